@@ -1,0 +1,35 @@
+#pragma once
+
+#include <exception>
+#include <string>
+
+namespace plumcrest {
+
+// The program's own failures. errorDescription() is exactly the text the user sees.
+class AppError : public std::exception {
+public:
+    enum class Kind { apiError, missingSelection, clipboardAccess, calendarPermissionDenied, invalidDates };
+
+    static AppError apiError(std::string message);
+    static AppError missingSelection();
+    static AppError clipboardAccess();
+    static AppError calendarPermissionDenied();
+    static AppError invalidDates();
+
+    Kind kind() const { return m_kind; }
+    const std::string& errorDescription() const { return m_description; }
+    const char* what() const noexcept override { return m_description.c_str(); }
+
+    // Failures that point the user at the Accessibility permission.
+    bool isAccessibilityGroup() const;
+    // Failures that point the user at the Calendar permission.
+    bool isCalendarGroup() const;
+
+private:
+    AppError(Kind kind, std::string description);
+
+    Kind m_kind;
+    std::string m_description;
+};
+
+}  // namespace plumcrest

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace plumcrest {
+
+// Where the app's backend runs: in process, or a server under https://HOST[:PORT]/functions/v1
+// (plain http only for a loopback host, for local testing).
+struct BackendAddress {
+    static constexpr std::string_view embeddedLiteral = "embedded";
+    static constexpr std::string_view environmentVariable = "PLUMCREST_BACKEND_URL";
+
+    bool embedded = true;
+    std::string baseUrl;  // empty when embedded
+
+    // Validates a configured text; on failure, returns nothing and says why in `why`.
+    static std::optional<BackendAddress> parse(std::string_view text, std::string* why = nullptr);
+
+    // The environment variable when set, else the build setting. Throws std::invalid_argument
+    // with a message naming the variable when the environment holds an invalid address.
+    static BackendAddress configured();
+};
+
+}  // namespace plumcrest

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace plumcrest {
+
+// One destination button of the panel.
+struct CalendarDestinationLink {
+    enum class DestinationKind { nativeApple, browser };
+
+    std::string id;
+    std::string title;
+    std::string subtitle;
+    std::optional<std::string> url;  // absent for the local calendar
+    DestinationKind kind = DestinationKind::browser;
+};
+
+}  // namespace plumcrest

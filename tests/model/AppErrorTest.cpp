@@ -1,0 +1,35 @@
+#include "model/AppError.h"
+
+#include <gtest/gtest.h>
+
+namespace plumcrest {
+namespace {
+
+TEST(AppErrorTest, ApiErrorCarriesItsMessageUnchangedEvenWhenEmpty)
+{
+    EXPECT_EQ(AppError::apiError("Server down").errorDescription(), "Server down");
+    EXPECT_EQ(AppError::apiError("").errorDescription(), "");
+    EXPECT_STREQ(AppError::apiError("x").what(), "x");
+}
+
+TEST(AppErrorTest, GroupsSplitAccessibilityAndCalendarFailures)
+{
+    struct Case {
+        AppError error;
+        bool accessibility;
+        bool calendar;
+    };
+    const Case cases[] = {
+        {AppError::apiError("m"), false, false},       {AppError::missingSelection(), true, false},
+        {AppError::clipboardAccess(), true, false},    {AppError::calendarPermissionDenied(), false, true},
+        {AppError::invalidDates(), false, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.error.isAccessibilityGroup(), c.accessibility) << c.error.errorDescription();
+        EXPECT_EQ(c.error.isCalendarGroup(), c.calendar) << c.error.errorDescription();
+    }
+    EXPECT_EQ(AppError::invalidDates().errorDescription(), "The converted event is missing a valid start date.");
+}
+
+}  // namespace
+}  // namespace plumcrest

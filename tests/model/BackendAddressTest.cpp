@@ -1,0 +1,48 @@
+#include "model/BackendAddress.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <stdexcept>
+
+namespace plumcrest {
+namespace {
+
+TEST(BackendAddressTest, AcceptsEmbeddedHttpsAndLoopbackHttp)
+{
+    EXPECT_TRUE(BackendAddress::parse("embedded")->embedded);
+    for (const char* text : {"https://api.example.com/functions/v1", "https://api.example.com:8443/functions/v1",
+                             "http://127.0.0.1:8080/functions/v1", "http://localhost/functions/v1",
+                             "http://[::1]:9/functions/v1"}) {
+        const auto address = BackendAddress::parse(text);
+        ASSERT_TRUE(address) << text;
+        EXPECT_FALSE(address->embedded);
+        EXPECT_EQ(address->baseUrl, text);
+    }
+}
+
+TEST(BackendAddressTest, RefusesOtherAddressesWithAReason)
+{
+    for (const char* text : {"", "Embedded", "api.example.com/functions/v1", "http://api.example.com/functions/v1",
+                             "http://10.0.0.1/functions/v1", "https://api.example.com/functions/v1/",
+                             "https://api.example.com/", "ftp://api.example.com/functions/v1",
+                             "https://user@api.example.com/functions/v1", "https://api.example.com/functions/v1?x=1",
+                             "https:///functions/v1"}) {
+        std::string why;
+        EXPECT_FALSE(BackendAddress::parse(text, &why)) << text;
+        EXPECT_FALSE(why.empty()) << text;
+    }
+}
+
+TEST(BackendAddressTest, EnvironmentOverridesTheBuildSettingAndIsValidated)
+{
+    ::setenv("PLUMCREST_BACKEND_URL", "https://backend.test/functions/v1", 1);
+    EXPECT_EQ(BackendAddress::configured().baseUrl, "https://backend.test/functions/v1");
+    ::setenv("PLUMCREST_BACKEND_URL", "http://backend.test/functions/v1", 1);
+    EXPECT_THROW(BackendAddress::configured(), std::invalid_argument);
+    ::unsetenv("PLUMCREST_BACKEND_URL");
+    EXPECT_NO_THROW(BackendAddress::configured());
+}
+
+}  // namespace
+}  // namespace plumcrest

@@ -1,0 +1,37 @@
+#include "model/UnicodeText.h"
+
+#include <gtest/gtest.h>
+
+namespace plumcrest {
+namespace {
+
+TEST(UnicodeTextTest, TrimsUnicodeWhiteSpaceAndLineBreaksAtBothEnds)
+{
+    struct Case {
+        const char* input;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"  hello \n", "hello"},
+        {"\t\r\n", ""},
+        {"", ""},
+        {"\xC2\xA0no-break\xE2\x80\x83", "no-break"},    // NBSP and EM SPACE
+        {"\xE2\x80\xA8line\xC2\x85", "line"},             // LINE SEPARATOR and NEL
+        {" inner  space ", "inner  space"},
+        {"\xE3\x80\x80\xE4\xBC\x9A\xE8\xAD\xB0", "\xE4\xBC\x9A\xE8\xAD\xB0"},  // ideographic space
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(trimmed(c.input), c.expected) << c.input;
+    }
+}
+
+TEST(UnicodeTextTest, InvalidBytesStopTrimmingAndFailValidation)
+{
+    EXPECT_EQ(trimmed(" \xFF "), "\xFF");
+    EXPECT_FALSE(isValidUtf8("a\xC3"));
+    EXPECT_FALSE(isValidUtf8("\xED\xA0\x80"));  // an encoded surrogate
+    EXPECT_TRUE(isValidUtf8("Gr\xC3\xBC\xC3\x9F" "e \xF0\x9F\x8E\x89"));
+}
+
+}  // namespace
+}  // namespace plumcrest

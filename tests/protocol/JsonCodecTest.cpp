@@ -1,0 +1,132 @@
+#include "protocol/JsonCodec.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+namespace plumcrest {
+namespace {
+
+const char* const kDetails = R"({"title":"T","description":"D","location":"L","startDate":"2025-03-14",)"
+                             R"("endDate":"","startTime":"14:30","endTime":"","timeZone":"Europe/Berlin"})";
+
+TEST(JsonCodecTest, RequestsAreCompactInFieldOrderWithTheMixedKeyStyle)
+{
+    EXPECT_EQ(encodeJson(InstallRequest{InstallRequest::defaultBrowser, "1.2.3", std::nullopt}),
+              R"({"browser":"macOS App","extension_version":"1.2.3"})");
+    EXPECT_EQ(encodeJson(TextConversionRequest{"Lunch \"at\" 1", "2025-03-10", "America/New_York", "k"}),
+              R"({"text":"Lunch \"at\" 1","referenceDate":"2025-03-10","referenceTimezone":"America/New_York",)"
+              R"("anonymized_key":"k"})");
+}
+
+TEST(JsonCodecTest, EventRecordRoundTripsAndNeedsAllEightStringKeys)
+{
+    const auto details = decodeJson<CalendarEventDetails>(kDetails);
+    EXPECT_EQ(details.startTime, "14:30");
+    EXPECT_EQ(encodeJson(details), kDetails);
+
+    const auto empty = decodeJson<CalendarEventDetails>(
+        R"({"title":"","description":"","location":"","startDate":"","endDate":"","startTime":"","endTime":"","timeZone":""})");
+    EXPECT_EQ(empty, CalendarEventDetails{});
+
+    for (const char* key : {"title", "description", "location", "startDate", "endDate", "startTime", "endTime", "timeZone"}) {
+        const std::string quoted = std::string("\"") + key + "\":";
+        std::string body = kDetails;
+        const auto at = body.find(quoted) + quoted.size();
+        const auto end = body.find_first_of(",}", at);
+        for (const char* replacement : {"null", "7", "[]"}) {
+            std::string wrong = body;
+            wrong.replace(at, end - at, replacement);
+            EXPECT_THROW(decodeJson<CalendarEventDetails>(wrong), JsonDecodeError) << wrong;
+        }
+        std::string missing = body;
+        const auto from = missing.find(quoted);
+        missing.erase(from, end - from + (missing[end] == ',' ? 1 : 0));
+        if (missing.back() != '}') {
+            missing += '}';
+        }
+        if (missing[missing.size() - 2] == ',') {
+            missing.erase(missing.size() - 2, 1);
+        }
+        EXPECT_THROW(decodeJson<CalendarEventDetails>(missing), JsonDecodeError) << missing;
+    }
+}
+
+TEST(JsonCodecTest, ConversionResponseOptionalsNullUnknownAndCounters)
+{
+    const auto onlySuccess = decodeJson<TextConversionResponse>(R"({"success":true,"extra":{"x":[1,2]}})");
+    EXPECT_TRUE(onlySuccess.success);
+    EXPECT_FALSE(onlySuccess.details || onlySuccess.conversionsToday || onlySuccess.userMessage || onlySuccess.error);
+
+    const auto nulls = decodeJson<TextConversionResponse>(
+        R"({"success":false,"details":null,"conversions_today":null,"user_message":null,"error":null})");
+    EXPECT_FALSE(nulls.details || nulls.conversionsToday || nulls.userMessage || nulls.error);
+
+    const auto big = decodeJson<TextConversionResponse>(
+        R"({"success":true,"conversions_today":0,"conversions_this_week":-3,"total_conversions":9223372036854775807})");
+    EXPECT_EQ(big.conversionsToday, 0);
+    EXPECT_EQ(big.conversionsThisWeek, -3);
+    EXPECT_EQ(big.totalConversions, std::numeric_limits<std::int64_t>::max());
+    EXPECT_EQ(encodeJson(big),
+              R"({"success":true,"conversions_today":0,"conversions_this_week":-3,"total_conversions":9223372036854775807})");
+
+    TextConversionResponse full;
+    full.success = true;
+    full.details = decodeJson<CalendarEventDetails>(kDetails);
+    full.totalConversions = (std::int64_t{1} << 53) + 1;
+    full.userMessage = "Check the date";
+    const auto again = decodeJson<TextConversionResponse>(encodeJson(full));
+    EXPECT_EQ(again.details, full.details);
+    EXPECT_EQ(again.totalConversions, full.totalConversions);
+    EXPECT_EQ(again.userMessage, full.userMessage);
+}
+
+TEST(JsonCodecTest, MalformedBodiesFailAsAWhole)
+{
+    const char* const bodies[] = {
+        "",
+        "not json",
+        "[]",
+        R"("success")",
+        R"({"success":"true"})",
+        R"({})",
+        R"({"success":true,"details":{"title":"only"}})",
+        R"({"success":true,"details":"x"})",
+        R"({"success":true,"conversions_today":1.5})",
+        R"({"success":true,"conversions_today":"1"})",
+        R"({"success":true,"total_conversions":9223372036854775808})",
+        R"({"success":true,"total_conversions":1e3})",
+        R"({"success":true,"error":5})",
+        R"({"success":true} trailing)",
+        "{\"success\":true,\"error\":\"\xFF\"}",
+    };
+    for (const char* body : bodies) {
+        EXPECT_THROW(decodeJson<TextConversionResponse>(body), JsonDecodeError) << body;
+    }
+    std::string deep(200, '[');
+    deep = R"({"success":true,"x":)" + deep + std::string(200, ']') + "}";
+    EXPECT_THROW(decodeJson<TextConversionResponse>(deep), JsonDecodeError);
+}
+
+TEST(JsonCodecTest, InstallMessages)
+{
+    EXPECT_EQ(decodeJson<InstallResponse>(R"({"anonymized_key":""})").anonymizedKey, "");
+    EXPECT_THROW(decodeJson<InstallResponse>(R"({"key":"abc"})"), JsonDecodeError);
+    const auto request = decodeJson<InstallRequest>(R"({"browser":"b","extension_version":"1","email":null})");
+    EXPECT_FALSE(request.email);
+    EXPECT_THROW(decodeJson<TextConversionRequest>(R"({"text":"t","referenceDate":"d","referenceTimezone":"z"})"),
+                 JsonDecodeError);
+}
+
+TEST(JsonCodecTest, ErrorsNameTheKeyAtFault)
+{
+    try {
+        decodeJson<TextConversionRequest>(R"({"text":"t","referenceDate":1,"referenceTimezone":"z","anonymized_key":"k"})");
+        FAIL() << "decoded a number as a date";
+    } catch (const JsonDecodeError& error) {
+        EXPECT_NE(std::string(error.what()).find("referenceDate"), std::string::npos) << error.what();
+    }
+}
+
+}  // namespace
+}  // namespace plumcrest
