@@ -63,10 +63,11 @@ void APIClient::validate(const HttpResponse& response)
     const std::string_view bytes(response.body.constData(), static_cast<size_t>(response.body.size()));
     if (isValidUtf8(bytes)) {
         if (auto text = trimmed(bytes); !text.empty()) {
-            throw AppError::apiError(std::move(text));
+            throw AppError::apiError(std::move(text), response.statusCode);
         }
     }
-    throw AppError::apiError("Server request failed with status " + std::to_string(response.statusCode) + ".");
+    throw AppError::apiError("Server request failed with status " + std::to_string(response.statusCode) + ".",
+                             response.statusCode);
 }
 
 }  // namespace plumcrest
