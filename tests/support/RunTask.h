@@ -14,11 +14,19 @@ namespace plumcrest::testing {
 
 namespace detail {
 
+struct Nothing {};
+
 template <class T>
-QCoro::Task<> drive(QCoro::Task<T> task, std::optional<T>* result, std::exception_ptr* error, QEventLoop* loop, bool* done)
+QCoro::Task<> drive(QCoro::Task<T> task, std::optional<std::conditional_t<std::is_void_v<T>, Nothing, T>>* result,
+                    std::exception_ptr* error, QEventLoop* loop, bool* done)
 {
     try {
-        result->emplace(co_await std::move(task));
+        if constexpr (std::is_void_v<T>) {
+            co_await std::move(task);
+            result->emplace();
+        } else {
+            result->emplace(co_await std::move(task));
+        }
     } catch (...) {
         *error = std::current_exception();
     }
@@ -34,7 +42,7 @@ template <class T>
 T runTask(QCoro::Task<T> task, int hangGuardMs = 30000)
 {
     QEventLoop loop;
-    std::optional<T> result;
+    std::optional<std::conditional_t<std::is_void_v<T>, detail::Nothing, T>> result;
     std::exception_ptr error;
     bool done = false;
     auto driver = detail::drive(std::move(task), &result, &error, &loop, &done);
@@ -48,7 +56,9 @@ T runTask(QCoro::Task<T> task, int hangGuardMs = 30000)
     if (error) {
         std::rethrow_exception(error);
     }
-    return std::move(*result);
+    if constexpr (!std::is_void_v<T>) {
+        return std::move(*result);
+    }
 }
 
 }  // namespace plumcrest::testing
