@@ -76,7 +76,15 @@ std::string ResolvedDateRange::timeZoneId() const
 
 TimeZoneHandle systemTimeZone()
 {
-    return TimeZoneHandle(icu::TimeZone::detectHostTimeZone());
+    const std::unique_ptr<icu::TimeZone> host(icu::TimeZone::detectHostTimeZone());
+    icu::UnicodeString id;
+    host->getID(id);
+    if (auto known = timeZoneNamed(utf8(id))) {
+        return known;
+    }
+    // An empty or misspelt TZ comes back as a made-up zone at offset zero; the C library reads
+    // it as UTC too, and UTC is a name every provider understands.
+    return TimeZoneHandle(icu::TimeZone::createTimeZone(u"Etc/UTC"));
 }
 
 TimeZoneHandle timeZoneNamed(std::string_view identifier)

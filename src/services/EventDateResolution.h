@@ -34,7 +34,7 @@ struct ResolvedDateRange {
     std::string timeZoneId() const;
 };
 
-// The host's zone as the system reports it now.
+// The host's zone as the system reports it now; UTC when the host names no zone of the database.
 TimeZoneHandle systemTimeZone();
 
 // The zone of the time-zone database with this identifier, or null when there is none:
