@@ -1,0 +1,29 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+namespace plumcrest {
+
+// The user's answer to "may Plumcrest add events to your calendar", kept in a small status file
+// in the app's data directory. Read afresh on every call, so the app and the command line see
+// each other's answer.
+class CalendarConsent {
+public:
+    enum class Answer { notDetermined, granted, denied };
+
+    explicit CalendarConsent(std::filesystem::path statusFile);
+
+    const std::filesystem::path& statusFile() const { return m_statusFile; }
+
+    // A missing or unreadable file, or one with other content, is not determined.
+    Answer answer() const;
+
+    // Replaces the file atomically; throws PlatformFailure when it cannot be written.
+    void record(Answer answer);
+
+private:
+    std::filesystem::path m_statusFile;
+};
+
+}  // namespace plumcrest
