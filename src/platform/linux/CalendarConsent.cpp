@@ -42,4 +42,16 @@ void CalendarConsent::record(Answer answer)
     AtomicFile(m_statusFile).update([&](std::string_view) { return std::string(content); });
 }
 
+
+CalendarConsent::Answer CalendarConsent::ask(const Prompt& prompt)
+{
+    const std::optional<bool> allowed = prompt();
+    if (!allowed) {
+        return answer();
+    }
+    const Answer given = *allowed ? Answer::granted : Answer::denied;
+    record(given);
+    return given;
+}
+
 }  // namespace plumcrest

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 
 namespace plumcrest {
@@ -12,6 +13,10 @@ class CalendarConsent {
 public:
     enum class Answer { notDetermined, granted, denied };
 
+    // Asks the user; true for "Allow", false for "Don't Allow", nullopt when the question was
+    // dismissed without an answer. A prompt that cannot ask at all throws PlatformFailure.
+    using Prompt = std::function<std::optional<bool>()>;
+
     explicit CalendarConsent(std::filesystem::path statusFile);
 
     const std::filesystem::path& statusFile() const { return m_statusFile; }
@@ -21,6 +26,10 @@ public:
 
     // Replaces the file atomically; throws PlatformFailure when it cannot be written.
     void record(Answer answer);
+
+    // Asks whatever the current answer, so that a refusal can be undone, and records a given
+    // answer; returns the answer now in force. Failures of the prompt or the file pass through.
+    Answer ask(const Prompt& prompt);
 
 private:
     std::filesystem::path m_statusFile;

@@ -33,17 +33,14 @@ void IcsCalendarStore::requestWriteOnlyAccessToEvents(AccessCompletion completio
         completion(answer == CalendarConsent::Answer::granted, std::nullopt);
         return;
     }
-    std::optional<bool> allowed;
+    CalendarConsent::Answer given = CalendarConsent::Answer::notDetermined;
     try {
-        allowed = m_prompt();
-        if (allowed) {
-            m_consent.record(*allowed ? CalendarConsent::Answer::granted : CalendarConsent::Answer::denied);
-        }
+        given = m_consent.ask(m_prompt);
     } catch (const PlatformFailure& failure) {
         completion(false, failure.description());
         return;
     }
-    completion(allowed.value_or(false), std::nullopt);
+    completion(given == CalendarConsent::Answer::granted, std::nullopt);
 }
 
 int IcsCalendarStore::authorizationStatusForEvents() const

@@ -13,10 +13,9 @@ namespace plumcrest {
 // Access is the app's own consent, asked once through `prompt` and remembered beside the file.
 class IcsCalendarStore : public CalendarStore {
 public:
-    // Asks the user; true for "Allow", false for "Don't Allow", nullopt when the question was
-    // dismissed without an answer (nothing is recorded). A prompt that cannot ask at all throws
+    // A dismissed question records nothing and is not a grant; a prompt that cannot ask throws
     // PlatformFailure, whose description becomes the request's error.
-    using ConsentPrompt = std::function<std::optional<bool>()>;
+    using ConsentPrompt = CalendarConsent::Prompt;
 
     struct Paths {
         std::filesystem::path calendarFile;

@@ -199,6 +199,34 @@ TEST_F(IcsCalendarStoreTest, APromptThatCannotAskFailsTheRequestAndRecordsNothin
     EXPECT_FALSE(fs::exists(m_paths.consentFile));
 }
 
+TEST_F(IcsCalendarStoreTest, ARefusalCanBeUndoneByAskingAgain)
+{
+    IcsCalendarStore s = store(false);
+    request(s);
+    ASSERT_EQ(s.authorizationStatusForEvents(), CalendarStore::denied);
+
+    CalendarConsent consent(m_paths.consentFile);
+    EXPECT_EQ(consent.ask([] { return std::optional<bool>(); }), CalendarConsent::Answer::denied);
+    EXPECT_EQ(s.authorizationStatusForEvents(), CalendarStore::denied);
+    EXPECT_EQ(consent.ask([] { return std::optional<bool>(true); }), CalendarConsent::Answer::granted);
+    EXPECT_EQ(s.authorizationStatusForEvents(), CalendarStore::writeOnly);
+    EXPECT_TRUE(request(s).granted);
+}
+
+TEST_F(IcsCalendarStoreTest, AnAnswerThatCannotBeRecordedFailsTheRequest)
+{
+    fs::create_directories(m_folder / "blocked");
+    writeFile(m_folder / "blocked" / "file", "");
+    IcsCalendarStore s([] { return std::optional<bool>(true); },
+                       {m_paths.calendarFile, m_folder / "blocked" / "file" / "calendar-consent"});
+    const Answer answer = request(s);
+    EXPECT_EQ(answer.calls, 1);
+    EXPECT_FALSE(answer.granted);
+    ASSERT_TRUE(answer.error);
+    EXPECT_THAT(*answer.error, ::testing::HasSubstr("blocked/file"));
+    EXPECT_EQ(s.authorizationStatusForEvents(), CalendarStore::notDetermined);
+}
+
 TEST_F(IcsCalendarStoreTest, AnUnreadableConsentFileIsNotDetermined)
 {
     fs::create_directories(m_paths.consentFile.parent_path());
