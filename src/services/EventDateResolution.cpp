@@ -1,6 +1,7 @@
 #include "services/EventDateResolution.h"
 
 #include "model/AppError.h"
+#include "model/SystemTimeZone.h"
 #include "services/Timestamps.h"
 
 #include <unicode/gregocal.h>
@@ -76,15 +77,7 @@ std::string ResolvedDateRange::timeZoneId() const
 
 TimeZoneHandle systemTimeZone()
 {
-    const std::unique_ptr<icu::TimeZone> host(icu::TimeZone::detectHostTimeZone());
-    icu::UnicodeString id;
-    host->getID(id);
-    if (auto known = timeZoneNamed(utf8(id))) {
-        return known;
-    }
-    // An empty or misspelt TZ comes back as a made-up zone at offset zero; the C library reads
-    // it as UTC too, and UTC is a name every provider understands.
-    return TimeZoneHandle(icu::TimeZone::createTimeZone(u"Etc/UTC"));
+    return TimeZoneHandle(icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(systemTimeZoneId())));
 }
 
 TimeZoneHandle timeZoneNamed(std::string_view identifier)
