@@ -1,0 +1,73 @@
+#include "app/CursorPopoverPanel.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QVBoxLayout>
+#include <QWindow>
+
+namespace plumcrest {
+
+CursorPopoverPanel::CursorPopoverPanel(QWidget* content)
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus)
+{
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setAttribute(Qt::WA_TranslucentBackground);
+    setObjectName(QStringLiteral("CursorPopoverPanel"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(content);
+    // Presses on child widgets never reach this widget's own handlers, and the content may add
+    // children later, so presses are watched application-wide.
+    qApp->installEventFilter(this);
+}
+
+CursorPopoverPanel::~CursorPopoverPanel()
+{
+    qApp->removeEventFilter(this);
+}
+
+bool CursorPopoverPanel::acceptsFocus() const
+{
+    return windowHandle() && !windowHandle()->flags().testFlag(Qt::WindowDoesNotAcceptFocus);
+}
+
+bool CursorPopoverPanel::event(QEvent* event)
+{
+    // Only a panel the user clicked into has been active on purpose; one that never was keeps
+    // floating while the user works elsewhere.
+    if (event->type() == QEvent::WindowDeactivate && isVisible() && acceptsFocus()) {
+        hide();
+    }
+    return QWidget::event(event);
+}
+
+bool CursorPopoverPanel::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType()
+        && static_cast<QWidget*>(watched)->window() == this && !acceptsFocus()) {
+        becomeFocusable();
+    }
+    return false;
+}
+
+void CursorPopoverPanel::hideEvent(QHideEvent* event)
+{
+    // The next showing must again leave the focus where it is.
+    setAcceptsFocus(false);
+    QWidget::hideEvent(event);
+}
+
+void CursorPopoverPanel::becomeFocusable()
+{
+    setAcceptsFocus(true);
+    activateWindow();
+}
+
+void CursorPopoverPanel::setAcceptsFocus(bool accepts)
+{
+    if (QWindow* window = windowHandle()) {
+        window->setFlag(Qt::WindowDoesNotAcceptFocus, !accepts);
+    }
+}
+
+}  // namespace plumcrest

@@ -1,0 +1,51 @@
+#include "app/FloatingPanelController.h"
+
+#include "platform/linux/QtScreens.h"
+
+namespace plumcrest {
+
+FloatingPanelController::FloatingPanelController(QWidget* content, std::shared_ptr<Screens> screens,
+                                                 QObject* parent)
+    : QObject(parent)
+    , m_panel(std::make_unique<CursorPopoverPanel>(content))
+    , m_screens(std::move(screens))
+{
+    m_panel->setFixedSize(static_cast<int>(panelSize.width), static_cast<int>(panelSize.height));
+}
+
+FloatingPanelController::~FloatingPanelController() = default;
+
+void FloatingPanelController::show(std::optional<ScreenPoint> near)
+{
+    const ScreenPoint origin = panelOrigin(near, *m_screens, panelSize);
+    const QRect geometry =
+        QtScreenCoordinates::current().toQt({origin.x, origin.y, panelSize.width, panelSize.height});
+    m_panel->setGeometry(geometry);
+    m_panel->show();
+    m_panel->raise();
+}
+
+void FloatingPanelController::close()
+{
+    m_panel->hide();
+}
+
+void FloatingPanelController::toggleFromStatusItem(std::optional<ScreenRect> itemFrame)
+{
+    if (m_panel->isVisible()) {
+        m_panel->hide();
+        return;
+    }
+    if (!itemFrame) {
+        show(std::nullopt);
+        return;
+    }
+    show(statusItemAnchor(*itemFrame));
+}
+
+bool FloatingPanelController::isVisible() const
+{
+    return m_panel->isVisible();
+}
+
+}  // namespace plumcrest

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "app/CursorPopoverPanel.h"
+#include "app/PanelPlacement.h"
+#include "platform/Screens.h"
+
+#include <QObject>
+
+#include <memory>
+#include <optional>
+
+namespace plumcrest {
+
+// Owns the quick-event panel: places it near a point, shows it without activation, hides it,
+// and toggles it from the tray item.
+class FloatingPanelController : public QObject {
+    Q_OBJECT
+
+public:
+    static constexpr PanelSize panelSize = quickEventPanelSize;
+
+    // Takes ownership of the content (the panel view); the panel stays hidden.
+    FloatingPanelController(QWidget* content, std::shared_ptr<Screens> screens, QObject* parent = nullptr);
+    ~FloatingPanelController() override;
+
+    // Places the panel for the point (the pointer when absent) and brings it to the front;
+    // also moves it when it is already visible.
+    void show(std::optional<ScreenPoint> near);
+    void close();
+    // Hides a visible panel; otherwise shows it under the item (at the pointer without one).
+    void toggleFromStatusItem(std::optional<ScreenRect> itemFrame);
+
+    bool isVisible() const;
+    CursorPopoverPanel& panel() { return *m_panel; }
+
+private:
+    std::unique_ptr<CursorPopoverPanel> m_panel;
+    std::shared_ptr<Screens> m_screens;
+};
+
+}  // namespace plumcrest

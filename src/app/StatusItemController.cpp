@@ -1,0 +1,197 @@
+#include "app/StatusItemController.h"
+
+#include "platform/linux/QtScreens.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCursor>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+
+namespace plumcrest {
+
+namespace {
+
+QPixmap drawStatusIcon(int side)
+{
+    QPixmap pixmap(side, side);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(side / 32.0, side / 32.0);
+
+    const QColor ink(0x2b, 0x2f, 0x36);
+    const QColor paper(0xfa, 0xfa, 0xfa);
+    const QColor accent(0x7a, 0x3e, 0x9d);
+
+    // The calendar sheet with its header band and two binding rings.
+    const QRectF sheet(2.5, 5.5, 23, 22);
+    painter.setPen(QPen(ink, 2));
+    painter.setBrush(paper);
+    painter.drawRoundedRect(sheet, 3, 3);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(ink);
+    QPainterPath header;
+    header.addRoundedRect(QRectF(2.5, 5.5, 23, 7), 3, 3);
+    header.addRect(QRectF(2.5, 9.5, 23, 3));
+    painter.drawPath(header.simplified());
+    painter.setPen(QPen(ink, 2.5, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(QPointF(8.5, 3), QPointF(8.5, 7.5));
+    painter.drawLine(QPointF(19.5, 3), QPointF(19.5, 7.5));
+    painter.setPen(Qt::NoPen);
+    for (const QPointF cell : {QPointF(6, 16), QPointF(11, 16), QPointF(16, 16), QPointF(6, 21), QPointF(11, 21)}) {
+        painter.drawRect(QRectF(cell, QSizeF(3, 3)));
+    }
+
+    // The plus badge over the lower right corner.
+    painter.setBrush(accent);
+    painter.setPen(QPen(paper, 1.5));
+    painter.drawEllipse(QPointF(23.5, 23.5), 7.5, 7.5);
+    painter.setPen(QPen(paper, 2.5, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(QPointF(23.5, 19.5), QPointF(23.5, 27.5));
+    painter.drawLine(QPointF(19.5, 23.5), QPointF(27.5, 23.5));
+    return pixmap;
+}
+
+const QString accessibleName = QStringLiteral("Plumcrest");
+
+// An open popup menu holds the keyboard, and Qt matches a shortcut of a menu's item only
+// through the menu's own place in a menu bar, which a tray menu lacks; the menu therefore
+// answers its items' shortcuts itself.
+class StatusItemMenu : public QMenu {
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        const QKeySequence pressed(event->keyCombination());
+        for (QAction* action : actions()) {
+            if (!action->shortcut().isEmpty() && action->shortcut() == pressed && action->isEnabled()) {
+                hide();
+                action->trigger();
+                return;
+            }
+        }
+        QMenu::keyPressEvent(event);
+    }
+};
+
+}  // namespace
+
+QIcon StatusItemController::statusIcon()
+{
+    QIcon icon;
+    for (const int side : {16, 22, 24, 32, 48, 64}) {
+        icon.addPixmap(drawStatusIcon(side));
+    }
+    return icon;
+}
+
+StatusItemController::StatusItemController(FloatingPanelController* panelController,
+                                           SettingsWindowController* settingsWindowController,
+                                           HelpWindowController* helpWindowController, Commands commands,
+                                           QObject* parent)
+    : QObject(parent)
+    , m_panelController(panelController)
+    , m_settingsWindowController(settingsWindowController)
+    , m_helpWindowController(helpWindowController)
+    , m_commands(std::move(commands))
+{
+    m_statusItem.setIcon(statusIcon());
+    // Tray hosts and screen readers name an item by its tool tip (the XEmbed tray) or by the
+    // application's display name (StatusNotifierItem hosts); there is no text beside the image.
+    m_statusItem.setToolTip(accessibleName);
+    connect(&m_statusItem, &QSystemTrayIcon::activated, this, &StatusItemController::handleStatusItemClick);
+    m_statusItem.show();
+}
+
+StatusItemController::~StatusItemController()
+{
+    delete m_menu;
+}
+
+void StatusItemController::handleStatusItemClick(QSystemTrayIcon::ActivationReason reason)
+{
+    switch (reason) {
+    case QSystemTrayIcon::Context:
+        showContextMenu();
+        break;
+    case QSystemTrayIcon::Trigger:
+        if (m_panelController) {
+            m_panelController->toggleFromStatusItem(itemFrame());
+        }
+        break;
+    case QSystemTrayIcon::DoubleClick:
+    case QSystemTrayIcon::MiddleClick:
+    case QSystemTrayIcon::Unknown:
+        break;
+    }
+}
+
+void StatusItemController::showContextMenu()
+{
+    if (m_panelController) {
+        m_panelController->close();
+    }
+    delete m_menu;
+    auto* menu = new StatusItemMenu();
+    menu->setObjectName(QStringLiteral("StatusItemMenu"));
+    // The menu hides before the chosen command runs; deleting it later lets that command run.
+    connect(menu, &QMenu::aboutToHide, menu, &QObject::deleteLater);
+    menu->addAction(QStringLiteral("Help"), this, &StatusItemController::openHelp);
+    menu->addAction(QStringLiteral("About"), this, &StatusItemController::openAbout);
+    menu->addAction(QStringLiteral("Report Bugs"), this, &StatusItemController::openBugReport);
+    menu->addSeparator();
+    menu->addAction(QStringLiteral("Settings"), QKeySequence(Qt::CTRL | Qt::Key_Comma), this,
+                    &StatusItemController::openSettings);
+    menu->addSeparator();
+    menu->addAction(QStringLiteral("Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q), this, &StatusItemController::quitApp);
+    m_menu = menu;
+
+    const QRect geometry = m_statusItem.geometry();
+    menu->popup(geometry.isValid() ? geometry.bottomLeft() : QCursor::pos());
+}
+
+std::optional<ScreenRect> StatusItemController::itemFrame() const
+{
+    const QRect geometry = m_statusItem.geometry();
+    if (!geometry.isValid()) {
+        return std::nullopt;
+    }
+    return QtScreenCoordinates::current().fromQt(geometry);
+}
+
+void StatusItemController::openHelp()
+{
+    if (m_helpWindowController) {
+        m_helpWindowController->show();
+    }
+}
+
+void StatusItemController::openAbout()
+{
+    if (m_commands.openAbout) {
+        m_commands.openAbout();
+    }
+}
+
+void StatusItemController::openBugReport()
+{
+    if (m_commands.openBugReport) {
+        m_commands.openBugReport();
+    }
+}
+
+void StatusItemController::openSettings()
+{
+    if (m_settingsWindowController) {
+        m_settingsWindowController->show();
+    }
+}
+
+void StatusItemController::quitApp()
+{
+    QCoreApplication::quit();
+}
+
+}  // namespace plumcrest

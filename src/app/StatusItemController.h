@@ -1,0 +1,61 @@
+#pragma once
+
+#include "app/FloatingPanelController.h"
+#include "app/HostedWindowController.h"
+
+#include <QIcon>
+#include <QMenu>
+#include <QObject>
+#include <QPointer>
+#include <QSystemTrayIcon>
+
+#include <functional>
+#include <memory>
+
+namespace plumcrest {
+
+// The tray item: a left click toggles the panel under it, a right click closes the panel and
+// opens the menu, which is built anew for every opening. The controllers are referred to
+// weakly; a command whose target is gone does nothing.
+class StatusItemController : public QObject {
+    Q_OBJECT
+
+public:
+    // What the menu asks of the view model.
+    struct Commands {
+        std::function<void()> openAbout;
+        std::function<void()> openBugReport;
+    };
+
+    StatusItemController(FloatingPanelController* panelController, SettingsWindowController* settingsWindowController,
+                         HelpWindowController* helpWindowController, Commands commands, QObject* parent = nullptr);
+    ~StatusItemController() override;
+
+    // The calendar-with-plus image of the item.
+    static QIcon statusIcon();
+
+    QSystemTrayIcon& statusItem() { return m_statusItem; }
+    // The menu while it is open.
+    QMenu* contextMenu() const { return m_menu; }
+
+    void handleStatusItemClick(QSystemTrayIcon::ActivationReason reason);
+
+    void openHelp();
+    void openAbout();
+    void openBugReport();
+    void openSettings();
+    void quitApp();
+
+private:
+    void showContextMenu();
+    std::optional<ScreenRect> itemFrame() const;
+
+    QSystemTrayIcon m_statusItem;
+    QPointer<FloatingPanelController> m_panelController;
+    QPointer<SettingsWindowController> m_settingsWindowController;
+    QPointer<HelpWindowController> m_helpWindowController;
+    Commands m_commands;
+    QPointer<QMenu> m_menu;
+};
+
+}  // namespace plumcrest

@@ -1,0 +1,168 @@
+#include "app/StatusItemController.h"
+
+#include "platform/fake/FakeScreens.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace plumcrest {
+namespace {
+
+class StatusItemControllerTest : public ::testing::Test {
+protected:
+    StatusItemControllerTest()
+    {
+        screens->attached = {{{0, 0, 800, 800}, {0, 0, 800, 800}}};
+        panel = std::make_unique<FloatingPanelController>(new QLabel(QStringLiteral("panel")), screens);
+        settings = std::make_unique<SettingsWindowController>(new QLabel(QStringLiteral("settings")));
+        help = std::make_unique<HelpWindowController>(new QLabel(QStringLiteral("help")));
+        controller = std::make_unique<StatusItemController>(
+            panel.get(), settings.get(), help.get(),
+            StatusItemController::Commands{[this] { ++aboutOpenings; }, [this] { ++bugReports; }});
+    }
+
+    QMenu& openMenu()
+    {
+        controller->handleStatusItemClick(QSystemTrayIcon::Context);
+        QMenu* menu = controller->contextMenu();
+        EXPECT_NE(menu, nullptr);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(menu));
+        return *menu;
+    }
+
+    static QAction* actionTitled(QMenu& menu, const QString& title)
+    {
+        for (QAction* action : menu.actions()) {
+            if (action->text() == title) {
+                return action;
+            }
+        }
+        return nullptr;
+    }
+
+    // Chooses an item the way the keyboard does: the menu hides, then the command runs.
+    void choose(QMenu& menu, const QString& title)
+    {
+        QAction* action = actionTitled(menu, title);
+        ASSERT_NE(action, nullptr) << title.toStdString();
+        menu.setActiveAction(action);
+        QTest::keyClick(&menu, Qt::Key_Return);
+    }
+
+    std::shared_ptr<FakeScreens> screens = std::make_shared<FakeScreens>();
+    std::unique_ptr<FloatingPanelController> panel;
+    std::unique_ptr<SettingsWindowController> settings;
+    std::unique_ptr<HelpWindowController> help;
+    std::unique_ptr<StatusItemController> controller;
+    int aboutOpenings = 0;
+    int bugReports = 0;
+};
+
+TEST_F(StatusItemControllerTest, ShowsTheCalendarImageNamedPlumcrestWithoutAMenuAttached)
+{
+    QSystemTrayIcon& item = controller->statusItem();
+    EXPECT_TRUE(item.isVisible());
+    EXPECT_FALSE(item.icon().isNull());
+    EXPECT_EQ(item.toolTip(), QStringLiteral("Plumcrest"));
+    EXPECT_EQ(item.contextMenu(), nullptr);
+    const QImage image = item.icon().pixmap(32, 32).toImage();
+    EXPECT_EQ(image.pixelColor(0, 0).alpha(), 0);
+    EXPECT_EQ(image.pixelColor(16, 20).alpha(), 255);
+}
+
+TEST_F(StatusItemControllerTest, LeftClicksToggleThePanel)
+{
+    controller->handleStatusItemClick(QSystemTrayIcon::Trigger);
+    EXPECT_TRUE(panel->isVisible());
+    controller->handleStatusItemClick(QSystemTrayIcon::Trigger);
+    EXPECT_FALSE(panel->isVisible());
+}
+
+TEST_F(StatusItemControllerTest, ARightClickHidesThePanelAndOpensTheMenu)
+{
+    controller->handleStatusItemClick(QSystemTrayIcon::Trigger);
+    ASSERT_TRUE(panel->isVisible());
+    QMenu& menu = openMenu();
+    EXPECT_FALSE(panel->isVisible());
+
+    QStringList titles;
+    for (const QAction* action : menu.actions()) {
+        titles << (action->isSeparator() ? QStringLiteral("-") : action->text());
+    }
+    EXPECT_EQ(titles, (QStringList{"Help", "About", "Report Bugs", "-", "Settings", "-", "Quit"}));
+    EXPECT_EQ(actionTitled(menu, "Settings")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Comma));
+    EXPECT_EQ(actionTitled(menu, "Quit")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+    for (const char* title : {"Help", "About", "Report Bugs"}) {
+        EXPECT_TRUE(actionTitled(menu, title)->shortcut().isEmpty()) << title;
+    }
+}
+
+TEST_F(StatusItemControllerTest, AfterTheMenuALeftClickTogglesThePanelAgain)
+{
+    QPointer<QMenu> menu = &openMenu();
+    menu->hide();
+    QTest::qWait(0);
+    EXPECT_TRUE(menu.isNull());
+    EXPECT_EQ(controller->statusItem().contextMenu(), nullptr);
+    controller->handleStatusItemClick(QSystemTrayIcon::Trigger);
+    EXPECT_TRUE(panel->isVisible());
+}
+
+TEST_F(StatusItemControllerTest, EachOpeningBuildsAFreshMenu)
+{
+    QPointer<QMenu> first = &openMenu();
+    QPointer<QMenu> second = &openMenu();
+    EXPECT_TRUE(first.isNull());
+    EXPECT_EQ(second->actions().size(), 7);
+}
+
+TEST_F(StatusItemControllerTest, SettingsAndHelpBringTheirWindowsToTheFront)
+{
+    choose(openMenu(), "Settings");
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&settings->window()));
+    choose(openMenu(), "Help");
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&help->window()));
+}
+
+TEST_F(StatusItemControllerTest, AboutAndReportBugsAskTheViewModel)
+{
+    choose(openMenu(), "About");
+    choose(openMenu(), "Report Bugs");
+    EXPECT_EQ(aboutOpenings, 1);
+    EXPECT_EQ(bugReports, 1);
+}
+
+TEST_F(StatusItemControllerTest, TheSettingsShortcutWorksWhileTheMenuIsOpen)
+{
+    QPointer<QMenu> menu = &openMenu();
+    QTest::keyClick(menu.data(), Qt::Key_Comma, Qt::ControlModifier);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&settings->window()));
+    EXPECT_TRUE(menu.isNull() || !menu->isVisible());
+}
+
+TEST_F(StatusItemControllerTest, OtherKeysInTheMenuChooseNothing)
+{
+    QMenu& menu = openMenu();
+    QTest::keyClick(&menu, Qt::Key_Comma);
+    QTest::keyClick(&menu, Qt::Key_Q, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_TRUE(menu.isVisible());
+    EXPECT_FALSE(settings->window().isVisible());
+}
+
+TEST_F(StatusItemControllerTest, CommandsWhoseTargetIsGoneDoNothing)
+{
+    settings.reset();
+    help.reset();
+    panel.reset();
+    controller->openSettings();
+    controller->openHelp();
+    controller->handleStatusItemClick(QSystemTrayIcon::Trigger);
+    QMenu& menu = openMenu();
+    EXPECT_EQ(menu.actions().size(), 7);
+}
+
+}  // namespace
+}  // namespace plumcrest
