@@ -5,62 +5,47 @@
 #include <QScreen>
 #include <QWindow>
 
-#include <cmath>
-
 namespace plumcrest {
 
 namespace {
 
-ScreenInfo geometryOf(const QScreen& screen, const QtScreenCoordinates& coordinates)
+QRect primaryGeometry()
 {
-    return {coordinates.fromQt(screen.geometry()), coordinates.fromQt(screen.availableGeometry())};
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    return primary ? primary->geometry() : QRect();
+}
+
+ScreenInfo info(const QScreen& screen, const QRect& primary)
+{
+    return {QtScreens::fromQt(screen.geometry(), primary), QtScreens::fromQt(screen.availableGeometry(), primary)};
 }
 
 }  // namespace
 
-QtScreenCoordinates::QtScreenCoordinates(const QRect& primaryGeometry)
-    : m_left(primaryGeometry.x())
-    , m_bottom(static_cast<double>(primaryGeometry.y()) + primaryGeometry.height())
+ScreenRect QtScreens::fromQt(const QRect& rect, const QRect& primary)
 {
-}
-
-QtScreenCoordinates QtScreenCoordinates::current()
-{
-    const QScreen* primary = QGuiApplication::primaryScreen();
-    return QtScreenCoordinates(primary ? primary->geometry() : QRect());
-}
-
-ScreenPoint QtScreenCoordinates::fromQt(const QPointF& point) const
-{
-    return {point.x() - m_left, m_bottom - point.y()};
-}
-
-ScreenRect QtScreenCoordinates::fromQt(const QRect& rect) const
-{
-    // QRect::bottom() is the last row inside, so the edge below it is y + height.
-    return {rect.x() - m_left, m_bottom - (static_cast<double>(rect.y()) + rect.height()),
+    // QRect::bottom() is one short of the edge; the edge is y + height.
+    const double primaryBottomEdge = primary.y() + primary.height();
+    return {static_cast<double>(rect.x() - primary.x()), primaryBottomEdge - (rect.y() + rect.height()),
             static_cast<double>(rect.width()), static_cast<double>(rect.height())};
 }
 
-QRect QtScreenCoordinates::toQt(const ScreenRect& rect) const
+ScreenPoint QtScreens::fromQt(const QPointF& point, const QRect& primary)
 {
-    const double left = rect.x + m_left;
-    const double top = m_bottom - (rect.y + rect.height);
-    return {static_cast<int>(std::lround(left)), static_cast<int>(std::lround(top)),
-            static_cast<int>(std::lround(rect.width)), static_cast<int>(std::lround(rect.height))};
+    return {point.x() - primary.x(), primary.y() + primary.height() - point.y()};
 }
 
 std::vector<ScreenInfo> QtScreens::screens() const
 {
-    const auto coordinates = QtScreenCoordinates::current();
+    const QRect primary = primaryGeometry();
     std::vector<ScreenInfo> result;
-    const QScreen* primary = QGuiApplication::primaryScreen();
-    if (primary) {
-        result.push_back(geometryOf(*primary, coordinates));
+    const QScreen* primaryScreen = QGuiApplication::primaryScreen();
+    if (primaryScreen) {
+        result.push_back(info(*primaryScreen, primary));
     }
     for (const QScreen* screen : QGuiApplication::screens()) {
-        if (screen != primary) {
-            result.push_back(geometryOf(*screen, coordinates));
+        if (screen != primaryScreen) {
+            result.push_back(info(*screen, primary));
         }
     }
     return result;
@@ -68,17 +53,17 @@ std::vector<ScreenInfo> QtScreens::screens() const
 
 std::optional<ScreenInfo> QtScreens::mainScreen() const
 {
-    const QWindow* active = QGuiApplication::focusWindow();
-    const QScreen* screen = active && active->screen() ? active->screen() : QGuiApplication::primaryScreen();
+    const QWindow* focused = QGuiApplication::focusWindow();
+    const QScreen* screen = focused && focused->screen() ? focused->screen() : QGuiApplication::primaryScreen();
     if (!screen) {
         return std::nullopt;
     }
-    return geometryOf(*screen, QtScreenCoordinates::current());
+    return info(*screen, primaryGeometry());
 }
 
 ScreenPoint QtScreens::mouseLocation() const
 {
-    return QtScreenCoordinates::current().fromQt(QPointF(QCursor::pos()));
+    return fromQt(QPointF(QCursor::pos()), primaryGeometry());
 }
 
 }  // namespace plumcrest
