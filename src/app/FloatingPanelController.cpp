@@ -1,6 +1,6 @@
 #include "app/FloatingPanelController.h"
 
-#include "platform/linux/QtScreens.h"
+#include "app/QtWindowGeometry.h"
 
 namespace plumcrest {
 
@@ -18,9 +18,7 @@ FloatingPanelController::~FloatingPanelController() = default;
 void FloatingPanelController::show(std::optional<ScreenPoint> near)
 {
     const ScreenPoint origin = panelOrigin(near, *m_screens, panelSize);
-    const QRect geometry =
-        QtScreenCoordinates::current().toQt({origin.x, origin.y, panelSize.width, panelSize.height});
-    m_panel->setGeometry(geometry);
+    m_panel->setGeometry(toQtGeometry({origin.x, origin.y, panelSize.width, panelSize.height}));
     m_panel->show();
     m_panel->raise();
 }

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QScreen>
 
 namespace plumcrest {
 
@@ -158,7 +159,8 @@ std::optional<ScreenRect> StatusItemController::itemFrame() const
     if (!geometry.isValid()) {
         return std::nullopt;
     }
-    return QtScreenCoordinates::current().fromQt(geometry);
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    return QtScreens::fromQt(geometry, primary ? primary->geometry() : QRect());
 }
 
 void StatusItemController::openHelp()
