@@ -50,7 +50,7 @@ HelpStep::HelpStep(const QString& number, const QString& text, QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(12);
     layout->addWidget(new NumberDisc(number), 0, Qt::AlignTop);
-    layout->addWidget(label, 1, Qt::AlignTop);
+    layout->addWidget(label, 1);
     setAccessibleName(number + QStringLiteral(". ") + text);
 }
 

@@ -31,8 +31,8 @@ QPushButton* prominentButton(const QString& text)
     auto* button = new QPushButton(text);
     button->setAccessibleName(text);
     const QColor accent = ViewColors::accent();
-    button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: 5px;"
-                                         " padding: 4px 12px; }"
+    button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: 2px solid transparent;"
+                                         " border-radius: 5px; padding: 3px 10px; }"
                                          "QPushButton:pressed { background: %2; }"
                                          "QPushButton:focus { border: 2px solid %3; }")
                               .arg(accent.name(), accent.darker(120).name(), accent.darker(160).name()));
@@ -124,6 +124,9 @@ HelpView::HelpView(HelpDiagnosticsModel& diagnostics, const MainBundle& mainBund
     m_debugToggle->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     m_debugToggle->setArrowType(Qt::RightArrow);
     m_debugToggle->setFont(textFont(TextStyle::subheadline, QFont::DemiBold));
+    // A disclosure label, not a toggle button: no frame in either state.
+    m_debugToggle->setStyleSheet(QStringLiteral("QToolButton { border: none; background: transparent; padding: 0; }"
+                                                "QToolButton:focus { text-decoration: underline; }"));
     connect(m_debugToggle, &QToolButton::toggled, this, &HelpView::setShowDebugStatus);
 
     auto* debugLayout = new QVBoxLayout(m_debugContent);

@@ -8,6 +8,9 @@ StyledLabel::StyledLabel(const QString& text, const QFont& font, const QColor& c
     setFont(font);
     setColour(colour);
     setTextFormat(Qt::PlainText);
+    // A label given more height than its lines need keeps its text at the top, beside what it
+    // is aligned with.
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
     if (wrap == Wrap::words) {
         setWordWrap(true);
         setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
