@@ -9,6 +9,10 @@
 #include <X11/keysym.h>
 
 #include <array>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <string>
 #include <utility>
 
 namespace plumcrest::platform::linux_x11 {
@@ -39,11 +43,35 @@ void releaseHeldKeys(Display* display)
     XSync(display, False);
 }
 
+// The short name of a process (/proc/PID/comm), or empty.
+std::string processName(std::uint32_t pid)
+{
+    std::ifstream comm("/proc/" + std::to_string(pid) + "/comm");
+    std::string name;
+    std::getline(comm, name);
+    return name;
+}
+
+// The active window may be one without WM_CLASS of a terminal's own (a child of the toplevel, or
+// a window made before it), so the class of its ancestors and the name of its process count too.
 bool terminalIsActive()
 {
     xcb_connection_t* connection = applicationConnection();
-    const auto window = activeWindow(connection);
-    return window && isTerminalEmulatorClass(windowClass(connection, *window));
+    const auto active = activeWindow(connection);
+    if (!active) {
+        return false;
+    }
+    const xcb_window_t root = rootWindow(connection);
+    for (xcb_window_t window = *active; window != XCB_WINDOW_NONE && window != root;) {
+        if (isTerminalEmulatorClass(windowClass(connection, window))) {
+            return true;
+        }
+        const std::unique_ptr<xcb_query_tree_reply_t, decltype(&std::free)> tree(
+            xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr), &std::free);
+        window = tree ? tree->parent : xcb_window_t{XCB_WINDOW_NONE};
+    }
+    const auto pid = clientOf(connection, *active).pid;
+    return pid && isTerminalEmulatorClass(processName(*pid));
 }
 
 // The X modifier keys standing for the flags, in the order they go down.
