@@ -252,6 +252,17 @@ TEST_F(HotKeyTest, ShortcutRunsTheHandlerOnce)
     EXPECT_EQ(presses, 1);
 }
 
+TEST_F(HotKeyTest, HeldShortcutStartsOneFlow)
+{
+    manager.registerShortcut(*ShortcutKey::fromRawValue("e"), [this] { ++presses; });
+    runProgram("xdotool", {"keydown", "super+shift+e"});
+    // Long enough for the server's auto-repeat to start (its delay is 660 ms by default).
+    runProgram("sleep", {"1.2"});
+    runProgram("xdotool", {"keyup", "super+shift+e"});
+    drainServerEvents();
+    EXPECT_EQ(presses, 1);
+}
+
 TEST_F(HotKeyTest, NewLetterReplacesTheOldGrab)
 {
     manager.registerShortcut(*ShortcutKey::fromRawValue("e"), [this] { presses += 100; });
