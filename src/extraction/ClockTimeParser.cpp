@@ -34,6 +34,7 @@ struct Clock {
     int minute = 0;
     std::optional<int> meridiem;
     DayPart dayPart = noDayPart;
+    bool written24 = false;
     std::size_t next = 0;
 };
 
@@ -116,6 +117,7 @@ std::optional<Clock> clockAt(const ParseContext& context, std::size_t i, bool af
         clock.minute = static_cast<int>(t[i + 2].value);
         clock.next = i + 3;
         separated = after->isSymbol(':');
+        clock.written24 = separated;
         if (context.isSymbol(clock.next, ':') && isMinute(context, clock.next + 1)) {
             clock.next += 2;
         }
@@ -131,6 +133,7 @@ std::optional<Clock> clockAt(const ParseContext& context, std::size_t i, bool af
     } else if (after != nullptr && !after->spaceBefore && after->isWord() && after->text == "h") {
         // "15h30", "16h", "8h10m00s".
         clock.next = i + 2;
+        clock.written24 = true;
         marked = true;
         if (isMinute(context, i + 2)) {
             clock.minute = static_cast<int>(t[i + 2].value);
@@ -177,6 +180,7 @@ Mention toMention(std::size_t first, const Clock& clock)
     time.minute = clock.minute;
     time.meridiem = clock.meridiem;
     time.dayPart = clock.dayPart;
+    time.written24 = clock.written24 || clock.hour > 12;
     return mention;
 }
 
@@ -200,7 +204,9 @@ std::optional<Mention> parseClockTime(const ParseContext& context, std::size_t i
         return mention;
     }
     const TermMatch at = context.match(i, K::at);
-    if (at.terms != nullptr && context.isNumber(at.next, 1, 4)) {
+    // "am 10. August" is a date after the German "am", not an hour.
+    if (at.terms != nullptr && context.isNumber(at.next, 1, 4) && !parseNamedDate(context, at.next)
+        && !parseNumericDate(context, at.next)) {
         if (auto clock = clockAt(context, at.next, true)) {
             return toMention(i, *clock);
         }

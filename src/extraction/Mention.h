@@ -33,6 +33,7 @@ struct TimeParts {
     std::optional<int> meridiem;  // 0 am, 1 pm
     DayPart dayPart = noDayPart;
     bool midnight = false;
+    bool written24 = false;  // "15:00", "7h30": a clock face reading, never shifted by twelve hours
 
     bool hasTime() const { return hour.has_value(); }
 };

@@ -81,7 +81,9 @@ std::optional<int> yearAt(Cursor& cursor)
     }
     const Token* after = context.at(i + 1);
     if (after != nullptr) {
-        if (after->isSymbol(':') || (after->isSymbol('.') && context.isNumber(i + 2) && !context.tokens[i + 2].spaceBefore)) {
+        // "12." is a day with its ordinal dot, "12:30" an hour.
+        if (after->isSymbol(':') || (after->isSymbol('.') && !after->spaceBefore && context.tokens[i].digits() == 2)
+            || (after->isSymbol('.') && context.isNumber(i + 2) && !context.tokens[i + 2].spaceBefore)) {
             return std::nullopt;
         }
         const TermMatch word = context.match(i + 1);
@@ -132,9 +134,12 @@ std::optional<Mention> dayFirstForm(const ParseContext& context, std::size_t i)
         return std::nullopt;
     }
     Cursor ahead = cursor;
-    ahead.skipSymbol(',');
-    if (!ahead.skipSymbol('-') && !ahead.skipSymbol('/')) {
-        ahead.skipFillers();
+    if (!ahead.skipSymbol(',')) {
+        if ((context.isSymbol(ahead.i, '-') || context.isSymbol(ahead.i, '/')) && context.isGlued(ahead.i)) {
+            ++ahead.i;
+        } else {
+            ahead.skipFillers();
+        }
     }
     const auto year = yearAt(ahead);
     if (year) {
@@ -184,7 +189,7 @@ std::optional<Mention> monthFirstForm(const ParseContext& context, std::size_t i
     }
     Cursor ahead = cursor;
     if (!ahead.skipSymbol(',')) {
-        if ((context.isDash(ahead.i) || context.isSymbol(ahead.i, '/')) && !context.tokens[ahead.i].spaceBefore) {
+        if ((context.isSymbol(ahead.i, '-') || context.isSymbol(ahead.i, '/')) && context.isGlued(ahead.i)) {
             ++ahead.i;
         }
     }

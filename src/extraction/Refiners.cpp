@@ -215,6 +215,10 @@ void buildRanges(const ParseContext& context, std::vector<Mention>& mentions)
         const std::size_t limit = k + 1 < mentions.size() ? mentions[k + 1].first : context.size();
         std::size_t afterJoin = 0;
         if (!current.end && isRangeWord(context, current.last, afterJoin)) {
+            // The end may have taken the range word as its "at": "de 7:00 à 20:00".
+            if (k + 1 < mentions.size() && mentions[k + 1].first == current.last) {
+                afterJoin = current.last;
+            }
             if (k + 1 < mentions.size() && mentions[k + 1].first == afterJoin
                 && compatibleEnds(current, mentions[k + 1])) {
                 current = makeRange(current, mentions[k + 1]);

@@ -137,7 +137,7 @@ ResolvedSpan resolve(const Mention& mention, const CivilDate& reference)
                 a.dayPart = b.dayPart;
             }
             if (!a.meridiem && !b.meridiem && a.dayPart == noDayPart && b.dayPart == noDayPart && *b.hour < *a.hour
-                && *b.hour < 12) {
+                && *b.hour < 12 && !a.written24 && !b.written24 && !end->date.hasDate()) {
                 b.hour = *b.hour + 12;  // "from 9 to 5"
             }
         }
