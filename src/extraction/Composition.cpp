@@ -39,6 +39,12 @@ std::vector<Mention> findMentions(const ParseContext& context)
     std::vector<Mention> mentions;
     std::size_t i = 0;
     while (i < context.size() && mentions.size() < maxMentions) {
+        const Token& token = context.tokens[i];
+        // Every phrase starts with a digit, a known word or "+": skip the rest without asking.
+        if ((token.isWord() && !context.lexicon.knowsWordAt(i)) || (token.kind == Token::Kind::symbol && !token.isSymbol('+'))) {
+            ++i;
+            continue;
+        }
         std::optional<Mention> best;
         for (Parser parser : parsers) {
             auto found = parser(context, i);

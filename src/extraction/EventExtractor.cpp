@@ -69,7 +69,7 @@ ExtractionResult extractEvent(std::string_view text, std::string_view referenceD
     const std::string& source = details.description;
 
     const std::vector<Token> tokens = tokenize(source);
-    const Lexicon lexicon(detectLanguage(tokens));
+    const Lexicon lexicon(detectLanguage(tokens), tokens);
     const ParseContext context{tokens, lexicon};
     const std::vector<Mention> mentions = findMentions(context);
     const CivilDate reference = referenceDay(referenceDate);

@@ -64,22 +64,33 @@ void LanguageRules::addMarkers(std::initializer_list<std::string_view> words)
     }
 }
 
-bool LanguageRules::isMarker(std::string_view word) const
+bool LanguageRules::isMarker(const std::string& word) const
 {
-    return markers_.find(std::string(word)) != markers_.end();
+    return markers_.find(word) != markers_.end();
+}
+
+const LanguageRules::Phrases* LanguageRules::phrasesStartingWith(const Token& token) const
+{
+    if (!token.isWord()) {
+        return nullptr;
+    }
+    const auto found = phrasesByFirstWord_.find(token.text);
+    return found == phrasesByFirstWord_.end() ? nullptr : &found->second;
 }
 
 TermMatch LanguageRules::match(const std::vector<Token>& tokens, std::size_t i, std::optional<Term::Kind> kind) const
 {
+    return i < tokens.size() ? matchAmong(phrasesStartingWith(tokens[i]), tokens, i, kind) : TermMatch{};
+}
+
+TermMatch LanguageRules::matchAmong(const Phrases* phrases, const std::vector<Token>& tokens, std::size_t i,
+                                    std::optional<Term::Kind> kind)
+{
     TermMatch best;
-    if (i >= tokens.size() || !tokens[i].isWord()) {
+    if (phrases == nullptr || i >= tokens.size()) {
         return best;
     }
-    const auto found = phrasesByFirstWord_.find(tokens[i].text);
-    if (found == phrasesByFirstWord_.end()) {
-        return best;
-    }
-    for (const Phrase& phrase : found->second) {
+    for (const Phrase& phrase : *phrases) {
         std::size_t at = i;
         bool matched = true;
         for (std::size_t w = 0; w < phrase.words.size(); ++w) {
@@ -421,26 +432,54 @@ Language detectLanguage(const std::vector<Token>& tokens)
     return languages[best];
 }
 
-Lexicon::Lexicon(Language language)
-    : primary_(&LanguageRules::forLanguage(language)), fallback_(&LanguageRules::forLanguage(Language::english))
+Lexicon::Lexicon(Language language, const std::vector<Token>& tokens)
+    : primary_(&LanguageRules::forLanguage(language)),
+      fallback_(&LanguageRules::forLanguage(Language::english)),
+      tokens_(&tokens)
 {
+    primaryPhrases_.reserve(tokens.size());
+    fallbackPhrases_.reserve(tokens.size());
+    for (const Token& token : tokens) {
+        primaryPhrases_.push_back(primary_->phrasesStartingWith(token));
+        fallbackPhrases_.push_back(fallback_ == primary_ ? nullptr : fallback_->phrasesStartingWith(token));
+    }
+}
+
+const LanguageRules::Phrases* Lexicon::primaryAt(const std::vector<Token>& tokens, std::size_t i) const
+{
+    if (&tokens == tokens_ && i < primaryPhrases_.size()) {
+        return primaryPhrases_[i];
+    }
+    return i < tokens.size() ? primary_->phrasesStartingWith(tokens[i]) : nullptr;
+}
+
+const LanguageRules::Phrases* Lexicon::fallbackAt(const std::vector<Token>& tokens, std::size_t i) const
+{
+    if (fallback_ == primary_) {
+        return nullptr;
+    }
+    if (&tokens == tokens_ && i < fallbackPhrases_.size()) {
+        return fallbackPhrases_[i];
+    }
+    return i < tokens.size() ? fallback_->phrasesStartingWith(tokens[i]) : nullptr;
 }
 
 TermMatch Lexicon::match(const std::vector<Token>& tokens, std::size_t i) const
 {
-    TermMatch found = primary_->match(tokens, i);
-    if (found.terms == nullptr && fallback_ != primary_) {
-        found = fallback_->match(tokens, i);
+    const LanguageRules::Phrases* primary = primaryAt(tokens, i);
+    if (primary != nullptr) {
+        return LanguageRules::matchAmong(primary, tokens, i, std::nullopt);
     }
-    return found;
+    return LanguageRules::matchAmong(fallbackAt(tokens, i), tokens, i, std::nullopt);
 }
 
 TermMatch Lexicon::match(const std::vector<Token>& tokens, std::size_t i, Term::Kind kind) const
 {
-    TermMatch found = primary_->match(tokens, i, kind);
+    const LanguageRules::Phrases* primary = primaryAt(tokens, i);
+    TermMatch found = LanguageRules::matchAmong(primary, tokens, i, kind);
     // A word the text's language knows keeps that language's meaning ("mar" is Tuesday in French).
-    if (found.terms == nullptr && fallback_ != primary_ && primary_->match(tokens, i).terms == nullptr) {
-        found = fallback_->match(tokens, i, kind);
+    if (found.terms == nullptr && primary == nullptr) {
+        found = LanguageRules::matchAmong(fallbackAt(tokens, i), tokens, i, kind);
     }
     return found;
 }

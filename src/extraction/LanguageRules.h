@@ -67,16 +67,22 @@ public:
     // Day before month in numeric dates ("8/2" is 8 February).
     bool dayFirst() const { return dayFirst_; }
 
-    // The longest phrase starting at token i; joined "'" and "-" inside a phrase are skipped.
-    TermMatch match(const std::vector<Token>& tokens, std::size_t i, std::optional<Term::Kind> kind = std::nullopt) const;
-    // True for words that mark this language, for choosing the language of a text.
-    bool isMarker(std::string_view word) const;
-
-private:
     struct Phrase {
         std::vector<std::string> words;
         std::vector<Term> terms;
     };
+    using Phrases = std::vector<Phrase>;
+
+    // The phrases whose first word is this token, or null.
+    const Phrases* phrasesStartingWith(const Token& token) const;
+    // The longest phrase starting at token i; joined "'" and "-" inside a phrase are skipped.
+    TermMatch match(const std::vector<Token>& tokens, std::size_t i, std::optional<Term::Kind> kind = std::nullopt) const;
+    static TermMatch matchAmong(const Phrases* phrases, const std::vector<Token>& tokens, std::size_t i,
+                                std::optional<Term::Kind> kind);
+    // True for words that mark this language, for choosing the language of a text.
+    bool isMarker(const std::string& word) const;
+
+private:
     LanguageRules(Language language, bool dayFirst);
     void add(std::string_view phrase, Term term);
     void addMarkers(std::initializer_list<std::string_view> words);
@@ -93,17 +99,29 @@ private:
 Language detectLanguage(const std::vector<Token>& tokens);
 
 // The rules a parser consults: the text's language first, English as a fallback for the
-// words every language borrows ("pm", "Deadline").
+// words every language borrows ("pm", "Deadline"). It looks each token up once, so the many
+// questions the parsers ask about one token cost no further hashing.
 class Lexicon {
 public:
-    explicit Lexicon(Language language);
+    Lexicon(Language language, const std::vector<Token>& tokens);
     const LanguageRules& primary() const { return *primary_; }
     TermMatch match(const std::vector<Token>& tokens, std::size_t i) const;
     TermMatch match(const std::vector<Token>& tokens, std::size_t i, Term::Kind kind) const;
+    // True when some phrase of either language starts with the word at i of the prepared tokens.
+    bool knowsWordAt(std::size_t i) const
+    {
+        return i < primaryPhrases_.size() && (primaryPhrases_[i] != nullptr || fallbackPhrases_[i] != nullptr);
+    }
 
 private:
     const LanguageRules* primary_;
     const LanguageRules* fallback_;
+    const std::vector<Token>* tokens_;
+    std::vector<const LanguageRules::Phrases*> primaryPhrases_;
+    std::vector<const LanguageRules::Phrases*> fallbackPhrases_;
+
+    const LanguageRules::Phrases* primaryAt(const std::vector<Token>& tokens, std::size_t i) const;
+    const LanguageRules::Phrases* fallbackAt(const std::vector<Token>& tokens, std::size_t i) const;
 };
 
 }  // namespace plumcrest::extraction

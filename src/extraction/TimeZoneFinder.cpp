@@ -106,7 +106,7 @@ std::string offsetZone(int sign, int hours, int minutes)
         // POSIX-style ids count the other way: UTC+2 is Etc/GMT-2.
         return "Etc/GMT" + std::string(sign > 0 ? "-" : "+") + std::to_string(hours);
     }
-    char buffer[16];
+    char buffer[32];
     std::snprintf(buffer, sizeof buffer, "GMT%c%02d:%02d", sign > 0 ? '+' : '-', hours, minutes);
     return buffer;
 }
