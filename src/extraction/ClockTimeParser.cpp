@@ -217,6 +217,34 @@ std::optional<Mention> parseClockTime(const ParseContext& context, std::size_t i
     return std::nullopt;
 }
 
+std::optional<Mention> parseHourRange(const ParseContext& context, std::size_t i)
+{
+    const TermMatch opener = context.match(i, K::opener);
+    if (opener.terms == nullptr || !context.isNumber(opener.next, 1, 4)) {
+        return std::nullopt;
+    }
+    const auto start = clockAt(context, opener.next, true);
+    if (!start) {
+        return std::nullopt;
+    }
+    std::size_t next = start->next;
+    if (context.isDash(next)) {
+        ++next;
+    } else if (const TermMatch join = context.match(next, K::connector); join.terms != nullptr) {
+        next = join.next;
+    } else {
+        return std::nullopt;
+    }
+    const auto end = clockAt(context, next, true);
+    if (!end) {
+        return std::nullopt;
+    }
+    Mention mention = toMention(i, *start);
+    mention.end = toMention(next, *end).start;
+    mention.last = end->next;
+    return mention;
+}
+
 std::optional<Mention> parseBareHour(const ParseContext& context, std::size_t i)
 {
     if (auto clock = clockAt(context, i, true)) {

@@ -15,6 +15,7 @@ constexpr Parser parsers[] = {
     parseRelativeOffset, // "in 3 days", "2 days after tomorrow"
     parseRelativeDay,    // "today", "the day after tomorrow", "ce soir"
     parseWeekday,        // "next Friday", "vendredi prochain"
+    parseHourRange,      // "from 9 to 5"
     parseClockTime,      // "3:30 p.m.", "15h30", "17 Uhr", "noon", "at 8"
     parseDayPart,        // "morning", "abends"
     parseBareYear,       // "2023", only as material for the refiners

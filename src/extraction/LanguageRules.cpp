@@ -268,6 +268,7 @@ struct RuleTables {
         kinds(r, K::within, {"in", "binnen", "innerhalb von"});
         kinds(r, K::later, {"spater", "danach"});
         kinds(r, K::after, {"nach"});
+        r.add("vor", {K::ago, 0, 1});
         kinds(r, K::at, {"um", "am", "gegen", "ab", "vor", "nach"});
         kinds(r, K::filler, {"den", "der", "am", "im"});
         kinds(r, K::lasting, {"fur", "fuer"});
@@ -323,6 +324,7 @@ struct RuleTables {
         kinds(r, K::within, {"dans", "en", "d ici"});
         kinds(r, K::later, {"plus tard", "apres"});
         kinds(r, K::after, {"apres"});
+        r.add("il y a", {K::ago, 0, 1});
         kinds(r, K::at, {"a", "vers", "des", "avant", "apres"});
         kinds(r, K::filler, {"le", "la", "l"});
         kinds(r, K::lasting, {"pendant", "durant"});
@@ -376,6 +378,7 @@ struct RuleTables {
         kinds(r, K::within, {"en", "dentro de"});
         kinds(r, K::later, {"despues", "mas tarde"});
         kinds(r, K::after, {"despues de"});
+        r.add("hace", {K::ago, 0, 1});
         kinds(r, K::at, {"a las", "a la", "sobre las", "hacia las", "antes de las", "despues de las"});
         kinds(r, K::filler, {"el", "de", "del", "la"});
         kinds(r, K::lasting, {"durante", "por"});

@@ -41,6 +41,8 @@ std::optional<Mention> parseRelativeDay(const ParseContext& context, std::size_t
 std::optional<Mention> parseRelativeOffset(const ParseContext& context, std::size_t i);
 std::optional<Mention> parseWeekday(const ParseContext& context, std::size_t i);
 std::optional<Mention> parseClockTime(const ParseContext& context, std::size_t i);
+// "from 9 to 5", "zwischen 9 und 11": hours that only the words around them make hours.
+std::optional<Mention> parseHourRange(const ParseContext& context, std::size_t i);
 // A number read as an hour where the phrase around it calls for one ("from 9 to 5").
 std::optional<Mention> parseBareHour(const ParseContext& context, std::size_t i);
 std::optional<Mention> parseDayPart(const ParseContext& context, std::size_t i);

@@ -179,6 +179,12 @@ bool compatibleEnds(const Mention& a, const Mention& b)
            || (a.hasDate() && b.hasDate());
 }
 
+bool isUntilWord(const Token& token)
+{
+    return token.text == "until" || token.text == "till" || token.text == "til" || token.text == "bis"
+           || token.text == "jusqu" || token.text == "hasta";
+}
+
 Mention makeRange(Mention a, const Mention& b)
 {
     a.end = b.start;
@@ -246,6 +252,21 @@ void buildRanges(const ParseContext& context, std::vector<Mention>& mentions)
                     Mention range = makeRange(*hour, current);
                     range.end = current.start;
                     current = range;
+                }
+            }
+        }
+        // "until 5pm", "bis 17 Uhr": an end without a stated start.
+        if (!current.end && current.hasTime() && current.first > 0) {
+            const std::size_t floor = result.empty() ? 0 : result.back().last;
+            for (std::size_t back = current.first; back > floor && back + 2 > current.first; --back) {
+                const TermMatch until = context.match(back - 1, K::connector);
+                if (until.terms != nullptr && until.next == current.first && isUntilWord(context.tokens[back - 1])) {
+                    Mention open = current;
+                    open.first = back - 1;
+                    open.end = current.start;
+                    open.start.time = TimeParts{};
+                    current = open;
+                    break;
                 }
             }
         }

@@ -75,6 +75,22 @@ std::size_t amountsAt(const ParseContext& context, std::size_t i, DateParts& dat
     return position;
 }
 
+// "next week" is a week from today, "last month" a month ago, "this week" today.
+bool unitPeriod(DateParts& date, int unit, int shift)
+{
+    if (unit < dayUnit) {
+        return false;
+    }
+    date.relative = true;
+    Amount amount;
+    amount.value = 1;
+    amount.unit = unit == dayUnit ? dayUnit : unit;
+    if (shift != 0) {
+        apply(date, amount, shift);
+    }
+    return true;
+}
+
 }  // namespace
 
 std::optional<Mention> parseRelativeDay(const ParseContext& context, std::size_t i)
@@ -116,6 +132,15 @@ std::optional<Mention> parseRelativeOffset(const ParseContext& context, std::siz
         amountsStart = within.next;
     } else if (after.terms != nullptr) {
         amountsStart = after.next;
+    }
+    // "vor 2 Tagen", "il y a 2 jours", "hace 2 días".
+    if (const TermMatch ago = context.match(i, K::ago); ago.terms != nullptr && ago.find(K::ago)->value2 == 1) {
+        const std::size_t agoEnd = amountsAt(context, ago.next, date, -1, hasDateUnit);
+        if (agoEnd == ago.next || !hasDateUnit) {
+            return std::nullopt;
+        }
+        mention.last = agoEnd;
+        return mention;
     }
     const bool prefixed = amountsStart != i;
     const std::size_t end = amountsAt(context, amountsStart, date, 1, hasDateUnit);
@@ -181,6 +206,13 @@ std::optional<Mention> parseWeekday(const ParseContext& context, std::size_t i)
         qualified = true;
     }
     if (qualified) {
+        // "next week", "nächsten Monat", "last year".
+        if (const TermMatch unit = context.match(position, K::unit); unit.terms != nullptr) {
+            if (unitPeriod(mention.start.date, unit.find(K::unit)->value, shift)) {
+                mention.last = unit.next;
+                return mention;
+            }
+        }
         if (const TermMatch workday = context.match(position, K::workday); workday.terms != nullptr && shift == 1) {
             mention.last = workday.next;
             mention.start.date.nextWorkday = true;
@@ -189,6 +221,19 @@ std::optional<Mention> parseWeekday(const ParseContext& context, std::size_t i)
     }
     const TermMatch weekday = context.match(position, K::weekday);
     if (weekday.terms == nullptr) {
+        // "la semaine prochaine", "el mes que viene".
+        const TermMatch unit = context.match(position, K::unit);
+        if (unit.terms != nullptr) {
+            const TermMatch after = context.match(unit.next, K::next);
+            const TermMatch before = context.match(unit.next, K::last);
+            const int postShift = after.terms != nullptr && after.find(K::next)->value2 == 1     ? 1
+                                  : before.terms != nullptr && before.find(K::last)->value2 == 1 ? -1
+                                                                                                 : 0;
+            if (postShift != 0 && unitPeriod(mention.start.date, unit.find(K::unit)->value, postShift)) {
+                mention.last = (postShift > 0 ? after : before).next;
+                return mention;
+            }
+        }
         return std::nullopt;
     }
     const Term* term = weekday.find(K::weekday);
