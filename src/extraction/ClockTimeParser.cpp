@@ -220,7 +220,7 @@ std::optional<Mention> parseClockTime(const ParseContext& context, std::size_t i
 std::optional<Mention> parseHourRange(const ParseContext& context, std::size_t i)
 {
     const TermMatch opener = context.match(i, K::opener);
-    if (opener.terms == nullptr || !context.isNumber(opener.next, 1, 4)) {
+    if (opener.terms == nullptr || !context.isNumber(opener.next, 1, 4) || parseNamedDate(context, opener.next)) {
         return std::nullopt;
     }
     const auto start = clockAt(context, opener.next, true);

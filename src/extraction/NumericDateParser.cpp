@@ -117,6 +117,7 @@ std::optional<Mention> parseNumericDate(const ParseContext& context, std::size_t
         return std::nullopt;
     }
     std::optional<int> year;
+    bool forceDayFirst = false;
     std::size_t end = secondEnd;
     const Token* yearSeparator = context.at(secondEnd);
     const bool separatedYear = yearSeparator != nullptr && yearSeparator->text == separator->text
@@ -132,6 +133,11 @@ std::optional<Mention> parseNumericDate(const ParseContext& context, std::size_t
     } else if (spacedYear) {
         year = static_cast<int>(t[secondEnd].value);
         end = secondEnd + 1;
+    } else if (separator->isSymbol('.') && !namedMonth && context.isSymbol(secondEnd, '.') && !t[secondEnd].spaceBefore && !separatedYear
+               && (context.at(secondEnd + 1) == nullptr || !t[secondEnd + 1].isNumber() || t[secondEnd + 1].spaceBefore)) {
+        // "14.3.": day and month each closed by a dot, always day first.
+        end = secondEnd + 1;
+        forceDayFirst = true;
     } else if (separatedYear || (!namedMonth && !separator->isSymbol('/'))) {
         return std::nullopt;
     } else if (continuesGroup(context, secondEnd, separator->text)) {
@@ -143,7 +149,7 @@ std::optional<Mention> parseNumericDate(const ParseContext& context, std::size_t
     int day = first;
     int month = secondValue;
     if (!namedMonth) {
-        const bool dayFirst = context.lexicon.primary().dayFirst();
+        const bool dayFirst = forceDayFirst || context.lexicon.primary().dayFirst();
         if (first > 12 && secondValue <= 12) {
             day = first;
             month = secondValue;
@@ -153,7 +159,7 @@ std::optional<Mention> parseNumericDate(const ParseContext& context, std::size_t
         } else {
             day = dayFirst ? first : secondValue;
             month = dayFirst ? secondValue : first;
-            date.ambiguousOrder = first != secondValue;
+            date.ambiguousOrder = first != secondValue && !forceDayFirst;
         }
     }
     if (!CivilDate::isValid(year.value_or(2000), month, day)) {

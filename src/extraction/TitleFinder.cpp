@@ -67,7 +67,8 @@ std::string cleanTitle(std::string_view text, const std::vector<Token>& tokens, 
     std::string out;
     for (std::size_t k = begin; k < end; ++k) {
         const Token& token = tokens[kept[k]];
-        if (!out.empty() && (token.spaceBefore || (k > begin && kept[k - 1] + 1 != kept[k]))) {
+        if (!out.empty() && (token.spaceBefore || (k > begin && kept[k - 1] + 1 != kept[k] && !isTrimmable(token)
+                                                    && !token.isSymbol('!') && !token.isSymbol('?')))) {
             out.push_back(' ');
         }
         out.append(text.substr(token.begin, token.end - token.begin));
@@ -118,6 +119,19 @@ std::string findTitle(std::string_view text, const std::vector<Token>& tokens, c
                 && tokens[end].spaceBefore && end - line.firstToken > 2) {
                 break;
             }
+        }
+        // The words before the first date, time or place name the event when there are enough of
+        // them ("Lunch with Anna tomorrow at 1pm", "Open day, Saturday 14 March, 10:00, Paris").
+        std::size_t firstRemoved = line.firstToken;
+        while (firstRemoved < end && keep[firstRemoved]) {
+            ++firstRemoved;
+        }
+        std::size_t leadingWords = 0;
+        for (std::size_t i = line.firstToken; i < firstRemoved; ++i) {
+            leadingWords += tokens[i].isWord() ? 1 : 0;
+        }
+        if (firstRemoved < end && leadingWords >= 2) {
+            end = firstRemoved;
         }
         std::string title = cleanTitle(text, tokens, keep, line.firstToken, end, maxBytes);
         if (hasContent(tokens, line.firstToken, end) && !title.empty()) {
