@@ -235,6 +235,32 @@ std::optional<Mention> yearFirstForm(const ParseContext& context, std::size_t i)
     return mention;
 }
 
+// "March 2015", "im Mai 2015", "en mayo de 2015": a month of a year, taken from its first day.
+std::optional<Mention> monthYearForm(const ParseContext& context, std::size_t i)
+{
+    Cursor cursor{&context, i};
+    const auto month = monthAt(cursor);
+    if (!month) {
+        return std::nullopt;
+    }
+    cursor.skipSymbol(',');
+    cursor.skipFillers();
+    if (!context.isNumber(cursor.i, 4, 4)) {
+        return std::nullopt;
+    }
+    const auto year = yearAt(cursor);
+    if (!year) {
+        return std::nullopt;
+    }
+    Mention mention;
+    mention.first = i;
+    mention.last = cursor.i;
+    mention.start.date.year = year;
+    mention.start.date.month = month;
+    mention.start.date.day = 1;
+    return mention;
+}
+
 bool isValidMention(const Mention& mention)
 {
     const DateParts& date = mention.start.date;
@@ -256,7 +282,7 @@ std::optional<Mention> parseNamedDate(const ParseContext& context, std::size_t i
         dateStart = cursor.i;
     }
     std::optional<Mention> best;
-    for (auto form : {dayFirstForm, monthFirstForm, yearFirstForm}) {
+    for (auto form : {dayFirstForm, monthFirstForm, yearFirstForm, monthYearForm}) {
         auto found = form(context, dateStart);
         if (found && isValidMention(*found) && (!best || found->last > best->last)) {
             best = found;
