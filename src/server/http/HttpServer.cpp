@@ -92,6 +92,19 @@ private:
     std::mutex mutex_;
 };
 
+// Bytes already taken off the socket: TLS records read ahead into OpenSSL's input, or decrypted
+// and not yet consumed. Waiting on the socket would miss them.
+template <class Stream>
+bool hasBufferedInput(Stream& stream)
+{
+    if constexpr (std::is_same_v<Stream, beast::tcp_stream>) {
+        return false;
+    } else {
+        SSL* ssl = stream.native_handle();
+        return SSL_pending(ssl) > 0 || BIO_ctrl_pending(SSL_get_rbio(ssl)) > 0;
+    }
+}
+
 struct Connection {
     virtual ~Connection() = default;
     virtual void closeIfIdle() = 0;
@@ -307,6 +320,18 @@ private:
             if (draining_) {
                 break;
             }
+            // A connection counts as idle, and is closed by a drain, only until the first byte of
+            // its next request arrives.
+            if (buffer.size() == 0 && !hasBufferedInput(stream)) {
+                connection->busy = false;
+                beast::get_lowest_layer(stream).expires_after(timeout);
+                auto [waitError] = co_await beast::get_lowest_layer(stream).socket().async_wait(
+                    tcp::socket::wait_read, asio::as_tuple(asio::use_awaitable));
+                if (waitError || draining_) {
+                    break;
+                }
+            }
+            connection->busy = true;
             bhttp::request_parser<bhttp::string_body> parser;
             parser.body_limit(config_.maxBody);
             parser.header_limit(kHeaderLimit);
@@ -318,7 +343,6 @@ private:
                 readError == ssl::error::stream_truncated || (readError && bytes == 0 && !parser.got_some())) {
                 break;
             }
-            connection->busy = true;
             if (readError) {
                 const bool tooLarge = readError == bhttp::error::body_limit;
                 Response response{tooLarge ? bhttp::status::payload_too_large : bhttp::status::bad_request, 11};
@@ -342,7 +366,6 @@ private:
             response.prepare_payload();
             auto [writeError, written] = co_await bhttp::async_write(stream, response, asio::as_tuple(asio::use_awaitable));
             log_.write(function, response.result_int(), std::chrono::steady_clock::now() - started);
-            connection->busy = false;
             if (writeError || !response.keep_alive()) {
                 break;
             }
