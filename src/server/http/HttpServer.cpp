@@ -140,8 +140,9 @@ public:
         : config_(std::move(config))
         , service_(service)
         , perAddress_(config_.ratePerAddress)
-        , acceptor_(ioc_)
-        , signals_(ioc_, SIGTERM, SIGINT)
+        , control_(asio::make_strand(ioc_))
+        , acceptor_(control_)
+        , signals_(control_, SIGTERM, SIGINT)
     {
         if (config_.tls()) {
             tls_.emplace(ssl::context::tls_server);
@@ -194,7 +195,7 @@ public:
                 drain();
             }
         });
-        asio::co_spawn(ioc_, accept(), asio::detached);
+        asio::co_spawn(control_, accept(), asio::detached);
         const unsigned threads = std::max(2u, std::thread::hardware_concurrency());
         std::vector<std::thread> pool;
         for (unsigned i = 1; i < threads; ++i) {
@@ -317,17 +318,17 @@ private:
         }
         beast::flat_buffer buffer;
         for (;;) {
-            if (draining_) {
-                break;
-            }
             // A connection counts as idle, and is closed by a drain, only until the first byte of
-            // its next request arrives.
+            // its next request arrives; a request begun is answered.
             if (buffer.size() == 0 && !hasBufferedInput(stream)) {
+                if (draining_) {
+                    break;
+                }
                 connection->busy = false;
                 beast::get_lowest_layer(stream).expires_after(timeout);
                 auto [waitError] = co_await beast::get_lowest_layer(stream).socket().async_wait(
                     tcp::socket::wait_read, asio::as_tuple(asio::use_awaitable));
-                if (waitError || draining_) {
+                if (waitError) {
                     break;
                 }
             }
@@ -448,6 +449,8 @@ private:
     AccessLog log_;
     asio::io_context ioc_;
     std::optional<ssl::context> tls_;
+    // The acceptor, the signal set and the drain run on this one strand.
+    asio::strand<asio::io_context::executor_type> control_;
     tcp::acceptor acceptor_;
     asio::signal_set signals_;
     std::atomic<bool> draining_{false};
