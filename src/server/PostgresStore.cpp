@@ -76,6 +76,8 @@ pg_conn* connect(const std::string& connectionString)
         PQfinish(connection);
         throw StoreError("PostgreSQL connection failed: " + why);
     }
+    // Notices ("relation already exists, skipping") are not the operator's concern.
+    PQsetNoticeProcessor(connection, [](void*, const char*) {}, nullptr);
     return connection;
 }
 

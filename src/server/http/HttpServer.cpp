@@ -92,6 +92,19 @@ private:
     std::mutex mutex_;
 };
 
+// Bytes already taken off the socket: TLS records read ahead into OpenSSL's input, or decrypted
+// and not yet consumed. Waiting on the socket would miss them.
+template <class Stream>
+bool hasBufferedInput(Stream& stream)
+{
+    if constexpr (std::is_same_v<Stream, beast::tcp_stream>) {
+        return false;
+    } else {
+        SSL* ssl = stream.native_handle();
+        return SSL_pending(ssl) > 0 || BIO_ctrl_pending(SSL_get_rbio(ssl)) > 0;
+    }
+}
+
 struct Connection {
     virtual ~Connection() = default;
     virtual void closeIfIdle() = 0;
@@ -127,8 +140,9 @@ public:
         : config_(std::move(config))
         , service_(service)
         , perAddress_(config_.ratePerAddress)
-        , acceptor_(ioc_)
-        , signals_(ioc_, SIGTERM, SIGINT)
+        , control_(asio::make_strand(ioc_))
+        , acceptor_(control_)
+        , signals_(control_, SIGTERM, SIGINT)
     {
         if (config_.tls()) {
             tls_.emplace(ssl::context::tls_server);
@@ -181,7 +195,7 @@ public:
                 drain();
             }
         });
-        asio::co_spawn(ioc_, accept(), asio::detached);
+        asio::co_spawn(control_, accept(), asio::detached);
         const unsigned threads = std::max(2u, std::thread::hardware_concurrency());
         std::vector<std::thread> pool;
         for (unsigned i = 1; i < threads; ++i) {
@@ -304,9 +318,21 @@ private:
         }
         beast::flat_buffer buffer;
         for (;;) {
-            if (draining_) {
-                break;
+            // A connection counts as idle, and is closed by a drain, only until the first byte of
+            // its next request arrives; a request begun is answered.
+            if (buffer.size() == 0 && !hasBufferedInput(stream)) {
+                if (draining_) {
+                    break;
+                }
+                connection->busy = false;
+                beast::get_lowest_layer(stream).expires_after(timeout);
+                auto [waitError] = co_await beast::get_lowest_layer(stream).socket().async_wait(
+                    tcp::socket::wait_read, asio::as_tuple(asio::use_awaitable));
+                if (waitError) {
+                    break;
+                }
             }
+            connection->busy = true;
             bhttp::request_parser<bhttp::string_body> parser;
             parser.body_limit(config_.maxBody);
             parser.header_limit(kHeaderLimit);
@@ -318,7 +344,6 @@ private:
                 readError == ssl::error::stream_truncated || (readError && bytes == 0 && !parser.got_some())) {
                 break;
             }
-            connection->busy = true;
             if (readError) {
                 const bool tooLarge = readError == bhttp::error::body_limit;
                 Response response{tooLarge ? bhttp::status::payload_too_large : bhttp::status::bad_request, 11};
@@ -342,7 +367,6 @@ private:
             response.prepare_payload();
             auto [writeError, written] = co_await bhttp::async_write(stream, response, asio::as_tuple(asio::use_awaitable));
             log_.write(function, response.result_int(), std::chrono::steady_clock::now() - started);
-            connection->busy = false;
             if (writeError || !response.keep_alive()) {
                 break;
             }
@@ -425,6 +449,8 @@ private:
     AccessLog log_;
     asio::io_context ioc_;
     std::optional<ssl::context> tls_;
+    // The acceptor, the signal set and the drain run on this one strand.
+    asio::strand<asio::io_context::executor_type> control_;
     tcp::acceptor acceptor_;
     asio::signal_set signals_;
     std::atomic<bool> draining_{false};
