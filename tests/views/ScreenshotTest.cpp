@@ -4,6 +4,8 @@
 #include "model/CalendarEventDetails.h"
 #include "platform/fake/FakeMainBundle.h"
 #include "views/HelpView.h"
+#include "views/SettingsView.h"
+#include "ViewModelFixture.h"
 #include "ViewTesting.h"
 
 #include <QDir>
@@ -51,7 +53,7 @@ void save(const QImage& image, const QString& name)
     EXPECT_TRUE(painted) << name.toStdString();
 }
 
-TEST(Screenshots, Help)
+TEST(HelpScreenshots, Help)
 {
     HelpDiagnosticsModel diagnostics(std::make_shared<StaticHelpServices>());
     FakeMainBundle bundle;
@@ -66,6 +68,23 @@ TEST(Screenshots, Help)
     view.resize(440, 980);
     settle();
     save(render(view), "help-expanded");
+}
+
+class Screenshots : public testing::ViewModelFixture {};
+
+TEST_F(Screenshots, Settings)
+{
+    views::SettingsView view(*viewModel);
+    view.resize(420, 280);
+    view.show();
+    settle();
+    save(render(view), "settings");
+
+    loginItems->failure = "refused";
+    settings->setLaunchAtLogin(true);
+    viewModel->updateShortcutKey(ShortcutKey::fromRawValue("k").value());
+    settle();
+    save(render(view), "settings-refused");
 }
 
 }  // namespace

@@ -64,4 +64,17 @@ inline QAbstractButton* buttonNamed(const QWidget* top, const QString& name)
     return found.size() == 1 ? found.front() : nullptr;
 }
 
+// The widgets Tab visits inside `top`, in order, as Qt walks its focus chain.
+inline std::vector<QWidget*> tabOrder(QWidget* top)
+{
+    std::vector<QWidget*> order;
+    for (QWidget* widget = top->nextInFocusChain(); widget != top; widget = widget->nextInFocusChain()) {
+        if ((widget->focusPolicy() & Qt::TabFocus) && widget->isVisibleTo(top) && widget->isEnabled() &&
+            !widget->focusProxy()) {
+            order.push_back(widget);
+        }
+    }
+    return order;
+}
+
 }  // namespace plumcrest::testing
