@@ -1,0 +1,115 @@
+#include "app/AppDelegate.h"
+
+#include "model/AppLinkDestination.h"
+#include "model/NotificationNames.h"
+
+#include <QApplication>
+#include <QSystemTrayIcon>
+
+#include <iostream>
+
+namespace plumcrest {
+
+namespace {
+
+bool isNamed(const QString& name, std::string_view expected)
+{
+    return name == QLatin1String(expected.data(), static_cast<qsizetype>(expected.size()));
+}
+
+}  // namespace
+
+AppDelegate::AppDelegate(AppViewModel& viewModel, NotificationCenter& notifications,
+                         std::shared_ptr<Screens> screens, Views views, QObject* parent)
+    : QObject(parent)
+    , m_viewModel(viewModel)
+    , m_notifications(notifications)
+    , m_screens(std::move(screens))
+    , m_views(std::move(views))
+{
+}
+
+AppDelegate::~AppDelegate() = default;
+
+void AppDelegate::applicationDidFinishLaunching()
+{
+    // A tray-only application: closing its last window must not end it, and none of its
+    // windows opens at start.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    m_viewModel.bootstrap();
+
+    m_panelController = std::make_unique<FloatingPanelController>(m_views.panel(m_viewModel), m_screens);
+    m_settingsWindowController = std::make_unique<SettingsWindowController>(m_views.settings(m_viewModel));
+    m_helpWindowController = std::make_unique<HelpWindowController>(m_views.help());
+    QPointer<AppViewModel> viewModel(&m_viewModel);
+    m_statusItemController = std::make_unique<StatusItemController>(
+        m_panelController.get(), m_settingsWindowController.get(), m_helpWindowController.get(),
+        StatusItemController::Commands{
+            [viewModel] {
+                if (viewModel) {
+                    viewModel->openURL(AppLinkDestination::about());
+                }
+            },
+            [viewModel] {
+                if (viewModel) {
+                    viewModel->openBugReport();
+                }
+            }});
+    if (!QSystemTrayIcon::isSystemTrayAvailable()) {
+        reportMissingTray();
+    }
+
+    connect(&m_notifications, &NotificationCenter::posted, this, &AppDelegate::observe);
+}
+
+void AppDelegate::observe(const QString& name, const QVariant& object)
+{
+    if (isNamed(name, NotificationNames::showPlumcrestPopover)) {
+        showPanel(object);
+    } else if (isNamed(name, NotificationNames::closePlumcrestPopover)) {
+        closePanel();
+    }
+}
+
+void AppDelegate::showPanel(const QVariant& object)
+{
+    if (!m_panelController) {
+        return;
+    }
+    std::optional<ScreenPoint> anchor;
+    if (const auto request = NotificationCenter::panelRequest(object)) {
+        anchor = request->screenPoint;
+    }
+    m_panelController->show(anchor);
+}
+
+void AppDelegate::closePanel()
+{
+    if (m_panelController) {
+        m_panelController->close();
+    }
+}
+
+void AppDelegate::openSettings()
+{
+    if (m_settingsWindowController) {
+        m_settingsWindowController->show();
+    }
+}
+
+void AppDelegate::openHelp()
+{
+    if (m_helpWindowController) {
+        m_helpWindowController->show();
+    }
+}
+
+void AppDelegate::reportMissingTray() const
+{
+    const std::string letter = m_viewModel.settings().shortcutKey()->displayName();
+    std::cerr << "plumcrest: this desktop shows no tray icons. Highlight text and press Super+Shift+" << letter
+              << " to capture it; run \"plumcrest settings\" or \"plumcrest help-window\" to open those windows.\n";
+}
+
+}  // namespace plumcrest

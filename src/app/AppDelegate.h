@@ -1,0 +1,65 @@
+#pragma once
+
+#include "app/FloatingPanelController.h"
+#include "app/HostedWindowController.h"
+#include "app/StatusItemController.h"
+#include "platform/Screens.h"
+#include "state/AppViewModel.h"
+#include "state/NotificationCenter.h"
+
+#include <QObject>
+#include <QVariant>
+
+#include <functional>
+#include <memory>
+
+namespace plumcrest {
+
+// Builds the shell once launching has finished and turns the panel notifications into calls on
+// the panel controller. It is the only owner of the four controllers, which live until it goes.
+class AppDelegate : public QObject {
+    Q_OBJECT
+
+public:
+    // The three view trees, each made once when its window is created.
+    struct Views {
+        std::function<QWidget*(AppViewModel&)> panel;
+        std::function<QWidget*(AppViewModel&)> settings;
+        std::function<QWidget*()> help;
+    };
+
+    AppDelegate(AppViewModel& viewModel, NotificationCenter& notifications, std::shared_ptr<Screens> screens,
+                Views views, QObject* parent = nullptr);
+    ~AppDelegate() override;
+
+    void applicationDidFinishLaunching();
+
+    void showPanel(const QVariant& object);
+    void closePanel();
+
+    // Requests from later starts and subcommands; nothing happens before launching has finished.
+    void openSettings();
+    void openHelp();
+
+    FloatingPanelController* panelController() const { return m_panelController.get(); }
+    StatusItemController* statusItemController() const { return m_statusItemController.get(); }
+    SettingsWindowController* settingsWindowController() const { return m_settingsWindowController.get(); }
+    HelpWindowController* helpWindowController() const { return m_helpWindowController.get(); }
+
+private:
+    void observe(const QString& name, const QVariant& object);
+    void reportMissingTray() const;
+
+    // Destroyed in reverse: the status item, which refers to the others, goes first.
+    std::unique_ptr<FloatingPanelController> m_panelController;
+    std::unique_ptr<SettingsWindowController> m_settingsWindowController;
+    std::unique_ptr<HelpWindowController> m_helpWindowController;
+    std::unique_ptr<StatusItemController> m_statusItemController;
+
+    AppViewModel& m_viewModel;
+    NotificationCenter& m_notifications;
+    std::shared_ptr<Screens> m_screens;
+    Views m_views;
+};
+
+}  // namespace plumcrest

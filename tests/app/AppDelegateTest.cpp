@@ -1,0 +1,132 @@
+#include "app/AppDelegate.h"
+
+#include "model/NotificationNames.h"
+#include "views/ViewModelFixture.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace plumcrest {
+namespace {
+
+// The real state on fakes, the shell around placeholder views that record when they were made.
+class AppDelegateTest : public testing::ViewModelFixture {
+protected:
+    void SetUp() override
+    {
+        screens->attached = {{{0, 0, 800, 800}, {0, 0, 800, 800}}};
+        screens->mouse = {600, 300};
+        ViewModelFixture::SetUp();
+        delegate = std::make_unique<AppDelegate>(
+            *viewModel, notifications, screens,
+            AppDelegate::Views{[this](AppViewModel&) { return made("panel"); },
+                               [this](AppViewModel&) { return made("settings"); }, [this] { return made("help"); }});
+    }
+
+    QWidget* made(const std::string& view)
+    {
+        steps.push_back(view + (hotKeys.registered.empty() ? "" : " after bootstrap"));
+        return new QLabel(QString::fromStdString(view));
+    }
+
+    void postShow(const QVariant& object) { notifications.post(QStringLiteral("showPlumcrestPopover"), object); }
+
+    QRect panelGeometry() const { return delegate->panelController()->panel().geometry(); }
+
+    std::vector<std::string> steps;
+    std::unique_ptr<AppDelegate> delegate;
+};
+
+TEST_F(AppDelegateTest, HoldsNothingBeforeLaunchingHasFinished)
+{
+    EXPECT_EQ(delegate->panelController(), nullptr);
+    EXPECT_EQ(delegate->statusItemController(), nullptr);
+    EXPECT_EQ(delegate->settingsWindowController(), nullptr);
+    EXPECT_EQ(delegate->helpWindowController(), nullptr);
+    postShow(QVariant::fromValue(FloatingPanelRequest{{400, 590}}));
+    notifications.postClosePlumcrestPopover();
+    delegate->openSettings();
+    delegate->openHelp();
+    EXPECT_TRUE(steps.empty());
+}
+
+TEST_F(AppDelegateTest, LaunchesInOrderWithNothingOnScreenButTheTrayItem)
+{
+    delegate->applicationDidFinishLaunching();
+    EXPECT_EQ(steps, (std::vector<std::string>{"panel after bootstrap", "settings after bootstrap",
+                                               "help after bootstrap"}));
+    ASSERT_NE(delegate->statusItemController(), nullptr);
+    EXPECT_TRUE(delegate->statusItemController()->statusItem().isVisible());
+    EXPECT_FALSE(delegate->panelController()->isVisible());
+    EXPECT_FALSE(delegate->settingsWindowController()->window().isVisible());
+    EXPECT_FALSE(delegate->helpWindowController()->window().isVisible());
+    EXPECT_FALSE(QApplication::quitOnLastWindowClosed());
+}
+
+TEST_F(AppDelegateTest, AShowRequestPlacesThePanelForItsPoint)
+{
+    delegate->applicationDidFinishLaunching();
+    postShow(QVariant::fromValue(FloatingPanelRequest{{400, 590}}));
+    EXPECT_TRUE(delegate->panelController()->isVisible());
+    EXPECT_EQ(panelGeometry(), QRect(190, 18, 420, 560));
+
+    // Again while visible: it moves.
+    postShow(QVariant::fromValue(FloatingPanelRequest{{100, 590}}));
+    EXPECT_EQ(panelGeometry(), QRect(18, 18, 420, 560));
+}
+
+TEST_F(AppDelegateTest, AShowRequestWithoutAPointUsesThePointer)
+{
+    delegate->applicationDidFinishLaunching();
+    for (const QVariant& object : {QVariant(), QVariant(QStringLiteral("not a request")), QVariant(42)}) {
+        delegate->closePanel();
+        postShow(object);
+        EXPECT_TRUE(delegate->panelController()->isVisible());
+        EXPECT_EQ(panelGeometry(), QRect(362, 18, 420, 560));
+    }
+}
+
+TEST_F(AppDelegateTest, ACloseRequestHidesThePanelAndIsHarmlessWhenHidden)
+{
+    delegate->applicationDidFinishLaunching();
+    notifications.postClosePlumcrestPopover();
+    EXPECT_FALSE(delegate->panelController()->isVisible());
+    postShow({});
+    notifications.postClosePlumcrestPopover();
+    EXPECT_FALSE(delegate->panelController()->isVisible());
+}
+
+TEST_F(AppDelegateTest, OtherNotificationsAreIgnored)
+{
+    delegate->applicationDidFinishLaunching();
+    notifications.post(QStringLiteral("showPlumcrestPopoverLater"), QVariant::fromValue(FloatingPanelRequest{}));
+    EXPECT_FALSE(delegate->panelController()->isVisible());
+}
+
+TEST_F(AppDelegateTest, TheShortcutOpensThePanelAtThePointer)
+{
+    delegate->applicationDidFinishLaunching();
+    ASSERT_EQ(hotKeys.registered.size(), 1U);
+    screens->mouse = {400, 590};
+    hotKeys.press();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return delegate->panelController()->isVisible(); }, 5000));
+    EXPECT_EQ(panelGeometry(), QRect(190, 18, 420, 560));
+}
+
+TEST_F(AppDelegateTest, RequestsFromOtherStartsOpenTheWindows)
+{
+    delegate->applicationDidFinishLaunching();
+    delegate->openSettings();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&delegate->settingsWindowController()->window()));
+    delegate->openHelp();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&delegate->helpWindowController()->window()));
+}
+
+}  // namespace
+}  // namespace plumcrest
