@@ -5,7 +5,7 @@
 namespace plumcrest {
 
 // The IANA identifier of the system's current zone, read afresh on every call (TZ, then
-// /etc/localtime), so a zone changed while the app runs is seen. "UTC" when none can be told.
+// /etc/localtime), so a zone changed while the app runs is seen. "Etc/UTC" when none can be told.
 std::string systemTimeZoneId();
 
 }  // namespace plumcrest

@@ -8,11 +8,13 @@
 #include "platform/PreferenceStore.h"
 #include "platform/Workspace.h"
 #include "protocol/WireMessages.h"
+#include "services/EventDateResolution.h"
 
 #include <QCoroTask>
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace plumcrest {
 
@@ -27,6 +29,8 @@ public:
         std::shared_ptr<CalendarStore> eventStore;
         std::shared_ptr<Workspace> workspace;
         std::shared_ptr<MainBundle> mainBundle;
+        // The zone an event without a usable zone of its own is read in.
+        CurrentTimeZone currentTimeZone = systemTimeZone;
     };
 
     AppServices(Ports ports, APIClient apiClient);
@@ -34,6 +38,10 @@ public:
     // Registration and conversion.
     QCoro::Task<std::string> ensureRegistered();
     QCoro::Task<TextConversionResponse> convertSelection(std::string text);
+
+    // Dates and web links of an event; both throw AppError::invalidDates().
+    ResolvedDateRange resolvedDateRange(const CalendarEventDetails& details) const;
+    std::vector<CalendarDestinationLink> calendarLinks(const CalendarEventDetails& details) const;
 
     // Local calendar.
     QCoro::Task<void> saveToCalendar(CalendarEventDetails details);

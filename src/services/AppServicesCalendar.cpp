@@ -1,18 +1,15 @@
 #include "services/AppServices.h"
 
+#include "model/AppError.h"
 #include "model/AppLinkDestination.h"
-#include "model/AppPreferences.h"
 #include "model/PlatformFailure.h"
+#include "services/CalendarLinks.h"
 
 #include <QFuture>
 #include <QPromise>
 
 #include <QCoroFuture>
 
-#include <boost/url/encode.hpp>
-#include <boost/url/rfc/unreserved_chars.hpp>
-#include <boost/url/parse.hpp>
-#include <boost/url/url.hpp>
 
 namespace plumcrest {
 
@@ -26,9 +23,9 @@ struct AccessAnswer {
     std::optional<std::string> error;
 };
 
-std::string encodedQueryComponent(std::string_view text)
+double millisecondsSinceEpoch(Instant instant)
 {
-    return boost::urls::encode(text, boost::urls::unreserved_chars);
+    return static_cast<double>(instant.time_since_epoch().count());
 }
 
 }  // namespace
@@ -48,6 +45,34 @@ QCoro::Task<bool> AppServices::requestCalendarAccess()
         throw PlatformFailure(*answer.error);
     }
     co_return answer.granted;
+}
+
+ResolvedDateRange AppServices::resolvedDateRange(const CalendarEventDetails& details) const
+{
+    return plumcrest::resolvedDateRange(details, m_ports.currentTimeZone);
+}
+
+std::vector<CalendarDestinationLink> AppServices::calendarLinks(const CalendarEventDetails& details) const
+{
+    return plumcrest::calendarLinks(details, m_ports.currentTimeZone);
+}
+
+QCoro::Task<void> AppServices::saveToCalendar(CalendarEventDetails details)
+{
+    if (!co_await requestCalendarAccess()) {
+        throw AppError::calendarPermissionDenied();
+    }
+    // Resolved only once access is granted, so a refusal is reported even for unusable dates.
+    const ResolvedDateRange range = resolvedDateRange(details);
+    CalendarEvent event;
+    event.calendar = m_ports.eventStore->defaultCalendarForNewEvents();
+    event.title = details.title;
+    event.location = details.location;
+    event.notes = details.description;
+    event.startDate = millisecondsSinceEpoch(range.startDate);
+    event.endDate = millisecondsSinceEpoch(range.endDate);
+    event.timeZone = range.timeZoneId();
+    m_ports.eventStore->save(event);
 }
 
 QCoro::Task<bool> AppServices::requestCalendarPermissionIfNeeded()
@@ -109,14 +134,8 @@ QCoro::Task<void> AppServices::openBugReport()
 {
     const std::string key = co_await ensureRegistered();
     const std::string& page = AppLinkDestination::reportBugs();
-    auto parsed = boost::urls::parse_uri(page);
-    if (!parsed) {
-        m_ports.workspace->open(page);
-        co_return;
-    }
-    boost::urls::url address(*parsed);
-    address.set_encoded_query("reason=bug&anonymized_key=" + encodedQueryComponent(key));
-    m_ports.workspace->open(std::string(address.buffer()));
+    const auto address = urlWithQuery(page, {{"reason", "bug"}, {"anonymized_key", key}});
+    m_ports.workspace->open(address.value_or(page));
 }
 
 }  // namespace plumcrest

@@ -20,6 +20,7 @@ public:
     struct Collaborators {
         std::shared_ptr<PreferenceStore> defaults;
         std::shared_ptr<LoginItems> loginItems;
+        // Optional: without it the shortcut always counts as available.
         ShortcutRegistrar* hotKeys = nullptr;
     };
 

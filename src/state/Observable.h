@@ -30,6 +30,8 @@ public:
     {
     }
     Observable(const Observable&) = delete;
+    // Copying would rebind the owner; assign the other property's value() instead.
+    Observable& operator=(const Observable&) = delete;
 
     Observable& operator=(T value)
     {

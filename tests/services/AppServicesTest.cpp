@@ -27,7 +27,7 @@ protected:
     std::shared_ptr<FakeWorkspace> workspace = std::make_shared<FakeWorkspace>();
     std::shared_ptr<FakeMainBundle> bundle = std::make_shared<FakeMainBundle>();
     std::shared_ptr<FakeHttpSession> session = std::make_shared<FakeHttpSession>();
-    AppServices services{{defaults, calendar, workspace, bundle},
+    AppServices services{{defaults, calendar, workspace, bundle, [] { return timeZoneNamed("America/New_York"); }},
                          APIClient(session, QUrl("https://backend.test/functions/v1"),
                                    ReferenceClock{[] { return 1741663800000.0; }, [] { return std::string("UTC"); }})};
 
@@ -166,6 +166,72 @@ TEST_F(AppServicesTest, PermissionRequestAndStatusWords)
     } catch (const PlatformFailure& failure) {
         EXPECT_EQ(failure.description(), "The calendar service is not running.");
     }
+}
+
+CalendarEventDetails berlinLunch()
+{
+    return {"Lunch", "", "", "2025-03-14", "", "12:30", "", "Europe/Berlin"};
+}
+
+TEST_F(AppServicesTest, FirstSaveAsksThenWritesTheEventInItsOwnZone)
+{
+    runTask(services.saveToCalendar(berlinLunch()));
+    EXPECT_EQ(calendar->promptCount, 1);
+    EXPECT_EQ(services.calendarPermissionStatusText(), "Write only");
+    ASSERT_EQ(calendar->saved.size(), 1u);
+    const CalendarEvent& event = calendar->saved[0];
+    EXPECT_EQ(event.calendar, "Calendar");
+    EXPECT_EQ(event.title, "Lunch");
+    EXPECT_EQ(event.location, "");
+    EXPECT_EQ(event.notes, "");
+    EXPECT_EQ(event.timeZone, "Europe/Berlin");
+    EXPECT_EQ(event.startDate, 1741951800000.0);  // 11:30 UTC
+    EXPECT_EQ(event.endDate, 1741955400000.0);
+
+    calendar->status = CalendarStore::fullAccess;
+    runTask(services.saveToCalendar(berlinLunch()));
+    EXPECT_EQ(calendar->saved.size(), 2u);
+    EXPECT_EQ(calendar->requestCount, 2);
+}
+
+TEST_F(AppServicesTest, SaveFailuresInTheirOrder)
+{
+    auto noDate = berlinLunch();
+    noDate.startDate = "";
+    struct Case {
+        int status;
+        CalendarEventDetails details;
+        std::optional<std::string> saveError;
+        AppError::Kind expected;
+    };
+    const Case appErrors[] = {
+        {CalendarStore::denied, berlinLunch(), std::nullopt, AppError::Kind::calendarPermissionDenied},
+        {CalendarStore::denied, noDate, std::nullopt, AppError::Kind::calendarPermissionDenied},
+        {CalendarStore::writeOnly, noDate, std::nullopt, AppError::Kind::invalidDates},
+    };
+    for (const auto& c : appErrors) {
+        calendar->status = c.status;
+        try {
+            runTask(services.saveToCalendar(c.details));
+            ADD_FAILURE() << "saved with status " << c.status;
+        } catch (const AppError& error) {
+            EXPECT_EQ(error.kind(), c.expected);
+        }
+    }
+    calendar->status = CalendarStore::writeOnly;
+    calendar->saveError = "No calendar accepts new events.";
+    EXPECT_THROW(runTask(services.saveToCalendar(berlinLunch())), PlatformFailure);
+    EXPECT_TRUE(calendar->saved.empty());
+}
+
+TEST_F(AppServicesTest, LinksReadAnEventWithoutZoneInTheCurrentZone)
+{
+    auto noZone = berlinLunch();
+    noZone.timeZone = "";
+    const auto links = services.calendarLinks(noZone);
+    ASSERT_EQ(links.size(), 4u);
+    EXPECT_EQ(services.resolvedDateRange(noZone).timeZoneId(), "America/New_York");
+    EXPECT_NE(links[1].url->find("ctz=America%2FNew_York"), std::string::npos) << *links[1].url;
 }
 
 TEST_F(AppServicesTest, SettingsOpenersTryTheirCandidatesThenThePaneFile)
