@@ -8,6 +8,8 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace plumcrest::views {
 
 namespace {
@@ -21,10 +23,15 @@ QFont labelFont()
     return textFont(TextStyle::caption, QFont::DemiBold);
 }
 
-// The symbol is as tall as the text's capitals and lower-case ascenders.
+// The symbol is a little smaller than a line of the text.
 int symbolSize()
 {
-    return QFontMetrics(labelFont()).ascent();
+    return QFontMetrics(labelFont()).height() * 9 / 10;
+}
+
+int textLeft()
+{
+    return horizontalPadding + symbolSize() + iconGap;
 }
 
 }  // namespace
@@ -35,14 +42,37 @@ CapsuleLabelButton::CapsuleLabelButton(std::string symbolName, const QString& te
 {
     setText(text);
     setAccessibleName(text);
-    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
 }
 
 QSize CapsuleLabelButton::sizeHint() const
 {
     const QFontMetrics metrics(labelFont());
-    return {2 * horizontalPadding + symbolSize() + iconGap + metrics.horizontalAdvance(text()),
-            2 * verticalPadding + metrics.height()};
+    return {textLeft() + metrics.horizontalAdvance(text()) + horizontalPadding, 2 * verticalPadding + metrics.height()};
+}
+
+QSize CapsuleLabelButton::minimumSizeHint() const
+{
+    const QFontMetrics metrics(labelFont());
+    int longestWord = 0;
+    for (const QString& word : text().split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        longestWord = std::max(longestWord, metrics.horizontalAdvance(word));
+    }
+    return {textLeft() + longestWord + horizontalPadding, 2 * verticalPadding + metrics.height()};
+}
+
+int CapsuleLabelButton::heightForWidth(int width) const
+{
+    return textRect(width).height() + 2 * verticalPadding;
+}
+
+QRect CapsuleLabelButton::textRect(int width) const
+{
+    const QFontMetrics metrics(labelFont());
+    const int available = std::max(1, width - textLeft() - horizontalPadding);
+    return metrics.boundingRect(QRect(0, 0, available, 1 << 16), Qt::TextWordWrap, text());
 }
 
 QPainterPath CapsuleLabelButton::facePath() const
@@ -55,15 +85,14 @@ void CapsuleLabelButton::paintFace(QPainter& painter)
     painter.fillPath(RoundedSurface::roundedPath(rect(), RoundedSurface::capsule),
                      ViewColors::withOpacity(ViewColors::white(), 0.75));
     const QFont font = labelFont();
-    const QFontMetrics metrics(font);
     const int icon = symbolSize();
     const QColor colour = ViewColors::primary();
     painter.drawPixmap(QPointF(horizontalPadding, (height() - icon) / 2.0),
                        Symbols::pixmap(m_symbolName, icon, colour, devicePixelRatioF()));
     painter.setFont(font);
     painter.setPen(colour);
-    const QRect textRect(horizontalPadding + icon + iconGap, 0, width() - horizontalPadding - icon - iconGap, height());
-    painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter, text());
+    const QRect area(textLeft(), 0, width() - textLeft() - horizontalPadding, height());
+    painter.drawText(area, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, text());
 }
 
 }  // namespace plumcrest::views

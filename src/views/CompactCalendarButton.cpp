@@ -29,13 +29,20 @@ QFont titleFont()
 
 CompactCalendarButton::CompactCalendarButton(CalendarDestinationLink link, QWidget* parent)
     : PlainButton(parent)
-    , m_link(std::move(link))
-    , m_appearance(appearanceFor(m_link))
 {
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    setLink(std::move(link));
+}
+
+void CompactCalendarButton::setLink(CalendarDestinationLink link)
+{
+    m_link = std::move(link);
+    m_appearance = appearanceFor(m_link);
     setText(m_appearance.shortTitle);
     setAccessibleName(m_appearance.shortTitle);
     setAccessibleDescription(QString::fromStdString(m_link.subtitle));
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    updateGeometry();
+    update();
 }
 
 CompactCalendarButton::Appearance CompactCalendarButton::appearanceFor(const CalendarDestinationLink& link)

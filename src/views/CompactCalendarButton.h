@@ -26,6 +26,7 @@ public:
     static Appearance appearanceFor(const CalendarDestinationLink& link);
 
     const CalendarDestinationLink& link() const { return m_link; }
+    void setLink(CalendarDestinationLink link);
     const Appearance& appearance() const { return m_appearance; }
 
     QSize sizeHint() const override;

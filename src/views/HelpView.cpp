@@ -70,6 +70,7 @@ HelpView::HelpView(HelpDiagnosticsModel& diagnostics, const MainBundle& mainBund
     , m_bundlePathRow(new DebugRow(QStringLiteral("Bundle path")))
 {
     setFrameShape(QFrame::NoFrame);
+    setAccessibleName(QStringLiteral("How to use Plumcrest"));
     setWidgetResizable(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setAlignment(Qt::AlignTop | Qt::AlignLeft);

@@ -11,7 +11,6 @@ MessageCard::MessageCard(const QString& text, QColor tint, QColor foreground, QW
     : RoundedSurface(tint, 14, parent)
     , m_label(new StyledLabel(text, textFont(TextStyle::subheadline), foreground, StyledLabel::Wrap::words))
 {
-    m_label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(12, 12, 12, 12);
     layout->addWidget(m_label);

@@ -12,8 +12,14 @@ public:
 
     explicit SkeletonBar(int width, QWidget* parent = nullptr);
 
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    int m_width;
 };
 
 }  // namespace plumcrest::views

@@ -3,6 +3,8 @@
 
 #include "model/CalendarEventDetails.h"
 #include "platform/fake/FakeMainBundle.h"
+#include "model/AppError.h"
+#include "views/ContentView.h"
 #include "views/HelpView.h"
 #include "views/SettingsView.h"
 #include "ViewModelFixture.h"
@@ -11,6 +13,8 @@
 #include <QDir>
 #include <QImage>
 #include <QPainter>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include <gtest/gtest.h>
 
@@ -70,7 +74,54 @@ TEST(HelpScreenshots, Help)
     save(render(view), "help-expanded");
 }
 
-class Screenshots : public testing::ViewModelFixture {};
+class Screenshots : public testing::ViewModelFixture {
+protected:
+    // The panel as it shows over a desktop: the card's rounded corners over a backdrop.
+    void savePanel(views::ContentView& view, const QString& name)
+    {
+        settle();
+        const QImage panel = render(view);
+        save(panel, name);
+        QImage composed(panel.size(), QImage::Format_ARGB32_Premultiplied);
+        composed.setDevicePixelRatio(2);
+        composed.fill(QColor(0x4a, 0x55, 0x68));
+        QPainter painter(&composed);
+        painter.drawImage(QPoint(), panel);
+        painter.end();
+        save(composed, name + QStringLiteral("-on-desktop"));
+    }
+};
+
+TEST_F(Screenshots, Panel)
+{
+    settings->setShortcutKey(ShortcutKey::fromRawValue("k").value());
+    views::ContentView view(*viewModel, notifications);
+    view.show();
+    savePanel(view, "panel-welcome");
+
+    viewModel->phase = ParserPhase::capturing;
+    viewModel->isLoading = true;
+    savePanel(view, "panel-loading");
+
+    viewModel->phase = ParserPhase::ready;
+    viewModel->isLoading = false;
+    viewModel->eventDetails = CalendarEventDetails{"Lunch with Ana", "Bring the contract draft.", "Cafe Rosa, Main St 4",
+                                                   "2025-03-14", "", "12:30", "13:30", "Europe/Berlin"};
+    viewModel->calendarLinks = testing::FakeViewModelServices::fourDestinations(viewModel->eventDetails);
+    viewModel->userMessage = "Converted with the offline engine.";
+    savePanel(view, "panel-ready");
+    auto* scrollBar = view.findChild<QScrollArea*>()->verticalScrollBar();
+    scrollBar->setValue(scrollBar->maximum());
+    savePanel(view, "panel-ready-scrolled");
+    scrollBar->setValue(0);
+
+    viewModel->phase = ParserPhase::failed;
+    viewModel->errorMessage = AppError::missingSelection().errorDescription();
+    viewModel->showAccessibilitySettingsAction = true;
+    viewModel->showCalendarSettingsAction = true;
+    viewModel->userMessage = "";
+    savePanel(view, "panel-failed");
+}
 
 TEST_F(Screenshots, Settings)
 {
