@@ -1,6 +1,7 @@
 #include "app/cli/ConvertCommand.h"
 #include "app/cli/ExitStatus.h"
 #include "app/cli/LinksCommand.h"
+#include "app/PlumcrestApp.h"
 
 #include <plumcrest/BuildConfig.h>
 
@@ -33,10 +34,22 @@ int runAdd(const QStringList& arguments)
     return plumcrest::cli::runAddCommand(arguments, std::cin, std::cout, std::cerr);
 }
 
+int runSettingsWindow(const QStringList&)
+{
+    return plumcrest::runInstanceCommand(QStringLiteral("settings"));
+}
+
+int runHelpWindow(const QStringList&)
+{
+    return plumcrest::runInstanceCommand(QStringLiteral("help-window"));
+}
+
 constexpr Subcommand kSubcommands[] = {
     {"convert", "convert a text into an event and print it with its calendar destinations", &runConvert},
     {"add", "convert a text and save the event to the local calendar", &runAdd},
     {"links", "print the calendar destinations of an event record read as JSON from standard input", &runLinks},
+    {"settings", "open the settings window of the running tray app, starting it if needed", &runSettingsWindow},
+    {"help-window", "open the help window of the running tray app, starting it if needed", &runHelpWindow},
 };
 
 void setApplicationIdentity()
@@ -59,6 +72,10 @@ int main(int argc, char* argv[])
                 return subcommand.run(QCoreApplication::arguments().mid(2));
             }
         }
+    }
+
+    if (argc == 1) {
+        return plumcrest::runTrayApp(argc, argv);
     }
 
     QCoreApplication app(argc, argv);

@@ -1,0 +1,189 @@
+#include "app/PlumcrestApp.h"
+
+#include "app/AppDelegate.h"
+#include "app/BackendConnection.h"
+#include "app/InstanceChannel.h"
+#include "app/ServiceAdapters.h"
+#include "model/PlatformFailure.h"
+#include "platform/linux/CalendarConsent.h"
+#include "platform/linux/CalendarConsentDialog.h"
+#include "platform/linux/DesktopWorkspace.h"
+#include "platform/linux/IcsCalendarStore.h"
+#include "platform/linux/InstalledBundle.h"
+#include "platform/linux/QtClipboardPasteboard.h"
+#include "platform/linux/QtScreens.h"
+#include "platform/linux/SettingsPreferenceStore.h"
+#include "platform/linux/X11Accessibility.h"
+#include "platform/linux/XTestKeyEvents.h"
+#include "platform/linux/XcbHotKeys.h"
+#include "platform/linux/XdgAutostart.h"
+#include "views/ContentView.h"
+#include "views/HelpDiagnosticsModel.h"
+#include "views/HelpView.h"
+#include "views/SettingsView.h"
+
+#include <plumcrest/BuildConfig.h>
+
+#include <QApplication>
+#include <QProcess>
+#include <QThread>
+#include <QTimer>
+
+#include <csignal>
+#include <iostream>
+#include <stdexcept>
+
+namespace plumcrest {
+
+namespace {
+
+enum ExitStatus : int { done = 0, failed = 1 };
+
+std::optional<bool> askCalendarConsent()
+{
+    CalendarConsentDialog dialog(IcsCalendarStore::defaultPaths().calendarFile);
+    return dialog.ask();
+}
+
+// The calendar "settings" of this desktop: the consent question again, so a refusal can be undone.
+void showCalendarConsent()
+{
+    try {
+        CalendarConsent(IcsCalendarStore::defaultPaths().consentFile).ask(&askCalendarConsent);
+    } catch (const PlatformFailure&) {
+        // Nothing to report to: the next save asks again and shows its own failure.
+    }
+}
+
+// The ports of this desktop and the objects made from them; they live as long as the app runs.
+struct Desktop {
+    std::shared_ptr<PreferenceStore> defaults = std::make_shared<SettingsPreferenceStore>();
+    std::shared_ptr<MainBundle> mainBundle = std::make_shared<InstalledBundle>();
+    std::shared_ptr<Workspace> workspace = std::make_shared<DesktopWorkspace>(&showCalendarConsent);
+    std::shared_ptr<CalendarStore> eventStore = std::make_shared<IcsCalendarStore>(&askCalendarConsent);
+    std::shared_ptr<Screens> screens = std::make_shared<QtScreens>();
+    platform::linux_x11::X11Accessibility accessibility;
+    platform::linux_x11::QtClipboardPasteboard pasteboard;
+    platform::linux_x11::XTestKeyEvents keyEvents;
+    BackendConnection backend;
+
+    explicit Desktop(BackendConnection connection)
+        : backend(std::move(connection))
+    {
+    }
+
+    std::shared_ptr<AppServices> makeServices() const
+    {
+        return std::make_shared<AppServices>(AppServices::Ports{defaults, eventStore, workspace, mainBundle},
+                                             APIClient(backend.session, backend.baseURL));
+    }
+};
+
+QString bundleIdentifier()
+{
+    return QString::fromUtf8(build::kBundleIdentifier.data(), static_cast<qsizetype>(build::kBundleIdentifier.size()));
+}
+
+int askRunningInstanceForSettings()
+{
+    return sendToInstance(QStringLiteral("settings")) == InstanceReply::done ? done : failed;
+}
+
+}  // namespace
+
+int runTrayApp(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("plumcrest"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Plumcrest"));
+    QApplication::setDesktopFileName(bundleIdentifier());
+    QApplication::setApplicationVersion(
+        QString::fromUtf8(build::kVersion.data(), static_cast<qsizetype>(build::kVersion.size())));
+
+    if (sendToInstance(QStringLiteral("settings")) == InstanceReply::done) {
+        return done;
+    }
+    InstanceServer instance;
+    if (!instance.listen()) {
+        // Another start got there first.
+        return askRunningInstanceForSettings();
+    }
+
+    std::optional<BackendConnection> backend;
+    try {
+        backend = BackendConnection::configured();
+    } catch (const std::invalid_argument& error) {
+        std::cerr << "plumcrest: " << error.what() << '\n';
+        return failed;
+    }
+
+    Desktop desktop(std::move(*backend));
+    auto capture = std::make_shared<SelectionCapture>(desktop.accessibility, desktop.pasteboard, desktop.keyEvents);
+    GlobalHotKeyManager::useHotKeys(std::make_unique<platform::linux_x11::XcbHotKeys>());
+    HotKeyShortcutRegistrar hotKeys(GlobalHotKeyManager::shared());
+
+    auto& settings = AppSettingsStore::makeShared(AppSettingsStore::Collaborators{
+        desktop.defaults,
+        std::make_shared<XdgAutostart>(QCoreApplication::applicationFilePath().toStdString()),
+        &hotKeys,
+    });
+    NotificationCenter& notifications = NotificationCenter::defaultCenter();
+    auto& viewModel = AppViewModel::makeShared(AppViewModel::Collaborators{
+        std::make_shared<AppViewModelServices>(desktop.makeServices(), capture),
+        &settings,
+        &hotKeys,
+        desktop.screens,
+        &notifications,
+    });
+    HelpDiagnosticsModel diagnostics(std::make_shared<AppHelpDiagnosticsServices>(desktop.makeServices(), capture));
+
+    AppDelegate delegate(viewModel, notifications, desktop.screens,
+                         AppDelegate::Views{
+                             [&notifications](AppViewModel& model) -> QWidget* {
+                                 return new views::ContentView(model, notifications);
+                             },
+                             [](AppViewModel& model) -> QWidget* { return new views::SettingsView(model); },
+                             [&diagnostics, &desktop]() -> QWidget* {
+                                 return new views::HelpView(diagnostics, *desktop.mainBundle);
+                             },
+                         });
+    instance.setHandler(QStringLiteral("settings"), [&delegate] { delegate.openSettings(); });
+    instance.setHandler(QStringLiteral("help-window"), [&delegate] { delegate.openHelp(); });
+
+    QTimer::singleShot(0, &delegate, &AppDelegate::applicationDidFinishLaunching);
+    return app.exec();
+}
+
+int runInstanceCommand(const QString& command)
+{
+    switch (sendToInstance(command)) {
+    case InstanceReply::done:
+        return done;
+    case InstanceReply::unknownCommand:
+        std::cerr << "plumcrest: the running instance does not know \"" << command.toStdString() << "\".\n";
+        return failed;
+    case InstanceReply::noInstance:
+        break;
+    }
+
+    qint64 pid = 0;
+    if (!QProcess::startDetached(QCoreApplication::applicationFilePath(), {}, {}, &pid)) {
+        std::cerr << "plumcrest: could not start the tray app.\n";
+        return failed;
+    }
+    // Only to notice a start that hangs; a healthy one listens within moments.
+    constexpr int startAttempts = 300;
+    for (int attempt = 0; attempt < startAttempts; ++attempt) {
+        QThread::msleep(100);
+        if (sendToInstance(command) == InstanceReply::done) {
+            return done;
+        }
+        if (::kill(static_cast<pid_t>(pid), 0) != 0) {
+            break;
+        }
+    }
+    std::cerr << "plumcrest: the tray app did not start; run \"plumcrest\" on a desktop session to see why.\n";
+    return failed;
+}
+
+}  // namespace plumcrest
