@@ -95,7 +95,6 @@ int runTrayApp(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("plumcrest"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Plumcrest"));
     QApplication::setDesktopFileName(bundleIdentifier());
     QApplication::setApplicationVersion(
         QString::fromUtf8(build::kVersion.data(), static_cast<qsizetype>(build::kVersion.size())));

@@ -99,8 +99,7 @@ StatusItemController::StatusItemController(FloatingPanelController* panelControl
     , m_commands(std::move(commands))
 {
     m_statusItem.setIcon(statusIcon());
-    // Tray hosts and screen readers name an item by its tool tip (the XEmbed tray) or by the
-    // application's display name (StatusNotifierItem hosts); there is no text beside the image.
+    // Tray hosts and screen readers name an item by its tool tip; there is no text beside the image.
     m_statusItem.setToolTip(accessibleName);
     connect(&m_statusItem, &QSystemTrayIcon::activated, this, &StatusItemController::handleStatusItemClick);
     m_statusItem.show();

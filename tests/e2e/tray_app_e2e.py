@@ -1,0 +1,323 @@
+#!/usr/bin/python3
+"""The tray app end to end on a desktop of its own (Xvfb, openbox, trayer).
+
+A test application holds a selection; the global shortcut opens the panel near the pointer
+while that application keeps the focus; the form shows the converted event; the local-calendar
+button (after the consent question) appends it to the calendar file; a second start and the
+help-window subcommand bring up their windows in the running instance; a right click on the
+tray icon opens the menu, and Quit ends the app with status 0. Screenshots go to --shots.
+
+The app's widgets are read and pressed through the accessibility bus (AT-SPI), as a screen
+reader would; pointer and keys go through the X server (xdotool). Run it inside
+dbus-run-session so the app and this script share one session bus.
+"""
+
+import argparse
+import json
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi  # noqa: E402
+
+import icalendar  # noqa: E402
+
+INVITATION = "Team lunch with Anna on Friday, December 19, 2026 at 12:30 at Café Luna"
+ZONE = "Europe/Berlin"
+# Only to turn a hang into a failure; nothing here measures speed.
+HANG_GUARD = 30
+
+ARGS = None
+
+
+def wait_for(what, predicate, timeout=HANG_GUARD):
+    deadline = time.monotonic() + timeout
+    while True:
+        value = predicate()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise AssertionError(f"timed out waiting for {what}")
+        time.sleep(0.1)
+
+
+def run(*command, env=None):
+    return subprocess.run(command, env=env, check=True, capture_output=True, text=True).stdout
+
+
+def window_geometry(window_id, env):
+    """The real position and size of a window, from the X server (Qt's own may read 0,0)."""
+    info = run("xwininfo", "-id", str(window_id), env=env)
+    fields = dict(re.findall(r"^\s*([A-Za-z -]+):\s+(\S+)$", info, re.M))
+    return (int(fields["Absolute upper-left X"]), int(fields["Absolute upper-left Y"]),
+            int(fields["Width"]), int(fields["Height"]), fields["Map State"])
+
+
+def visible_windows_named(title, env):
+    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{re.escape(title)}$"],
+                           env=env, capture_output=True, text=True)
+    return [int(line) for line in found.stdout.split()]
+
+
+def app_windows(env):
+    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--classname", "^plumcrest$"],
+                           env=env, capture_output=True, text=True)
+    return [int(line) for line in found.stdout.split()]
+
+
+def active_window(env):
+    """The window the window manager calls active; none for a moment while the focus moves."""
+    found = subprocess.run(["xdotool", "getactivewindow"], env=env, capture_output=True, text=True)
+    return int(found.stdout) if found.returncode == 0 else None
+
+
+def tray_icons(env):
+    """The app's icons embedded in the tray host: (x, y, width, height) on screen."""
+    tree = run("xwininfo", "-root", "-tree", env=env)
+    icons = []
+    for m in re.finditer(r'\("plumcrest" "plumcrest"\)\s+(\d+)x(\d+)\+-?\d+\+-?\d+\s+\+(-?\d+)\+(-?\d+)', tree):
+        width, height, x, y = (int(v) for v in m.groups())
+        # The app's other windows are far larger than a tray slot.
+        if 8 <= width <= 64 and 8 <= height <= 64:
+            icons.append((x, y, width, height))
+    return icons
+
+
+def descendants(accessible):
+    yield accessible
+    for index in range(accessible.get_child_count()):
+        child = accessible.get_child_at_index(index)
+        if child is not None:
+            yield from descendants(child)
+
+
+class Desktop:
+    def __init__(self, script):
+        self.script = script
+        output = run(script, "start")
+        self.env = dict(os.environ)
+        for name, value in re.findall(r"(\w+)=(\S+)", output):
+            self.env[name] = value
+        self.state = self.env["HEADLESS_DESKTOP_STATE"]
+
+    def stop(self):
+        subprocess.run([self.script, "stop", self.state], check=False)
+
+
+class TrayAppEndToEnd(unittest.TestCase):
+    def setUp(self):
+        self.desktop = Desktop(ARGS.desktop)
+        self.addCleanup(self.desktop.stop)
+        self.home = tempfile.mkdtemp(prefix="plumcrest-e2e-home.")
+        self.addCleanup(shutil.rmtree, self.home, True)
+        env = dict(self.desktop.env)
+        env.update({
+            "HOME": self.home,
+            "XDG_CONFIG_HOME": os.path.join(self.home, "config"),
+            "XDG_DATA_HOME": os.path.join(self.home, "data"),
+            "XDG_CACHE_HOME": os.path.join(self.home, "cache"),
+            "XDG_STATE_HOME": os.path.join(self.home, "state"),
+            "PLUMCREST_BACKEND_URL": "embedded",
+            "TZ": ZONE,
+            "QT_QPA_PLATFORM": "xcb",
+            # The bridge to the accessibility bus, on although no screen reader asked for it.
+            "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
+            "LC_ALL": "C.UTF-8",
+        })
+        self.env = env
+        os.makedirs(ARGS.shots, exist_ok=True)
+        self.calendar_file = os.path.join(env["XDG_DATA_HOME"], "plumcrest", "calendar.ics")
+
+    def start(self, *command):
+        # What the app says on its error stream stays beside the screenshots.
+        log = open(os.path.join(ARGS.shots, os.path.basename(command[0]) + ".stderr"), "w")
+        self.addCleanup(log.close)
+        process = subprocess.Popen(command, env=self.env, stdout=subprocess.PIPE, stderr=log, text=True)
+
+        def stop():
+            if process.poll() is None:
+                process.kill()
+            process.wait()
+        self.addCleanup(stop)
+        self.addCleanup(process.stdout.close)
+        return process
+
+    def screenshot(self, name):
+        path = os.path.join(ARGS.shots, name)
+        run("import", "-window", "root", path, env=self.env)
+        return path
+
+    def application(self):
+        def find():
+            desktop = Atspi.get_desktop(0)
+            for index in range(desktop.get_child_count()):
+                app = desktop.get_child_at_index(index)
+                if app is not None and app.get_name().lower() == "plumcrest":
+                    return app
+            return None
+        return wait_for("the app on the accessibility bus", find)
+
+    def find(self, what, match):
+        def search():
+            app = self.application()
+            app.clear_cache()
+            return next((node for node in descendants(app) if match(node)), None)
+        try:
+            return wait_for(what, search)
+        except AssertionError as failure:
+            self.screenshot("failed-" + re.sub(r"\W+", "-", what).strip("-") + ".png")
+            seen = sorted({f"{node.get_role_name()} {node.get_name()!r}" for node in descendants(self.application())})
+            raise AssertionError(f"{failure}; the app shows: {'; '.join(seen)}") from None
+
+    def field(self, name):
+        return self.find(f"the {name} field",
+                         lambda node: node.get_role() in (Atspi.Role.TEXT, Atspi.Role.ENTRY)
+                         and node.get_name() == name and node.get_component_iface() is not None
+                         and node.get_state_set().contains(Atspi.StateType.SHOWING))
+
+    def press_by_keyboard(self, node):
+        """Tabs to a button of the active window and presses it with the space bar, as a keyboard
+        user would. (An accessibility action would wait inside the click for the modal consent
+        question and time out.)"""
+        for _ in range(40):
+            node.clear_cache()
+            if node.get_state_set().contains(Atspi.StateType.FOCUSED):
+                run("xdotool", "key", "space", env=self.env)
+                return
+            run("xdotool", "key", "Tab", env=self.env)
+            time.sleep(0.05)
+        raise AssertionError(f"{node.get_name()!r} never took the focus")
+
+    @staticmethod
+    def text_of(node):
+        return Atspi.Text.get_text(node, 0, Atspi.Text.get_character_count(node))
+
+    def expected_event(self):
+        reference_day = time.strftime("%Y-%m-%d")
+        return json.loads(run(ARGS.extract, INVITATION, reference_day, ZONE))
+
+    def test_shortcut_panel_save_windows_menu_and_quit(self):
+        env = self.env
+        expected = self.expected_event()
+        self.assertEqual((expected["startDate"], expected["startTime"]), ("2026-12-19", "12:30"))
+
+        holder = self.start(ARGS.holder, INVITATION, "--own-primary")
+        self.assertEqual(holder.stdout.readline().strip(), "ready")
+        holder_window = wait_for("the test application's window",
+                                 lambda: visible_windows_named("selection holder", env))[0]
+        run("xdotool", "windowmove", "--sync", str(holder_window), "40", "240", env=env)
+        run("xdotool", "windowactivate", "--sync", str(holder_window), env=env)
+
+        app = self.start(ARGS.plumcrest)
+        wait_for("the tray icon", lambda: tray_icons(env))
+        self.application()
+
+        # The shortcut with the pointer over the test application.
+        run("xdotool", "mousemove", "--sync", "430", "256", env=env)
+        run("xdotool", "key", "super+shift+e", env=env)
+        panel = wait_for("the panel", lambda: visible_windows_named("Plumcrest Quick Event", env))[0]
+        x, y, width, height, _ = window_geometry(panel, env)
+        self.assertEqual((width, height), (420, 560))
+        # Below the pointer there is no room above the tray, so the panel flips above it and the
+        # top margin caps it: x = 430 − 210, top = 18.
+        self.assertEqual((x, y), (220, 18))
+        self.assertEqual(active_window(env), holder_window, "the test application keeps the focus")
+
+        title = self.field("Title")
+        wait_for("the converted title", lambda: self.text_of(title) == expected["title"])
+        self.assertEqual(self.text_of(self.field("Start Date")), expected["startDate"])
+        self.assertEqual(self.text_of(self.field("Start Time")), expected["startTime"])
+        self.assertEqual(active_window(env), holder_window)
+        self.screenshot("01-panel-over-the-test-application.png")
+
+        # A click into the form makes the panel the active window. (Screen extents: Qt takes this
+        # frameless window to sit at 0,0, which puts window-relative ones off by its position.)
+        extents = Atspi.Component.get_extents(title, Atspi.CoordType.SCREEN)
+        run("xdotool", "mousemove", "--sync", str(extents.x + extents.width // 2),
+            str(extents.y + extents.height // 2), "click", "1", env=env)
+        wait_for("the clicked panel to become active", lambda: active_window(env) == panel)
+
+        local = self.find("the local-calendar button",
+                          lambda node: node.get_role() == Atspi.Role.PUSH_BUTTON
+                          and node.get_name().startswith("Apple"))
+        self.press_by_keyboard(local)
+        wait_for("the consent question", lambda: active_window(env) not in (panel, holder_window))
+        allow = self.find("the Allow button",
+                          lambda node: node.get_role() == Atspi.Role.PUSH_BUTTON and node.get_name() == "Allow")
+        self.screenshot("02-calendar-consent.png")
+        self.press_by_keyboard(allow)
+
+        def saved_events():
+            if not os.path.exists(self.calendar_file):
+                return None
+            with open(self.calendar_file, "rb") as calendar:
+                events = icalendar.Calendar.from_ical(calendar.read()).walk("VEVENT")
+            return events or None
+        events = wait_for("the event in the calendar file", saved_events)
+        self.assertEqual(len(events), 1)
+        start = events[0].decoded("DTSTART")
+        self.assertEqual(str(events[0]["SUMMARY"]), expected["title"])
+        self.assertEqual((start.strftime("%Y-%m-%d %H:%M"), str(start.tzinfo)), ("2026-12-19 12:30", ZONE))
+        panel_shown = visible_windows_named("Plumcrest Quick Event", env)
+        if panel_shown:
+            self.screenshot("03-panel-after-saving.png")
+
+        # Leaving the panel for another window hides it.
+        run("xdotool", "windowactivate", "--sync", str(holder_window), env=env)
+        wait_for("the panel to hide", lambda: not visible_windows_named("Plumcrest Quick Event", env))
+
+        # A second start opens the settings window of the running one instead of a second icon.
+        second = subprocess.run([ARGS.plumcrest], env=env, timeout=HANG_GUARD, capture_output=True, text=True)
+        self.assertEqual(second.returncode, 0, second.stderr)
+        settings = wait_for("the settings window", lambda: visible_windows_named("Settings", env))[0]
+        self.assertEqual(window_geometry(settings, env)[2:4], (420, 280))
+        wait_for("the settings window to be active", lambda: active_window(env) == settings)
+        self.assertEqual(len(tray_icons(env)), 1)
+        self.screenshot("04-settings-window.png")
+
+        helped = subprocess.run([ARGS.plumcrest, "help-window"], env=env, timeout=HANG_GUARD,
+                                capture_output=True, text=True)
+        self.assertEqual(helped.returncode, 0, helped.stderr)
+        help_window = wait_for("the help window", lambda: visible_windows_named("Help", env))[0]
+        self.assertEqual(window_geometry(help_window, env)[2:4], (440, 320))
+        wait_for("the help window to be active", lambda: active_window(env) == help_window)
+        self.screenshot("05-help-window.png")
+
+        # The tray icon's context menu, then Quit by its shortcut while the menu is open. Qt does not
+        # put popup menus on the accessibility bus, so the menu is found as the app's new window
+        # beside the icon (its items are the unit tests' business) and shown in a screenshot.
+        before = set(app_windows(env))
+        icon_x, icon_y, icon_width, icon_height = tray_icons(env)[0]
+        run("xdotool", "mousemove", "--sync", str(icon_x + icon_width // 2), str(icon_y + icon_height // 2),
+            "click", "3", env=env)
+        menu = wait_for("the tray menu", lambda: sorted(set(app_windows(env)) - before))[0]
+        menu_x, menu_y, menu_width, menu_height, _ = window_geometry(menu, env)
+        self.assertLessEqual(menu_y + menu_height, icon_y + icon_height)
+        self.assertGreaterEqual(menu_x + menu_width, icon_x)
+        self.screenshot("06-tray-menu.png")
+        run("xdotool", "key", "ctrl+q", env=env)
+        self.assertEqual(app.wait(timeout=HANG_GUARD), 0)
+
+
+def main():
+    global ARGS
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--plumcrest", required=True)
+    parser.add_argument("--holder", required=True)
+    parser.add_argument("--extract", required=True)
+    parser.add_argument("--desktop", required=True)
+    parser.add_argument("--shots", required=True)
+    ARGS, rest = parser.parse_known_args()
+    unittest.main(argv=[sys.argv[0]] + rest, verbosity=2)
+
+
+if __name__ == "__main__":
+    main()
