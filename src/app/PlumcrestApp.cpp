@@ -165,8 +165,14 @@ int runInstanceCommand(const QString& command)
         break;
     }
 
+    // The tray app outlives this command, so it must not hold the caller's terminal or pipes.
+    QProcess trayApp;
+    trayApp.setProgram(QCoreApplication::applicationFilePath());
+    trayApp.setStandardInputFile(QProcess::nullDevice());
+    trayApp.setStandardOutputFile(QProcess::nullDevice());
+    trayApp.setStandardErrorFile(QProcess::nullDevice());
     qint64 pid = 0;
-    if (!QProcess::startDetached(QCoreApplication::applicationFilePath(), {}, {}, &pid)) {
+    if (!trayApp.startDetached(&pid)) {
         std::cerr << "plumcrest: could not start the tray app.\n";
         return failed;
     }

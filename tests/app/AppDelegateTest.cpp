@@ -5,10 +5,14 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QSystemTrayIcon>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -67,6 +71,24 @@ TEST_F(AppDelegateTest, LaunchesInOrderWithNothingOnScreenButTheTrayItem)
     EXPECT_FALSE(delegate->settingsWindowController()->window().isVisible());
     EXPECT_FALSE(delegate->helpWindowController()->window().isVisible());
     EXPECT_FALSE(QApplication::quitOnLastWindowClosed());
+}
+
+TEST_F(AppDelegateTest, SaysOnceWhereTheDesktopShowsNoTrayHowToReachTheApp)
+{
+    // The offscreen platform has no tray.
+    ASSERT_FALSE(QSystemTrayIcon::isSystemTrayAvailable());
+    std::ostringstream said;
+    std::streambuf* const earlier = std::cerr.rdbuf(said.rdbuf());
+    delegate->applicationDidFinishLaunching();
+    postShow({});
+    delegate->openSettings();
+    std::cerr.rdbuf(earlier);
+
+    const std::string text = said.str();
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << text;
+    EXPECT_NE(text.find("Super+Shift+E"), std::string::npos) << text;
+    EXPECT_NE(text.find("plumcrest settings"), std::string::npos) << text;
+    EXPECT_NE(text.find("plumcrest help-window"), std::string::npos) << text;
 }
 
 TEST_F(AppDelegateTest, AShowRequestPlacesThePanelForItsPoint)

@@ -306,6 +306,27 @@ class TrayAppEndToEnd(unittest.TestCase):
         run("xdotool", "key", "ctrl+q", env=env)
         self.assertEqual(app.wait(timeout=HANG_GUARD), 0)
 
+    def test_a_subcommand_starts_the_app_when_none_runs(self):
+        env = self.env
+        helped = subprocess.run([ARGS.plumcrest, "help-window"], env=env, timeout=2 * HANG_GUARD,
+                                capture_output=True, text=True)
+        self.assertEqual(helped.returncode, 0, helped.stderr)
+        help_window = wait_for("the help window", lambda: visible_windows_named("Help", env))[0]
+        wait_for("the help window to be active", lambda: active_window(env) == help_window)
+        wait_for("the tray icon", lambda: tray_icons(env))
+        socket = os.path.join(env["XDG_RUNTIME_DIR"], "plumcrest.instance")
+        self.assertEqual(os.stat(socket).st_mode & 0o077, 0, "the instance socket is the owner's only")
+        self.screenshot("07-help-window-from-the-subcommand.png")
+
+        # The app is not this test's child: Quit through the menu and see its socket go.
+        before = set(app_windows(env))
+        icon_x, icon_y, icon_width, icon_height = tray_icons(env)[0]
+        run("xdotool", "mousemove", "--sync", str(icon_x + icon_width // 2), str(icon_y + icon_height // 2),
+            "click", "3", env=env)
+        wait_for("the tray menu", lambda: set(app_windows(env)) - before)
+        run("xdotool", "key", "ctrl+q", env=env)
+        wait_for("the app to end", lambda: not os.path.exists(socket))
+
 
 def main():
     global ARGS
