@@ -196,6 +196,13 @@ class TrayAppEndToEnd(unittest.TestCase):
             time.sleep(0.05)
         raise AssertionError(f"{node.get_name()!r} never took the focus")
 
+    def click_into(self, node):
+        # Screen extents: Qt takes a frameless window here to sit at 0,0, which puts
+        # window-relative extents off by the window's position.
+        box = Atspi.Component.get_extents(node, Atspi.CoordType.SCREEN)
+        run("xdotool", "mousemove", "--sync", str(box.x + box.width // 2), str(box.y + box.height // 2),
+            "click", "1", env=self.env)
+
     @staticmethod
     def text_of(node):
         return Atspi.Text.get_text(node, 0, Atspi.Text.get_character_count(node))
@@ -238,11 +245,8 @@ class TrayAppEndToEnd(unittest.TestCase):
         self.assertEqual(active_window(env), holder_window)
         self.screenshot("01-panel-over-the-test-application.png")
 
-        # A click into the form makes the panel the active window. (Screen extents: Qt takes this
-        # frameless window to sit at 0,0, which puts window-relative ones off by its position.)
-        extents = Atspi.Component.get_extents(title, Atspi.CoordType.SCREEN)
-        run("xdotool", "mousemove", "--sync", str(extents.x + extents.width // 2),
-            str(extents.y + extents.height // 2), "click", "1", env=env)
+        # A click into the form makes the panel the active window.
+        self.click_into(title)
         wait_for("the clicked panel to become active", lambda: active_window(env) == panel)
 
         local = self.find("the local-calendar button",
@@ -266,9 +270,31 @@ class TrayAppEndToEnd(unittest.TestCase):
         start = events[0].decoded("DTSTART")
         self.assertEqual(str(events[0]["SUMMARY"]), expected["title"])
         self.assertEqual((start.strftime("%Y-%m-%d %H:%M"), str(start.tzinfo)), ("2026-12-19 12:30", ZONE))
-        panel_shown = visible_windows_named("Plumcrest Quick Event", env)
-        if panel_shown:
-            self.screenshot("03-panel-after-saving.png")
+        # The consent question took the activation from the panel, which hid. A left click on the
+        # tray icon brings it back under the icon with the saved event's message; a second one
+        # hides it again.
+        wait_for("the panel to hide", lambda: not visible_windows_named("Plumcrest Quick Event", env))
+        icon_x, icon_y, icon_width, icon_height = tray_icons(env)[0]
+        run("xdotool", "mousemove", "--sync", str(icon_x + icon_width // 2), str(icon_y + icon_height // 2),
+            "click", "1", env=env)
+        wait_for("the panel under the tray icon", lambda: visible_windows_named("Plumcrest Quick Event", env))
+        under_x, under_y, _, under_height, _ = window_geometry(panel, env)
+        # Centred on the icon as far as the right margin allows; it flips above the icon and keeps
+        # 18 over the work area's bottom, which the 32-pixel tray along the screen's bottom ends.
+        self.assertEqual(under_x, 1280 - 420 - 18)
+        self.assertEqual(under_y + under_height, 800 - 32 - 18)
+        self.find("the saved message", lambda node: node.get_role() == Atspi.Role.LABEL
+                  and node.get_name().startswith("Event saved")
+                  and node.get_state_set().contains(Atspi.StateType.SHOWING))
+        self.screenshot("03-panel-after-saving.png")
+        run("xdotool", "click", "1", env=env)
+        wait_for("the second click to hide the panel",
+                 lambda: not visible_windows_named("Plumcrest Quick Event", env))
+        run("xdotool", "windowactivate", "--sync", str(holder_window), env=env)
+        run("xdotool", "key", "super+shift+e", env=env)
+        wait_for("the panel", lambda: visible_windows_named("Plumcrest Quick Event", env))
+        self.click_into(self.field("Title"))
+        wait_for("the clicked panel to become active", lambda: active_window(env) == panel)
 
         # Leaving the panel for another window hides it.
         run("xdotool", "windowactivate", "--sync", str(holder_window), env=env)
