@@ -1,3 +1,4 @@
+#include "app/cli/ConvertCommand.h"
 #include "app/cli/ExitStatus.h"
 #include "app/cli/LinksCommand.h"
 
@@ -22,7 +23,19 @@ int runLinks(const QStringList& arguments)
     return plumcrest::cli::runLinksCommand(arguments, std::cin, std::cout, std::cerr);
 }
 
+int runConvert(const QStringList& arguments)
+{
+    return plumcrest::cli::runConvertCommand(arguments, std::cin, std::cout, std::cerr);
+}
+
+int runAdd(const QStringList& arguments)
+{
+    return plumcrest::cli::runAddCommand(arguments, std::cin, std::cout, std::cerr);
+}
+
 constexpr Subcommand kSubcommands[] = {
+    {"convert", "convert a text into an event and print it with its calendar destinations", &runConvert},
+    {"add", "convert a text and save the event to the local calendar", &runAdd},
     {"links", "print the calendar destinations of an event record read as JSON from standard input", &runLinks},
 };
 

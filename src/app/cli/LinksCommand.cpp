@@ -35,6 +35,15 @@ boost::json::value linkJson(const CalendarDestinationLink& link)
 
 }  // namespace
 
+boost::json::array destinationsJson(const std::vector<CalendarDestinationLink>& links)
+{
+    boost::json::array array;
+    for (const auto& link : links) {
+        array.push_back(linkJson(link));
+    }
+    return array;
+}
+
 int runLinksCommand(const QStringList& arguments, std::istream& in, std::ostream& out, std::ostream& err)
 {
     if (arguments == QStringList{QStringLiteral("--help")} || arguments == QStringList{QStringLiteral("-h")}) {
@@ -57,9 +66,7 @@ int runLinksCommand(const QStringList& arguments, std::istream& in, std::ostream
 
     boost::json::array links;
     try {
-        for (const auto& link : calendarLinks(details)) {
-            links.push_back(linkJson(link));
-        }
+        links = destinationsJson(calendarLinks(details));
     } catch (const AppError& error) {
         err << error.errorDescription() << '\n';
         return unusableDates;
