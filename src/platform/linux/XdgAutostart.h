@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/LoginItems.h"
+
+#include <QString>
+
+namespace plumcrest {
+
+// Launch at login through the desktop's autostart folder: registering writes
+// $XDG_CONFIG_HOME/autostart/plumcrest.desktop, which starts the given executable, and
+// unregistering deletes it.
+class XdgAutostart : public LoginItems {
+public:
+    // executablePath: the absolute path of the installed executable.
+    explicit XdgAutostart(std::string executablePath);
+
+    std::optional<std::string> registerItem() override;
+    std::optional<std::string> unregisterItem() override;
+
+    // Where the entry lives; follows XDG_CONFIG_HOME at each call.
+    static QString entryPath();
+    // The entry's text for the executable, or nothing when no Exec line can express the path.
+    static std::optional<std::string> entryText(const std::string& executablePath);
+
+private:
+    std::string m_executablePath;
+};
+
+}  // namespace plumcrest

@@ -1,0 +1,73 @@
+#include "state/AppSettingsStore.h"
+
+#include "model/AppPreferences.h"
+
+#include <QtGlobal>
+
+namespace plumcrest {
+
+namespace {
+
+AppSettingsStore* sharedStore = nullptr;
+
+}  // namespace
+
+AppSettingsStore::AppSettingsStore(Collaborators collaborators, QObject* parent)
+    : ObservableObject(parent)
+    , m_defaults(std::move(collaborators.defaults))
+    , m_loginItems(std::move(collaborators.loginItems))
+{
+    m_launchAtLoginError = std::nullopt;
+    const auto stored = m_defaults->string(AppPreferences::shortcutKey);
+    m_shortcutKey = (stored ? ShortcutKey::fromRawValue(*stored) : std::nullopt).value_or(ShortcutKey::defaultKey());
+    m_launchAtLogin = m_defaults->boolean(AppPreferences::launchAtLogin);
+
+    if (collaborators.hotKeys) {
+        m_shortcutUnavailable = collaborators.hotKeys->shortcutRefused();
+        connect(collaborators.hotKeys, &ShortcutRegistrar::shortcutRefusedChanged, this,
+                [this](bool refused) { m_shortcutUnavailable = refused; });
+    }
+}
+
+AppSettingsStore& AppSettingsStore::makeShared(Collaborators collaborators)
+{
+    Q_ASSERT(!sharedStore);
+    // Never destroyed: views may read it until the process ends.
+    sharedStore = new AppSettingsStore(std::move(collaborators));
+    return *sharedStore;
+}
+
+AppSettingsStore& AppSettingsStore::shared()
+{
+    if (!sharedStore) {
+        qFatal("AppSettingsStore::shared() before makeShared()");
+    }
+    return *sharedStore;
+}
+
+void AppSettingsStore::setLaunchAtLogin(bool wished)
+{
+    m_launchAtLoginError = std::nullopt;
+    const auto failure = wished ? m_loginItems->registerItem() : m_loginItems->unregisterItem();
+    if (!failure) {
+        m_launchAtLogin = wished;
+        m_defaults->setBoolean(AppPreferences::launchAtLogin, wished);
+        return;
+    }
+    // The platform's own description is dropped: the user is shown one fixed text.
+    m_launchAtLogin = m_defaults->boolean(AppPreferences::launchAtLogin);
+    m_launchAtLoginError = std::string(launchAtLoginFailureText);
+}
+
+void AppSettingsStore::setShortcutKey(ShortcutKey key)
+{
+    m_shortcutKey = key;
+    m_defaults->setString(AppPreferences::shortcutKey, key.rawValue());
+}
+
+std::string AppSettingsStore::shortcutDisplayText() const
+{
+    return "Command + Shift + " + m_shortcutKey->displayName();
+}
+
+}  // namespace plumcrest

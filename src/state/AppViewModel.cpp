@@ -1,0 +1,314 @@
+#include "state/AppViewModel.h"
+
+#include "model/AppError.h"
+#include "model/PlatformFailure.h"
+#include "model/SystemTimeZone.h"
+#include "model/UnicodeText.h"
+
+#include <QCoroTimer>
+#include <QtGlobal>
+
+#include <chrono>
+
+namespace plumcrest {
+
+namespace {
+
+AppViewModel* sharedViewModel = nullptr;
+
+// A started task begins on a later turn of the event loop, once its starter has returned.
+QCoro::Task<> nextTurnOfEventLoop()
+{
+    co_await QCoro::sleepFor(std::chrono::milliseconds(0));
+}
+
+std::optional<AppError::Kind> appErrorKind(std::exception_ptr failure)
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const AppError& error) {
+        return error.kind();
+    } catch (...) {
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
+AppViewModel::AppViewModel(Collaborators collaborators, QObject* parent)
+    : ObservableObject(parent)
+    , eventDetails(this, "eventDetails", CalendarEventDetails::blank(systemTimeZoneId()))
+    , m_settings(collaborators.settings)
+    , m_services(std::move(collaborators.services))
+    , m_hotKeys(collaborators.hotKeys)
+    , m_screens(std::move(collaborators.screens))
+    , m_notifications(collaborators.notifications)
+{
+}
+
+AppViewModel& AppViewModel::makeShared(Collaborators collaborators)
+{
+    Q_ASSERT(!sharedViewModel);
+    // Never destroyed: the shell's controllers and views refer to it until the process ends.
+    sharedViewModel = new AppViewModel(std::move(collaborators));
+    return *sharedViewModel;
+}
+
+AppViewModel& AppViewModel::shared()
+{
+    if (!sharedViewModel) {
+        qFatal("AppViewModel::shared() before makeShared()");
+    }
+    return *sharedViewModel;
+}
+
+bool AppViewModel::isAccessibilityPermissionError(std::exception_ptr failure)
+{
+    const auto kind = appErrorKind(failure);
+    return kind == AppError::Kind::missingSelection || kind == AppError::Kind::clipboardAccess;
+}
+
+bool AppViewModel::isCalendarPermissionError(std::exception_ptr failure)
+{
+    return appErrorKind(failure) == AppError::Kind::calendarPermissionDenied;
+}
+
+std::string AppViewModel::errorText(std::exception_ptr failure)
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const AppError& error) {
+        return error.errorDescription();
+    } catch (const PlatformFailure& error) {
+        return error.description();
+    } catch (const std::exception& error) {
+        return error.what();
+    } catch (...) {
+        return "The operation could not be completed.";
+    }
+}
+
+void AppViewModel::resetEvent()
+{
+    eventDetails = CalendarEventDetails::blank(systemTimeZoneId());
+}
+
+std::function<void()> AppViewModel::hotKeyHandler()
+{
+    return [self = QPointer<AppViewModel>(this), screens = m_screens, notifications = m_notifications] {
+        static_cast<void>(handleHotKeyPress(self, screens, notifications));
+    };
+}
+
+QCoro::Task<> AppViewModel::handleHotKeyPress(QPointer<AppViewModel> self, std::shared_ptr<Screens> screens,
+                                              QPointer<NotificationCenter> notifications)
+{
+    co_await nextTurnOfEventLoop();
+    // The panel is on screen before the flow sets its first property.
+    const ScreenPoint location = screens->mouseLocation();
+    if (notifications) {
+        notifications->postShowPlumcrestPopover(FloatingPanelRequest{location});
+    }
+    if (self) {
+        self->captureAndConvertSelection();
+    }
+}
+
+void AppViewModel::bootstrap()
+{
+    if (m_hasBootstrapped) {
+        return;
+    }
+    m_hasBootstrapped = true;
+    static_cast<void>(runRegistration(QPointer<AppViewModel>(this)));
+    m_hotKeys->registerShortcut(m_settings->shortcutKey(), hotKeyHandler());
+}
+
+QCoro::Task<> AppViewModel::runRegistration(QPointer<AppViewModel> self)
+{
+    co_await nextTurnOfEventLoop();
+    if (!self) {
+        co_return;
+    }
+    const auto services = self->m_services;
+    std::exception_ptr failure;
+    try {
+        co_await services->ensureRegistered();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure && self) {
+        self->errorMessage = errorText(failure);
+    }
+}
+
+void AppViewModel::captureAndConvertSelection()
+{
+    static_cast<void>(runCaptureFlow(QPointer<AppViewModel>(this)));
+}
+
+QCoro::Task<> AppViewModel::runCaptureFlow(QPointer<AppViewModel> self)
+{
+    co_await nextTurnOfEventLoop();
+    if (!self) {
+        co_return;
+    }
+    const std::uint64_t flow = ++self->m_latestFlow;
+    const auto services = self->m_services;
+
+    self->phase = ParserPhase::capturing;
+    self->isLoading = true;
+    self->successMessage = std::nullopt;
+    self->errorMessage = std::nullopt;
+    self->showCalendarSettingsAction = false;
+    self->showAccessibilitySettingsAction = false;
+    self->userMessage = std::string();
+    self->calendarLinks = {};
+    self->resetEvent();
+
+    std::exception_ptr failure;
+    try {
+        std::string text = co_await services->captureSelectedText();
+        if (!self || !self->isLatestFlow(flow)) {
+            co_return;
+        }
+        self->phase = ParserPhase::parsing;
+        co_await convert(self, std::move(text), flow);
+        co_return;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!self || !self->isLatestFlow(flow)) {
+        co_return;
+    }
+    self->phase = ParserPhase::failed;
+    self->errorMessage = errorText(failure);
+    self->showAccessibilitySettingsAction = isAccessibilityPermissionError(failure);
+    self->isLoading = false;
+}
+
+QCoro::Task<void> AppViewModel::convertCurrentText(std::string text)
+{
+    return convert(QPointer<AppViewModel>(this), std::move(text), m_latestFlow);
+}
+
+QCoro::Task<> AppViewModel::convert(QPointer<AppViewModel> self, std::string text, std::uint64_t flow)
+{
+    const std::string trimmedText = trimmed(text);
+    if (trimmedText.empty()) {
+        throw AppError::missingSelection();
+    }
+    const auto services = self->m_services;
+    const TextConversionResponse response = co_await services->convertSelection(trimmedText);
+    if (!self || !self->isLatestFlow(flow)) {
+        co_return;
+    }
+    if (response.details) {
+        self->eventDetails = *response.details;
+        self->calendarLinks = services->calendarLinks(*response.details);
+    }
+    self->userMessage = response.userMessage.value_or(std::string());
+    self->phase = ParserPhase::ready;
+    self->isLoading = false;
+}
+
+void AppViewModel::saveEvent()
+{
+    static_cast<void>(runSave(QPointer<AppViewModel>(this)));
+}
+
+QCoro::Task<> AppViewModel::runSave(QPointer<AppViewModel> self)
+{
+    co_await nextTurnOfEventLoop();
+    if (!self) {
+        co_return;
+    }
+    const auto services = self->m_services;
+    self->isLoading = true;
+    self->successMessage = std::nullopt;
+    self->errorMessage = std::nullopt;
+    self->showCalendarSettingsAction = false;
+    self->showAccessibilitySettingsAction = false;
+
+    std::exception_ptr failure;
+    try {
+        co_await services->saveToCalendar(self->eventDetails.value());
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!self) {
+        co_return;
+    }
+    if (!failure) {
+        self->successMessage = std::string(eventSavedText);
+    } else {
+        self->errorMessage = errorText(failure);
+        self->showCalendarSettingsAction = isCalendarPermissionError(failure);
+    }
+    self->isLoading = false;
+}
+
+void AppViewModel::refreshCalendarLinks()
+{
+    try {
+        calendarLinks = m_services->calendarLinks(eventDetails);
+    } catch (...) {
+        errorMessage = errorText(std::current_exception());
+    }
+}
+
+void AppViewModel::openBugReport()
+{
+    static_cast<void>(runBugReport(QPointer<AppViewModel>(this)));
+}
+
+QCoro::Task<> AppViewModel::runBugReport(QPointer<AppViewModel> self)
+{
+    co_await nextTurnOfEventLoop();
+    if (!self) {
+        co_return;
+    }
+    const auto services = self->m_services;
+    std::exception_ptr failure;
+    try {
+        co_await services->openBugReport();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure && self) {
+        self->errorMessage = errorText(failure);
+    }
+}
+
+void AppViewModel::updateShortcutKey(ShortcutKey key)
+{
+    m_settings->setShortcutKey(key);
+    m_hotKeys->registerShortcut(key, hotKeyHandler());
+}
+
+void AppViewModel::openCalendarLink(const CalendarDestinationLink& link)
+{
+    m_services->openCalendarLink(link);
+}
+
+void AppViewModel::openCalendarSettings()
+{
+    m_services->openCalendarSettings();
+}
+
+void AppViewModel::openAccessibilitySettings()
+{
+    m_services->openAccessibilitySettings();
+}
+
+void AppViewModel::promptAccessibilityPermission()
+{
+    m_services->promptForAccessibilityPermission();
+}
+
+void AppViewModel::openURL(const std::string& url)
+{
+    m_services->openURL(url);
+}
+
+}  // namespace plumcrest

@@ -1,0 +1,111 @@
+#pragma once
+
+#include "model/CalendarDestinationLink.h"
+#include "model/CalendarEventDetails.h"
+#include "model/ParserPhase.h"
+#include "model/ShortcutKey.h"
+#include "platform/Screens.h"
+#include "state/AppSettingsStore.h"
+#include "state/NotificationCenter.h"
+#include "state/Observable.h"
+#include "state/ShortcutRegistrar.h"
+#include "state/ViewModelServices.h"
+
+#include <QCoroTask>
+#include <QPointer>
+
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace plumcrest {
+
+// The state of the quick-event flow and its sequencing: capture on the shortcut, convert,
+// fill the form, build the destinations, save; every failure becomes a message. Main thread
+// only. Operations return at once; those that start a task run it from the event loop, after
+// the caller has returned, and report only through the observable properties.
+class AppViewModel : public ObservableObject {
+    Q_OBJECT
+public:
+    struct Collaborators {
+        std::shared_ptr<ViewModelServices> services;
+        AppSettingsStore* settings = nullptr;
+        ShortcutRegistrar* hotKeys = nullptr;
+        std::shared_ptr<Screens> screens;
+        NotificationCenter* notifications = nullptr;
+    };
+
+    static constexpr const char* eventSavedText = "Event saved to Apple Calendar.";
+
+    // Starts no work and subscribes to nothing.
+    explicit AppViewModel(Collaborators collaborators, QObject* parent = nullptr);
+
+    // The process-wide view model. makeShared builds it once, from the composition root;
+    // shared() before that is a programming error.
+    static AppViewModel& makeShared(Collaborators collaborators);
+    static AppViewModel& shared();
+
+    // In declaration order; the panel's form writes eventDetails directly.
+    Observable<CalendarEventDetails> eventDetails;
+    Observable<ParserPhase> phase{this, "phase", ParserPhase::idle};
+    Observable<bool> isLoading{this, "isLoading", false};
+    Observable<std::optional<std::string>> errorMessage{this, "errorMessage", std::nullopt};
+    Observable<std::optional<std::string>> successMessage{this, "successMessage", std::nullopt};
+    Observable<std::string> userMessage{this, "userMessage", std::string()};
+    Observable<std::vector<CalendarDestinationLink>> calendarLinks{this, "calendarLinks", {}};
+    Observable<bool> showCalendarSettingsAction{this, "showCalendarSettingsAction", false};
+    Observable<bool> showAccessibilitySettingsAction{this, "showAccessibilitySettingsAction", false};
+
+    AppSettingsStore& settings() const { return *m_settings; }
+
+    // Registers the hot key for the stored letter and starts making sure the install is
+    // registered; a second call does nothing.
+    void bootstrap();
+    void captureAndConvertSelection();
+    // Converts one captured text and fills the form; throws its failures.
+    QCoro::Task<void> convertCurrentText(std::string text);
+    void saveEvent();
+    void refreshCalendarLinks();
+    void openBugReport();
+    void updateShortcutKey(ShortcutKey key);
+
+    void openCalendarLink(const CalendarDestinationLink& link);
+    void openCalendarSettings();
+    void openAccessibilitySettings();
+    void promptAccessibilityPermission();
+    void openURL(const std::string& url);
+
+private:
+    static bool isAccessibilityPermissionError(std::exception_ptr failure);
+    static bool isCalendarPermissionError(std::exception_ptr failure);
+    static std::string errorText(std::exception_ptr failure);
+
+    std::function<void()> hotKeyHandler();
+    void resetEvent();
+    bool isLatestFlow(std::uint64_t flow) const { return flow == m_latestFlow; }
+
+    static QCoro::Task<> handleHotKeyPress(QPointer<AppViewModel> self, std::shared_ptr<Screens> screens,
+                                           QPointer<NotificationCenter> notifications);
+    static QCoro::Task<> runRegistration(QPointer<AppViewModel> self);
+    static QCoro::Task<> runCaptureFlow(QPointer<AppViewModel> self);
+    static QCoro::Task<> convert(QPointer<AppViewModel> self, std::string text, std::uint64_t flow);
+    static QCoro::Task<> runSave(QPointer<AppViewModel> self);
+    static QCoro::Task<> runBugReport(QPointer<AppViewModel> self);
+
+    AppSettingsStore* m_settings;
+    std::shared_ptr<ViewModelServices> m_services;
+    bool m_hasBootstrapped = false;
+
+    ShortcutRegistrar* m_hotKeys;
+    std::shared_ptr<Screens> m_screens;
+    QPointer<NotificationCenter> m_notifications;
+    // Each capture flow takes the next number; only the flow holding the latest one may assign
+    // after its waits, so a slow earlier flow cannot overwrite a newer selection's result.
+    std::uint64_t m_latestFlow = 0;
+};
+
+}  // namespace plumcrest

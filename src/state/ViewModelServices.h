@@ -1,0 +1,34 @@
+#pragma once
+
+#include "model/CalendarDestinationLink.h"
+#include "model/CalendarEventDetails.h"
+#include "protocol/WireMessages.h"
+
+#include <QCoroTask>
+
+#include <string>
+#include <vector>
+
+namespace plumcrest {
+
+// The service operations the view model sequences, as AppServices offers them. Failures are
+// thrown (AppError, PlatformFailure or any other exception); the openers report nothing.
+class ViewModelServices {
+public:
+    virtual ~ViewModelServices() = default;
+
+    virtual QCoro::Task<std::string> ensureRegistered() = 0;
+    virtual QCoro::Task<std::string> captureSelectedText() = 0;
+    virtual QCoro::Task<TextConversionResponse> convertSelection(std::string text) = 0;
+    virtual std::vector<CalendarDestinationLink> calendarLinks(const CalendarEventDetails& details) = 0;
+    virtual QCoro::Task<void> saveToCalendar(CalendarEventDetails details) = 0;
+    virtual QCoro::Task<void> openBugReport() = 0;
+
+    virtual void openCalendarLink(const CalendarDestinationLink& link) = 0;
+    virtual void openCalendarSettings() = 0;
+    virtual void openAccessibilitySettings() = 0;
+    virtual void openURL(const std::string& url) = 0;
+    virtual void promptForAccessibilityPermission() = 0;
+};
+
+}  // namespace plumcrest

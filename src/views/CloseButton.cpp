@@ -1,0 +1,40 @@
+#include "views/CloseButton.h"
+
+#include "views/Symbols.h"
+#include "views/ViewColors.h"
+
+#include <QPainter>
+
+namespace plumcrest::views {
+
+namespace {
+
+constexpr int crossSize = 11;
+
+}  // namespace
+
+CloseButton::CloseButton(QWidget* parent)
+    : PlainButton(parent)
+{
+    setAccessibleName(QStringLiteral("Close"));
+    setFixedSize(diameter, diameter);
+}
+
+QPainterPath CloseButton::facePath() const
+{
+    QPainterPath path;
+    path.addEllipse(QRectF(rect()).adjusted(1, 1, -1, -1));
+    return path;
+}
+
+void CloseButton::paintFace(QPainter& painter)
+{
+    QPainterPath disc;
+    disc.addEllipse(QRectF(rect()));
+    painter.fillPath(disc, ViewColors::withOpacity(ViewColors::white(), 0.72));
+    const qreal offset = (diameter - crossSize) / 2.0;
+    painter.drawPixmap(QPointF(offset, offset),
+                       Symbols::pixmap("xmark", crossSize, ViewColors::secondary(), devicePixelRatioF()));
+}
+
+}  // namespace plumcrest::views

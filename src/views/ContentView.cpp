@@ -1,0 +1,425 @@
+#include "views/ContentView.h"
+
+#include "views/CapsuleLabelButton.h"
+#include "views/CloseButton.h"
+#include "views/CompactCalendarButton.h"
+#include "views/LabeledEditor.h"
+#include "views/LabeledField.h"
+#include "views/MessageCard.h"
+#include "views/ProgressSpinner.h"
+#include "views/RedrawScheduler.h"
+#include "views/RoundedSurface.h"
+#include "views/ShortcutPill.h"
+#include "views/SkeletonBar.h"
+#include "views/StyledLabel.h"
+#include "views/TextStyle.h"
+#include "views/ViewColors.h"
+
+#include <QHBoxLayout>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QRegion>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+namespace plumcrest::views {
+
+namespace {
+
+// A thin scroll bar kept clear of the card's rounded corners, on a transparent track.
+const char* const scrollStyle = "QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"
+                                "QScrollBar:vertical { background: transparent; width: 9px; margin: 28px 3px 28px 0; }"
+                                "QScrollBar::handle:vertical { background: rgba(0, 0, 0, 56); border-radius: 3px;"
+                                " min-height: 28px; }"
+                                "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
+                                "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }";
+
+QColor cardColour()
+{
+    return ViewColors::withOpacity(ViewColors::white(), 0.62);
+}
+
+RoundedSurface* makeCard(QWidget* parent = nullptr)
+{
+    auto* card = new RoundedSurface(cardColour(), 18, parent);
+    card->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    return card;
+}
+
+QString text(const std::string& value)
+{
+    return QString::fromStdString(value);
+}
+
+std::string& fieldOf(CalendarEventDetails& details, int field)
+{
+    std::string* const fields[] = {&details.title,     &details.location, &details.description, &details.startDate,
+                                   &details.startTime, &details.endDate,  &details.endTime,     &details.timeZone};
+    return *fields[field];
+}
+
+bool sameLink(const CalendarDestinationLink& a, const CalendarDestinationLink& b)
+{
+    return a.id == b.id && a.title == b.title && a.subtitle == b.subtitle && a.url == b.url && a.kind == b.kind;
+}
+
+}  // namespace
+
+ContentView::ContentView(AppViewModel& viewModel, NotificationCenter& notifications, QWidget* parent)
+    : QWidget(parent)
+    , m_viewModel(viewModel)
+    , m_settings(viewModel.settings())
+    , m_notifications(notifications)
+    , m_redraw(new RedrawScheduler([this] { render(); }, this))
+    , m_watchedDetails(viewModel.eventDetails)
+{
+    setAttribute(Qt::WA_TranslucentBackground);
+    setFixedWidth(panelWidth);
+    resize(panelWidth, panelHeight);
+
+    auto* content = new QWidget;
+    auto* stack = new QVBoxLayout(content);
+    stack->setContentsMargins(18, 18, 18, 18);
+    stack->setSpacing(18);
+    // Built in the order of the form, so Tab follows it.
+    stack->addWidget(makeHeader());
+    stack->addWidget(makeWelcomeCard());
+    stack->addWidget(makeLoadingCard());
+    stack->addWidget(makeEventForm());
+    stack->addWidget(makeDestinationCard());
+    stack->addWidget(makeErrorGroup());
+    m_successCard = new MessageCard(QString(), ViewColors::withOpacity(ViewColors::green(), 0.14), ViewColors::green());
+    m_noticeCard = new MessageCard(QString(), ViewColors::withOpacity(ViewColors::yellow(), 0.18), ViewColors::orange());
+    stack->addWidget(m_successCard);
+    stack->addWidget(m_noticeCard);
+    stack->addStretch(1);
+
+    m_scroll = new QScrollArea;
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    // Tab goes straight to the controls; the wheel and the bar still scroll.
+    m_scroll->setFocusPolicy(Qt::NoFocus);
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scroll->setStyleSheet(QString::fromLatin1(scrollStyle));
+    m_scroll->viewport()->setAutoFillBackground(false);
+    content->setAutoFillBackground(false);
+    m_scroll->setWidget(content);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_scroll);
+
+    connect(&m_viewModel, &ObservableObject::willChange, m_redraw, &RedrawScheduler::schedule);
+    connect(&m_settings, &ObservableObject::willChange, m_redraw, &RedrawScheduler::schedule);
+    render();
+    chainTabOrder();
+}
+
+QWidget* ContentView::makeHeader()
+{
+    auto* header = new QWidget;
+    auto* titles = new QVBoxLayout;
+    titles->setSpacing(4);
+    titles->addWidget(new StyledLabel(QStringLiteral("Plumcrest"), systemFont(22, QFont::Bold), ViewColors::primary()));
+    m_headerLine = new StyledLabel(QString(), textFont(TextStyle::caption), ViewColors::secondary(),
+                                   StyledLabel::Wrap::words);
+    titles->addWidget(m_headerLine);
+
+    m_close = new CloseButton;
+    connect(m_close, &QAbstractButton::clicked, this, [this] { m_notifications.postClosePlumcrestPopover(); });
+
+    auto* layout = new QHBoxLayout(header);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addLayout(titles, 1);
+    layout->addWidget(m_close, 0, Qt::AlignTop);
+    layout->setAlignment(titles, Qt::AlignTop);
+    return header;
+}
+
+QWidget* ContentView::makeWelcomeCard()
+{
+    auto* card = makeCard();
+    auto* layout = new QVBoxLayout(card);
+    layout->setContentsMargins(16, 16, 16, 16);
+    layout->setSpacing(10);
+    layout->addWidget(new StyledLabel(QStringLiteral("Ready when you are"), textFont(TextStyle::headline),
+                                      ViewColors::primary()));
+    layout->addWidget(new StyledLabel(
+        QStringLiteral("Use the global shortcut to capture your current selection and open a prefilled event here."),
+        textFont(TextStyle::subheadline), ViewColors::secondary(), StyledLabel::Wrap::words));
+    m_pill = new ShortcutPill(QString());
+    layout->addWidget(m_pill, 0, Qt::AlignLeft);
+    m_welcome = card;
+    return card;
+}
+
+QWidget* ContentView::makeLoadingCard()
+{
+    auto* card = makeCard();
+    m_loadingHeading = new StyledLabel(QString(), textFont(TextStyle::headline), ViewColors::primary());
+    m_loadingDetail = new StyledLabel(QString(), textFont(TextStyle::subheadline), ViewColors::secondary(),
+                                      StyledLabel::Wrap::words);
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(4);
+    texts->addWidget(m_loadingHeading);
+    texts->addWidget(m_loadingDetail);
+
+    auto* status = new QHBoxLayout;
+    status->setSpacing(12);
+    status->addWidget(new ProgressSpinner, 0, Qt::AlignVCenter);
+    status->addLayout(texts, 1);
+
+    auto* placeholder = new RoundedSurface(ViewColors::withOpacity(ViewColors::white(), 0.55), 14);
+    placeholder->setFixedHeight(190);
+    auto* bars = new QVBoxLayout(placeholder);
+    bars->setContentsMargins(18, 18, 18, 18);
+    bars->setSpacing(10);
+    for (const int width : {180, 320, 290, 210}) {
+        bars->addWidget(new SkeletonBar(width), 0, Qt::AlignLeft);
+    }
+    bars->addStretch(1);
+
+    auto* layout = new QVBoxLayout(card);
+    layout->setContentsMargins(16, 16, 16, 16);
+    layout->setSpacing(14);
+    layout->addLayout(status);
+    layout->addWidget(placeholder);
+    m_loading = card;
+    return card;
+}
+
+QWidget* ContentView::makeEventForm()
+{
+    auto* card = makeCard();
+    auto* layout = new QVBoxLayout(card);
+    layout->setContentsMargins(16, 16, 16, 16);
+    layout->setSpacing(12);
+    layout->addWidget(new StyledLabel(QStringLiteral("Event Details"), textFont(TextStyle::headline),
+                                      ViewColors::primary()));
+
+    const auto field = [this](Field which, const char* title) {
+        auto* labeled = new LabeledField(QString::fromLatin1(title));
+        connect(labeled, &LabeledField::textEdited, this, [this, which](const QString& value) { edit(which, value); });
+        m_fields.emplace_back(which, labeled);
+        return labeled;
+    };
+    const auto pair = [](QWidget* leading, QWidget* trailing) {
+        auto* row = new QHBoxLayout;
+        row->setSpacing(12);
+        row->addWidget(leading, 1);
+        row->addWidget(trailing, 1);
+        return row;
+    };
+
+    layout->addWidget(field(Field::title, "Title"));
+    layout->addWidget(field(Field::location, "Location"));
+    m_description = new LabeledEditor(QStringLiteral("Description"));
+    connect(m_description, &LabeledEditor::textEdited, this,
+            [this](const QString& value) { edit(Field::description, value); });
+    layout->addWidget(m_description);
+    // One statement per field: the creation order is the tab order.
+    auto* startDate = field(Field::startDate, "Start Date");
+    auto* startTime = field(Field::startTime, "Start Time");
+    layout->addLayout(pair(startDate, startTime));
+    auto* endDate = field(Field::endDate, "End Date");
+    auto* endTime = field(Field::endTime, "End Time");
+    layout->addLayout(pair(endDate, endTime));
+    layout->addWidget(field(Field::timeZone, "Time Zone"));
+    m_form = card;
+    return card;
+}
+
+QWidget* ContentView::makeDestinationCard()
+{
+    auto* card = makeCard();
+    auto* layout = new QVBoxLayout(card);
+    layout->setContentsMargins(16, 16, 16, 16);
+    layout->setSpacing(12);
+    layout->addWidget(new StyledLabel(QStringLiteral("Add To Calendar"), textFont(TextStyle::headline),
+                                      ViewColors::primary()));
+    m_destinationRow = new QHBoxLayout;
+    m_destinationRow->setSpacing(8);
+    layout->addLayout(m_destinationRow);
+    m_destinations = card;
+    return card;
+}
+
+QWidget* ContentView::makeErrorGroup()
+{
+    auto* group = new QWidget;
+    m_errorCard = new MessageCard(QString(), ViewColors::withOpacity(ViewColors::red(), 0.14), ViewColors::red());
+
+    m_openCalendarSettings = new CapsuleLabelButton("gearshape", QStringLiteral("Open Calendar Settings"));
+    m_promptAccessibility = new CapsuleLabelButton("hand.tap", QStringLiteral("Prompt Accessibility"));
+    m_openAccessibilitySettings = new CapsuleLabelButton("figure.wave", QStringLiteral("Open Accessibility Settings"));
+    connect(m_openCalendarSettings, &QAbstractButton::clicked, this, [this] { m_viewModel.openCalendarSettings(); });
+    connect(m_promptAccessibility, &QAbstractButton::clicked, this,
+            [this] { m_viewModel.promptAccessibilityPermission(); });
+    connect(m_openAccessibilitySettings, &QAbstractButton::clicked, this,
+            [this] { m_viewModel.openAccessibilitySettings(); });
+
+    m_permissionRow = new QWidget;
+    auto* row = new QHBoxLayout(m_permissionRow);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(10);
+    row->addWidget(m_openCalendarSettings);
+    row->addWidget(m_promptAccessibility);
+    row->addWidget(m_openAccessibilitySettings);
+    row->addStretch(1);
+
+    auto* layout = new QVBoxLayout(group);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(10);
+    layout->addWidget(m_errorCard);
+    layout->addWidget(m_permissionRow);
+    m_errorGroup = group;
+    return group;
+}
+
+void ContentView::edit(Field field, const QString& value)
+{
+    CalendarEventDetails details = m_viewModel.eventDetails;
+    fieldOf(details, static_cast<int>(field)) = value.toStdString();
+    m_viewModel.eventDetails = std::move(details);
+}
+
+void ContentView::followEventDetails()
+{
+    const CalendarEventDetails& current = m_viewModel.eventDetails;
+    if (current == m_watchedDetails) {
+        return;
+    }
+    m_watchedDetails = current;
+    if (m_viewModel.phase == ParserPhase::ready) {
+        m_viewModel.refreshCalendarLinks();
+    }
+}
+
+void ContentView::render()
+{
+    followEventDetails();
+
+    const ShortcutKey key = m_settings.shortcutKey();
+    m_headerLine->showText(QStringLiteral("Highlight text anywhere, press Command-Shift-%1, then confirm the event.")
+                               .arg(text(key.displayName())));
+    m_pill->showText(text(m_settings.shortcutDisplayText()));
+
+    const ParserPhase phase = m_viewModel.phase;
+    const bool loading = phase == ParserPhase::capturing || phase == ParserPhase::parsing;
+    const bool ready = phase == ParserPhase::ready;
+    m_welcome->setVisible(!loading && !ready);
+    m_loading->setVisible(loading);
+    m_form->setVisible(ready);
+    m_destinations->setVisible(ready);
+    if (phase == ParserPhase::capturing) {
+        m_loadingHeading->showText(QStringLiteral("Capturing your selection"));
+        m_loadingDetail->showText(QStringLiteral("Reading the highlighted text from the active app."));
+    } else {
+        m_loadingHeading->showText(QStringLiteral("Turning text into an event"));
+        m_loadingDetail->showText(QStringLiteral("AI is parsing the text and filling the event details."));
+    }
+
+    CalendarEventDetails details = m_viewModel.eventDetails;
+    for (const auto& [field, labeled] : m_fields) {
+        labeled->showText(text(fieldOf(details, static_cast<int>(field))));
+    }
+    m_description->showText(text(details.description));
+    renderDestinations();
+
+    const auto& error = m_viewModel.errorMessage.value();
+    m_errorGroup->setVisible(error.has_value());
+    m_errorCard->showText(error ? text(*error) : QString());
+    const bool calendarAction = m_viewModel.showCalendarSettingsAction;
+    const bool accessibilityAction = m_viewModel.showAccessibilitySettingsAction;
+    m_permissionRow->setVisible(calendarAction || accessibilityAction);
+    m_openCalendarSettings->setVisible(calendarAction);
+    m_promptAccessibility->setVisible(accessibilityAction);
+    m_openAccessibilitySettings->setVisible(accessibilityAction);
+
+    const auto& success = m_viewModel.successMessage.value();
+    m_successCard->setVisible(success.has_value());
+    m_successCard->showText(success ? text(*success) : QString());
+    const std::string& notice = m_viewModel.userMessage;
+    m_noticeCard->setVisible(!notice.empty());
+    m_noticeCard->showText(text(notice));
+}
+
+void ContentView::renderDestinations()
+{
+    const std::vector<CalendarDestinationLink>& links = m_viewModel.calendarLinks;
+    bool sameIds = links.size() == m_destinationButtons.size();
+    for (size_t index = 0; sameIds && index < links.size(); ++index) {
+        sameIds = links[index].id == m_destinationButtons[index]->link().id;
+    }
+    if (sameIds) {
+        // Same destinations, perhaps with new drafts: update in place so focus stays put.
+        for (size_t index = 0; index < links.size(); ++index) {
+            if (!sameLink(links[index], m_destinationButtons[index]->link())) {
+                m_destinationButtons[index]->setLink(links[index]);
+            }
+        }
+    } else {
+        for (CompactCalendarButton* button : m_destinationButtons) {
+            delete button;
+        }
+        m_destinationButtons.clear();
+        for (const CalendarDestinationLink& link : links) {
+            auto* button = new CompactCalendarButton(link);
+            connect(button, &QAbstractButton::clicked, this, [this, button] {
+                const CalendarDestinationLink& pressed = button->link();
+                if (pressed.kind == CalendarDestinationLink::DestinationKind::nativeApple) {
+                    m_viewModel.saveEvent();
+                } else {
+                    m_viewModel.openCalendarLink(pressed);
+                }
+            });
+            m_destinationRow->addWidget(button, 1);
+            m_destinationButtons.push_back(button);
+        }
+        chainTabOrder();
+    }
+
+    const CalendarEventDetails& details = m_viewModel.eventDetails;
+    const bool enabled = !m_viewModel.isLoading && !details.title.empty() && !details.startDate.empty();
+    for (CompactCalendarButton* button : m_destinationButtons) {
+        button->setEnabled(enabled);
+    }
+}
+
+void ContentView::chainTabOrder()
+{
+    std::vector<QWidget*> order{m_close};
+    for (const auto& [field, labeled] : m_fields) {
+        order.push_back(labeled->field());
+        if (field == Field::location) {
+            order.push_back(m_description->editor());
+        }
+    }
+    order.insert(order.end(), m_destinationButtons.begin(), m_destinationButtons.end());
+    order.insert(order.end(), {m_openCalendarSettings, m_promptAccessibility, m_openAccessibilitySettings});
+    for (size_t index = 1; index < order.size(); ++index) {
+        QWidget::setTabOrder(order[index - 1], order[index]);
+    }
+}
+
+void ContentView::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient gradient(rect().topLeft(), rect().bottomRight());
+    gradient.setColorAt(0, QColor::fromRgbF(0.985f, 0.962f, 0.925f));
+    gradient.setColorAt(1, QColor::fromRgbF(0.918f, 0.958f, 0.936f));
+    painter.fillPath(RoundedSurface::roundedPath(rect(), cornerRadius), gradient);
+}
+
+void ContentView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    // Scrolled content stays inside the card's rounded corners; outside them the panel is
+    // transparent.
+    const QPolygon outline = RoundedSurface::roundedPath(rect(), cornerRadius).toFillPolygon().toPolygon();
+    m_scroll->setMask(QRegion(outline));
+}
+
+}  // namespace plumcrest::views

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "model/CalendarEventDetails.h"
+#include "state/AppViewModel.h"
+#include "state/NotificationCenter.h"
+
+#include <QWidget>
+
+#include <string>
+#include <vector>
+
+class QHBoxLayout;
+class QScrollArea;
+
+namespace plumcrest::views {
+
+class CapsuleLabelButton;
+class CloseButton;
+class CompactCalendarButton;
+class LabeledEditor;
+class LabeledField;
+class MessageCard;
+class RedrawScheduler;
+class ShortcutPill;
+class StyledLabel;
+
+// The quick-event panel's content: the header, then the welcome card, the loading card or the
+// event form with its destinations, then the error, success and notice cards, scrolling inside
+// a rounded gradient card. It keeps no state of its own: it draws the view model's current
+// values, writes every edit into the view model's event record, and follows each change of that
+// record in the ready phase by rebuilding the destination links.
+class ContentView : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int panelWidth = 420;
+    static constexpr int panelHeight = 560;
+    static constexpr qreal cornerRadius = 28;
+
+    ContentView(AppViewModel& viewModel, NotificationCenter& notifications, QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    enum class Field { title, location, description, startDate, startTime, endDate, endTime, timeZone };
+
+    QWidget* makeHeader();
+    QWidget* makeWelcomeCard();
+    QWidget* makeLoadingCard();
+    QWidget* makeEventForm();
+    QWidget* makeDestinationCard();
+    QWidget* makeErrorGroup();
+
+    void edit(Field field, const QString& text);
+    void followEventDetails();
+    void render();
+    void renderDestinations();
+    void chainTabOrder();
+
+    AppViewModel& m_viewModel;
+    AppSettingsStore& m_settings;
+    NotificationCenter& m_notifications;
+    RedrawScheduler* m_redraw;
+    // The record as last seen, for the change watch; the view's first showing is not a change.
+    CalendarEventDetails m_watchedDetails;
+
+    QScrollArea* m_scroll = nullptr;
+    CloseButton* m_close = nullptr;
+    StyledLabel* m_headerLine = nullptr;
+
+    QWidget* m_welcome = nullptr;
+    ShortcutPill* m_pill = nullptr;
+
+    QWidget* m_loading = nullptr;
+    StyledLabel* m_loadingHeading = nullptr;
+    StyledLabel* m_loadingDetail = nullptr;
+
+    QWidget* m_form = nullptr;
+    std::vector<std::pair<Field, LabeledField*>> m_fields;
+    LabeledEditor* m_description = nullptr;
+
+    QWidget* m_destinations = nullptr;
+    QHBoxLayout* m_destinationRow = nullptr;
+    std::vector<CompactCalendarButton*> m_destinationButtons;
+
+    QWidget* m_errorGroup = nullptr;
+    MessageCard* m_errorCard = nullptr;
+    QWidget* m_permissionRow = nullptr;
+    CapsuleLabelButton* m_openCalendarSettings = nullptr;
+    CapsuleLabelButton* m_promptAccessibility = nullptr;
+    CapsuleLabelButton* m_openAccessibilitySettings = nullptr;
+
+    MessageCard* m_successCard = nullptr;
+    MessageCard* m_noticeCard = nullptr;
+};
+
+}  // namespace plumcrest::views

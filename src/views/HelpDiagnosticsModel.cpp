@@ -1,0 +1,83 @@
+#include "views/HelpDiagnosticsModel.h"
+
+#include <QCoroTimer>
+
+#include <chrono>
+#include <exception>
+
+namespace plumcrest {
+
+namespace {
+
+std::string failureText(std::exception_ptr failure)
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception& error) {
+        // AppError and PlatformFailure both describe themselves to the user in what().
+        return error.what();
+    } catch (...) {
+        return "The operation could not be completed.";
+    }
+}
+
+}  // namespace
+
+HelpDiagnosticsModel::HelpDiagnosticsModel(std::shared_ptr<HelpDiagnosticsServices> services, QObject* parent)
+    : ObservableObject(parent)
+    , m_services(std::move(services))
+{
+}
+
+void HelpDiagnosticsModel::refresh()
+{
+    accessibilityEnabled = m_services->accessibilityPermissionEnabled();
+    calendarStatus = m_services->calendarPermissionStatusText();
+}
+
+void HelpDiagnosticsModel::promptAccessibilityPermission()
+{
+    m_services->promptForAccessibilityPermission();
+    permissionMessage = std::string(accessibilityPromptText);
+    refresh();
+}
+
+void HelpDiagnosticsModel::openAccessibilitySettings()
+{
+    m_services->openAccessibilitySettings();
+}
+
+void HelpDiagnosticsModel::requestCalendarPermission()
+{
+    runCalendarCheck(this, m_services);
+}
+
+void HelpDiagnosticsModel::openCalendarSettings()
+{
+    m_services->openCalendarSettings();
+}
+
+QCoro::Task<> HelpDiagnosticsModel::runCalendarCheck(QPointer<HelpDiagnosticsModel> self,
+                                                     std::shared_ptr<HelpDiagnosticsServices> services)
+{
+    // Like every started task, the check begins once the caller has returned.
+    co_await QCoro::sleepFor(std::chrono::milliseconds(0));
+    if (!self) {
+        co_return;
+    }
+    std::optional<std::string> message;
+    try {
+        co_await services->requestCalendarPermissionIfNeeded();
+        message = std::string(calendarCheckCompletedText);
+    } catch (...) {
+        message = failureText(std::current_exception());
+    }
+    // The window may have gone while the prompt was up.
+    if (!self) {
+        co_return;
+    }
+    self->permissionMessage = message;
+    self->refresh();
+}
+
+}  // namespace plumcrest

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "state/Observable.h"
+#include "views/HelpDiagnosticsServices.h"
+
+#include <QCoroTask>
+#include <QPointer>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace plumcrest {
+
+// What the help window shows about the two permissions, read from its own service object when
+// asked, never polled. Main thread only.
+class HelpDiagnosticsModel : public ObservableObject {
+    Q_OBJECT
+public:
+    static constexpr const char* accessibilityPromptText =
+        "macOS may show the Accessibility prompt. If it does not, use Open Settings and verify the installed app "
+        "entry.";
+    static constexpr const char* calendarCheckCompletedText = "Calendar permission check completed.";
+
+    explicit HelpDiagnosticsModel(std::shared_ptr<HelpDiagnosticsServices> services, QObject* parent = nullptr);
+
+    Observable<bool> accessibilityEnabled{this, "accessibilityEnabled", false};
+    Observable<std::string> calendarStatus{this, "calendarStatus", std::string("Unknown")};
+    Observable<std::optional<std::string>> permissionMessage{this, "permissionMessage", std::nullopt};
+
+    void refresh();
+    void promptAccessibilityPermission();
+    void openAccessibilitySettings();
+    // Starts the check and returns at once; the outcome arrives as permissionMessage.
+    void requestCalendarPermission();
+    void openCalendarSettings();
+
+private:
+    static QCoro::Task<> runCalendarCheck(QPointer<HelpDiagnosticsModel> self,
+                                          std::shared_ptr<HelpDiagnosticsServices> services);
+
+    std::shared_ptr<HelpDiagnosticsServices> m_services;
+};
+
+}  // namespace plumcrest

@@ -1,0 +1,30 @@
+#include "views/MessageCard.h"
+
+#include "views/StyledLabel.h"
+#include "views/TextStyle.h"
+
+#include <QVBoxLayout>
+
+namespace plumcrest::views {
+
+MessageCard::MessageCard(const QString& text, QColor tint, QColor foreground, QWidget* parent)
+    : RoundedSurface(tint, 14, parent)
+    , m_label(new StyledLabel(text, textFont(TextStyle::subheadline), foreground, StyledLabel::Wrap::words))
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(12, 12, 12, 12);
+    layout->addWidget(m_label);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
+}
+
+QString MessageCard::text() const
+{
+    return m_label->text();
+}
+
+void MessageCard::showText(const QString& text)
+{
+    m_label->showText(text);
+}
+
+}  // namespace plumcrest::views

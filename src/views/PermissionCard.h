@@ -1,0 +1,30 @@
+#pragma once
+
+#include "views/RoundedSurface.h"
+
+class QHBoxLayout;
+
+namespace plumcrest::views {
+
+class StyledLabel;
+
+// One permission: its title with a status badge, why the app needs it, and the buttons its
+// builder supplies.
+class PermissionCard : public RoundedSurface {
+    Q_OBJECT
+public:
+    PermissionCard(const QString& title, const QString& reason, QWidget* parent = nullptr);
+
+    QString title() const;
+    QString status() const;
+    void showStatus(const QString& status);
+    // Appends one action to the button row; the card takes the widget.
+    void addAction(QWidget* action);
+
+private:
+    StyledLabel* m_title;
+    StyledLabel* m_status;
+    QHBoxLayout* m_actions;
+};
+
+}  // namespace plumcrest::views

@@ -1,0 +1,119 @@
+#include "views/SettingsView.h"
+
+#include "views/RedrawScheduler.h"
+#include "views/StyledLabel.h"
+#include "views/TextStyle.h"
+#include "views/ToggleSwitch.h"
+#include "views/ViewColors.h"
+
+#include <QComboBox>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace plumcrest::views {
+
+namespace {
+
+QString entryText(ShortcutKey key)
+{
+    return QStringLiteral("Command + Shift + ") + QString::fromStdString(key.displayName());
+}
+
+}  // namespace
+
+SettingsView::SettingsView(AppViewModel& viewModel, QWidget* parent)
+    : QWidget(parent)
+    , m_viewModel(viewModel)
+    , m_settings(viewModel.settings())
+    , m_redraw(new RedrawScheduler([this] { render(); }, this))
+    , m_launchAtLogin(new ToggleSwitch(QStringLiteral("Launch at login")))
+    , m_shortcutMenu(new QComboBox)
+    , m_currentShortcut(new StyledLabel(QString(), textFont(TextStyle::caption), ViewColors::secondary()))
+    , m_shortcutUnavailable(
+          new StyledLabel(QString(), textFont(TextStyle::caption), ViewColors::secondary(), StyledLabel::Wrap::words))
+    , m_launchAtLoginError(
+          new StyledLabel(QString(), textFont(TextStyle::caption), ViewColors::red(), StyledLabel::Wrap::words))
+{
+    setBackgroundRole(QPalette::Window);
+    setAutoFillBackground(true);
+
+    auto* header = new QVBoxLayout;
+    header->setSpacing(6);
+    header->addWidget(new StyledLabel(QStringLiteral("Settings"), systemFont(24, QFont::Bold), ViewColors::primary()));
+    header->addWidget(new StyledLabel(QStringLiteral("Choose how Plumcrest should behave in the background."),
+                                      textFont(TextStyle::subheadline), ViewColors::secondary(),
+                                      StyledLabel::Wrap::words));
+
+    for (const ShortcutKey key : ShortcutKey::allCases()) {
+        m_shortcutMenu->addItem(entryText(key), QString::fromStdString(key.rawValue()));
+    }
+    m_shortcutMenu->setAccessibleName(QStringLiteral("Shortcut key"));
+    m_shortcutMenu->setMaxVisibleItems(static_cast<int>(ShortcutKey::count));
+    m_shortcutMenu->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    auto* shortcutTitle = new StyledLabel(QStringLiteral("Shortcut key"),
+                                          textFont(TextStyle::subheadline, QFont::DemiBold), ViewColors::primary());
+    shortcutTitle->setBuddy(m_shortcutMenu);
+
+    auto* shortcutGroup = new QVBoxLayout;
+    shortcutGroup->setSpacing(8);
+    shortcutGroup->addWidget(shortcutTitle);
+    shortcutGroup->addWidget(m_shortcutMenu);
+    shortcutGroup->addWidget(m_currentShortcut);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(24, 24, 24, 24);
+    layout->setSpacing(20);
+    layout->addLayout(header);
+    layout->addWidget(m_launchAtLogin);
+    layout->addLayout(shortcutGroup);
+    layout->addWidget(m_shortcutUnavailable);
+    layout->addWidget(m_launchAtLoginError);
+    layout->addStretch(1);
+
+    connect(m_launchAtLogin, &ToggleSwitch::flipRequested, this,
+            [this](bool wished) { m_settings.setLaunchAtLogin(wished); });
+    // Only a choice made by the user: showing the store's letter does not count as one.
+    connect(m_shortcutMenu, &QComboBox::activated, this,
+            [this](int index) { m_viewModel.updateShortcutKey(ShortcutKey::allCases().at(static_cast<size_t>(index))); });
+    connect(&m_viewModel, &ObservableObject::willChange, m_redraw, &RedrawScheduler::schedule);
+    connect(&m_settings, &ObservableObject::willChange, m_redraw, &RedrawScheduler::schedule);
+    render();
+}
+
+bool SettingsView::sessionRefusesGlobalGrabs()
+{
+    return qEnvironmentVariable("XDG_SESSION_TYPE") == QLatin1String("wayland") ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+void SettingsView::render()
+{
+    m_launchAtLogin->showValue(m_settings.launchAtLogin());
+
+    const ShortcutKey key = m_settings.shortcutKey();
+    const auto& letters = ShortcutKey::allCases();
+    const auto position = std::find(letters.begin(), letters.end(), key) - letters.begin();
+    if (m_shortcutMenu->currentIndex() != position) {
+        m_shortcutMenu->setCurrentIndex(static_cast<int>(position));
+    }
+    const QString shortcut = QString::fromStdString(m_settings.shortcutDisplayText());
+    m_currentShortcut->showText(QStringLiteral("Current shortcut: ") + shortcut);
+
+    const bool unavailable = m_settings.shortcutUnavailable();
+    m_shortcutUnavailable->setVisible(unavailable);
+    m_shortcutUnavailable->showText(
+        sessionRefusesGlobalGrabs()
+            ? QStringLiteral("This desktop does not let applications take global shortcuts. To use %1, bind it to "
+                             "the command \"plumcrest capture\" in the keyboard shortcuts of your desktop's settings.")
+                  .arg(shortcut)
+            : QStringLiteral("Another application already uses %1. Choose another letter, or free the shortcut in "
+                             "that application.")
+                  .arg(shortcut));
+
+    const auto& error = m_settings.launchAtLoginError().value();
+    m_launchAtLoginError->setVisible(error.has_value());
+    m_launchAtLoginError->showText(error ? QString::fromStdString(*error) : QString());
+}
+
+}  // namespace plumcrest::views

@@ -1,0 +1,226 @@
+#include "state/AppSettingsStore.h"
+
+#include "FakeShortcutRegistrar.h"
+#include "model/AppPreferences.h"
+#include "platform/fake/FakeLoginItems.h"
+#include "platform/fake/FakePreferenceStore.h"
+#include "platform/linux/XdgAutostart.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace plumcrest {
+namespace {
+
+using testing::FakeShortcutRegistrar;
+using Call = FakeLoginItems::Call;
+
+class AppSettingsStoreTest : public ::testing::Test {
+protected:
+    std::shared_ptr<FakePreferenceStore> defaults = std::make_shared<FakePreferenceStore>();
+    std::shared_ptr<FakeLoginItems> loginItems = std::make_shared<FakeLoginItems>();
+    FakeShortcutRegistrar hotKeys;
+    std::vector<std::string> announced;
+
+    std::unique_ptr<AppSettingsStore> makeStore()
+    {
+        auto store = std::make_unique<AppSettingsStore>(AppSettingsStore::Collaborators{defaults, loginItems, &hotKeys});
+        QObject::connect(store.get(), &ObservableObject::willChange,
+                         [this](const char* property) { announced.push_back(property); });
+        return store;
+    }
+};
+
+TEST_F(AppSettingsStoreTest, AnEmptyStoreGivesTheDefaults)
+{
+    const auto store = makeStore();
+    EXPECT_EQ(store->shortcutKey().value(), ShortcutKey::defaultKey());
+    EXPECT_FALSE(store->launchAtLogin());
+    EXPECT_FALSE(store->launchAtLoginError()->has_value());
+    EXPECT_FALSE(store->shortcutUnavailable());
+    EXPECT_EQ(store->shortcutDisplayText(), "Command + Shift + E");
+    EXPECT_EQ(defaults->writeCount(), 0);
+    EXPECT_TRUE(loginItems->calls.empty());
+}
+
+TEST_F(AppSettingsStoreTest, OnlyAStoredLowerCaseLetterIsTaken)
+{
+    const struct {
+        const char* stored;
+        const char* expected;
+    } cases[] = {{"k", "k"}, {"K", "e"}, {"ee", "e"}, {"", "e"}, {"é", "e"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        defaults->setString(AppPreferences::shortcutKey, c.stored);
+        EXPECT_EQ(makeStore()->shortcutKey()->rawValue(), c.expected);
+        EXPECT_EQ(defaults->string(AppPreferences::shortcutKey), c.stored) << "a foreign value stays stored";
+    }
+}
+
+TEST_F(AppSettingsStoreTest, TheStoredLaunchChoiceIsShownWithoutAskingTheSystem)
+{
+    defaults->setBoolean(AppPreferences::launchAtLogin, true);
+    EXPECT_TRUE(makeStore()->launchAtLogin());
+    EXPECT_TRUE(loginItems->calls.empty());
+}
+
+TEST_F(AppSettingsStoreTest, ChoosingALetterStoresItsRawText)
+{
+    const auto store = makeStore();
+    store->setShortcutKey(*ShortcutKey::fromRawValue("z"));
+    EXPECT_EQ(store->shortcutKey()->rawValue(), "z");
+    EXPECT_EQ(defaults->string(AppPreferences::shortcutKey), "z");
+    EXPECT_EQ(store->shortcutDisplayText(), "Command + Shift + Z");
+    EXPECT_EQ(announced, std::vector<std::string>{"shortcutKey"});
+}
+
+TEST_F(AppSettingsStoreTest, ARefusedChangeWithNothingStoredKeepsLaunchOffAndStoresNothing)
+{
+    loginItems->failure = "Permission denied";
+    const auto store = makeStore();
+    store->setLaunchAtLogin(true);
+    EXPECT_EQ(loginItems->calls, std::vector<Call>{Call::registerItem});
+    EXPECT_FALSE(store->launchAtLogin());
+    EXPECT_EQ(store->launchAtLoginError().value(), "Launch at login could not be updated on this build.");
+    EXPECT_FALSE(defaults->contains(AppPreferences::launchAtLogin));
+    EXPECT_EQ(announced, (std::vector<std::string>{"launchAtLoginError", "launchAtLogin", "launchAtLoginError"}));
+}
+
+TEST_F(AppSettingsStoreTest, ARefusedRemovalKeepsTheLastAppliedChoice)
+{
+    defaults->setBoolean(AppPreferences::launchAtLogin, true);
+    loginItems->failure = "Read-only file system";
+    const auto store = makeStore();
+    store->setLaunchAtLogin(false);
+    EXPECT_EQ(loginItems->calls, std::vector<Call>{Call::unregisterItem});
+    EXPECT_TRUE(store->launchAtLogin());
+    EXPECT_TRUE(defaults->boolean(AppPreferences::launchAtLogin));
+    EXPECT_TRUE(store->launchAtLoginError()->has_value());
+}
+
+TEST_F(AppSettingsStoreTest, ASuccessAfterAFailureClearsTheErrorAndStoresTheChoice)
+{
+    loginItems->failure = "Permission denied";
+    const auto store = makeStore();
+    store->setLaunchAtLogin(true);
+    ASSERT_TRUE(store->launchAtLoginError()->has_value());
+
+    loginItems->failure.reset();
+    store->setLaunchAtLogin(true);
+    EXPECT_FALSE(store->launchAtLoginError()->has_value());
+    EXPECT_TRUE(store->launchAtLogin());
+    EXPECT_TRUE(defaults->boolean(AppPreferences::launchAtLogin));
+
+    // The same value again still asks the system.
+    store->setLaunchAtLogin(true);
+    store->setLaunchAtLogin(false);
+    EXPECT_EQ(loginItems->calls,
+              (std::vector<Call>{Call::registerItem, Call::registerItem, Call::registerItem, Call::unregisterItem}));
+    EXPECT_FALSE(store->launchAtLogin());
+    EXPECT_TRUE(defaults->contains(AppPreferences::launchAtLogin));
+    EXPECT_FALSE(defaults->boolean(AppPreferences::launchAtLogin));
+}
+
+TEST_F(AppSettingsStoreTest, ShortcutUnavailableMirrorsTheHotKeyRefusal)
+{
+    hotKeys.setRefused(true);
+    const auto store = makeStore();
+    EXPECT_TRUE(store->shortcutUnavailable());
+    hotKeys.setRefused(false);
+    EXPECT_FALSE(store->shortcutUnavailable());
+    EXPECT_EQ(announced, std::vector<std::string>{"shortcutUnavailable"});
+}
+
+class XdgAutostartTest : public ::testing::Test {
+protected:
+    QTemporaryDir configHome;
+    QByteArray savedConfigHome = qgetenv("XDG_CONFIG_HOME");
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(configHome.isValid());
+        qputenv("XDG_CONFIG_HOME", configHome.path().toUtf8());
+    }
+    void TearDown() override
+    {
+        if (savedConfigHome.isNull()) {
+            qunsetenv("XDG_CONFIG_HOME");
+        } else {
+            qputenv("XDG_CONFIG_HOME", savedConfigHome);
+        }
+    }
+    QString entry() const { return configHome.path() + "/autostart/plumcrest.desktop"; }
+};
+
+TEST_F(XdgAutostartTest, LaunchAtLoginWritesTheEntryAndRemovalDeletesIt)
+{
+    auto defaults = std::make_shared<FakePreferenceStore>();
+    AppSettingsStore store({defaults, std::make_shared<XdgAutostart>("/opt/plumcrest/bin/plumcrest"), nullptr});
+    ASSERT_EQ(XdgAutostart::entryPath(), entry());
+
+    store.setLaunchAtLogin(true);
+    EXPECT_FALSE(store.launchAtLoginError()->has_value());
+    EXPECT_TRUE(store.launchAtLogin());
+    QFile file(entry());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll());
+    EXPECT_TRUE(text.startsWith("[Desktop Entry]\n"));
+    EXPECT_TRUE(text.contains("\nType=Application\n"));
+    EXPECT_TRUE(text.contains("\nExec=\"/opt/plumcrest/bin/plumcrest\"\n"));
+
+    store.setLaunchAtLogin(false);
+    EXPECT_FALSE(store.launchAtLoginError()->has_value());
+    EXPECT_FALSE(QFile::exists(entry()));
+    // Removing an entry that is already gone succeeds.
+    store.setLaunchAtLogin(false);
+    EXPECT_FALSE(store.launchAtLoginError()->has_value());
+    EXPECT_FALSE(defaults->boolean(AppPreferences::launchAtLogin));
+}
+
+TEST_F(XdgAutostartTest, AnEntryThatCannotBeWrittenIsARefusedChange)
+{
+    // A file where the autostart folder should be: no user, root included, can write the entry.
+    QFile blocker(configHome.path() + "/autostart");
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+
+    auto defaults = std::make_shared<FakePreferenceStore>();
+    AppSettingsStore store({defaults, std::make_shared<XdgAutostart>("/opt/plumcrest/bin/plumcrest"), nullptr});
+    store.setLaunchAtLogin(true);
+    EXPECT_EQ(store.launchAtLoginError().value(), "Launch at login could not be updated on this build.");
+    EXPECT_FALSE(store.launchAtLogin());
+    EXPECT_FALSE(defaults->contains(AppPreferences::launchAtLogin));
+
+    EXPECT_TRUE(XdgAutostart("relative/plumcrest").registerItem().has_value());
+    EXPECT_TRUE(XdgAutostart("").registerItem().has_value());
+}
+
+TEST_F(XdgAutostartTest, TheExecLineQuotesThePathAsOneArgument)
+{
+    const struct {
+        const char* path;
+        std::optional<std::string> exec;
+    } cases[] = {
+        {"/usr/bin/plumcrest", R"("/usr/bin/plumcrest")"},
+        {"/home/ana/My Apps/plumcrest", R"("/home/ana/My Apps/plumcrest")"},
+        {"/opt/a\"b`c$d/plumcrest", R"("/opt/a\\"b\\`c\\$d/plumcrest")"},
+        {"/opt/back\\slash/plumcrest", R"("/opt/back\\\\slash/plumcrest")"},
+        {"/opt/100%/plumcrest", R"("/opt/100%%/plumcrest")"},
+        {"/opt/new\nline/plumcrest", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        const auto text = XdgAutostart::entryText(c.path);
+        if (!c.exec) {
+            EXPECT_FALSE(text.has_value());
+            continue;
+        }
+        ASSERT_TRUE(text.has_value());
+        EXPECT_NE(text->find("\nExec=" + *c.exec + "\n"), std::string::npos) << *text;
+    }
+}
+
+}  // namespace
+}  // namespace plumcrest

@@ -1,0 +1,464 @@
+#include "state/AppViewModel.h"
+
+#include "EventLoop.h"
+#include "FakeShortcutRegistrar.h"
+#include "FakeViewModelServices.h"
+#include "model/AppError.h"
+#include "model/AppPreferences.h"
+#include "model/NotificationNames.h"
+#include "model/PlatformFailure.h"
+#include "model/SystemTimeZone.h"
+#include "platform/fake/FakeLoginItems.h"
+#include "platform/fake/FakePreferenceStore.h"
+#include "platform/fake/FakeScreens.h"
+#include "support/RunTask.h"
+
+#include <gtest/gtest.h>
+
+namespace plumcrest {
+namespace {
+
+using testing::answer;
+using testing::failure;
+using testing::FakeShortcutRegistrar;
+using testing::FakeViewModelServices;
+using testing::Gate;
+using testing::waitUntil;
+
+CalendarEventDetails lunch()
+{
+    return {"Lunch with Ana", "", "Cafe Rosa", "2025-03-14", "", "12:30", "", "Europe/Berlin"};
+}
+
+TextConversionResponse converted(std::optional<CalendarEventDetails> details, std::optional<std::string> notice = {})
+{
+    TextConversionResponse response;
+    response.success = true;
+    response.details = std::move(details);
+    response.userMessage = std::move(notice);
+    return response;
+}
+
+std::string text(const AppError& error)
+{
+    return error.errorDescription();
+}
+
+class AppViewModelTest : public ::testing::Test {
+protected:
+    std::shared_ptr<FakePreferenceStore> defaults;
+    std::shared_ptr<FakeLoginItems> loginItems;
+    std::shared_ptr<FakeViewModelServices> services;
+    std::shared_ptr<FakeScreens> screens;
+    std::unique_ptr<FakeShortcutRegistrar> hotKeyManager;
+    std::unique_ptr<NotificationCenter> notifications;
+    std::unique_ptr<AppSettingsStore> settings;
+    std::unique_ptr<AppViewModel> model;
+    // Every announcement, service call, registration and notification, in order.
+    std::vector<std::string> events;
+    std::vector<std::optional<FloatingPanelRequest>> panelRequests;
+
+    // Also called by table tests to start each case afresh.
+    void SetUp() override
+    {
+        model.reset();
+        settings.reset();
+        events.clear();
+        panelRequests.clear();
+        defaults = std::make_shared<FakePreferenceStore>();
+        loginItems = std::make_shared<FakeLoginItems>();
+        services = std::make_shared<FakeViewModelServices>();
+        screens = std::make_shared<FakeScreens>();
+        hotKeyManager = std::make_unique<FakeShortcutRegistrar>();
+        notifications = std::make_unique<NotificationCenter>();
+        settings = std::make_unique<AppSettingsStore>(AppSettingsStore::Collaborators{defaults, loginItems, hotKeyManager.get()});
+        model = std::make_unique<AppViewModel>(
+            AppViewModel::Collaborators{services, settings.get(), hotKeyManager.get(), screens, notifications.get()});
+        services->log = [this](const std::string& call) { events.push_back(call); };
+        hotKeyManager->log = [this](const std::string& call) { events.push_back(call); };
+        QObject::connect(model.get(), &ObservableObject::willChange, [this](const char* property) {
+            events.push_back(property);
+        });
+        QObject::connect(notifications.get(), &NotificationCenter::posted, [this](const QString& name, const QVariant& object) {
+            events.push_back(name.toStdString());
+            panelRequests.push_back(NotificationCenter::panelRequest(object));
+        });
+    }
+
+    bool finished() const
+    {
+        return !model->isLoading && (model->phase == ParserPhase::ready || model->phase == ParserPhase::failed);
+    }
+
+    // Runs one capture flow to its end.
+    void captureAndWait()
+    {
+        model->captureAndConvertSelection();
+        ASSERT_TRUE(waitUntil([this] { return model->phase != ParserPhase::idle && finished(); }));
+    }
+
+    void saveAndWait()
+    {
+        const size_t before = services->savedDetails.size();
+        model->saveEvent();
+        ASSERT_TRUE(waitUntil([&] { return services->savedDetails.size() > before && !model->isLoading; }));
+    }
+
+    void convertLunch()
+    {
+        services->captures.push_back(answer<std::string>("Lunch with Ana Friday 12:30"));
+        services->conversions.push_back(answer(converted(lunch())));
+        captureAndWait();
+        ASSERT_EQ(model->phase, ParserPhase::ready);
+    }
+};
+
+TEST_F(AppViewModelTest, ConstructionGivesTheInitialValuesAndStartsNothing)
+{
+    EXPECT_EQ(model->eventDetails.value(), CalendarEventDetails::blank(systemTimeZoneId()));
+    EXPECT_EQ(model->phase, ParserPhase::idle);
+    EXPECT_FALSE(model->isLoading);
+    EXPECT_FALSE(model->errorMessage->has_value());
+    EXPECT_FALSE(model->successMessage->has_value());
+    EXPECT_EQ(model->userMessage.value(), "");
+    EXPECT_TRUE(model->calendarLinks->empty());
+    EXPECT_FALSE(model->showCalendarSettingsAction);
+    EXPECT_FALSE(model->showAccessibilitySettingsAction);
+    EXPECT_EQ(&model->settings(), settings.get());
+    EXPECT_TRUE(events.empty());
+    EXPECT_TRUE(hotKeyManager->registered.empty());
+}
+
+struct CaptureCase {
+    const char* name;
+    testing::Scripted<std::string> capture;
+    std::optional<testing::Scripted<TextConversionResponse>> conversion;
+    ParserPhase phase;
+    std::optional<std::string> errorMessage;
+    bool accessibilityAction;
+    std::optional<CalendarEventDetails> eventDetails;  // absent: the blank record
+    size_t links;
+    std::string userMessage;
+};
+
+TEST_F(AppViewModelTest, OneCaptureFlowEndsAsTheTransitionTableSays)
+{
+    const CaptureCase cases[] = {
+        {"nothing selected", failure<std::string>(AppError::missingSelection()), std::nullopt, ParserPhase::failed,
+         text(AppError::missingSelection()), true, std::nullopt, 0, ""},
+        {"no synthetic copy", failure<std::string>(AppError::clipboardAccess()), std::nullopt, ParserPhase::failed,
+         text(AppError::clipboardAccess()), true, std::nullopt, 0, ""},
+        {"platform capture failure", failure<std::string>(PlatformFailure("The selection owner did not answer.")),
+         std::nullopt, ParserPhase::failed, "The selection owner did not answer.", false, std::nullopt, 0, ""},
+        {"only blanks and line breaks", answer<std::string>(" \n\t \r\n "), std::nullopt, ParserPhase::failed,
+         text(AppError::missingSelection()), true, std::nullopt, 0, ""},
+        {"conversion refused", answer<std::string>("Lunch"),
+         failure<TextConversionResponse>(AppError::apiError("Daily conversion limit reached.", 429)), ParserPhase::failed,
+         "Daily conversion limit reached.", false, std::nullopt, 0, ""},
+        {"network failure", answer<std::string>("Lunch"),
+         failure<TextConversionResponse>(PlatformFailure("The network connection was lost.")), ParserPhase::failed,
+         "The network connection was lost.", false, std::nullopt, 0, ""},
+        {"unreadable start date", answer<std::string>("Lunch"),
+         answer(converted(CalendarEventDetails{"Lunch", "", "", "", "", "12:30", "", "UTC"})), ParserPhase::failed,
+         text(AppError::invalidDates()), false, CalendarEventDetails{"Lunch", "", "", "", "", "12:30", "", "UTC"}, 0,
+         ""},
+        {"no details but a notice", answer<std::string>("hello"),
+         answer(converted(std::nullopt, "No event found in this text.")), ParserPhase::ready, std::nullopt, false,
+         std::nullopt, 0, "No event found in this text."},
+        {"details and a notice", answer<std::string>("Lunch"), answer(converted(lunch(), "2 conversions left today.")),
+         ParserPhase::ready, std::nullopt, false, lunch(), 4, "2 conversions left today."},
+        {"details without a notice", answer<std::string>("Lunch"), answer(converted(lunch())), ParserPhase::ready,
+         std::nullopt, false, lunch(), 4, ""},
+    };
+    for (const CaptureCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        services->captures.push_back(c.capture);
+        if (c.conversion) {
+            services->conversions.push_back(*c.conversion);
+        }
+        captureAndWait();
+        EXPECT_EQ(model->phase, c.phase);
+        EXPECT_EQ(model->errorMessage.value(), c.errorMessage);
+        EXPECT_EQ(model->showAccessibilitySettingsAction, c.accessibilityAction);
+        EXPECT_FALSE(model->showCalendarSettingsAction);
+        EXPECT_FALSE(model->isLoading);
+        EXPECT_FALSE(model->successMessage->has_value());
+        EXPECT_EQ(model->eventDetails.value(), c.eventDetails.value_or(CalendarEventDetails::blank(systemTimeZoneId())));
+        EXPECT_EQ(model->calendarLinks->size(), c.links);
+        EXPECT_EQ(model->userMessage.value(), c.userMessage);
+        EXPECT_EQ(services->convertedTexts.size(), c.conversion ? 1u : 0u);
+    }
+}
+
+TEST_F(AppViewModelTest, TheConversionGetsTheTrimmedText)
+{
+    services->captures.push_back(answer<std::string>("\u2003 Lunch with Ana\nFriday \r\n"));
+    services->conversions.push_back(answer(converted(lunch())));
+    captureAndWait();
+    EXPECT_EQ(services->convertedTexts, std::vector<std::string>{"Lunch with Ana\nFriday"});
+}
+
+TEST_F(AppViewModelTest, AShortcutPressOpensThePanelAtThePointerThenAnnouncesTheFlowInOrder)
+{
+    settings->setShortcutKey(*ShortcutKey::fromRawValue("k"));
+    services->registrations.push_back(answer<std::string>("KEY"));
+    model->bootstrap();
+    ASSERT_TRUE(waitUntil([this] { return services->registrations.empty(); }));
+    screens->mouse = {640.5, 123.25};
+    services->captures.push_back(answer<std::string>("Lunch with Ana"));
+    services->conversions.push_back(answer(converted(lunch(), "Notice")));
+    events.clear();
+
+    std::vector<ParserPhase> phasesBeforeEachChange;
+    QObject::connect(model.get(), &ObservableObject::willChange, [&](const char* property) {
+        if (std::string(property) == "phase") {
+            phasesBeforeEachChange.push_back(model->phase);
+        }
+    });
+    hotKeyManager->press();
+    ASSERT_TRUE(waitUntil([this] { return finished(); }));
+
+    const std::vector<std::string> expected{
+        "showPlumcrestPopover", "phase", "isLoading", "successMessage", "errorMessage", "showCalendarSettingsAction",
+        "showAccessibilitySettingsAction", "userMessage", "calendarLinks", "eventDetails", "captureSelectedText",
+        "phase", "convertSelection", "eventDetails", "calendarLinks", "userMessage", "phase", "isLoading"};
+    EXPECT_EQ(events, expected);
+    EXPECT_EQ(phasesBeforeEachChange,
+              (std::vector<ParserPhase>{ParserPhase::idle, ParserPhase::capturing, ParserPhase::parsing}));
+    ASSERT_EQ(panelRequests.size(), 1u);
+    ASSERT_TRUE(panelRequests[0].has_value());
+    EXPECT_EQ(panelRequests[0]->screenPoint, (ScreenPoint{640.5, 123.25}));
+    EXPECT_EQ(model->userMessage.value(), "Notice");
+}
+
+TEST_F(AppViewModelTest, TheHotKeyHandlerDoesNotKeepTheViewModelAlive)
+{
+    model->updateShortcutKey(ShortcutKey::defaultKey());
+    model.reset();
+    hotKeyManager->press();
+    ASSERT_TRUE(waitUntil([this] { return !panelRequests.empty(); }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(events, (std::vector<std::string>{"registerShortcut e", "showPlumcrestPopover"}));
+}
+
+struct OverlapCase {
+    const char* name;
+    bool firstCaptureHeld;  // else the first conversion is held
+    bool firstFails;
+};
+
+TEST_F(AppViewModelTest, AnEarlierFlowFinishingLastLeavesTheNewerResultAlone)
+{
+    const OverlapCase cases[] = {
+        {"first conversion answers last", false, false},
+        {"first conversion fails last", false, true},
+        {"first capture answers last", true, false},
+        {"first capture fails last", true, true},
+    };
+    const CalendarEventDetails second{"Dentist", "", "", "2025-03-15", "", "09:00", "", "UTC"};
+    for (const OverlapCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        auto gate = std::make_shared<Gate>();
+        if (c.firstCaptureHeld) {
+            services->captures.push_back(c.firstFails ? failure<std::string>(AppError::clipboardAccess(), gate)
+                                                      : answer<std::string>("Lunch", gate));
+            services->captures.push_back(answer<std::string>("Dentist"));
+            services->conversions.push_back(answer(converted(second)));
+            services->conversions.push_back(answer(converted(lunch())));
+        } else {
+            services->captures.push_back(answer<std::string>("Lunch"));
+            services->captures.push_back(answer<std::string>("Dentist"));
+            services->conversions.push_back(
+                c.firstFails ? failure<TextConversionResponse>(PlatformFailure("The request timed out."), gate)
+                             : answer(converted(lunch(), "first"), gate));
+            services->conversions.push_back(answer(converted(second, "second")));
+        }
+
+        model->captureAndConvertSelection();
+        ASSERT_TRUE(waitUntil([&] { return services->captures.size() == 1 && services->conversions.size() == (c.firstCaptureHeld ? 2u : 1u); }));
+        model->captureAndConvertSelection();
+        ASSERT_TRUE(waitUntil([this] { return finished(); }));
+        ASSERT_EQ(model->eventDetails.value(), second);
+
+        const size_t announcements = events.size();
+        gate->open();
+        ASSERT_TRUE(waitUntil([&] { return c.firstCaptureHeld || services->conversions.empty(); }));
+        QCoreApplication::processEvents();
+
+        EXPECT_EQ(events.size(), announcements) << "the superseded flow assigned a property";
+        EXPECT_EQ(model->phase, ParserPhase::ready);
+        EXPECT_EQ(model->eventDetails.value(), second);
+        EXPECT_EQ(model->calendarLinks->size(), 4u);
+        EXPECT_FALSE(model->errorMessage->has_value());
+        EXPECT_FALSE(model->isLoading);
+        // A superseded capture does not go on to the backend.
+        EXPECT_EQ(services->convertedTexts.size(), c.firstCaptureHeld ? 1u : 2u);
+    }
+}
+
+TEST_F(AppViewModelTest, ConvertCurrentTextRaisesItsFailuresAndFillsTheFormOnSuccess)
+{
+    EXPECT_THROW(
+        {
+            try {
+                testing::runTask(model->convertCurrentText(" \n "));
+            } catch (const AppError& error) {
+                EXPECT_EQ(error.kind(), AppError::Kind::missingSelection);
+                throw;
+            }
+        },
+        AppError);
+    EXPECT_TRUE(events.empty()) << "an empty text changes nothing";
+    EXPECT_TRUE(services->convertedTexts.empty());
+
+    services->conversions.push_back(failure<TextConversionResponse>(AppError::apiError("Bad request")));
+    EXPECT_THROW(testing::runTask(model->convertCurrentText("Lunch")), AppError);
+    EXPECT_TRUE(events == std::vector<std::string>{"convertSelection"});
+
+    services->conversions.push_back(answer(converted(lunch())));
+    testing::runTask(model->convertCurrentText("Lunch"));
+    EXPECT_EQ(model->eventDetails.value(), lunch());
+    EXPECT_EQ(model->phase, ParserPhase::ready);
+}
+
+struct SaveCase {
+    const char* name;
+    testing::Scripted<bool> outcome;
+    std::optional<std::string> successMessage;
+    std::optional<std::string> errorMessage;
+    bool calendarAction;
+};
+
+TEST_F(AppViewModelTest, SavingShowsItsOutcomeAndLeavesTheFormAlone)
+{
+    const SaveCase cases[] = {
+        {"saved", answer(true), "Event saved to Apple Calendar.", std::nullopt, false},
+        {"permission refused", failure<bool>(AppError::calendarPermissionDenied()), std::nullopt,
+         text(AppError::calendarPermissionDenied()), true},
+        {"dates unusable", failure<bool>(AppError::invalidDates()), std::nullopt, text(AppError::invalidDates()), false},
+        {"store failure", failure<bool>(PlatformFailure("The calendar is read-only.")), std::nullopt,
+         "The calendar is read-only.", false},
+    };
+    for (const SaveCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        convertLunch();
+        CalendarEventDetails edited = lunch();
+        edited.title = "Lunch with Ana and Ben";
+        model->eventDetails = edited;
+        model->showAccessibilitySettingsAction = true;
+        services->saves.push_back(c.outcome);
+        events.clear();
+
+        saveAndWait();
+        EXPECT_EQ(services->savedDetails, std::vector<CalendarEventDetails>{edited});
+        EXPECT_EQ(model->successMessage.value(), c.successMessage);
+        EXPECT_EQ(model->errorMessage.value(), c.errorMessage);
+        EXPECT_EQ(model->showCalendarSettingsAction, c.calendarAction);
+        EXPECT_FALSE(model->showAccessibilitySettingsAction);
+        EXPECT_FALSE(model->isLoading);
+        EXPECT_EQ(model->phase, ParserPhase::ready);
+        EXPECT_EQ(model->eventDetails.value(), edited);
+        EXPECT_EQ(model->calendarLinks->size(), 4u);
+        EXPECT_EQ(events.front(), "isLoading");
+        EXPECT_EQ(events.back(), "isLoading");
+    }
+}
+
+TEST_F(AppViewModelTest, ARefreshFailureKeepsTheOldLinksAndItsTextOutlivesTheCorrection)
+{
+    convertLunch();
+    const auto before = model->calendarLinks.value();
+
+    CalendarEventDetails cleared = lunch();
+    cleared.startDate = "";
+    model->eventDetails = cleared;
+    model->refreshCalendarLinks();
+    EXPECT_EQ(model->errorMessage.value(), text(AppError::invalidDates()));
+    ASSERT_EQ(model->calendarLinks->size(), before.size());
+    EXPECT_EQ(model->calendarLinks->at(1).url, before.at(1).url);
+
+    CalendarEventDetails corrected = lunch();
+    corrected.startDate = "2025-03-21";
+    model->eventDetails = corrected;
+    events.clear();
+    model->refreshCalendarLinks();
+    EXPECT_EQ(events, std::vector<std::string>{"calendarLinks"});
+    EXPECT_EQ(model->calendarLinks->at(1).url, "https://calendar.test/google?2025-03-21");
+    EXPECT_EQ(model->errorMessage.value(), text(AppError::invalidDates()));
+    EXPECT_EQ(model->phase, ParserPhase::ready);
+}
+
+TEST_F(AppViewModelTest, BootstrapRegistersTheHotKeyBeforeTheRegistrationRequestAndOnlyOnce)
+{
+    settings->setShortcutKey(*ShortcutKey::fromRawValue("j"));
+    services->registrations.push_back(answer<std::string>("KEY"));
+    model->bootstrap();
+    model->bootstrap();
+    ASSERT_TRUE(waitUntil([this] { return services->registrations.empty(); }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(events, (std::vector<std::string>{"registerShortcut j", "ensureRegistered"}));
+    EXPECT_FALSE(model->errorMessage->has_value());
+}
+
+TEST_F(AppViewModelTest, ARegistrationFailureAtStartShowsItsTextAndLeavesThePhaseIdle)
+{
+    services->registrations.push_back(failure<std::string>(PlatformFailure("Could not connect to the server.")));
+    model->bootstrap();
+    ASSERT_TRUE(waitUntil([this] { return model->errorMessage->has_value(); }));
+    EXPECT_EQ(model->errorMessage.value(), "Could not connect to the server.");
+    EXPECT_EQ(model->phase, ParserPhase::idle);
+    EXPECT_EQ(events, (std::vector<std::string>{"registerShortcut e", "ensureRegistered", "errorMessage"}));
+
+    // The hot key still starts a flow.
+    services->captures.push_back(answer<std::string>("Lunch"));
+    services->conversions.push_back(answer(converted(lunch())));
+    hotKeyManager->press();
+    ASSERT_TRUE(waitUntil([this] { return model->phase == ParserPhase::ready && !model->isLoading; }));
+    EXPECT_FALSE(model->errorMessage->has_value());
+}
+
+TEST_F(AppViewModelTest, ChoosingALetterPersistsItAndRegistersItEvenWhenUnchanged)
+{
+    const ShortcutKey k = *ShortcutKey::fromRawValue("k");
+    model->updateShortcutKey(k);
+    model->updateShortcutKey(k);
+    EXPECT_EQ(defaults->string(AppPreferences::shortcutKey), "k");
+    EXPECT_EQ(settings->shortcutKey().value(), k);
+    EXPECT_EQ(hotKeyManager->registered, (std::vector<ShortcutKey>{k, k}));
+
+    services->captures.push_back(answer<std::string>("Lunch"));
+    services->conversions.push_back(answer(converted(lunch())));
+    hotKeyManager->press();
+    ASSERT_TRUE(waitUntil([this] { return model->phase == ParserPhase::ready && !model->isLoading; }));
+}
+
+TEST_F(AppViewModelTest, ABugReportFailureOnlySetsTheErrorText)
+{
+    convertLunch();
+    services->bugReports.push_back(failure<bool>(PlatformFailure("No application can open the contact page.")));
+    events.clear();
+    model->openBugReport();
+    ASSERT_TRUE(waitUntil([this] { return model->errorMessage->has_value(); }));
+    EXPECT_EQ(events, (std::vector<std::string>{"openBugReport", "errorMessage"}));
+    EXPECT_EQ(model->errorMessage.value(), "No application can open the contact page.");
+    EXPECT_EQ(model->phase, ParserPhase::ready);
+}
+
+TEST_F(AppViewModelTest, ForwardingOperationsCallTheServicesAndChangeNothing)
+{
+    model->openCalendarLink(FakeViewModelServices::fourDestinations(lunch()).at(2));
+    model->openCalendarSettings();
+    model->openAccessibilitySettings();
+    model->promptAccessibilityPermission();
+    model->openURL("https://plumcrest.test/");
+    EXPECT_EQ(services->forwarded,
+              (std::vector<std::string>{"openCalendarLink outlook", "openCalendarSettings", "openAccessibilitySettings",
+                                        "promptForAccessibilityPermission", "openURL https://plumcrest.test/"}));
+    EXPECT_TRUE(events.empty());
+}
+
+}  // namespace
+}  // namespace plumcrest

@@ -1,0 +1,167 @@
+#include "views/SettingsView.h"
+
+#include "model/AppPreferences.h"
+#include "views/StyledLabel.h"
+#include "views/ToggleSwitch.h"
+#include "ViewModelFixture.h"
+#include "ViewTesting.h"
+
+#include <QComboBox>
+#include <QTest>
+
+namespace plumcrest {
+namespace {
+
+using testing::settle;
+using testing::showsText;
+
+class SettingsViewTest : public testing::ViewModelFixture {
+protected:
+    void TearDown() override
+    {
+        qunsetenv("XDG_SESSION_TYPE");
+        qunsetenv("WAYLAND_DISPLAY");
+    }
+
+    std::unique_ptr<views::SettingsView> openSettings()
+    {
+        auto view = std::make_unique<views::SettingsView>(*viewModel);
+        view->resize(420, 280);
+        view->show();
+        settle();
+        return view;
+    }
+
+    static QComboBox* menu(const QWidget& view) { return view.findChild<QComboBox*>(); }
+    static views::ToggleSwitch* toggle(const QWidget& view) { return view.findChild<views::ToggleSwitch*>(); }
+
+    static const views::StyledLabel* labelShowing(const QWidget& view, const QString& text)
+    {
+        for (const auto* label : view.findChildren<views::StyledLabel*>()) {
+            if (label->isVisibleTo(&view) && label->text() == text) {
+                return label;
+            }
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(SettingsViewTest, AnEmptyStoreShowsTheSwitchOffAndTheLetterE)
+{
+    auto view = openSettings();
+    EXPECT_FALSE(toggle(*view)->isChecked());
+    EXPECT_EQ(menu(*view)->currentText(), "Command + Shift + E");
+    EXPECT_TRUE(showsText(view.get(), "Current shortcut: Command + Shift + E"));
+    EXPECT_FALSE(showsText(view.get(), AppSettingsStore::launchAtLoginFailureText));
+    for (const char* text : {"Settings", "Choose how Plumcrest should behave in the background.", "Shortcut key"}) {
+        EXPECT_TRUE(showsText(view.get(), text)) << text;
+    }
+}
+
+TEST_F(SettingsViewTest, TheMenuListsTheTwentySixLettersInOrder)
+{
+    auto view = openSettings();
+    ASSERT_EQ(menu(*view)->count(), 26);
+    for (int index = 0; index < 26; ++index) {
+        const QChar letter(u'A' + index);
+        EXPECT_EQ(menu(*view)->itemText(index), QStringLiteral("Command + Shift + ") + letter);
+        EXPECT_EQ(menu(*view)->itemData(index).toString(), letter.toLower());
+    }
+}
+
+TEST_F(SettingsViewTest, PickingKChangesTheLineAndTheShortcutAtOnce)
+{
+    auto view = openSettings();
+    const int before = static_cast<int>(hotKeys.registered.size());
+    menu(*view)->setFocus();
+    // Six steps down from E, as the user would move through the closed menu.
+    for (int step = 0; step < 6; ++step) {
+        QTest::keyClick(menu(*view), Qt::Key_Down);
+    }
+    settle();
+    EXPECT_EQ(menu(*view)->currentText(), "Command + Shift + K");
+    EXPECT_TRUE(showsText(view.get(), "Current shortcut: Command + Shift + K"));
+    EXPECT_EQ(defaults->string(AppPreferences::shortcutKey), "k");
+    ASSERT_EQ(static_cast<int>(hotKeys.registered.size()), before + 6);
+    EXPECT_EQ(hotKeys.registered.back().rawValue(), "k");
+}
+
+TEST_F(SettingsViewTest, AStoredLetterIsSelectedWhenTheViewOpens)
+{
+    defaults->setString(AppPreferences::shortcutKey, "q");
+    makeState();
+    auto view = openSettings();
+    EXPECT_EQ(menu(*view)->currentText(), "Command + Shift + Q");
+    EXPECT_TRUE(showsText(view.get(), "Current shortcut: Command + Shift + Q"));
+}
+
+TEST_F(SettingsViewTest, ARefusedLaunchAtLoginShowsTheRedLineAndTheNextFlipRemovesIt)
+{
+    auto view = openSettings();
+    loginItems->failure = "no autostart folder";
+    QTest::mouseClick(toggle(*view), Qt::LeftButton, {}, toggle(*view)->rect().center());
+    settle();
+    EXPECT_FALSE(toggle(*view)->isChecked());
+    const auto* error = labelShowing(*view, AppSettingsStore::launchAtLoginFailureText);
+    ASSERT_NE(error, nullptr);
+    const auto* line = labelShowing(*view, "Current shortcut: Command + Shift + E");
+    EXPECT_GT(error->mapTo(view.get(), QPoint()).y(), line->mapTo(view.get(), QPoint()).y());
+
+    loginItems->failure.reset();
+    QTest::keyClick(toggle(*view), Qt::Key_Space);
+    settle();
+    EXPECT_TRUE(toggle(*view)->isChecked());
+    EXPECT_FALSE(showsText(view.get(), AppSettingsStore::launchAtLoginFailureText));
+    EXPECT_TRUE(defaults->boolean(AppPreferences::launchAtLogin));
+}
+
+TEST_F(SettingsViewTest, TheSwitchShowsTheStoredChoice)
+{
+    defaults->setBoolean(AppPreferences::launchAtLogin, true);
+    makeState();
+    auto view = openSettings();
+    EXPECT_TRUE(toggle(*view)->isChecked());
+    QTest::mouseClick(toggle(*view), Qt::LeftButton, {}, toggle(*view)->rect().center());
+    settle();
+    EXPECT_FALSE(toggle(*view)->isChecked());
+    EXPECT_EQ(loginItems->calls.back(), FakeLoginItems::Call::unregisterItem);
+}
+
+TEST_F(SettingsViewTest, AnUnavailableShortcutExplainsWhy)
+{
+    struct Case {
+        const char* sessionType;
+        const char* text;
+    };
+    for (const Case& c :
+         {Case{"x11", "Another application already uses Command + Shift + E. Choose another letter, or free the "
+                      "shortcut in that application."},
+          Case{"wayland", "This desktop does not let applications take global shortcuts. To use Command + Shift + E, "
+                          "bind it to the command \"plumcrest capture\" in the keyboard shortcuts of your desktop's "
+                          "settings."}}) {
+        qputenv("XDG_SESSION_TYPE", c.sessionType);
+        hotKeys.setRefused(false);
+        auto view = openSettings();
+        EXPECT_FALSE(showsText(view.get(), c.text));
+        hotKeys.setRefused(true);
+        settle();
+        const auto* line = labelShowing(*view, c.text);
+        ASSERT_NE(line, nullptr) << c.sessionType;
+        const auto* shortcutLine = labelShowing(*view, "Current shortcut: Command + Shift + E");
+        EXPECT_GT(line->mapTo(view.get(), QPoint()).y(), shortcutLine->mapTo(view.get(), QPoint()).y());
+        hotKeys.setRefused(false);
+        settle();
+        EXPECT_FALSE(showsText(view.get(), c.text));
+    }
+}
+
+TEST_F(SettingsViewTest, ControlsHaveNamesAndTabFollowsTheForm)
+{
+    auto view = openSettings();
+    EXPECT_EQ(toggle(*view)->accessibleName(), "Launch at login");
+    EXPECT_EQ(menu(*view)->accessibleName(), "Shortcut key");
+    EXPECT_EQ(testing::tabOrder(view.get()), (std::vector<QWidget*>{toggle(*view), menu(*view)}));
+}
+
+}  // namespace
+}  // namespace plumcrest

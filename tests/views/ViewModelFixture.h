@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/fake/FakeLoginItems.h"
+#include "platform/fake/FakePreferenceStore.h"
+#include "platform/fake/FakeScreens.h"
+#include "state/AppSettingsStore.h"
+#include "state/AppViewModel.h"
+#include "state/FakeShortcutRegistrar.h"
+#include "state/FakeViewModelServices.h"
+#include "state/NotificationCenter.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace plumcrest::testing {
+
+// The real view model and settings store over fakes, as the views observe them.
+class ViewModelFixture : public ::testing::Test {
+protected:
+    std::shared_ptr<FakePreferenceStore> defaults = std::make_shared<FakePreferenceStore>();
+    std::shared_ptr<FakeLoginItems> loginItems = std::make_shared<FakeLoginItems>();
+    std::shared_ptr<FakeViewModelServices> services = std::make_shared<FakeViewModelServices>();
+    std::shared_ptr<FakeScreens> screens = std::make_shared<FakeScreens>();
+    FakeShortcutRegistrar hotKeys;
+    NotificationCenter notifications;
+    std::unique_ptr<AppSettingsStore> settings;
+    std::unique_ptr<AppViewModel> viewModel;
+
+    void SetUp() override { makeState(); }
+
+    // Builds the state again, for tests that store preferences first.
+    void makeState()
+    {
+        viewModel.reset();
+        settings = std::make_unique<AppSettingsStore>(AppSettingsStore::Collaborators{defaults, loginItems, &hotKeys});
+        viewModel = std::make_unique<AppViewModel>(
+            AppViewModel::Collaborators{services, settings.get(), &hotKeys, screens, &notifications});
+    }
+};
+
+}  // namespace plumcrest::testing
