@@ -80,9 +80,14 @@ QByteArray clipboardTarget(const char* target)
 // The test application holding a selection, as the active window.
 class SelectionHolder {
 public:
-    SelectionHolder(const QString& text, bool ownPrimary)
+    enum class Owns { primary, nothing, clipboard };
+
+    SelectionHolder(const QString& text, Owns owns)
     {
-        m_process.start(PLUMCREST_SELECTION_HOLDER, {text, ownPrimary ? "--own-primary" : "--no-primary"});
+        const char* mode = owns == Owns::primary ? "--own-primary"
+            : owns == Owns::clipboard            ? "--own-clipboard"
+                                                 : "--no-primary";
+        m_process.start(PLUMCREST_SELECTION_HOLDER, {text, mode});
         ready = m_process.waitForReadyRead(hangMilliseconds) && m_process.readLine().trimmed() == "ready"
             && spinUntil([this] {
                    xcb_connection_t* connection = applicationConnection();
@@ -157,7 +162,7 @@ protected:
 TEST_F(LinuxAdaptersTest, PrimaryCaptureLeavesTheClipboardAlone)
 {
     QGuiApplication::clipboard()->setText("kept on the clipboard", QClipboard::Clipboard);
-    SelectionHolder holder("Team sync Tuesday 3pm \xE2\x98\x95", true);
+    SelectionHolder holder("Team sync Tuesday 3pm \xE2\x98\x95", SelectionHolder::Owns::primary);
     ASSERT_TRUE(holder.ready);
     drainServerEvents();
     const auto changeCount = pasteboard.changeCount();
@@ -170,7 +175,7 @@ TEST_F(LinuxAdaptersTest, PrimaryCaptureLeavesTheClipboardAlone)
 
 TEST_F(LinuxAdaptersTest, PrimaryOfAnotherClientIsStale)
 {
-    SelectionHolder holder("unused", false);
+    SelectionHolder holder("unused", SelectionHolder::Owns::nothing);
     ASSERT_TRUE(holder.ready);
     QGuiApplication::clipboard()->setText("left behind by the test", QClipboard::Selection);
     drainServerEvents();
@@ -181,7 +186,7 @@ TEST_F(LinuxAdaptersTest, PrimaryOfAnotherClientIsStale)
 
 TEST_F(LinuxAdaptersTest, OwnerThatDoesNotAnswerCostsOnlyABoundedWait)
 {
-    SelectionHolder holder("frozen", true);
+    SelectionHolder holder("frozen", SelectionHolder::Owns::primary);
     ASSERT_TRUE(holder.ready);
     holder.pause();
 
@@ -189,6 +194,20 @@ TEST_F(LinuxAdaptersTest, OwnerThatDoesNotAnswerCostsOnlyABoundedWait)
     EXPECT_EQ(lastError, platform::AXError::cannotComplete);
     holder.resume();
     EXPECT_EQ(selectedText(), std::optional<std::string>("frozen"));
+}
+
+TEST_F(LinuxAdaptersTest, ClipboardOwnerThatDoesNotAnswerReadsAsEmpty)
+{
+    SelectionHolder holder("on a frozen clipboard", SelectionHolder::Owns::clipboard);
+    ASSERT_TRUE(holder.ready);
+    drainServerEvents();
+    EXPECT_EQ(pasteboard.string(), std::optional<std::string>("on a frozen clipboard"));
+
+    holder.pause();
+    EXPECT_EQ(pasteboard.string(), std::nullopt);
+    EXPECT_TRUE(pasteboard.snapshot().items.empty());
+    holder.resume();
+    EXPECT_EQ(pasteboard.string(), std::optional<std::string>("on a frozen clipboard"));
 }
 
 TEST_F(LinuxAdaptersTest, CopyFallbackRestoresEveryFormatOfTheClipboard)
@@ -201,7 +220,7 @@ TEST_F(LinuxAdaptersTest, CopyFallbackRestoresEveryFormatOfTheClipboard)
     earlier->setText("earlier plain text");
     QGuiApplication::clipboard()->setMimeData(earlier, QClipboard::Clipboard);
 
-    SelectionHolder holder("Dentist Monday 10:00", false);
+    SelectionHolder holder("Dentist Monday 10:00", SelectionHolder::Owns::nothing);
     ASSERT_TRUE(holder.ready);
     drainServerEvents();
     ASSERT_EQ(selectedText(), std::nullopt);
