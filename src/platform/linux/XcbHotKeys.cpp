@@ -184,6 +184,7 @@ bool XcbHotKeys::nativeEventFilter(const QByteArray& eventType, void* message, q
             // Xlib caches the mapping; refresh it before looking key codes up again.
             XMappingEvent refresh{};
             refresh.type = MappingNotify;
+            refresh.display = applicationDisplay();
             refresh.request = mapping->request;
             refresh.first_keycode = mapping->first_keycode;
             refresh.count = mapping->count;

@@ -23,6 +23,7 @@
 #include <QProcess>
 #include <QThread>
 
+#include <X11/keysym.h>
 #include <xcb/xcb.h>
 
 #include <csignal>
@@ -264,6 +265,40 @@ TEST_F(HotKeyTest, ShortcutRunsTheHandlerOnce)
 {
     manager.registerShortcut(*ShortcutKey::fromRawValue("e"), [this] { ++presses; });
     ASSERT_FALSE(manager.lastRegistrationRefused());
+
+    press("super+shift+e");
+    EXPECT_TRUE(spinUntil([this] { return presses > 0; }));
+    drainServerEvents();
+    EXPECT_EQ(presses, 1);
+}
+
+TEST_F(HotKeyTest, ShortcutWorksWhateverTheLockKeys)
+{
+    manager.registerShortcut(*ShortcutKey::fromRawValue("e"), [this] { ++presses; });
+    const char* lockKeys[] = {"Caps_Lock", "Num_Lock", "Caps_Lock", "Num_Lock"};
+    int expected = 0;
+    for (const char* lockKey : lockKeys) {
+        press(lockKey);
+        press("super+shift+e");
+        ++expected;
+        EXPECT_TRUE(spinUntil([&] { return presses == expected; })) << "after toggling " << lockKey;
+    }
+}
+
+TEST_F(HotKeyTest, ShortcutSurvivesAKeyboardMappingChange)
+{
+    manager.registerShortcut(*ShortcutKey::fromRawValue("e"), [this] { ++presses; });
+    xcb_connection_t* other = xcb_connect(test::HeadlessDesktop::display().c_str(), nullptr);
+    ASSERT_EQ(xcb_connection_has_error(other), 0);
+    // Gives a spare key code a symbol, which sends every client a keyboard MappingNotify.
+    const xcb_keysym_t symbol = XK_F20;
+    const xcb_keycode_t spareKeyCode = xcb_get_setup(other)->max_keycode;
+    xcb_generic_error_t* error = xcb_request_check(
+        other, xcb_change_keyboard_mapping_checked(other, 1, spareKeyCode, 1, &symbol));
+    EXPECT_EQ(error, nullptr);
+    std::free(error);
+    xcb_disconnect(other);
+    drainServerEvents();
 
     press("super+shift+e");
     EXPECT_TRUE(spinUntil([this] { return presses > 0; }));
