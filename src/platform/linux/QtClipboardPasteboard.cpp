@@ -4,7 +4,7 @@
 #include <QGuiApplication>
 #include <QMimeData>
 
-namespace plumcrest::platform::linux_x11 {
+namespace plumcrest::x11 {
 
 QtClipboardPasteboard::QtClipboardPasteboard(QObject* parent)
     : QObject(parent)
@@ -80,4 +80,4 @@ void QtClipboardPasteboard::restore(const PasteboardSnapshot& snapshot)
     QGuiApplication::clipboard()->setMimeData(data, QClipboard::Clipboard);
 }
 
-}  // namespace plumcrest::platform::linux_x11
+}  // namespace plumcrest::x11

@@ -5,7 +5,7 @@
 
 #include <QObject>
 
-namespace plumcrest::platform::linux_x11 {
+namespace plumcrest::x11 {
 
 // The desktop's CLIPBOARD through QClipboard; the change counter follows QClipboard's change
 // signal, which Qt raises for every new owner (XFixes) and for our own writes.
@@ -33,4 +33,4 @@ private:
     std::int64_t m_changeCount = 0;
 };
 
-}  // namespace plumcrest::platform::linux_x11
+}  // namespace plumcrest::x11

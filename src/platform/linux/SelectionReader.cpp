@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <memory>
 
-namespace plumcrest::platform::linux_x11 {
+namespace plumcrest::x11 {
 
 namespace {
 
@@ -128,4 +128,4 @@ std::optional<xcb_generic_event_t*> SelectionReader::waitForNotify(std::chrono::
     }
 }
 
-}  // namespace plumcrest::platform::linux_x11
+}  // namespace plumcrest::x11

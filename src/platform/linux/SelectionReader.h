@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-namespace plumcrest::platform::linux_x11 {
+namespace plumcrest::x11 {
 
 // Reads an X selection as UTF-8 text on a connection of its own, so an owner that never
 // answers costs at most the timeout and never stalls the application's own X connection.
@@ -42,4 +42,4 @@ private:
     xcb_atom_t m_incr = XCB_ATOM_NONE;
 };
 
-}  // namespace plumcrest::platform::linux_x11
+}  // namespace plumcrest::x11

@@ -11,7 +11,7 @@
 #include <cstdlib>
 #include <memory>
 
-namespace plumcrest::platform::linux_x11 {
+namespace plumcrest::x11 {
 
 namespace {
 
@@ -233,4 +233,4 @@ bool XcbHotKeys::nativeEventFilter(const QByteArray& eventType, void* message, q
     return true;
 }
 
-}  // namespace plumcrest::platform::linux_x11
+}  // namespace plumcrest::x11

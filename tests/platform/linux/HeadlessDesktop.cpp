@@ -69,7 +69,7 @@ void HeadlessDesktop::start()
     }
     setenv("QT_QPA_PLATFORM", "xcb", 1);
     static int argc = 1;
-    static char name[] = "plumcrest_platform_linux_tests";
+    static char name[] = "plumcrest_x11_adapter_tests";
     static char* argv[] = {name, nullptr};
     application = new QGuiApplication(argc, argv);
 }

@@ -1,0 +1,256 @@
+#include <array>
+#include <string_view>
+
+#include "extraction/ParseContext.h"
+
+namespace plumcrest::extraction {
+
+namespace {
+
+using K = Term::Kind;
+
+// Words after a bare number that make it a quantity, not an hour ("at 6 kg", "at 3 people").
+bool isQuantityWord(const Token& token)
+{
+    static constexpr std::array<std::string_view, 34> words = {
+        "kg", "kilo", "kilos", "kilogram", "kilograms", "g", "gram", "grams", "lb", "lbs", "pounds", "km", "miles",
+        "m", "meters", "metres", "cm", "mm", "percent", "people", "persons", "personen", "leute", "personnes",
+        "personas", "euro", "euros", "dollars", "eur", "usd", "points", "degrees", "x", "times"};
+    for (std::string_view word : words) {
+        if (token.text == word) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool isQuantitySymbol(const Token& token)
+{
+    return token.isSymbol('%') || token.isSymbol('$') || token.text == "\xE2\x82\xAC" || token.isSymbol('x');
+}
+
+struct Clock {
+    int hour = 0;
+    int minute = 0;
+    std::optional<int> meridiem;
+    DayPart dayPart = noDayPart;
+    bool written24 = false;
+    std::size_t next = 0;
+};
+
+// Meridiem, "Uhr" and a part of the day written after the digits: "5 PM", "5:16p", "8 Uhr abends".
+void readSuffixes(const ParseContext& context, Clock& clock, bool& marked)
+{
+    std::size_t i = clock.next;
+    const Token* token = context.at(i);
+    if (token != nullptr && token->isWord() && !token->spaceBefore) {
+        // Glued letters: "5:16p", "5h16mp", "10m00s".
+        if (token->text == "p" || token->text == "mp") {
+            clock.meridiem = 1;
+            marked = true;
+            clock.next = ++i;
+        } else if (token->text == "a" || token->text == "ma") {
+            clock.meridiem = 0;
+            marked = true;
+            clock.next = ++i;
+        }
+    }
+    const TermMatch meridiem = context.match(clock.next, K::meridiem);
+    const TermMatch longest = context.match(clock.next);
+    if (meridiem.terms != nullptr && longest.next <= meridiem.next) {
+        clock.meridiem = meridiem.find(K::meridiem)->value;
+        clock.next = meridiem.next;
+        if (context.isSymbol(clock.next, '.') && !context.tokens[clock.next].spaceBefore) {
+            ++clock.next;
+        }
+        marked = true;
+    }
+    if (const TermMatch mark = context.match(clock.next, K::hourMark); mark.terms != nullptr) {
+        clock.next = mark.next;
+        marked = true;
+    }
+    if (const TermMatch part = context.match(clock.next, K::dayPart); part.terms != nullptr) {
+        clock.dayPart = static_cast<DayPart>(part.find(K::dayPart)->value);
+        clock.next = part.next;
+        marked = true;
+    } else if (const TermMatch day = context.match(clock.next, K::relativeDay); day.terms != nullptr
+                                                                              && day.find(K::relativeDay)->value2 == night) {
+        clock.dayPart = night;
+        marked = true;
+    }
+}
+
+bool isMinute(const ParseContext& context, std::size_t i)
+{
+    return context.isNumber(i, 2, 2) && context.tokens[i].value <= 59 && !context.tokens[i].spaceBefore;
+}
+
+std::optional<Clock> clockAt(const ParseContext& context, std::size_t i, bool afterAtWord)
+{
+    const auto& t = context.tokens;
+    if (!context.isNumber(i, 1, 4)) {
+        return std::nullopt;
+    }
+    Clock clock;
+    bool marked = false;
+    const long value = t[i].value;
+    if (t[i].digits() >= 3) {
+        // "1230pm": hours and minutes written together, only with a meridiem or "h" after.
+        clock.hour = static_cast<int>(value / 100);
+        clock.minute = static_cast<int>(value % 100);
+        clock.next = i + 1;
+        if (clock.hour > 12 || clock.minute > 59 || context.match(i + 1, K::meridiem).terms == nullptr) {
+            return std::nullopt;
+        }
+        readSuffixes(context, clock, marked);
+        return clock;
+    }
+    if (value > 24) {
+        return std::nullopt;
+    }
+    clock.hour = static_cast<int>(value);
+    clock.next = i + 1;
+    const Token* after = context.at(i + 1);
+    bool separated = false;
+    if (after != nullptr && !after->spaceBefore && (after->isSymbol(':') || after->isSymbol('.')) && isMinute(context, i + 2)) {
+        // "15:00", "6.13 am"; a dot only where an hour is expected ("at 12.30", "8:10 - 12.32").
+        clock.minute = static_cast<int>(t[i + 2].value);
+        clock.next = i + 3;
+        separated = after->isSymbol(':');
+        clock.written24 = separated;
+        if (context.isSymbol(clock.next, ':') && isMinute(context, clock.next + 1)) {
+            clock.next += 2;
+        }
+        marked = separated;
+        if (!separated) {
+            bool suffix = false;
+            Clock probe = clock;
+            readSuffixes(context, probe, suffix);
+            if (!suffix && !afterAtWord) {
+                return std::nullopt;
+            }
+        }
+    } else if (after != nullptr && !after->spaceBefore && after->isWord() && after->text == "h") {
+        // "15h30", "16h", "8h10m00s".
+        clock.next = i + 2;
+        clock.written24 = true;
+        marked = true;
+        if (isMinute(context, i + 2)) {
+            clock.minute = static_cast<int>(t[i + 2].value);
+            clock.next = i + 3;
+            const Token* unit = context.at(clock.next);
+            if (unit != nullptr && !unit->spaceBefore && unit->isWord() && unit->text == "m") {
+                ++clock.next;
+                if (isMinute(context, clock.next)) {
+                    ++clock.next;
+                    const Token* seconds = context.at(clock.next);
+                    if (seconds != nullptr && !seconds->spaceBefore && seconds->isWord() && seconds->text == "s") {
+                        ++clock.next;
+                    }
+                }
+            }
+        }
+    } else if (after != nullptr && !after->spaceBefore && (after->isSymbol('.') || after->isSymbol(','))
+               && context.isNumber(i + 2) && !t[i + 2].spaceBefore) {
+        return std::nullopt;  // "6.5 kilograms"
+    }
+    readSuffixes(context, clock, marked);
+    if (clock.minute > 59 || (clock.meridiem && (clock.hour == 0 || clock.hour > 12))) {
+        return std::nullopt;
+    }
+    if (!marked && !afterAtWord) {
+        return std::nullopt;
+    }
+    if (!marked) {
+        const Token* following = context.at(clock.next);
+        if (following != nullptr && (isQuantityWord(*following) || isQuantitySymbol(*following))) {
+            return std::nullopt;
+        }
+    }
+    return clock;
+}
+
+Mention toMention(std::size_t first, const Clock& clock)
+{
+    Mention mention;
+    mention.first = first;
+    mention.last = clock.next;
+    TimeParts& time = mention.start.time;
+    time.hour = clock.hour;
+    time.minute = clock.minute;
+    time.meridiem = clock.meridiem;
+    time.dayPart = clock.dayPart;
+    time.written24 = clock.written24 || clock.hour > 12;
+    return mention;
+}
+
+}  // namespace
+
+std::optional<Mention> parseClockTime(const ParseContext& context, std::size_t i)
+{
+    if (const TermMatch noon = context.match(i, K::noon); noon.terms != nullptr) {
+        Mention mention;
+        mention.first = i;
+        mention.last = noon.next;
+        mention.start.time.hour = 12;
+        return mention;
+    }
+    if (const TermMatch midnight = context.match(i, K::midnight); midnight.terms != nullptr) {
+        Mention mention;
+        mention.first = i;
+        mention.last = midnight.next;
+        mention.start.time.hour = 0;
+        mention.start.time.midnight = true;
+        return mention;
+    }
+    const TermMatch at = context.match(i, K::at);
+    // "am 10. August" is a date after the German "am", not an hour.
+    if (at.terms != nullptr && context.isNumber(at.next, 1, 4) && !parseNamedDate(context, at.next)
+        && !parseNumericDate(context, at.next)) {
+        if (auto clock = clockAt(context, at.next, true)) {
+            return toMention(i, *clock);
+        }
+    }
+    if (auto clock = clockAt(context, i, false)) {
+        return toMention(i, *clock);
+    }
+    return std::nullopt;
+}
+
+std::optional<Mention> parseHourRange(const ParseContext& context, std::size_t i)
+{
+    const TermMatch opener = context.match(i, K::opener);
+    if (opener.terms == nullptr || !context.isNumber(opener.next, 1, 4)) {
+        return std::nullopt;
+    }
+    const auto start = clockAt(context, opener.next, true);
+    if (!start) {
+        return std::nullopt;
+    }
+    std::size_t next = start->next;
+    if (context.isDash(next)) {
+        ++next;
+    } else if (const TermMatch join = context.match(next, K::connector); join.terms != nullptr) {
+        next = join.next;
+    } else {
+        return std::nullopt;
+    }
+    const auto end = clockAt(context, next, true);
+    if (!end) {
+        return std::nullopt;
+    }
+    Mention mention = toMention(i, *start);
+    mention.end = toMention(next, *end).start;
+    mention.last = end->next;
+    return mention;
+}
+
+std::optional<Mention> parseBareHour(const ParseContext& context, std::size_t i)
+{
+    if (auto clock = clockAt(context, i, true)) {
+        return toMention(i, *clock);
+    }
+    return std::nullopt;
+}
+
+}  // namespace plumcrest::extraction

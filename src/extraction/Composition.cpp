@@ -1,0 +1,70 @@
+#include "extraction/Composition.h"
+
+#include "extraction/Refiners.h"
+
+namespace plumcrest::extraction {
+
+namespace {
+
+using Parser = std::optional<Mention> (*)(const ParseContext&, std::size_t);
+
+// Earlier parsers win ties, so the more specific reading comes first.
+constexpr Parser parsers[] = {
+    parseNamedDate,      // "Tuesday, 10 January 2013", "Aug 10 - 22"
+    parseNumericDate,    // "2015-05-25", "8/10/2012", "30.12.16"
+    parseRelativeOffset, // "in 3 days", "2 days after tomorrow"
+    parseRelativeDay,    // "today", "the day after tomorrow", "ce soir"
+    parseWeekday,        // "next Friday", "vendredi prochain"
+    parseHourRange,      // "from 9 to 5"
+    parseClockTime,      // "3:30 p.m.", "15h30", "17 Uhr", "noon", "at 8"
+    parseDayPart,        // "morning", "abends"
+    parseBareYear,       // "2023", only as material for the refiners
+};
+
+// Enough for any real text; a hostile one cannot make the refiners' lists grow without bound.
+constexpr std::size_t maxMentions = 4096;
+
+}  // namespace
+
+bool ParseContext::isDash(std::size_t i) const
+{
+    if (i >= tokens.size() || tokens[i].kind != Token::Kind::symbol) {
+        return false;
+    }
+    const std::string& text = tokens[i].text;
+    return text == "-" || text == "~" || text == "\xE2\x80\x93" || text == "\xE2\x80\x94" || text == "\xE2\x80\x92";
+}
+
+std::vector<Mention> findMentions(const ParseContext& context)
+{
+    std::vector<Mention> mentions;
+    std::size_t i = 0;
+    while (i < context.size() && mentions.size() < maxMentions) {
+        const Token& token = context.tokens[i];
+        // Every phrase starts with a digit, a known word or "+": skip the rest without asking.
+        if ((token.isWord() && !context.lexicon.knowsWordAt(i)) || (token.kind == Token::Kind::symbol && !token.isSymbol('+'))) {
+            ++i;
+            continue;
+        }
+        std::optional<Mention> best;
+        for (Parser parser : parsers) {
+            auto found = parser(context, i);
+            if (found && found->last > i && (!best || found->last > best->last)) {
+                best = std::move(found);
+            }
+        }
+        if (best) {
+            i = best->last;
+            mentions.push_back(std::move(*best));
+        } else {
+            ++i;
+        }
+    }
+    mergeAdjacent(context, mentions);
+    buildRanges(context, mentions);
+    mergeAdjacent(context, mentions);
+    attachDurations(context, mentions);
+    return mentions;
+}
+
+}  // namespace plumcrest::extraction

@@ -1,0 +1,119 @@
+#include "extraction/EventExtractor.h"
+
+#include "extraction/CivilDate.h"
+#include "extraction/Composition.h"
+#include "extraction/PlaceFinder.h"
+#include "extraction/Resolver.h"
+#include "extraction/TimeZoneFinder.h"
+#include "extraction/TitleFinder.h"
+#include "model/UnicodeText.h"
+
+#include <ctime>
+
+namespace plumcrest::extraction {
+
+namespace {
+
+// Mentions that carry a date or a time; the first is the event, later ones fill its gaps.
+const Mention* primaryMention(const std::vector<Mention>& mentions)
+{
+    for (const Mention& mention : mentions) {
+        if (mention.hasDate() || mention.hasTime()) {
+            return &mention;
+        }
+    }
+    return nullptr;
+}
+
+Mention completed(const Mention& primary, const std::vector<Mention>& mentions)
+{
+    Mention result = primary;
+    for (const Mention& other : mentions) {
+        if (&other == &primary || other.first < primary.last) {
+            continue;
+        }
+        if (!result.hasTime() && other.hasTime() && !other.hasDate() && !other.end) {
+            result.start.time = other.start.time;
+            break;
+        }
+    }
+    if (!result.hasDate()) {
+        for (const Mention& other : mentions) {
+            if (&other != &primary && other.hasDate() && !other.hasTime() && !other.end) {
+                result.start.date = other.start.date;
+                break;
+            }
+        }
+    }
+    return result;
+}
+
+CivilDate referenceDay(std::string_view referenceDate)
+{
+    if (auto parsed = CivilDate::parse(referenceDate)) {
+        return *parsed;
+    }
+    const std::time_t now = std::time(nullptr);
+    std::tm parts{};
+    gmtime_r(&now, &parts);
+    return {parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday};
+}
+
+}  // namespace
+
+ExtractionResult extractEvent(std::string_view text, std::string_view referenceDate, std::string_view referenceZone)
+{
+    ExtractionResult result;
+    CalendarEventDetails& details = result.details;
+    details.description = trimmed(text);
+    const std::string& source = details.description;
+
+    const std::vector<Token> tokens = tokenize(source);
+    const Lexicon lexicon(detectLanguage(tokens), tokens);
+    const ParseContext context{tokens, lexicon};
+    const std::vector<Mention> mentions = findMentions(context);
+    const CivilDate reference = referenceDay(referenceDate);
+
+    std::vector<bool> taken(tokens.size(), false);
+    for (const Mention& mention : mentions) {
+        if (mention.hasDate() || mention.hasTime() || mention.dayPartOnly()) {
+            for (std::size_t i = mention.first; i < mention.last && i < tokens.size(); ++i) {
+                taken[i] = true;
+            }
+        }
+    }
+    const auto zone = findTimeZone(source, tokens);
+    if (zone) {
+        for (std::size_t i = zone->first; i < zone->last; ++i) {
+            taken[i] = true;
+        }
+    }
+    details.timeZone = zone ? zone->zoneId : std::string(referenceZone);
+
+    const Mention* primary = primaryMention(mentions);
+    if (primary != nullptr) {
+        const Mention event = completed(*primary, mentions);
+        const ResolvedSpan span = resolve(event, reference);
+        details.startDate = span.startDate;
+        details.startTime = span.startTime;
+        details.endDate = span.endDate;
+        details.endTime = span.endTime;
+        if (event.start.date.ambiguousOrder || (event.end && event.end->date.ambiguousOrder)) {
+            result.notice = "The date could be read as day/month or month/day: check the form.";
+        }
+    } else {
+        details.startDate = reference.toString();
+        result.notice = "No date or time found in the text: the event is set for today. Check the form.";
+    }
+
+    if (auto place = findPlace(source, tokens, taken, lexicon)) {
+        details.location = place->text;
+        for (std::size_t i = place->first; i < place->last; ++i) {
+            taken[i] = true;
+        }
+    }
+    details.title = findTitle(source, tokens, taken, lexicon);
+    return result;
+}
+
+}  // namespace plumcrest::extraction

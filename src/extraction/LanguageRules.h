@@ -1,0 +1,127 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "extraction/Tokenizer.h"
+
+namespace plumcrest::extraction {
+
+enum class Language { english, german, french, spanish };
+
+// What a word or phrase means to the parsers. A word may carry several meanings
+// ("morgen": tomorrow and morning); each parser asks only for the kinds it knows.
+struct Term {
+    enum class Kind {
+        month,          // value 1–12
+        weekday,        // value 0 (Sunday)–6; value2 1 for an abbreviation that needs a date beside it
+        number,         // a number word: value
+        unit,           // value: Unit
+        relativeDay,    // value: days from today; value2: DayPart for "tonight", "this morning"
+        dayPart,        // value: DayPart
+        noon,
+        midnight,
+        meridiem,       // value 0 am, 1 pm
+        hourMark,       // "Uhr", "h", "o'clock"
+        ordinal,        // "st", "th", "er", "º"
+        connector,      // range "to": "bis", "au", "a", "until"
+        opener,         // range "from": "von", "du", "de", "desde", "between"
+        next,           // "next"; value2 1 when written after the weekday ("vendredi prochain")
+        thisOne,        // "this", "diesen", "ce"
+        last,
+        within,         // "in", "dans", "en", "dentro de", "+"
+        later,          // "later", "from now", "plus tard": after an amount
+        after,          // "after": amount after an anchor
+        ago,
+        at,             // "at", "um", "à", "a las": before a clock time
+        filler,         // "the", "of", "den", "de", "le": skipped between date parts
+        workday,        // "weekday", "business day"
+        lasting,        // "for": before a duration
+    };
+    Kind kind;
+    int value = 0;
+    int value2 = 0;
+};
+
+enum Unit { minuteUnit, hourUnit, dayUnit, weekUnit, monthUnit, yearUnit };
+enum DayPart { noDayPart, morning, afternoon, evening, night };
+
+struct TermMatch {
+    const std::vector<Term>* terms = nullptr;
+    std::size_t next = 0;  // the token after the phrase
+
+    bool has(Term::Kind kind) const;
+    const Term* find(Term::Kind kind) const;
+};
+
+// One language's words and phrases as data, with the longest-phrase lookup the parsers share.
+class LanguageRules {
+public:
+    static const LanguageRules& forLanguage(Language language);
+
+    Language language() const { return language_; }
+    // Day before month in numeric dates ("8/2" is 8 February).
+    bool dayFirst() const { return dayFirst_; }
+
+    struct Phrase {
+        std::vector<std::string> words;
+        std::vector<Term> terms;
+    };
+    using Phrases = std::vector<Phrase>;
+
+    // The phrases whose first word is this token, or null.
+    const Phrases* phrasesStartingWith(const Token& token) const;
+    // The longest phrase starting at token i; joined "'" and "-" inside a phrase are skipped.
+    TermMatch match(const std::vector<Token>& tokens, std::size_t i, std::optional<Term::Kind> kind = std::nullopt) const;
+    static TermMatch matchAmong(const Phrases* phrases, const std::vector<Token>& tokens, std::size_t i,
+                                std::optional<Term::Kind> kind);
+    // True for words that mark this language, for choosing the language of a text.
+    bool isMarker(const std::string& word) const;
+
+private:
+    LanguageRules(Language language, bool dayFirst);
+    void add(std::string_view phrase, Term term);
+    void addMarkers(std::initializer_list<std::string_view> words);
+
+    Language language_;
+    bool dayFirst_;
+    std::unordered_map<std::string, std::vector<Phrase>> phrasesByFirstWord_;
+    std::unordered_map<std::string, bool> markers_;
+
+    friend struct RuleTables;
+};
+
+// Picks the language of a text by counting its marker words and accented letters.
+Language detectLanguage(const std::vector<Token>& tokens);
+
+// The rules a parser consults: the text's language first, English as a fallback for the
+// words every language borrows ("pm", "Deadline"). It looks each token up once, so the many
+// questions the parsers ask about one token cost no further hashing.
+class Lexicon {
+public:
+    Lexicon(Language language, const std::vector<Token>& tokens);
+    const LanguageRules& primary() const { return *primary_; }
+    TermMatch match(const std::vector<Token>& tokens, std::size_t i) const;
+    TermMatch match(const std::vector<Token>& tokens, std::size_t i, Term::Kind kind) const;
+    // True when some phrase of either language starts with the word at i of the prepared tokens.
+    bool knowsWordAt(std::size_t i) const
+    {
+        return i < primaryPhrases_.size() && (primaryPhrases_[i] != nullptr || fallbackPhrases_[i] != nullptr);
+    }
+
+private:
+    const LanguageRules* primary_;
+    const LanguageRules* fallback_;
+    const std::vector<Token>* tokens_;
+    std::vector<const LanguageRules::Phrases*> primaryPhrases_;
+    std::vector<const LanguageRules::Phrases*> fallbackPhrases_;
+
+    const LanguageRules::Phrases* primaryAt(const std::vector<Token>& tokens, std::size_t i) const;
+    const LanguageRules::Phrases* fallbackAt(const std::vector<Token>& tokens, std::size_t i) const;
+};
+
+}  // namespace plumcrest::extraction

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+
+#include "extraction/LanguageRules.h"
+
+namespace plumcrest::extraction {
+
+// The date half of a moment. Only what the text states is set, so a guessed value never
+// passes for a stated one; the resolver fills the rest from the reference date.
+struct DateParts {
+    std::optional<int> year;
+    std::optional<int> month;
+    std::optional<int> day;
+    std::optional<int> weekday;  // 0 = Sunday
+    int weekShift = 0;           // "next Friday" 1, "last Friday" -1
+    bool relative = false;       // counted from the reference date ("today", "in 3 days")
+    bool nextWorkday = false;
+    int days = 0;
+    int weeks = 0;
+    int months = 0;
+    int years = 0;
+    bool ambiguousOrder = false;  // numeric day and month that could be swapped
+
+    bool hasDate() const { return relative || weekday || (month && day) || nextWorkday; }
+    bool hasAnything() const { return hasDate() || year || month || day; }
+};
+
+struct TimeParts {
+    std::optional<int> hour;
+    int minute = 0;
+    std::optional<int> meridiem;  // 0 am, 1 pm
+    DayPart dayPart = noDayPart;
+    bool midnight = false;
+    bool written24 = false;  // "15:00", "7h30": a clock face reading, never shifted by twelve hours
+
+    bool hasTime() const { return hour.has_value(); }
+};
+
+struct Moment {
+    DateParts date;
+    TimeParts time;
+};
+
+// One recognised phrase: the tokens it covers and what it means.
+struct Mention {
+    std::size_t first = 0;  // token range [first, last)
+    std::size_t last = 0;
+    Moment start;
+    std::optional<Moment> end;
+    std::optional<int> durationMinutes;
+    bool yearOnly = false;
+
+    bool hasDate() const { return start.date.hasDate() || (end && end->date.hasDate()); }
+    bool hasTime() const { return start.time.hasTime() || (end && end->time.hasTime()); }
+    bool dayPartOnly() const
+    {
+        return !hasDate() && !hasTime() && !yearOnly && start.time.dayPart != noDayPart;
+    }
+};
+
+}  // namespace plumcrest::extraction

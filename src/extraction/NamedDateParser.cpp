@@ -1,0 +1,271 @@
+#include "extraction/CivilDate.h"
+#include "extraction/ParseContext.h"
+
+namespace plumcrest::extraction {
+
+namespace {
+
+using K = Term::Kind;
+
+struct Cursor {
+    const ParseContext* context;
+    std::size_t i;
+
+    bool skipSymbol(char c)
+    {
+        if (context->isSymbol(i, c)) {
+            ++i;
+            return true;
+        }
+        return false;
+    }
+    bool skipKind(K kind)
+    {
+        const TermMatch found = context->match(i, kind);
+        if (found.terms != nullptr) {
+            i = found.next;
+            return true;
+        }
+        return false;
+    }
+    void skipFillers()
+    {
+        for (int n = 0; n < 2 && skipKind(K::filler); ++n) {
+        }
+    }
+};
+
+// A day of month with its ordinal mark: "10", "3rd", "1er", "10.".
+std::optional<int> dayAt(Cursor& cursor)
+{
+    if (!cursor.context->isNumber(cursor.i)) {
+        return std::nullopt;
+    }
+    const long value = cursor.context->tokens[cursor.i].value;
+    if (value < 1 || value > 31) {
+        return std::nullopt;
+    }
+    ++cursor.i;
+    const Token* mark = cursor.context->at(cursor.i);
+    if (mark != nullptr && !mark->spaceBefore) {
+        if (!cursor.skipKind(K::ordinal)) {
+            if (mark->isSymbol('.') || mark->text == "\xC2\xBA") {
+                ++cursor.i;
+            }
+        }
+    }
+    return static_cast<int>(value);
+}
+
+std::optional<int> monthAt(Cursor& cursor)
+{
+    const TermMatch found = cursor.context->match(cursor.i, K::month);
+    if (found.terms == nullptr) {
+        return std::nullopt;
+    }
+    cursor.i = found.next;
+    const Token* dot = cursor.context->at(cursor.i);
+    if (dot != nullptr && dot->isSymbol('.') && !dot->spaceBefore) {
+        ++cursor.i;
+    }
+    return found.find(K::month)->value;
+}
+
+// A year after a day or month: four digits, or two digits that are not the hour of a time.
+std::optional<int> yearAt(Cursor& cursor)
+{
+    const ParseContext& context = *cursor.context;
+    const std::size_t i = cursor.i;
+    if (!context.isNumber(i, 2, 4) || context.tokens[i].digits() == 3) {
+        return std::nullopt;
+    }
+    const Token* after = context.at(i + 1);
+    if (after != nullptr) {
+        // "12." is a day with its ordinal dot, "12:30" an hour.
+        if (after->isSymbol(':') || (after->isSymbol('.') && !after->spaceBefore && context.tokens[i].digits() == 2)
+            || (after->isSymbol('.') && context.isNumber(i + 2) && !context.tokens[i + 2].spaceBefore)) {
+            return std::nullopt;
+        }
+        const TermMatch word = context.match(i + 1);
+        if (word.has(K::meridiem) || word.has(K::hourMark) || word.has(K::unit)
+            || (after->isWord() && !after->spaceBefore)) {
+            return std::nullopt;
+        }
+    }
+    cursor.i = i + 1;
+    return expandYear(context.tokens[i].value, context.tokens[i].digits());
+}
+
+bool isRangeJoin(Cursor& cursor)
+{
+    if (cursor.context->isDash(cursor.i)) {
+        ++cursor.i;
+        return true;
+    }
+    return cursor.skipKind(K::connector);
+}
+
+// "10 August 2012", "10. - 22. August", "10 de enero de 2013", "15SEP".
+std::optional<Mention> dayFirstForm(const ParseContext& context, std::size_t i)
+{
+    Cursor cursor{&context, i};
+    const auto day = dayAt(cursor);
+    if (!day) {
+        return std::nullopt;
+    }
+    std::optional<int> endDay;
+    {
+        Cursor ahead = cursor;
+        if (isRangeJoin(ahead)) {
+            if (auto second = dayAt(ahead); second && *second > *day) {
+                endDay = second;
+                cursor = ahead;
+            }
+        }
+    }
+    cursor.skipFillers();
+    if (context.isDash(cursor.i) || context.isSymbol(cursor.i, '/')) {
+        if (!context.tokens[cursor.i].spaceBefore) {
+            ++cursor.i;
+        }
+    }
+    const auto month = monthAt(cursor);
+    if (!month) {
+        return std::nullopt;
+    }
+    Cursor ahead = cursor;
+    if (!ahead.skipSymbol(',')) {
+        if ((context.isSymbol(ahead.i, '-') || context.isSymbol(ahead.i, '/')) && context.isGlued(ahead.i)) {
+            ++ahead.i;
+        } else {
+            ahead.skipFillers();
+        }
+    }
+    const auto year = yearAt(ahead);
+    if (year) {
+        cursor = ahead;
+    }
+    Mention mention;
+    mention.first = i;
+    mention.last = cursor.i;
+    mention.start.date.day = day;
+    mention.start.date.month = month;
+    mention.start.date.year = year;
+    if (endDay) {
+        Moment end = mention.start;
+        end.date.day = endDay;
+        mention.end = end;
+    }
+    return mention;
+}
+
+// "August 10, 2012", "Mar. 6, 2016", "March, 6th 2016", "August 10 - 22, 2012", "Aug-10-2012".
+std::optional<Mention> monthFirstForm(const ParseContext& context, std::size_t i)
+{
+    Cursor cursor{&context, i};
+    const auto month = monthAt(cursor);
+    if (!month) {
+        return std::nullopt;
+    }
+    cursor.skipSymbol(',');
+    if (!context.isNumber(cursor.i)) {
+        if ((context.isDash(cursor.i) || context.isSymbol(cursor.i, '/')) && !context.tokens[cursor.i].spaceBefore) {
+            ++cursor.i;
+        }
+    }
+    const auto day = dayAt(cursor);
+    if (!day) {
+        return std::nullopt;
+    }
+    std::optional<int> endDay;
+    {
+        Cursor ahead = cursor;
+        if (isRangeJoin(ahead)) {
+            if (auto second = dayAt(ahead); second && *second > *day && !context.isSymbol(ahead.i, ':')) {
+                endDay = second;
+                cursor = ahead;
+            }
+        }
+    }
+    Cursor ahead = cursor;
+    if (!ahead.skipSymbol(',')) {
+        if ((context.isSymbol(ahead.i, '-') || context.isSymbol(ahead.i, '/')) && context.isGlued(ahead.i)) {
+            ++ahead.i;
+        }
+    }
+    const auto year = yearAt(ahead);
+    if (year) {
+        cursor = ahead;
+    }
+    Mention mention;
+    mention.first = i;
+    mention.last = cursor.i;
+    mention.start.date.day = day;
+    mention.start.date.month = month;
+    mention.start.date.year = year;
+    if (endDay) {
+        Moment end = mention.start;
+        end.date.day = endDay;
+        mention.end = end;
+    }
+    return mention;
+}
+
+// "2018 March 18".
+std::optional<Mention> yearFirstForm(const ParseContext& context, std::size_t i)
+{
+    if (!context.isNumber(i, 4, 4)) {
+        return std::nullopt;
+    }
+    Cursor cursor{&context, i + 1};
+    const auto month = monthAt(cursor);
+    if (!month) {
+        return std::nullopt;
+    }
+    const auto day = dayAt(cursor);
+    if (!day) {
+        return std::nullopt;
+    }
+    Mention mention;
+    mention.first = i;
+    mention.last = cursor.i;
+    mention.start.date.year = static_cast<int>(context.tokens[i].value);
+    mention.start.date.month = month;
+    mention.start.date.day = day;
+    return mention;
+}
+
+bool isValidMention(const Mention& mention)
+{
+    const DateParts& date = mention.start.date;
+    return CivilDate::isValid(date.year.value_or(2000), *date.month, *date.day);
+}
+
+}  // namespace
+
+std::optional<Mention> parseNamedDate(const ParseContext& context, std::size_t i)
+{
+    // A weekday written before the date adds nothing the date does not say.
+    std::size_t dateStart = i;
+    const TermMatch weekday = context.match(i, K::weekday);
+    if (weekday.terms != nullptr) {
+        Cursor cursor{&context, weekday.next};
+        cursor.skipSymbol('.');
+        cursor.skipSymbol(',');
+        cursor.skipFillers();
+        dateStart = cursor.i;
+    }
+    std::optional<Mention> best;
+    for (auto form : {dayFirstForm, monthFirstForm, yearFirstForm}) {
+        auto found = form(context, dateStart);
+        if (found && isValidMention(*found) && (!best || found->last > best->last)) {
+            best = found;
+        }
+    }
+    if (best) {
+        best->first = i;
+    }
+    return best;
+}
+
+}  // namespace plumcrest::extraction

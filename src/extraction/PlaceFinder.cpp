@@ -1,0 +1,211 @@
+#include "extraction/PlaceFinder.h"
+
+#include <array>
+
+#include "extraction/TextLines.h"
+
+namespace plumcrest::extraction {
+
+namespace {
+
+using K = Term::Kind;
+
+bool endsWith(std::string_view text, std::string_view suffix)
+{
+    return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
+}
+
+bool isStreetWord(std::string_view word)
+{
+    static constexpr std::array<std::string_view, 24> words = {
+        "street", "st", "avenue", "ave", "road", "rd", "boulevard", "blvd", "lane", "ln", "drive", "dr",
+        "way", "place", "square", "rue", "allee", "chemin", "quai", "calle", "avenida", "plaza", "paseo", "camino"};
+    for (std::string_view candidate : words) {
+        if (word == candidate) {
+            return true;
+        }
+    }
+    return endsWith(word, "strasse") || endsWith(word, "str") || endsWith(word, "weg") || endsWith(word, "platz")
+           || endsWith(word, "gasse") || endsWith(word, "allee") || endsWith(word, "ring") || endsWith(word, "damm");
+}
+
+bool isRoomWord(std::string_view word)
+{
+    static constexpr std::array<std::string_view, 8> words = {"room", "raum", "salle", "sala", "hall", "saal",
+                                                              "building", "gebaude"};
+    for (std::string_view candidate : words) {
+        if (word == candidate) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Small words inside a name: "Bank of America", "Place de la Concorde", "Museo del Prado".
+bool isNameJoiner(const Token& token)
+{
+    static constexpr std::array<std::string_view, 14> words = {"of", "the", "de", "la", "le", "du", "des", "del",
+                                                               "der", "am", "an", "y", "et", "und"};
+    if (!token.isWord() || token.capitalized) {
+        return false;
+    }
+    for (std::string_view word : words) {
+        if (token.text == word) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool isDateWord(const Lexicon& lexicon, const std::vector<Token>& tokens, std::size_t i)
+{
+    const TermMatch match = lexicon.match(tokens, i);
+    return match.has(K::month) || match.has(K::weekday) || match.has(K::relativeDay) || match.has(K::dayPart)
+           || match.has(K::noon) || match.has(K::midnight) || match.has(K::next) || match.has(K::thisOne);
+}
+
+std::optional<Place> meetingLink(std::string_view text)
+{
+    static constexpr std::array<std::string_view, 8> hosts = {"zoom.us", "meet.google.com", "teams.microsoft.com",
+                                                              "teams.live.com", "webex.com", "whereby.com",
+                                                              "meet.jit.si", "gotomeeting.com"};
+    std::size_t from = 0;
+    while ((from = text.find("http", from)) != std::string_view::npos) {
+        std::size_t end = from;
+        while (end < text.size() && static_cast<unsigned char>(text[end]) > ' ' && text[end] != '>' && text[end] != '"') {
+            ++end;
+        }
+        const std::string_view url = text.substr(from, end - from);
+        if (url.rfind("https://", 0) == 0 || url.rfind("http://", 0) == 0) {
+            for (std::string_view host : hosts) {
+                if (url.find(host) != std::string_view::npos) {
+                    std::string_view clean = url;
+                    while (!clean.empty() && (clean.back() == '.' || clean.back() == ',' || clean.back() == ')')) {
+                        clean.remove_suffix(1);
+                    }
+                    return Place{std::string(clean), 0, 0};
+                }
+            }
+        }
+        from = end;
+    }
+    return std::nullopt;
+}
+
+// Capitalised words (and numbers after them) from token i: "Café Luna", "Hauptstraße 5".
+std::size_t nameEnd(const std::vector<Token>& tokens, const std::vector<bool>& taken, const Lexicon& lexicon,
+                    std::size_t i, std::size_t limit)
+{
+    std::size_t end = i;
+    std::size_t lastGood = i;
+    while (end < limit && end < tokens.size() && !taken[end] && end - i < 12) {
+        const Token& token = tokens[end];
+        if (end > i && token.lineBreakBefore) {
+            break;
+        }
+        if (token.isWord() && token.capitalized && !isDateWord(lexicon, tokens, end)) {
+            lastGood = ++end;
+        } else if (token.isNumber() && end > i) {
+            lastGood = ++end;
+        } else if (end > i && (isNameJoiner(token) || ((token.isSymbol('\'') || token.isSymbol('-') || token.isSymbol('&')
+                                                         || token.isSymbol('.'))
+                                                        && !token.spaceBefore))) {
+            ++end;
+        } else {
+            break;
+        }
+    }
+    return lastGood;
+}
+
+}  // namespace
+
+std::optional<Place> findPlace(std::string_view text, const std::vector<Token>& tokens, const std::vector<bool>& taken,
+                               const Lexicon& lexicon)
+{
+    for (const LabelledLine& line : labelledLines(tokens)) {
+        if (line.label == LabelledLine::Label::place && line.valueToken < line.endToken) {
+            return Place{joinTokens(text, tokens, line.valueToken, line.endToken), line.firstToken, line.endToken};
+        }
+    }
+    if (auto link = meetingLink(text)) {
+        return link;
+    }
+    // A street address: "221B Baker Street", "Hauptstraße 5", "12 rue de Rivoli".
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        if (taken[i] || !tokens[i].isWord() || !isStreetWord(tokens[i].text)) {
+            continue;
+        }
+        std::size_t first = i;
+        while (first > 0 && !taken[first - 1] && !tokens[first].lineBreakBefore && i - first < 6
+               && ((tokens[first - 1].isWord() && (tokens[first - 1].capitalized || isNameJoiner(tokens[first - 1])))
+                   || (tokens[first - 1].isNumber() && tokens[first - 1].digits() <= 5))) {
+            --first;
+            if (tokens[first].isNumber()) {
+                break;
+            }
+        }
+        std::size_t last = i + 1;
+        while (last < tokens.size() && !taken[last] && !tokens[last].lineBreakBefore && last - i < 6
+               && ((tokens[last].isWord() && (tokens[last].capitalized || isNameJoiner(tokens[last])))
+                   || (tokens[last].isNumber() && tokens[last].digits() <= 5))) {
+            ++last;
+        }
+        const bool numbered = tokens[first].isNumber() || (last > i + 1 && tokens[last - 1].isNumber());
+        if (numbered && (tokens[i].capitalized || first < i)) {
+            return Place{joinTokens(text, tokens, first, last), first, last};
+        }
+    }
+    // A room: "Room 204", "Raum 3.12", "Salle B".
+    for (std::size_t i = 0; i + 1 < tokens.size(); ++i) {
+        if (!taken[i] && tokens[i].isWord() && isRoomWord(tokens[i].text) && !taken[i + 1]
+            && (tokens[i + 1].isNumber() || tokens[i + 1].capitalized)) {
+            std::size_t last = i + 2;
+            while (last < tokens.size() && !taken[last] && !tokens[last].spaceBefore
+                   && (tokens[last].isNumber() || tokens[last].isWord() || tokens[last].isSymbol('.'))) {
+                ++last;
+            }
+            if (tokens[last - 1].isSymbol('.')) {
+                --last;
+            }
+            std::size_t first = i;
+            if (first > 0 && !taken[first - 1] && tokens[first - 1].isWord() && tokens[first - 1].capitalized
+                && !tokens[first].lineBreakBefore && !isDateWord(lexicon, tokens, first - 1)) {
+                --first;
+            }
+            return Place{joinTokens(text, tokens, first, last), first, last};
+        }
+    }
+    // "at Café Luna", "im Café Central", "chez Paul", "en el Museo del Prado", "@ HQ".
+    static constexpr std::array<std::string_view, 12> prepositions = {"at", "in", "im", "bei", "a", "au", "chez",
+                                                                      "en", "dans", "ins", "beim", "zum"};
+    for (std::size_t i = 0; i + 1 < tokens.size(); ++i) {
+        if (taken[i]) {
+            continue;
+        }
+        bool introduces = tokens[i].isSymbol('@');
+        for (std::string_view word : prepositions) {
+            introduces = introduces || (tokens[i].isWord() && !tokens[i].capitalized && tokens[i].text == word);
+        }
+        if (!introduces) {
+            continue;
+        }
+        std::size_t start = i + 1;
+        // "at the Grand Hotel", "en el Hotel", "à la Tour".
+        while (start < tokens.size() && start < i + 3 && tokens[start].isWord() && !tokens[start].capitalized
+               && (tokens[start].text == "the" || tokens[start].text == "el" || tokens[start].text == "la"
+                   || tokens[start].text == "le" || tokens[start].text == "l" || tokens[start].isSymbol('\''))) {
+            ++start;
+        }
+        if (start < tokens.size() && tokens[start].isSymbol('\'')) {
+            ++start;
+        }
+        const std::size_t end = nameEnd(tokens, taken, lexicon, start, tokens.size());
+        if (end > start) {
+            return Place{joinTokens(text, tokens, start, end), i, end};
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace plumcrest::extraction

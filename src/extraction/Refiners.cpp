@@ -1,0 +1,325 @@
+#include "extraction/Refiners.h"
+
+namespace plumcrest::extraction {
+
+namespace {
+
+using K = Term::Kind;
+
+// Tokens that may stand between two parts of one moment: "Friday, 3pm", "2014-04-18 à 3h00".
+std::optional<std::size_t> glueEnd(const ParseContext& context, std::size_t from, std::size_t to)
+{
+    std::size_t i = from;
+    int words = 0;
+    while (i < to) {
+        const Token& token = context.tokens[i];
+        if (token.isSymbol(',') || token.isSymbol('.') || token.isSymbol(':') || token.isSymbol('@')
+            || token.isSymbol('(') || token.isSymbol(')') || token.isSymbol('\'') || token.isSymbol('"')
+            || (token.isSymbol('-') && context.isGlued(i)) || (token.isSymbol('/') && context.isGlued(i))) {
+            ++i;
+            continue;
+        }
+        if (token.isWord() && token.text == "t" && !token.spaceBefore) {
+            ++i;
+            continue;
+        }
+        TermMatch glue = context.match(i, K::at);
+        if (glue.terms == nullptr) {
+            glue = context.match(i, K::filler);
+        }
+        if (glue.terms == nullptr || glue.next > to || ++words > 2) {
+            return std::nullopt;
+        }
+        i = glue.next;
+    }
+    return i;
+}
+
+void mergeTime(TimeParts& into, const TimeParts& from)
+{
+    if (!into.hour && from.hour) {
+        const DayPart part = into.dayPart;
+        into = from;
+        if (into.dayPart == noDayPart) {
+            into.dayPart = part;
+        }
+    } else if (into.dayPart == noDayPart) {
+        into.dayPart = from.dayPart;
+    }
+}
+
+void mergeDate(DateParts& into, const DateParts& from)
+{
+    if ((from.month && from.day) || !into.hasDate()) {
+        if (from.hasDate() || !into.hasAnything()) {
+            into = from;
+            return;
+        }
+    }
+    if (!into.year && from.year) {
+        into.year = from.year;
+    }
+}
+
+bool isPlusOffset(const ParseContext& context, const Mention& mention)
+{
+    return context.isSymbol(mention.first, '+') && mention.start.date.relative && !mention.end;
+}
+
+bool canMerge(const ParseContext& context, const Mention& a, const Mention& b)
+{
+    if (a.durationMinutes || b.durationMinutes) {
+        return false;
+    }
+    if (b.yearOnly) {
+        return !a.yearOnly && a.start.date.month && !a.start.date.year && (!a.end || !a.end->date.year);
+    }
+    if (isPlusOffset(context, b)) {
+        return a.hasDate() && !a.end;
+    }
+    if (a.end && b.end) {
+        return false;
+    }
+    const bool aTime = a.hasTime();
+    const bool bTime = b.hasTime();
+    if (aTime && bTime) {
+        return false;
+    }
+    const DateParts& da = a.start.date;
+    const DateParts& db = b.start.date;
+    const bool aCalendar = da.month && da.day;
+    const bool bCalendar = db.month && db.day;
+    if (a.hasDate() && b.hasDate()) {
+        // A weekday beside its date: "Tuesday, 20 May 2013".
+        const bool aWeekdayOnly = da.weekday && !aCalendar && !da.relative;
+        const bool bWeekdayOnly = db.weekday && !bCalendar && !db.relative;
+        return (aWeekdayOnly && bCalendar && !a.end) || (bWeekdayOnly && aCalendar && !b.end);
+    }
+    if (a.yearOnly) {
+        return bTime && !b.hasDate();
+    }
+    if (a.dayPartOnly() || b.dayPartOnly()) {
+        return aTime || bTime || a.hasDate() || b.hasDate();
+    }
+    return (a.hasDate() && !aTime && bTime && !b.hasDate()) || (aTime && !a.hasDate() && b.hasDate() && !bTime)
+           || (a.hasDate() && !aTime && b.dayPartOnly());
+}
+
+void applyTo(Moment& target, const Moment& source)
+{
+    mergeDate(target.date, source.date);
+    mergeTime(target.time, source.time);
+}
+
+Mention merged(const ParseContext& context, Mention a, const Mention& b)
+{
+    if (b.yearOnly) {
+        a.start.date.year = b.start.date.year;
+        if (a.end && !a.end->date.year) {
+            a.end->date.year = b.start.date.year;
+        }
+        a.last = b.last;
+        return a;
+    }
+    if (isPlusOffset(context, b)) {
+        DateParts& date = a.start.date;
+        date.days += b.start.date.days;
+        date.weeks += b.start.date.weeks;
+        date.months += b.start.date.months;
+        date.years += b.start.date.years;
+        a.last = b.last;
+        return a;
+    }
+    Mention result = a.end ? a : b;
+    const Mention& single = a.end ? b : a;
+    if (!a.end && !b.end) {
+        result = a;
+        applyTo(result.start, b.start);
+    } else {
+        applyTo(result.start, single.start);
+        if (!result.end->date.hasDate() || (single.start.date.month && single.start.date.day)) {
+            if (!result.end->date.hasDate()) {
+                result.end->date = result.start.date;
+            }
+        }
+        if (!result.end->time.hasTime() && single.start.time.hasTime() && !result.start.time.hasTime()) {
+            result.end->time = single.start.time;
+        } else if (!result.end->time.hasTime() && single.start.time.hasTime()) {
+            result.end->time = single.start.time;
+        }
+        if (result.end->time.dayPart == noDayPart) {
+            result.end->time.dayPart = single.start.time.dayPart;
+        }
+    }
+    result.first = a.first;
+    result.last = b.last;
+    return result;
+}
+
+bool isRangeWord(const ParseContext& context, std::size_t i, std::size_t& next)
+{
+    if (context.isDash(i)) {
+        next = i + 1;
+        return true;
+    }
+    const TermMatch connector = context.match(i, K::connector);
+    if (connector.terms != nullptr) {
+        next = connector.next;
+        return true;
+    }
+    return false;
+}
+
+bool compatibleEnds(const Mention& a, const Mention& b)
+{
+    if (a.end || b.end || a.yearOnly || b.yearOnly || a.dayPartOnly() || b.dayPartOnly()) {
+        return false;
+    }
+    return (a.hasTime() && b.hasTime()) || (a.hasDate() && b.hasDate() && !a.hasTime() && !b.hasTime())
+           || (a.hasDate() && b.hasDate());
+}
+
+bool isUntilWord(const Token& token)
+{
+    return token.text == "until" || token.text == "till" || token.text == "til" || token.text == "bis"
+           || token.text == "jusqu" || token.text == "hasta";
+}
+
+Mention makeRange(Mention a, const Mention& b)
+{
+    a.end = b.start;
+    a.last = b.last;
+    return a;
+}
+
+}  // namespace
+
+void mergeAdjacent(const ParseContext& context, std::vector<Mention>& mentions)
+{
+    std::vector<Mention> result;
+    result.reserve(mentions.size());
+    for (Mention& mention : mentions) {
+        if (!result.empty()) {
+            Mention& previous = result.back();
+            const auto gap = glueEnd(context, previous.last, mention.first);
+            if (gap && *gap == mention.first && canMerge(context, previous, mention)) {
+                previous = merged(context, previous, mention);
+                continue;
+            }
+        }
+        result.push_back(std::move(mention));
+    }
+    mentions = std::move(result);
+}
+
+void buildRanges(const ParseContext& context, std::vector<Mention>& mentions)
+{
+    std::vector<Mention> result;
+    result.reserve(mentions.size());
+    for (std::size_t k = 0; k < mentions.size(); ++k) {
+        Mention current = mentions[k];
+        const std::size_t limit = k + 1 < mentions.size() ? mentions[k + 1].first : context.size();
+        std::size_t afterJoin = 0;
+        if (!current.end && isRangeWord(context, current.last, afterJoin)) {
+            // The end may have taken the range word as its "at": "de 7:00 à 20:00".
+            if (k + 1 < mentions.size() && mentions[k + 1].first == current.last) {
+                afterJoin = current.last;
+            }
+            if (k + 1 < mentions.size() && mentions[k + 1].first == afterJoin
+                && compatibleEnds(current, mentions[k + 1])) {
+                current = makeRange(current, mentions[k + 1]);
+                ++k;
+            } else if (current.hasTime() && afterJoin < limit) {
+                if (auto hour = parseBareHour(context, afterJoin); hour && hour->last <= limit) {
+                    current = makeRange(current, *hour);
+                }
+            }
+        }
+        // A bare hour before a time: "1-3pm", "10 - 11 at night".
+        if (!current.end && current.hasTime() && !current.hasDate() && current.first >= 2) {
+            const std::size_t floor = result.empty() ? 0 : result.back().last;
+            const std::size_t join = current.first - 1;
+            std::size_t next = 0;
+            std::size_t hourIndex = join - 1;
+            if (context.match(join, K::connector).terms == nullptr && !context.isDash(join)) {
+                hourIndex = current.first;  // not a range
+            } else if (join >= 2 && context.match(join - 1, K::connector).terms != nullptr) {
+                hourIndex = current.first;
+            }
+            if (hourIndex < current.first && hourIndex >= floor && isRangeWord(context, join, next)
+                && next == current.first) {
+                if (auto hour = parseBareHour(context, hourIndex); hour && hour->last == join) {
+                    Mention range = makeRange(*hour, current);
+                    range.end = current.start;
+                    current = range;
+                }
+            }
+        }
+        // "until 5pm", "bis 17 Uhr": an end without a stated start.
+        if (!current.end && current.hasTime() && current.first > 0) {
+            const std::size_t floor = result.empty() ? 0 : result.back().last;
+            for (std::size_t back = current.first; back > floor && back + 2 > current.first; --back) {
+                const TermMatch until = context.match(back - 1, K::connector);
+                if (until.terms != nullptr && until.next == current.first && isUntilWord(context.tokens[back - 1])) {
+                    Mention open = current;
+                    open.first = back - 1;
+                    open.end = current.start;
+                    open.start.time = TimeParts{};
+                    current = open;
+                    break;
+                }
+            }
+        }
+        if (current.end && current.first > 0) {
+            const std::size_t floor = result.empty() ? 0 : result.back().last;
+            for (std::size_t back = current.first; back > floor && back + 3 > current.first; --back) {
+                const TermMatch opener = context.match(back - 1, K::opener);
+                if (opener.terms != nullptr && opener.next == current.first) {
+                    current.first = back - 1;
+                    break;
+                }
+            }
+        }
+        result.push_back(std::move(current));
+    }
+    mentions = std::move(result);
+}
+
+void attachDurations(const ParseContext& context, std::vector<Mention>& mentions)
+{
+    for (Mention& mention : mentions) {
+        if (mention.end || !mention.start.time.hasTime()) {
+            continue;
+        }
+        const TermMatch lasting = context.match(mention.last, K::lasting);
+        if (lasting.terms == nullptr) {
+            continue;
+        }
+        std::size_t i = lasting.next;
+        int amount = 0;
+        if (context.isNumber(i, 1, 3)) {
+            amount = static_cast<int>(context.tokens[i].value);
+            ++i;
+        } else if (const TermMatch number = context.match(i, K::number); number.terms != nullptr) {
+            amount = number.find(K::number)->value;
+            i = number.next;
+        } else {
+            continue;
+        }
+        const TermMatch unit = context.match(i, K::unit);
+        if (unit.terms == nullptr) {
+            continue;
+        }
+        const int kind = unit.find(K::unit)->value;
+        if (kind == hourUnit) {
+            mention.durationMinutes = amount * 60;
+        } else if (kind == minuteUnit) {
+            mention.durationMinutes = amount;
+        } else {
+            continue;
+        }
+        mention.last = unit.next;
+    }
+}
+
+}  // namespace plumcrest::extraction

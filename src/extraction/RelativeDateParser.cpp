@@ -1,0 +1,278 @@
+#include "extraction/ParseContext.h"
+
+namespace plumcrest::extraction {
+
+namespace {
+
+using K = Term::Kind;
+
+struct Amount {
+    int value = 0;
+    int unit = dayUnit;
+    std::size_t next = 0;
+};
+
+// "3 days", "a week", "einigen Monaten", "3w", "cinco días".
+std::optional<Amount> amountAt(const ParseContext& context, std::size_t i)
+{
+    Amount amount;
+    std::size_t unitIndex = i;
+    if (context.isNumber(i, 1, 3)) {
+        amount.value = static_cast<int>(context.tokens[i].value);
+        unitIndex = i + 1;
+    } else {
+        const TermMatch number = context.match(i, K::number);
+        if (number.terms == nullptr) {
+            return std::nullopt;
+        }
+        amount.value = number.find(K::number)->value;
+        unitIndex = number.next;
+    }
+    const TermMatch unit = context.match(unitIndex, K::unit);
+    if (unit.terms == nullptr) {
+        return std::nullopt;
+    }
+    amount.unit = unit.find(K::unit)->value;
+    amount.next = unit.next;
+    return amount;
+}
+
+void apply(DateParts& date, const Amount& amount, int sign)
+{
+    switch (amount.unit) {
+    case dayUnit: date.days += sign * amount.value; break;
+    case weekUnit: date.weeks += sign * amount.value; break;
+    case monthUnit: date.months += sign * amount.value; break;
+    case yearUnit: date.years += sign * amount.value; break;
+    default: break;
+    }
+}
+
+// Amounts joined by "," or "and": "2 months, 5 days".
+std::size_t amountsAt(const ParseContext& context, std::size_t i, DateParts& date, int sign, bool& hasDateUnit)
+{
+    std::size_t position = i;
+    for (int n = 0; n < 4; ++n) {
+        auto amount = amountAt(context, position);
+        if (!amount) {
+            break;
+        }
+        hasDateUnit = hasDateUnit || amount->unit >= dayUnit;
+        apply(date, *amount, sign);
+        position = amount->next;
+        std::size_t next = position;
+        if (context.isSymbol(next, ',')) {
+            ++next;
+        } else if (const TermMatch join = context.match(next, K::connector); join.terms != nullptr
+                                                                             && context.at(next)->text == "and") {
+            next = join.next;
+        }
+        if (!amountAt(context, next)) {
+            break;
+        }
+        position = next;
+    }
+    return position;
+}
+
+// "next week" is a week from today, "last month" a month ago, "this week" today.
+bool unitPeriod(DateParts& date, int unit, int shift)
+{
+    if (unit < dayUnit) {
+        return false;
+    }
+    date.relative = true;
+    Amount amount;
+    amount.value = 1;
+    amount.unit = unit == dayUnit ? dayUnit : unit;
+    if (shift != 0) {
+        apply(date, amount, shift);
+    }
+    return true;
+}
+
+}  // namespace
+
+std::optional<Mention> parseRelativeDay(const ParseContext& context, std::size_t i)
+{
+    const TermMatch found = context.match(i, K::relativeDay);
+    if (found.terms == nullptr) {
+        return std::nullopt;
+    }
+    // German "Morgen" after a day word is the morning of that day ("heute Morgen").
+    if (found.has(K::dayPart) && i > 0 && context.match(i - 1, K::relativeDay).terms != nullptr
+        && context.match(i - 1, K::relativeDay).next == i) {
+        return std::nullopt;
+    }
+    const Term* term = found.find(K::relativeDay);
+    Mention mention;
+    mention.first = i;
+    mention.last = found.next;
+    mention.start.date.relative = true;
+    mention.start.date.days = term->value;
+    mention.start.time.dayPart = static_cast<DayPart>(term->value2);
+    return mention;
+}
+
+std::optional<Mention> parseRelativeOffset(const ParseContext& context, std::size_t i)
+{
+    Mention mention;
+    mention.first = i;
+    DateParts& date = mention.start.date;
+    date.relative = true;
+    bool hasDateUnit = false;
+
+    // "in 3 days", "+2 months", "after a year", "dentro de un mes".
+    std::size_t amountsStart = i;
+    const TermMatch within = context.match(i, K::within);
+    const TermMatch after = context.match(i, K::after);
+    if (context.isSymbol(i, '+') && !context.tokens[i + (i + 1 < context.size() ? 1 : 0)].spaceBefore) {
+        amountsStart = i + 1;
+    } else if (within.terms != nullptr) {
+        amountsStart = within.next;
+    } else if (after.terms != nullptr) {
+        amountsStart = after.next;
+    }
+    // "vor 2 Tagen", "il y a 2 jours", "hace 2 días".
+    if (const TermMatch ago = context.match(i, K::ago); ago.terms != nullptr && ago.find(K::ago)->value2 == 1) {
+        const std::size_t agoEnd = amountsAt(context, ago.next, date, -1, hasDateUnit);
+        if (agoEnd == ago.next || !hasDateUnit) {
+            return std::nullopt;
+        }
+        mention.last = agoEnd;
+        return mention;
+    }
+    const bool prefixed = amountsStart != i;
+    const std::size_t end = amountsAt(context, amountsStart, date, 1, hasDateUnit);
+    if (end == amountsStart || !hasDateUnit) {
+        return std::nullopt;
+    }
+    mention.last = end;
+    if (prefixed) {
+        const TermMatch later = context.match(end, K::later);
+        if (later.terms != nullptr && within.terms != nullptr) {
+            mention.last = later.next;
+        }
+        return mention;
+    }
+    // "2 days later", "3 weeks ago", "2 days after tomorrow", "2 days after next Friday".
+    if (const TermMatch ago = context.match(end, K::ago); ago.terms != nullptr) {
+        DateParts negative;
+        negative.relative = true;
+        bool unused = false;
+        amountsAt(context, i, negative, -1, unused);
+        date = negative;
+        mention.last = ago.next;
+        return mention;
+    }
+    if (const TermMatch afterAnchor = context.match(end, K::after); afterAnchor.terms != nullptr) {
+        if (auto anchor = parseRelativeDay(context, afterAnchor.next)) {
+            date.days += anchor->start.date.days;
+            mention.last = anchor->last;
+            return mention;
+        }
+        if (auto anchor = parseWeekday(context, afterAnchor.next)) {
+            const DateParts& weekday = anchor->start.date;
+            date.weekday = weekday.weekday;
+            date.weekShift = weekday.weekShift;
+            mention.last = anchor->last;
+            return mention;
+        }
+    }
+    if (const TermMatch later = context.match(end, K::later); later.terms != nullptr) {
+        mention.last = later.next;
+        return mention;
+    }
+    return std::nullopt;
+}
+
+std::optional<Mention> parseWeekday(const ParseContext& context, std::size_t i)
+{
+    Mention mention;
+    mention.first = i;
+    std::size_t position = i;
+    int shift = 0;
+    bool qualified = false;
+    if (const TermMatch next = context.match(i, K::next); next.terms != nullptr && next.find(K::next)->value2 == 0) {
+        shift = 1;
+        position = next.next;
+        qualified = true;
+    } else if (const TermMatch last = context.match(i, K::last); last.terms != nullptr && last.find(K::last)->value2 == 0) {
+        shift = -1;
+        position = last.next;
+        qualified = true;
+    } else if (const TermMatch current = context.match(i, K::thisOne); current.terms != nullptr) {
+        position = current.next;
+        qualified = true;
+    }
+    if (qualified) {
+        // "next week", "nächsten Monat", "last year".
+        if (const TermMatch unit = context.match(position, K::unit); unit.terms != nullptr) {
+            if (unitPeriod(mention.start.date, unit.find(K::unit)->value, shift)) {
+                mention.last = unit.next;
+                return mention;
+            }
+        }
+        if (const TermMatch workday = context.match(position, K::workday); workday.terms != nullptr && shift == 1) {
+            mention.last = workday.next;
+            mention.start.date.nextWorkday = true;
+            return mention;
+        }
+    }
+    const TermMatch weekday = context.match(position, K::weekday);
+    if (weekday.terms == nullptr) {
+        // "la semaine prochaine", "el mes que viene".
+        const TermMatch unit = context.match(position, K::unit);
+        if (unit.terms != nullptr) {
+            const TermMatch after = context.match(unit.next, K::next);
+            const TermMatch before = context.match(unit.next, K::last);
+            const int postShift = after.terms != nullptr && after.find(K::next)->value2 == 1     ? 1
+                                  : before.terms != nullptr && before.find(K::last)->value2 == 1 ? -1
+                                                                                                 : 0;
+            if (postShift != 0 && unitPeriod(mention.start.date, unit.find(K::unit)->value, postShift)) {
+                mention.last = (postShift > 0 ? after : before).next;
+                return mention;
+            }
+        }
+        return std::nullopt;
+    }
+    const Term* term = weekday.find(K::weekday);
+    if (term->value2 != 0 && !qualified) {
+        // An abbreviation alone ("So", "Do", "mar") is too often an ordinary word.
+        const Token& token = context.tokens[position];
+        if (!token.capitalized || token.text.size() < 3) {
+            return std::nullopt;
+        }
+    }
+    position = weekday.next;
+    if (context.isSymbol(position, '.') && !context.tokens[position].spaceBefore && term->value2 != 0) {
+        ++position;
+    }
+    // Written after the day: "vendredi prochain", "el lunes que viene".
+    if (const TermMatch next = context.match(position, K::next); next.terms != nullptr && next.find(K::next)->value2 == 1) {
+        shift = 1;
+        position = next.next;
+    } else if (const TermMatch last = context.match(position, K::last); last.terms != nullptr && last.find(K::last)->value2 == 1) {
+        shift = -1;
+        position = last.next;
+    }
+    mention.last = position;
+    mention.start.date.weekday = term->value;
+    mention.start.date.weekShift = shift;
+    return mention;
+}
+
+std::optional<Mention> parseDayPart(const ParseContext& context, std::size_t i)
+{
+    const TermMatch found = context.match(i, K::dayPart);
+    if (found.terms == nullptr) {
+        return std::nullopt;
+    }
+    Mention mention;
+    mention.first = i;
+    mention.last = found.next;
+    mention.start.time.dayPart = static_cast<DayPart>(found.find(K::dayPart)->value);
+    return mention;
+}
+
+}  // namespace plumcrest::extraction

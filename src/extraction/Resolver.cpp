@@ -1,0 +1,179 @@
+#include "extraction/Resolver.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace plumcrest::extraction {
+
+namespace {
+
+std::string clockText(int minutes)
+{
+    char buffer[8];
+    std::snprintf(buffer, sizeof buffer, "%02d:%02d", (minutes / 60) % 24, minutes % 60);
+    return buffer;
+}
+
+CivilDate weekdayFrom(const CivilDate& base, int weekday, int shift)
+{
+    const int today = base.weekday();
+    if (shift > 0) {
+        // "next Friday": the Friday of the coming week, weeks starting on Monday.
+        const int mondayOffset = (today + 6) % 7;
+        const CivilDate nextMonday = base.plusDays(7 - mondayOffset);
+        return nextMonday.plusDays((weekday + 6) % 7);
+    }
+    if (shift < 0) {
+        int back = (today - weekday + 7) % 7;
+        return base.plusDays(-(back == 0 ? 7 : back));
+    }
+    return base.plusDays((weekday - today + 7) % 7);
+}
+
+// A stated calendar date, with the year taken from `yearFrom` or moved forward from `notBefore`.
+CivilDate calendarDate(const DateParts& date, const CivilDate& notBefore)
+{
+    const int month = *date.month;
+    const int day = *date.day;
+    if (date.year) {
+        return {*date.year, month, std::min(day, CivilDate::daysInMonth(*date.year, month))};
+    }
+    for (int year = notBefore.year; year < notBefore.year + 8; ++year) {
+        if (CivilDate::isValid(year, month, day)) {
+            CivilDate candidate{year, month, day};
+            if (candidate >= notBefore) {
+                return candidate;
+            }
+        }
+    }
+    return {notBefore.year, month, std::min(day, CivilDate::daysInMonth(notBefore.year, month))};
+}
+
+CivilDate dateOf(const DateParts& date, const CivilDate& reference, const CivilDate& notBefore)
+{
+    CivilDate result = reference;
+    if (date.month && date.day) {
+        result = calendarDate(date, notBefore);
+    } else if (date.weekday) {
+        result = weekdayFrom(date.weekShift == 0 ? notBefore : reference, *date.weekday, date.weekShift);
+    } else if (date.nextWorkday) {
+        result = reference.plusDays(1);
+        while (result.weekday() == 0 || result.weekday() == 6) {
+            result = result.plusDays(1);
+        }
+    }
+    result = result.plusMonths(date.months + 12 * date.years);
+    return result.plusDays(date.days + 7L * date.weeks);
+}
+
+}  // namespace
+
+std::optional<int> hourOf(const TimeParts& time)
+{
+    if (!time.hour) {
+        return std::nullopt;
+    }
+    int hour = *time.hour;
+    if (time.meridiem) {
+        hour = hour % 12 + (*time.meridiem == 1 ? 12 : 0);
+    } else if (hour < 12) {
+        switch (time.dayPart) {
+        case afternoon:
+        case evening: hour += 12; break;
+        case night:
+            if (hour >= 6) {
+                hour += 12;
+            }
+            break;
+        default: break;
+        }
+    }
+    return hour % 24;
+}
+
+ResolvedSpan resolve(const Mention& mention, const CivilDate& reference)
+{
+    ResolvedSpan span;
+    Moment start = mention.start;
+    std::optional<Moment> end = mention.end;
+
+    if (end) {
+        // A part the start leaves out comes from the end: "1-3pm", "10 August - 12 September 2013".
+        if (!start.date.hasDate() && end->date.hasDate()) {
+            start.date = end->date;
+        }
+        if (start.date.month && start.date.day && !start.date.year && end->date.year) {
+            start.date.year = end->date.year;
+            if (end->date.month && end->date.day
+                && CivilDate{*end->date.year, *start.date.month, 1} > CivilDate{*end->date.year, *end->date.month, 1}) {
+                start.date.year = *end->date.year - 1;
+            }
+        }
+        if (end->date.month && end->date.day && !end->date.year && start.date.year) {
+            end->date.year = start.date.year;
+            if (start.date.month && CivilDate{*start.date.year, *end->date.month, std::min(*end->date.day, 28)}
+                                        < CivilDate{*start.date.year, *start.date.month, std::min(*start.date.day, 28)}) {
+                end->date.year = *start.date.year + 1;
+            }
+        }
+        TimeParts& a = start.time;
+        TimeParts& b = end->time;
+        if (a.hour && b.hour) {
+            if (!a.meridiem && a.dayPart == noDayPart && b.meridiem && *a.hour <= 12) {
+                TimeParts probe = a;
+                probe.meridiem = b.meridiem;
+                if (*hourOf(probe) * 60 + a.minute <= *hourOf(b) * 60 + b.minute || *a.hour == 12) {
+                    a.meridiem = b.meridiem;
+                }
+            } else if (!b.meridiem && b.dayPart == noDayPart && (a.meridiem || a.dayPart != noDayPart) && *b.hour < 12) {
+                TimeParts probe = b;
+                probe.meridiem = 1;
+                const int startMinutes = *hourOf(a) * 60 + a.minute;
+                if (*hourOf(a) >= 12 && *hourOf(probe) * 60 + b.minute > startMinutes) {
+                    b.meridiem = 1;
+                }
+            }
+            if (a.dayPart == noDayPart && !a.meridiem && b.dayPart != noDayPart) {
+                a.dayPart = b.dayPart;
+            }
+            if (!a.meridiem && !b.meridiem && a.dayPart == noDayPart && b.dayPart == noDayPart && *b.hour < *a.hour
+                && *b.hour < 12 && !a.written24 && !b.written24 && !end->date.hasDate()) {
+                b.hour = *b.hour + 12;  // "from 9 to 5"
+            }
+        }
+    }
+
+    CivilDate startDate = dateOf(start.date, reference, reference);
+    const bool statedDate = start.date.hasDate();
+    if (start.time.midnight && !statedDate) {
+        startDate = startDate.plusDays(1);
+    }
+    span.startDate = startDate.toString();
+    const auto startHour = hourOf(start.time);
+    if (startHour) {
+        span.startTime = clockText(*startHour * 60 + start.time.minute);
+    }
+
+    if (end) {
+        CivilDate endDate = end->date.hasDate() ? dateOf(end->date, reference, startDate) : startDate;
+        if (end->date.weekday && !end->date.month && endDate < startDate) {
+            endDate = endDate.plusDays(7);
+        }
+        const auto endHour = hourOf(end->time);
+        if (endHour) {
+            span.endTime = clockText(*endHour * 60 + end->time.minute);
+            if (!end->date.hasDate() && startHour
+                && *endHour * 60 + end->time.minute < *startHour * 60 + start.time.minute) {
+                endDate = endDate.plusDays(1);
+            }
+        }
+        span.endDate = endDate.toString();
+    } else if (mention.durationMinutes && startHour) {
+        const long total = *startHour * 60L + start.time.minute + *mention.durationMinutes;
+        span.endTime = clockText(static_cast<int>(total % (24 * 60)));
+        span.endDate = startDate.plusDays(total / (24 * 60)).toString();
+    }
+    return span;
+}
+
+}  // namespace plumcrest::extraction

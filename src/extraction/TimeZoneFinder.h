@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "extraction/Tokenizer.h"
+
+namespace plumcrest::extraction {
+
+struct ZoneMention {
+    std::string zoneId;
+    std::size_t first = 0;  // token range [first, last)
+    std::size_t last = 0;
+};
+
+// The first time zone the text names: an IANA id ("Europe/Berlin"), an offset ("UTC+2",
+// "GMT-5"), an abbreviation written in capitals ("EST", "CET"), or a city's time ("Berlin time").
+//
+// Abbreviations map to the zone a user writing them most likely means:
+//   UTC, GMT, Z → UTC            EST, EDT, ET → America/New_York   CST, CDT, CT → America/Chicago
+//   MST, MDT → America/Denver    PST, PDT, PT → America/Los_Angeles AKST, AKDT → America/Anchorage
+//   HST → Pacific/Honolulu       CET, CEST, MEZ, MESZ → Europe/Berlin WET, WEST → Europe/Lisbon
+//   BST → Europe/London          EET, EEST → Europe/Athens        MSK → Europe/Moscow
+//   IST → Asia/Kolkata           JST → Asia/Tokyo                 KST → Asia/Seoul
+//   SGT → Asia/Singapore         HKT → Asia/Hong_Kong             AEST, AEDT → Australia/Sydney
+//   ACST, ACDT → Australia/Adelaide AWST → Australia/Perth         NZST, NZDT → Pacific/Auckland
+//   BRT → America/Sao_Paulo      ART → America/Argentina/Buenos_Aires
+std::optional<ZoneMention> findTimeZone(std::string_view text, const std::vector<Token>& tokens);
+
+}  // namespace plumcrest::extraction

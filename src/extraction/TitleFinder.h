@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "extraction/LanguageRules.h"
+#include "extraction/Tokenizer.h"
+
+namespace plumcrest::extraction {
+
+// A short name for the event: a "Subject:" line, else the first line with content (greetings
+// skipped) with the date, time and place phrases (`taken` tokens) removed; at most maxBytes
+// bytes, cut at a word. Empty only when the text has no words or digits.
+std::string findTitle(std::string_view text, const std::vector<Token>& tokens, const std::vector<bool>& taken,
+                      const Lexicon& lexicon, std::size_t maxBytes = 80);
+
+}  // namespace plumcrest::extraction

@@ -1,0 +1,117 @@
+#include "extraction/Tokenizer.h"
+
+#include <unicode/normalizer2.h>
+#include <unicode/uchar.h>
+#include <unicode/unistr.h>
+#include <unicode/utf8.h>
+
+namespace plumcrest::extraction {
+
+namespace {
+
+bool isWordCharacter(UChar32 c)
+{
+    return u_isalpha(c) || u_getIntPropertyValue(c, UCHAR_GENERAL_CATEGORY_MASK) & U_GC_M_MASK;
+}
+
+// Appends c case-folded and without combining marks; ASCII takes the short way.
+void appendFolded(std::string& out, UChar32 c, const icu::Normalizer2* decomposer)
+{
+    if (c < 0x80) {
+        out.push_back(static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c));
+        return;
+    }
+    icu::UnicodeString folded(c);
+    folded.foldCase();
+    icu::UnicodeString decomposed;
+    UErrorCode status = U_ZERO_ERROR;
+    if (decomposer != nullptr) {
+        decomposer->normalize(folded, decomposed, status);
+    }
+    const icu::UnicodeString& source = U_SUCCESS(status) && decomposer != nullptr ? decomposed : folded;
+    for (int32_t i = 0; i < source.length();) {
+        const UChar32 part = source.char32At(i);
+        i += U16_LENGTH(part);
+        if (u_getCombiningClass(part) != 0 || (u_getIntPropertyValue(part, UCHAR_GENERAL_CATEGORY_MASK) & U_GC_M_MASK)) {
+            continue;
+        }
+        char buffer[4];
+        int32_t length = 0;
+        UBool error = false;
+        U8_APPEND(buffer, length, 4, part, error);
+        if (!error) {
+            out.append(buffer, static_cast<std::size_t>(length));
+        }
+    }
+}
+
+}  // namespace
+
+std::vector<Token> tokenize(std::string_view text, std::size_t maxTokens)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Normalizer2* decomposer = icu::Normalizer2::getNFDInstance(status);
+    if (U_FAILURE(status)) {
+        decomposer = nullptr;
+    }
+    const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
+    const auto length = static_cast<int32_t>(std::min<std::size_t>(text.size(), INT32_MAX));
+
+    std::vector<Token> tokens;
+    bool space = false;
+    bool lineBreak = false;
+    int32_t position = 0;
+    while (position < length && tokens.size() < maxTokens) {
+        const int32_t start = position;
+        UChar32 c = 0;
+        U8_NEXT(bytes, position, length, c);
+        if (c >= 0 && (u_isUWhiteSpace(c) || c == 0x85)) {
+            space = true;
+            lineBreak = lineBreak || c == '\n' || c == '\r' || c == 0x2028 || c == 0x2029 || c == 0x85;
+            continue;
+        }
+        Token token;
+        token.begin = static_cast<std::size_t>(start);
+        token.spaceBefore = space || tokens.empty();
+        token.lineBreakBefore = lineBreak;
+        space = false;
+        lineBreak = false;
+        if (c >= '0' && c <= '9') {
+            token.kind = Token::Kind::number;
+            token.text.push_back(static_cast<char>(c));
+            while (position < length && bytes[position] >= '0' && bytes[position] <= '9') {
+                token.text.push_back(static_cast<char>(bytes[position]));
+                ++position;
+            }
+            if (token.text.size() <= 9) {
+                token.value = std::stol(token.text);
+            }
+        } else if (c >= 0 && isWordCharacter(c)) {
+            token.kind = Token::Kind::word;
+            token.capitalized = u_isupper(c) || u_istitle(c);
+            appendFolded(token.text, c, decomposer);
+            while (position < length) {
+                int32_t next = position;
+                UChar32 following = 0;
+                U8_NEXT(bytes, next, length, following);
+                if (following < 0 || !isWordCharacter(following)) {
+                    break;
+                }
+                appendFolded(token.text, following, decomposer);
+                position = next;
+            }
+        } else {
+            token.kind = Token::Kind::symbol;
+            if (c < 0) {
+                token.text = "\xEF\xBF\xBD";
+            } else {
+                token.text.assign(text.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(position - start)));
+            }
+        }
+        token.end = static_cast<std::size_t>(position);
+        tokens.push_back(std::move(token));
+    }
+    return tokens;
+}
+
+}  // namespace plumcrest::extraction

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace plumcrest::extraction {
+
+struct Token {
+    enum class Kind { word, number, symbol };
+
+    Kind kind = Kind::symbol;
+    // Words: case-folded without diacritics ("Août" → "aout", "ß" → "ss"); numbers: the digits;
+    // symbols: the one character as written.
+    std::string text;
+    // Numbers: the value, or -1 when longer than nine digits.
+    long value = -1;
+    std::size_t begin = 0;  // byte offsets in the source text
+    std::size_t end = 0;
+    bool spaceBefore = false;
+    bool lineBreakBefore = false;
+    bool capitalized = false;
+
+    bool isWord() const { return kind == Kind::word; }
+    bool isNumber() const { return kind == Kind::number; }
+    bool isSymbol(char c) const { return kind == Kind::symbol && text.size() == 1 && text[0] == c; }
+    std::size_t digits() const { return kind == Kind::number ? text.size() : 0; }
+};
+
+// Splits a text into words, digit runs and single symbols; white space only sets the flags
+// of the next token. Invalid UTF-8 bytes become U+FFFD symbols, so any byte sequence is accepted.
+// At most maxTokens tokens are produced, which bounds the work of every later stage.
+std::vector<Token> tokenize(std::string_view text, std::size_t maxTokens = 200000);
+
+}  // namespace plumcrest::extraction
