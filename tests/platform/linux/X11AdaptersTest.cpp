@@ -124,7 +124,7 @@ QByteArray pngBytes()
     return bytes;
 }
 
-class LinuxAdaptersTest : public ::testing::Test {
+class X11AdaptersTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_NE(applicationConnection(), nullptr); }
 
@@ -160,7 +160,7 @@ protected:
     AXError lastError = AXError::success;
 };
 
-TEST_F(LinuxAdaptersTest, PrimaryCaptureLeavesTheClipboardAlone)
+TEST_F(X11AdaptersTest, PrimaryCaptureLeavesTheClipboardAlone)
 {
     QGuiApplication::clipboard()->setText("kept on the clipboard", QClipboard::Clipboard);
     SelectionHolder holder("Team sync Tuesday 3pm \xE2\x98\x95", SelectionHolder::Owns::primary);
@@ -174,7 +174,7 @@ TEST_F(LinuxAdaptersTest, PrimaryCaptureLeavesTheClipboardAlone)
     EXPECT_EQ(clipboardTarget("UTF8_STRING"), "kept on the clipboard");
 }
 
-TEST_F(LinuxAdaptersTest, PrimaryOfAnotherClientIsStale)
+TEST_F(X11AdaptersTest, PrimaryOfAnotherClientIsStale)
 {
     SelectionHolder holder("unused", SelectionHolder::Owns::nothing);
     ASSERT_TRUE(holder.ready);
@@ -185,7 +185,7 @@ TEST_F(LinuxAdaptersTest, PrimaryOfAnotherClientIsStale)
     EXPECT_EQ(lastError, AXError::noValue);
 }
 
-TEST_F(LinuxAdaptersTest, OwnerThatDoesNotAnswerCostsOnlyABoundedWait)
+TEST_F(X11AdaptersTest, OwnerThatDoesNotAnswerCostsOnlyABoundedWait)
 {
     SelectionHolder holder("frozen", SelectionHolder::Owns::primary);
     ASSERT_TRUE(holder.ready);
@@ -197,7 +197,7 @@ TEST_F(LinuxAdaptersTest, OwnerThatDoesNotAnswerCostsOnlyABoundedWait)
     EXPECT_EQ(selectedText(), std::optional<std::string>("frozen"));
 }
 
-TEST_F(LinuxAdaptersTest, ClipboardOwnerThatDoesNotAnswerReadsAsEmpty)
+TEST_F(X11AdaptersTest, ClipboardOwnerThatDoesNotAnswerReadsAsEmpty)
 {
     SelectionHolder holder("on a frozen clipboard", SelectionHolder::Owns::clipboard);
     ASSERT_TRUE(holder.ready);
@@ -211,7 +211,7 @@ TEST_F(LinuxAdaptersTest, ClipboardOwnerThatDoesNotAnswerReadsAsEmpty)
     EXPECT_EQ(pasteboard.string(), std::optional<std::string>("on a frozen clipboard"));
 }
 
-TEST_F(LinuxAdaptersTest, CopyFallbackRestoresEveryFormatOfTheClipboard)
+TEST_F(X11AdaptersTest, CopyFallbackRestoresEveryFormatOfTheClipboard)
 {
     const QByteArray png = pngBytes();
     const QByteArray html = "<p>Earlier <b>clip</b></p>";
@@ -232,7 +232,19 @@ TEST_F(LinuxAdaptersTest, CopyFallbackRestoresEveryFormatOfTheClipboard)
     EXPECT_EQ(clipboardTarget("UTF8_STRING"), "earlier plain text");
 }
 
-TEST_F(LinuxAdaptersTest, NoKeystrokeReachesATerminalEmulator)
+TEST_F(X11AdaptersTest, KeysStillHeldFromTheShortcutDoNotSpoilTheCopy)
+{
+    SelectionHolder holder("Call Sam at noon", SelectionHolder::Owns::nothing);
+    ASSERT_TRUE(holder.ready);
+    drainServerEvents();
+    // Without a grab a held letter would type into the field, so only the modifiers are held.
+    runProgram("xdotool", {"keydown", "super+shift"});
+
+    EXPECT_EQ(capture(), (std::variant<std::string, AppError::Kind>("Call Sam at noon")));
+    runProgram("xdotool", {"keyup", "super+shift"});
+}
+
+TEST_F(X11AdaptersTest, NoKeystrokeReachesATerminalEmulator)
 {
     QProcess terminal;
     terminal.start("xterm", {"-e", "sleep", "60"});
