@@ -15,6 +15,8 @@
 #include <fstream>
 #include <memory>
 
+#include <QThread>
+
 namespace plumcrest {
 namespace {
 
@@ -199,6 +201,87 @@ TEST_P(ServerLimits, TooManyConversionsFailWithThe429Text)
 
 INSTANTIATE_TEST_SUITE_P(Https, ServerLimits, ::testing::Values("Server"),
                          [](const auto& parameter) { return parameter.param; });
+
+TEST_P(ServerLimits, SpeaksTls12AndNewerOnly)
+{
+    const auto handshake = [&](const std::string& version) {
+        const std::string command = "openssl s_client -connect 127.0.0.1:" + std::to_string(m_server->port()) + " " +
+                                    version + " -CAfile " + m_certificates->authority.string() +
+                                    " -verify_return_error </dev/null >/dev/null 2>&1";
+        return std::system(command.c_str()) == 0;
+    };
+    EXPECT_TRUE(handshake("-tls1_3"));
+    EXPECT_TRUE(handshake("-tls1_2"));
+    EXPECT_FALSE(handshake("-tls1_1 -cipher DEFAULT@SECLEVEL=0"));
+    EXPECT_FALSE(handshake("-tls1_2 -cipher ECDHE-ECDSA-AES128-SHA")) << "a CBC suite outside the intermediate list";
+}
+
+TEST(EmbeddedSession, AnswersLikeTheServerAndResumesOnTheAwaitingThread)
+{
+    TempDir dir;
+    auto session = std::make_shared<EmbeddedSession>(dir.path(), extraction::extractEvent);
+    const auto exchange = [&](QByteArray method, QString path, QByteArray contentType, QByteArray body) {
+        HttpRequest request;
+        request.url = QUrl("embedded://backend" + path);
+        request.method = std::move(method);
+        request.headers = {{"Content-Type", std::move(contentType)}};
+        request.body = std::move(body);
+        return runTask(session->send(std::move(request)));
+    };
+    const QByteArray install = R"({"browser":"macOS App","extension_version":"1.0.0"})";
+    const struct {
+        QByteArray method;
+        QString path;
+        QByteArray contentType, body;
+        int status;
+        std::string_view text;
+    } cases[] = {
+        {"GET", "/functions/v1/on-install", "application/json", "", 405, server::answers::kMethodNotAllowed},
+        {"POST", "/functions/v1/on-install", "text/plain", install, 415, server::answers::kNotJson},
+        {"POST", "/functions/v1/elsewhere", "application/json", install, 404, server::answers::kUnknownFunction},
+        {"POST", "/functions/v1/on-install", "application/json", QByteArray(70000, ' '), 413,
+         server::answers::kBodyTooLarge},
+    };
+    for (const auto& c : cases) {
+        const auto response = exchange(c.method, c.path, c.contentType, c.body);
+        EXPECT_EQ(response.statusCode, c.status);
+        EXPECT_EQ(response.body.toStdString(), c.text);
+    }
+
+    QThread* awaiting = QThread::currentThread();
+    QThread* resumed = nullptr;
+    HttpRequest request;
+    request.url = QUrl("embedded://backend/functions/v1/on-install");
+    request.method = "POST";
+    request.headers = {{"Content-Type", "application/json"}};
+    request.body = install;
+    const auto answer = runTask([](std::shared_ptr<EmbeddedSession> s, HttpRequest r, QThread** where) -> QCoro::Task<HttpResponse> {
+        auto response = co_await s->send(std::move(r));
+        *where = QThread::currentThread();
+        co_return response;
+    }(session, request, &resumed));
+    EXPECT_EQ(answer.statusCode, 200);
+    EXPECT_EQ(resumed, awaiting);
+    EXPECT_TRUE(std::filesystem::exists(dir.path() / "plumcrest.db"));
+    EXPECT_TRUE(std::filesystem::exists(dir.path() / "secret"));
+}
+
+TEST(EmbeddedSession, AnUnusableDataFolderIsA500NamingIt)
+{
+    TempDir dir;
+    const auto blocked = dir.path() / "file";
+    std::ofstream(blocked) << "not a folder";
+    EmbeddedSession session(blocked / "plumcrest", extraction::extractEvent);
+    HttpRequest request;
+    request.url = QUrl("embedded://backend/functions/v1/on-install");
+    request.method = "POST";
+    request.headers = {{"Content-Type", "application/json"}};
+    request.body = R"({"browser":"macOS App","extension_version":"1.0.0"})";
+    const auto response = runTask(session.send(request));
+    EXPECT_EQ(response.statusCode, 500);
+    EXPECT_TRUE(response.body.startsWith("The built-in backend cannot use its data folder "));
+    EXPECT_FALSE(response.body.contains('\n'));
+}
 
 }  // namespace
 }  // namespace plumcrest

@@ -105,7 +105,7 @@ int ServerProcess::terminate()
     ::waitpid(m_pid, &status, 0);
     m_pid = -1;
     m_reader.join();
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
 }
 
 std::vector<std::string> ServerProcess::errorLines()

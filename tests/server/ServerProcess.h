@@ -22,7 +22,7 @@ public:
 
     int port() const { return m_port; }
 
-    // Sends SIGTERM and waits; returns the exit status, or -1 when a signal ended the process.
+    // Sends SIGTERM and waits; returns the exit status, or minus the signal that ended the process.
     int terminate();
 
     // What the server wrote on standard error so far, one entry per line.

@@ -2,6 +2,7 @@
 
 #include "protocol/JsonCodec.h"
 #include "server/BackendService.h"
+#include "server/PostgresCluster.h"
 #include "server/RawHttp.h"
 #include "server/TempDir.h"
 
@@ -9,7 +10,9 @@
 
 #include <sys/wait.h>
 
+#include <atomic>
 #include <cstdio>
+#include <thread>
 
 namespace plumcrest::testing {
 namespace {
@@ -176,9 +179,9 @@ TEST(ServerProcess, SigtermFinishesTheRequestInFlightClosesIdleConnectionsAndExi
     RawConnection inFlight(server.port());
     const std::string request = postRequest("/functions/v1/on-install", kInstallBody);
     const auto half = request.size() - 10;
-    inFlight.sendBytes(request.substr(0, half));
-    // A full round trip on another connection lets the server see the first bytes arrive.
-    EXPECT_TRUE(healthy(server.port()));
+    // The start of the registration travels right behind a health check, so once the check is
+    // answered the server holds the first bytes of the next request.
+    EXPECT_EQ(inFlight.exchange("GET /healthz HTTP/1.1\r\nHost: x\r\n\r\n" + request.substr(0, half)).status, 200);
 
     int status = -2;
     std::thread stopper([&] { status = server.terminate(); });
@@ -186,9 +189,59 @@ TEST(ServerProcess, SigtermFinishesTheRequestInFlightClosesIdleConnectionsAndExi
     inFlight.sendBytes(request.substr(half));
     const auto response = inFlight.receive();
     EXPECT_EQ(response.status, 200);
-    EXPECT_EQ(response.headers.at("connection"), "close");
+    EXPECT_EQ(response.headers.count("connection") ? response.headers.at("connection") : "", "close");
     stopper.join();
     EXPECT_EQ(status, 0);
+}
+
+TEST(ServerProcess, TwoHundredConcurrentConversionsOnOneKeyCountTwoHundredOnBothStores)
+{
+    TempDir dir;
+    PostgresCluster cluster;
+    const std::vector<std::vector<std::string>> stores = {
+        {"--store", "sqlite:" + (dir.path() / "concurrent.db").string()},
+        {"--store", cluster.connectionString(), "--secret-file", (dir.path() / "pg-secret").string()},
+    };
+    for (const auto& store : stores) {
+        SCOPED_TRACE(store[1]);
+        std::vector<std::string> arguments = {"--listen", "127.0.0.1:0", "--rate-per-key", "0", "--rate-per-address", "0"};
+        arguments.insert(arguments.end(), store.begin(), store.end());
+        ServerProcess server(arguments);
+        std::string key;
+        {
+            RawConnection connection(server.port());
+            key = registerInstall(connection);
+        }
+        std::atomic<int> succeeded{0};
+        {
+            std::vector<std::jthread> clients;
+            for (int c = 0; c < 20; ++c) {
+                clients.emplace_back([&] {
+                    RawConnection connection(server.port());
+                    for (int i = 0; i < 10; ++i) {
+                        succeeded += connection.exchange(postRequest("/functions/v1/text-conversion", conversion(key))).status == 200;
+                    }
+                });
+            }
+        }
+        EXPECT_EQ(succeeded, 200);
+        RawConnection check(server.port());
+        const auto last = check.exchange(postRequest("/functions/v1/text-conversion", conversion(key)));
+        EXPECT_EQ(decodeJson<TextConversionResponse>(last.body).totalConversions, 201);
+        EXPECT_EQ(server.terminate(), 0) << server.errorLines().back();
+    }
+}
+
+TEST(ServerProcess, ClosesConnectionsOverTheLimitAndIdleOnesAfterTheTimeout)
+{
+    TempDir dir;
+    ServerProcess server(serverArguments(dir, {"--max-connections", "1", "--timeout", "1"}));
+    RawConnection first(server.port());
+    EXPECT_EQ(first.exchange("GET /healthz HTTP/1.1\r\nHost: x\r\n\r\n").status, 200);
+    RawConnection second(server.port());
+    EXPECT_TRUE(second.closedByServer());
+    EXPECT_TRUE(first.closedByServer()) << "an idle connection is closed once the timeout passes";
+    EXPECT_TRUE(healthy(server.port())) << "and its place is free again";
 }
 
 TEST(ServerProcess, RefusesPlainHttpOnANonLoopbackAddress)

@@ -108,6 +108,9 @@ bool hasBufferedInput(Stream& stream)
 struct Connection {
     virtual ~Connection() = default;
     virtual void closeIfIdle() = 0;
+
+    // Whether it still holds one of the --max-connections slots.
+    bool counted = true;
 };
 
 template <class Stream>
@@ -140,8 +143,9 @@ public:
         : config_(std::move(config))
         , service_(service)
         , perAddress_(config_.ratePerAddress)
-        , acceptor_(ioc_)
-        , signals_(ioc_, SIGTERM, SIGINT)
+        , control_(asio::make_strand(ioc_))
+        , acceptor_(control_)
+        , signals_(control_, SIGTERM, SIGINT)
     {
         if (config_.tls()) {
             tls_.emplace(ssl::context::tls_server);
@@ -194,7 +198,7 @@ public:
                 drain();
             }
         });
-        asio::co_spawn(ioc_, accept(), asio::detached);
+        asio::co_spawn(control_, accept(), asio::detached);
         const unsigned threads = std::max(2u, std::thread::hardware_concurrency());
         std::vector<std::thread> pool;
         for (unsigned i = 1; i < threads; ++i) {
@@ -279,13 +283,24 @@ private:
             connections_.push_back(connection);
         }
         auto executor = connection->stream.get_executor();
-        asio::co_spawn(executor, serve(connection), [this](const std::exception_ptr&) {
-            {
-                std::lock_guard lock(connectionsMutex_);
-                --live_;
-            }
-            finishDrainIfDone();
+        asio::co_spawn(executor, serve(connection), [this, connection](const std::exception_ptr&) {
+            releaseSlot(*connection);
         });
+    }
+
+    // The slot is given back as soon as the connection starts closing, so a client that saw it
+    // close can connect again at once.
+    void releaseSlot(Connection& connection)
+    {
+        if (!connection.counted) {
+            return;
+        }
+        connection.counted = false;
+        {
+            std::lock_guard lock(connectionsMutex_);
+            --live_;
+        }
+        finishDrainIfDone();
     }
 
     template <class Stream>
@@ -317,17 +332,25 @@ private:
         }
         beast::flat_buffer buffer;
         for (;;) {
-            if (draining_) {
-                break;
-            }
             // A connection counts as idle, and is closed by a drain, only until the first byte of
-            // its next request arrives.
+            // its next request arrives; a request begun is answered.
             if (buffer.size() == 0 && !hasBufferedInput(stream)) {
+                if (draining_) {
+                    break;
+                }
                 connection->busy = false;
-                beast::get_lowest_layer(stream).expires_after(timeout);
+                // The stream's own deadline does not cover a bare wait: an idle timer does.
+                asio::steady_timer idle(stream.get_executor(), timeout);
+                idle.async_wait([connection](const boost::system::error_code& ec) {
+                    if (!ec) {
+                        boost::system::error_code ignored;
+                        beast::get_lowest_layer(connection->stream).socket().cancel(ignored);
+                    }
+                });
                 auto [waitError] = co_await beast::get_lowest_layer(stream).socket().async_wait(
                     tcp::socket::wait_read, asio::as_tuple(asio::use_awaitable));
-                if (waitError || draining_) {
+                idle.cancel();
+                if (waitError) {
                     break;
                 }
             }
@@ -370,6 +393,7 @@ private:
                 break;
             }
         }
+        releaseSlot(*connection);
         beast::get_lowest_layer(stream).expires_after(timeout);
         if constexpr (std::is_same_v<Stream, beast::tcp_stream>) {
             boost::system::error_code ignored;
@@ -448,6 +472,8 @@ private:
     AccessLog log_;
     asio::io_context ioc_;
     std::optional<ssl::context> tls_;
+    // The acceptor, the signal set and the drain run on this one strand.
+    asio::strand<asio::io_context::executor_type> control_;
     tcp::acceptor acceptor_;
     asio::signal_set signals_;
     std::atomic<bool> draining_{false};
