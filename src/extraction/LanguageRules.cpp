@@ -189,6 +189,8 @@ struct RuleTables {
         r.add("tomorrow", {K::relativeDay, 1});
         r.add("tmr", {K::relativeDay, 1});
         r.add("yesterday", {K::relativeDay, -1});
+        r.add("day before yesterday", {K::relativeDay, -2});
+        r.add("the day before yesterday", {K::relativeDay, -2});
         r.add("day after tomorrow", {K::relativeDay, 2});
         r.add("the day after tomorrow", {K::relativeDay, 2});
         r.add("next day", {K::relativeDay, 1});
@@ -252,6 +254,7 @@ struct RuleTables {
         r.add("ubermorgen", {K::relativeDay, 2});
         r.add("uebermorgen", {K::relativeDay, 2});
         r.add("gestern", {K::relativeDay, -1});
+        r.add("vorgestern", {K::relativeDay, -2});
         r.add("heute nacht", {K::relativeDay, 0, night});
         kinds(r, K::dayPart, {"morgen", "morgens", "fruh", "frueh", "vormittag", "vormittags"}, morning);
         kinds(r, K::dayPart, {"nachmittag", "nachmittags"}, afternoon);
@@ -301,6 +304,7 @@ struct RuleTables {
         r.add("demain", {K::relativeDay, 1});
         r.add("apres demain", {K::relativeDay, 2});
         r.add("hier", {K::relativeDay, -1});
+        r.add("avant hier", {K::relativeDay, -2});
         r.add("ce matin", {K::relativeDay, 0, morning});
         r.add("cet apres midi", {K::relativeDay, 0, afternoon});
         r.add("cet aprem", {K::relativeDay, 0, afternoon});
@@ -358,6 +362,8 @@ struct RuleTables {
         r.add("manana", {K::relativeDay, 1});
         r.add("pasado manana", {K::relativeDay, 2});
         r.add("ayer", {K::relativeDay, -1});
+        r.add("anteayer", {K::relativeDay, -2});
+        r.add("antier", {K::relativeDay, -2});
         r.add("esta manana", {K::relativeDay, 0, morning});
         r.add("esta tarde", {K::relativeDay, 0, afternoon});
         r.add("esta noche", {K::relativeDay, 0, night});
@@ -387,7 +393,7 @@ struct RuleTables {
                       "este", "noche", "tarde", "fue", "con", "para", "por", "que", "tenemos", "hacer", "algo",
                       "dentro", "semanas", "dias", "meses", "ano", "algunos", "proximo", "reunion", "estaremos",
                       "paso", "nos", "vemos", "lunes", "martes", "miercoles", "jueves", "viernes", "sabado",
-                      "domingo"});
+                      "domingo", "hace", "hay", "al", "las", "dia", "dias", "senor", "nuestra", "cita"});
         return r;
     }
 };
@@ -418,7 +424,8 @@ Language detectLanguage(const std::vector<Token>& tokens)
             }
             const TermMatch match = rules.match(tokens, i);
             if (match.has(K::month) || match.has(K::relativeDay) || match.has(K::dayPart) || match.has(K::noon)
-                || match.has(K::midnight) || match.has(K::hourMark) || match.has(K::unit)) {
+                || match.has(K::midnight) || match.has(K::hourMark) || match.has(K::unit) || match.has(K::ago)
+                || match.has(K::next)) {
                 scores[l] += 1;
             }
             if (const Term* weekday = match.find(K::weekday); weekday != nullptr && weekday->value2 == 0) {

@@ -36,6 +36,9 @@ bool hasContent(const std::vector<Token>& tokens, std::size_t first, std::size_t
 // Words that only introduce a removed phrase: "on" in "on Friday", "um" in "um 5".
 bool isIntroducer(const Lexicon& lexicon, const std::vector<Token>& tokens, std::size_t i)
 {
+    if (tokens[i].isSymbol('@')) {
+        return true;
+    }
     const TermMatch match = lexicon.match(tokens, i);
     return match.has(K::at) || match.has(K::filler) || match.has(K::opener) || match.has(K::connector)
            || match.has(K::lasting);
@@ -120,8 +123,8 @@ std::string findTitle(std::string_view text, const std::vector<Token>& tokens, c
                 break;
             }
         }
-        // The words before the first date, time or place name the event when there are enough of
-        // them ("Lunch with Anna tomorrow at 1pm", "Open day, Saturday 14 March, 10:00, Paris").
+        // The words before the first date, time or place name the event ("Lunch with Anna
+        // tomorrow at 1pm", "Open day, Saturday 14 March, 10:00, Paris").
         std::size_t firstRemoved = line.firstToken;
         while (firstRemoved < end && keep[firstRemoved]) {
             ++firstRemoved;
@@ -130,7 +133,7 @@ std::string findTitle(std::string_view text, const std::vector<Token>& tokens, c
         for (std::size_t i = line.firstToken; i < firstRemoved; ++i) {
             leadingWords += tokens[i].isWord() ? 1 : 0;
         }
-        if (firstRemoved < end && leadingWords >= 2) {
+        if (firstRemoved < end && leadingWords >= 1) {
             end = firstRemoved;
         }
         std::string title = cleanTitle(text, tokens, keep, line.firstToken, end, maxBytes);
