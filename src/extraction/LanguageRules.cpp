@@ -25,7 +25,7 @@ const Term* TermMatch::find(Term::Kind kind) const
     return nullptr;
 }
 
-LanguageRules::LanguageRules(Language language, bool dayFirst) : language_(language), dayFirst_(dayFirst) {}
+LanguageRules::LanguageRules(Language language) : language_(language) {}
 
 void LanguageRules::add(std::string_view phrase, Term term)
 {
@@ -165,7 +165,7 @@ struct RuleTables {
 
     static LanguageRules english()
     {
-        LanguageRules r(Language::english, false);
+        LanguageRules r(Language::english);
         common(r);
         months(r, {{"january", 1}, {"jan", 1}, {"february", 2}, {"feb", 2}, {"march", 3}, {"mar", 3}, {"april", 4},
                    {"apr", 4}, {"may", 5}, {"june", 6}, {"jun", 6}, {"july", 7}, {"jul", 7}, {"august", 8}, {"aug", 8},
@@ -231,7 +231,7 @@ struct RuleTables {
 
     static LanguageRules german()
     {
-        LanguageRules r(Language::german, true);
+        LanguageRules r(Language::german);
         common(r);
         months(r, {{"januar", 1}, {"janner", 1}, {"jaenner", 1}, {"jan", 1}, {"februar", 2}, {"feb", 2},
                    {"febr", 2}, {"marz", 3}, {"maerz", 3}, {"mrz", 3}, {"mar", 3}, {"april", 4}, {"apr", 4},
@@ -285,7 +285,7 @@ struct RuleTables {
 
     static LanguageRules french()
     {
-        LanguageRules r(Language::french, true);
+        LanguageRules r(Language::french);
         common(r);
         months(r, {{"janvier", 1}, {"janv", 1}, {"jan", 1}, {"fevrier", 2}, {"fevr", 2}, {"fev", 2}, {"mars", 3},
                    {"avril", 4}, {"avr", 4}, {"mai", 5}, {"juin", 6}, {"juillet", 7}, {"juil", 7}, {"aout", 8},
@@ -342,7 +342,7 @@ struct RuleTables {
 
     static LanguageRules spanish()
     {
-        LanguageRules r(Language::spanish, true);
+        LanguageRules r(Language::spanish);
         common(r);
         months(r, {{"enero", 1}, {"ene", 1}, {"febrero", 2}, {"feb", 2}, {"marzo", 3}, {"mar", 3}, {"abril", 4},
                    {"abr", 4}, {"mayo", 5}, {"may", 5}, {"junio", 6}, {"jun", 6}, {"julio", 7}, {"jul", 7},

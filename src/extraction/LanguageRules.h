@@ -64,8 +64,6 @@ public:
     static const LanguageRules& forLanguage(Language language);
 
     Language language() const { return language_; }
-    // Day before month in numeric dates ("8/2" is 8 February).
-    bool dayFirst() const { return dayFirst_; }
 
     struct Phrase {
         std::vector<std::string> words;
@@ -83,12 +81,11 @@ public:
     bool isMarker(const std::string& word) const;
 
 private:
-    LanguageRules(Language language, bool dayFirst);
+    explicit LanguageRules(Language language);
     void add(std::string_view phrase, Term term);
     void addMarkers(std::initializer_list<std::string_view> words);
 
     Language language_;
-    bool dayFirst_;
     std::unordered_map<std::string, std::vector<Phrase>> phrasesByFirstWord_;
     std::unordered_map<std::string, bool> markers_;
 

@@ -63,6 +63,11 @@ std::optional<int> monthAt(Cursor& cursor)
     if (found.terms == nullptr) {
         return std::nullopt;
     }
+    // "you may 5 …": the English verb, unless written as a name.
+    const Token& word = cursor.context->tokens[cursor.i];
+    if (word.text == "may" && !word.capitalized && cursor.context->lexicon.primary().language() == Language::english) {
+        return std::nullopt;
+    }
     cursor.i = found.next;
     const Token* dot = cursor.context->at(cursor.i);
     if (dot != nullptr && dot->isSymbol('.') && !dot->spaceBefore) {

@@ -163,14 +163,33 @@ TEST(ExtractionCorpusTest, TimeZones)
 
 TEST(ExtractionCorpusTest, NumericOrderFollowsTheLanguageAndWarnsWhenBothReadingsFit)
 {
-    const auto english = extractEvent("Meeting 4/5/2026", referenceDate, referenceZone);
+    const auto english = extractEvent("Meeting 4/5/2026", referenceDate, "America/New_York");
     EXPECT_EQ(english.details.startDate, "2026-04-05");
     EXPECT_TRUE(english.notice.has_value());
     const auto german = extractEvent("Treffen am 4.5.2026", referenceDate, referenceZone);
     EXPECT_EQ(german.details.startDate, "2026-05-04");
-    const auto unambiguous = extractEvent("Meeting 4/25/2026", referenceDate, referenceZone);
+    const auto unambiguous = extractEvent("Meeting 4/25/2026", referenceDate, "America/New_York");
     EXPECT_EQ(unambiguous.details.startDate, "2026-04-25");
     EXPECT_FALSE(unambiguous.notice.has_value());
+}
+
+TEST(ExtractionCorpusTest, EnglishNumericOrderFollowsTheZonesRegion)
+{
+    struct Case {
+        const char* zone;
+        const char* startDate;
+    };
+    const Case cases[] = {
+        {"America/Chicago", "2026-04-05"},
+        {"UTC", "2026-04-05"},
+        {"Europe/London", "2026-05-04"},
+        {"Australia/Sydney", "2026-05-04"},
+        {"Asia/Kolkata", "2026-05-04"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(extractEvent("Call on 4/5/2026", referenceDate, c.zone).details.startDate, c.startDate) << c.zone;
+    }
+    EXPECT_EQ(extractEvent("Réunion le 4/5/2026", referenceDate, "America/Chicago").details.startDate, "2026-05-04");
 }
 
 }  // namespace

@@ -36,6 +36,7 @@ TEST(NegativeCorpusTest, WordsThatLookLikeDateWordsStayWords)
 {
     const char* texts[] = {
         "We may want to march on",
+        "You may 5 times try",
         "La deadline est importante",
         "So machen wir das",
         "Do it now",
