@@ -192,7 +192,8 @@ std::optional<Place> findPlace(std::string_view text, const std::vector<Token>& 
     }
     // A street address: "221B Baker Street", "Hauptstraße 5", "12 rue de Rivoli".
     for (std::size_t i = 0; i < tokens.size(); ++i) {
-        if (taken[i] || !tokens[i].isWord() || !isStreetWord(tokens[i].text)) {
+        // "21st" is a day, "Main St" a street.
+        if (taken[i] || !tokens[i].isWord() || !tokens[i].spaceBefore || !isStreetWord(tokens[i].text)) {
             continue;
         }
         std::size_t first = i;

@@ -170,8 +170,17 @@ bool isRangeWord(const ParseContext& context, std::size_t i, std::size_t& next)
     return false;
 }
 
+// "Montag bis Freitag von 8 bis 18 Uhr": a day, then a day that already carries its hours.
+bool dayBeforeTimedRange(const Mention& a, const Mention& b)
+{
+    return !a.end && a.hasDate() && !a.hasTime() && b.end && b.start.date.hasDate() && b.start.time.hasTime();
+}
+
 bool compatibleEnds(const Mention& a, const Mention& b)
 {
+    if (dayBeforeTimedRange(a, b)) {
+        return true;
+    }
     if (a.end || b.end || a.yearOnly || b.yearOnly || a.dayPartOnly() || b.dayPartOnly()) {
         return false;
     }
@@ -187,7 +196,15 @@ bool isUntilWord(const Token& token)
 
 Mention makeRange(Mention a, const Mention& b)
 {
-    a.end = b.start;
+    if (dayBeforeTimedRange(a, b)) {
+        a.start.time = b.start.time;
+        a.end = *b.end;
+        if (!a.end->date.hasDate()) {
+            a.end->date = b.start.date;
+        }
+    } else {
+        a.end = b.start;
+    }
     a.last = b.last;
     return a;
 }

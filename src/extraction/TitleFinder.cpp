@@ -36,8 +36,15 @@ bool hasContent(const std::vector<Token>& tokens, std::size_t first, std::size_t
 // Words that only introduce a removed phrase: "on" in "on Friday", "um" in "um 5".
 bool isIntroducer(const Lexicon& lexicon, const std::vector<Token>& tokens, std::size_t i)
 {
+    static constexpr std::array<std::string_view, 10> repeaters = {"every", "each", "jeden", "jede", "jeder",
+                                                                    "chaque", "tous", "toutes", "cada", "todos"};
     if (tokens[i].isSymbol('@')) {
         return true;
+    }
+    for (std::string_view word : repeaters) {
+        if (tokens[i].text == word) {
+            return true;
+        }
     }
     const TermMatch match = lexicon.match(tokens, i);
     return match.has(K::at) || match.has(K::filler) || match.has(K::opener) || match.has(K::connector)
