@@ -266,9 +266,43 @@ std::optional<Mention> monthYearForm(const ParseContext& context, std::size_t i)
     return mention;
 }
 
+// "on the 21st", "am 21.", "le 21 à 10h": a day of the month alone, when an ordinal or an
+// article says so.
+std::optional<Mention> dayOnlyForm(const ParseContext& context, std::size_t i)
+{
+    if (!context.isNumber(i)) {
+        return std::nullopt;
+    }
+    const bool ordinalWord = context.match(i + 1, K::ordinal).terms != nullptr && !context.tokens[i + 1].spaceBefore
+                             && context.tokens[i + 1].isWord();
+    const bool article = i > 0 && context.match(i - 1, K::filler).terms != nullptr;
+    Cursor cursor{&context, i};
+    const auto day = dayAt(cursor);
+    if (!day || (!ordinalWord && !article)) {
+        return std::nullopt;
+    }
+    // dayAt has already passed a German ordinal dot ("am 21."), so this looks past it.
+    const std::size_t next = cursor.i;
+    const Token* after = context.at(next);
+    const bool closes = after == nullptr || after->isSymbol(',') || after->isSymbol('!') || after->isSymbol('?')
+                        || after->lineBreakBefore || context.match(next, K::at).terms != nullptr
+                        || parseClockTime(context, next).has_value();
+    if (!ordinalWord && !closes) {
+        return std::nullopt;
+    }
+    Mention mention;
+    mention.first = i;
+    mention.last = cursor.i;
+    mention.start.date.day = day;
+    return mention;
+}
+
 bool isValidMention(const Mention& mention)
 {
     const DateParts& date = mention.start.date;
+    if (!date.month) {
+        return *date.day >= 1 && *date.day <= 31;
+    }
     return CivilDate::isValid(date.year.value_or(2000), *date.month, *date.day);
 }
 
@@ -287,7 +321,7 @@ std::optional<Mention> parseNamedDate(const ParseContext& context, std::size_t i
         dateStart = cursor.i;
     }
     std::optional<Mention> best;
-    for (auto form : {dayFirstForm, monthFirstForm, yearFirstForm, monthYearForm}) {
+    for (auto form : {dayFirstForm, monthFirstForm, yearFirstForm, monthYearForm, dayOnlyForm}) {
         auto found = form(context, dateStart);
         if (found && isValidMention(*found) && (!best || found->last > best->last)) {
             best = found;

@@ -21,6 +21,9 @@ TEST(ExtractionCorpusTest, EnglishCalendarDates)
         {"14-Mar-26", "2026-03-14"},
         {"March 1", "2027-03-01"},
         {"10 March 2025", "2025-03-10"},
+        {"March 2027", "2027-03-01"},
+        {"Party on the 21st", "2026-03-21"},
+        {"the 2nd at 3pm", "2026-04-02", "15:00"},
     });
 }
 
@@ -100,6 +103,9 @@ TEST(ExtractionCorpusTest, GermanPhrasings)
         {"morgen um 8 Uhr abends", "2026-03-11", "20:00"},
         {"von 10 bis 12 Uhr", "2026-03-10", "10:00", "2026-03-10", "12:00"},
         {"vom 13. bis 15. Juli", "2026-07-13", "", "2026-07-15"},
+        {"am 21. um 10 Uhr", "2026-03-21", "10:00"},
+        {"vor 2 Tagen", "2026-03-08"},
+        {"Montag bis Freitag von 8:00 bis 18:00 Uhr", "2026-03-16", "08:00", "2026-03-20", "18:00"},
     });
 }
 
@@ -118,6 +124,9 @@ TEST(ExtractionCorpusTest, FrenchPhrasings)
         {"demain à 9h", "2026-03-11", "09:00"},
         {"de 14h à 16h", "2026-03-10", "14:00", "2026-03-10", "16:00"},
         {"du 13 au 15 juillet", "2026-07-13", "", "2026-07-15"},
+        {"le 21 à 10h", "2026-03-21", "10:00"},
+        {"il y a 3 jours", "2026-03-07"},
+        {"la semaine prochaine", "2026-03-17"},
     });
 }
 
@@ -136,6 +145,8 @@ TEST(ExtractionCorpusTest, SpanishPhrasings)
         {"mañana a las 9", "2026-03-11", "09:00"},
         {"de 10 a 12", "2026-03-10", "10:00", "2026-03-10", "12:00"},
         {"del 13 al 15 de julio", "2026-07-13", "", "2026-07-15"},
+        {"hace 2 días", "2026-03-08"},
+        {"el 15 de abril de 10:00 a 14:00", "2026-04-15", "10:00", "2026-04-15", "14:00"},
     });
 }
 

@@ -20,6 +20,9 @@ TEST(NegativeCorpusTest, NumbersThatAreNotDatesYieldNoDateAndANotice)
         "We sold 2019 units",
         "Chapter 11 and 12",
         "Es waren 3 Personen da",
+        "Beim 3. Versuch klappte es",
+        "Python 3.11 and iOS 17.4",
+        "Order #12345 ships in 2 boxes",
     };
     for (const char* text : texts) {
         SCOPED_TRACE(text);
