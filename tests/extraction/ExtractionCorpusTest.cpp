@@ -164,6 +164,10 @@ TEST(ExtractionCorpusTest, TimeZones)
         {"Call at 4pm Berlin time", "Europe/Berlin"},
         {"Telefonat 15:00 MEZ", "Europe/Berlin"},
         {"Sync 8am PT", "America/Los_Angeles"},
+        {"2026-03-14T16:34:00+02:00", "Etc/GMT-2"},
+        {"2026-03-14T09:00:00-05:30", "GMT-05:30"},
+        {"Tue, 03 Jun 2014 16:34:00 GMT", "UTC"},
+        {"Standup 10:00-11:30", "Europe/Berlin"},
         {"Lunch at noon", "Europe/Berlin"},
         {"La réunion est demain", "Europe/Berlin"},
     };
