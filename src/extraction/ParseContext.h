@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -26,8 +27,15 @@ struct ParseContext {
                && tokens[i].digits() <= maxDigits;
     }
     bool isSymbol(std::size_t i, char c) const { return i < tokens.size() && tokens[i].isSymbol(c); }
-    // "-", "–", "—", "~".
-    bool isDash(std::size_t i) const;
+    // "-", "–", "—", "‒", "~".
+    bool isDash(std::size_t i) const
+    {
+        if (i >= tokens.size() || tokens[i].kind != Token::Kind::symbol) {
+            return false;
+        }
+        const std::string& text = tokens[i].text;
+        return text == "-" || text == "~" || text == "\xE2\x80\x93" || text == "\xE2\x80\x94" || text == "\xE2\x80\x92";
+    }
     // A symbol written directly after the previous token and before the next one.
     bool isGlued(std::size_t i) const
     {

@@ -136,15 +136,12 @@ Mention merged(const ParseContext& context, Mention a, const Mention& b)
         result = a;
         applyTo(result.start, b.start);
     } else {
+        // What the single moment adds holds for both ends: "Thu Oct 26 - 28, 11:00".
         applyTo(result.start, single.start);
-        if (!result.end->date.hasDate() || (single.start.date.month && single.start.date.day)) {
-            if (!result.end->date.hasDate()) {
-                result.end->date = result.start.date;
-            }
+        if (!result.end->date.hasDate()) {
+            result.end->date = result.start.date;
         }
-        if (!result.end->time.hasTime() && single.start.time.hasTime() && !result.start.time.hasTime()) {
-            result.end->time = single.start.time;
-        } else if (!result.end->time.hasTime() && single.start.time.hasTime()) {
+        if (!result.end->time.hasTime() && single.start.time.hasTime()) {
             result.end->time = single.start.time;
         }
         if (result.end->time.dayPart == noDayPart) {
@@ -257,18 +254,9 @@ void buildRanges(const ParseContext& context, std::vector<Mention>& mentions)
             const std::size_t floor = result.empty() ? 0 : result.back().last;
             const std::size_t join = current.first - 1;
             std::size_t next = 0;
-            std::size_t hourIndex = join - 1;
-            if (context.match(join, K::connector).terms == nullptr && !context.isDash(join)) {
-                hourIndex = current.first;  // not a range
-            } else if (join >= 2 && context.match(join - 1, K::connector).terms != nullptr) {
-                hourIndex = current.first;
-            }
-            if (hourIndex < current.first && hourIndex >= floor && isRangeWord(context, join, next)
-                && next == current.first) {
-                if (auto hour = parseBareHour(context, hourIndex); hour && hour->last == join) {
-                    Mention range = makeRange(*hour, current);
-                    range.end = current.start;
-                    current = range;
+            if (join - 1 >= floor && isRangeWord(context, join, next) && next == current.first) {
+                if (auto hour = parseBareHour(context, join - 1); hour && hour->last == join) {
+                    current = makeRange(*hour, current);
                 }
             }
         }

@@ -126,7 +126,7 @@ std::optional<Mention> parseRelativeOffset(const ParseContext& context, std::siz
     std::size_t amountsStart = i;
     const TermMatch within = context.match(i, K::within);
     const TermMatch after = context.match(i, K::after);
-    if (context.isSymbol(i, '+') && !context.tokens[i + (i + 1 < context.size() ? 1 : 0)].spaceBefore) {
+    if (context.isSymbol(i, '+') && i + 1 < context.size() && !context.tokens[i + 1].spaceBefore) {
         amountsStart = i + 1;
     } else if (within.terms != nullptr) {
         amountsStart = within.next;
