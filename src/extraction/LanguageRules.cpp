@@ -223,6 +223,12 @@ struct RuleTables {
         kinds(r, K::at, {"at", "on", "by", "around", "before", "after", "about"});
         kinds(r, K::filler, {"the", "of", "on"});
         kinds(r, K::lasting, {"for"});
+        r.add("half past", {K::clockOffset, 30});
+        r.add("quarter past", {K::clockOffset, 15});
+        r.add("quarter after", {K::clockOffset, 15});
+        r.add("a quarter past", {K::clockOffset, 15});
+        r.add("quarter to", {K::clockOffset, -15});
+        r.add("a quarter to", {K::clockOffset, -15});
         kinds(r, K::workday, {"weekday", "business day", "working day", "workday"});
         r.addMarkers({"the", "is", "at", "on", "and", "with", "of", "to", "from", "we", "next", "this", "today",
                       "tomorrow", "meeting", "in", "for", "will", "was", "be", "our", "you", "please", "join", "lets"});
@@ -275,6 +281,10 @@ struct RuleTables {
         kinds(r, K::at, {"um", "am", "gegen", "ab", "vor", "nach"});
         kinds(r, K::filler, {"den", "der", "am", "im"});
         kinds(r, K::lasting, {"fur", "fuer"});
+        r.add("halb", {K::clockOffset, -30});
+        r.add("viertel nach", {K::clockOffset, 15});
+        r.add("viertel vor", {K::clockOffset, -15});
+        r.add("dreiviertel", {K::clockOffset, -15});
         kinds(r, K::workday, {"werktag", "arbeitstag"});
         r.addMarkers({"der", "die", "das", "ist", "und", "um", "uhr", "am", "den", "im", "mit", "wir", "bis", "von",
                       "heute", "morgen", "ubermorgen", "war", "nachsten", "diesen", "treffen", "fur", "ein", "eine",
@@ -332,6 +342,12 @@ struct RuleTables {
         kinds(r, K::at, {"a", "vers", "des", "avant", "apres"});
         kinds(r, K::filler, {"le", "la", "l"});
         kinds(r, K::lasting, {"pendant", "durant"});
+        kinds(r, K::hourMark, {"heure", "heures"});
+        r.add("et demie", {K::clockOffset, 30, 1});
+        r.add("et demi", {K::clockOffset, 30, 1});
+        r.add("et quart", {K::clockOffset, 15, 1});
+        r.add("moins le quart", {K::clockOffset, -15, 1});
+        r.add("moins quart", {K::clockOffset, -15, 1});
         kinds(r, K::workday, {"jour ouvre", "jour ouvrable"});
         r.addMarkers({"le", "la", "les", "est", "et", "du", "des", "une", "un", "dans", "demain", "aujourd", "hui",
                       "ce", "cet", "cette", "soir", "matin", "prochain", "prochaine", "avec", "pour", "nous", "vous",
@@ -388,6 +404,10 @@ struct RuleTables {
         kinds(r, K::at, {"a las", "a la", "sobre las", "hacia las", "antes de las", "despues de las"});
         kinds(r, K::filler, {"el", "de", "del", "la"});
         kinds(r, K::lasting, {"durante", "por"});
+        r.add("y media", {K::clockOffset, 30, 1});
+        r.add("y cuarto", {K::clockOffset, 15, 1});
+        r.add("menos cuarto", {K::clockOffset, -15, 1});
+        r.add("en punto", {K::clockOffset, 0, 1});
         kinds(r, K::workday, {"dia habil", "dia laborable"});
         r.addMarkers({"el", "la", "los", "las", "es", "y", "de", "del", "en", "fecha", "hoy", "manana", "esta",
                       "este", "noche", "tarde", "fue", "con", "para", "por", "que", "tenemos", "hacer", "algo",
@@ -425,7 +445,8 @@ Language detectLanguage(const std::vector<Token>& tokens)
             const TermMatch match = rules.match(tokens, i);
             if (match.has(K::month) || match.has(K::relativeDay) || match.has(K::dayPart) || match.has(K::noon)
                 || match.has(K::midnight) || match.has(K::hourMark) || match.has(K::unit) || match.has(K::ago)
-                || match.has(K::next)) {
+                || match.has(K::next) || match.has(K::clockOffset)
+                || (match.has(K::number) && tokens[i].text.size() >= 3)) {
                 scores[l] += 1;
             }
             if (const Term* weekday = match.find(K::weekday); weekday != nullptr && weekday->value2 == 0) {

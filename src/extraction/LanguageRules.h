@@ -41,6 +41,8 @@ struct Term {
         filler,         // "the", "of", "den", "de", "le": skipped between date parts
         workday,        // "weekday", "business day"
         lasting,        // "for": before a duration
+        clockOffset,    // value: minutes from the hour ("half past" 30, "quarter to" -15, "halb" -30);
+                        // value2 1 when written after the hour ("et demie", "y cuarto")
     };
     Kind kind;
     int value = 0;

@@ -65,6 +65,9 @@ TEST(ExtractionCorpusTest, EnglishClockTimes)
         {"tomorrow at 9", "2026-03-11", "09:00"},
         {"Friday 3pm", "2026-03-13", "15:00"},
         {"8 o'clock", "2026-03-10", "08:00"},
+        {"half past 3 in the afternoon", "2026-03-10", "15:30"},
+        {"quarter to 4 pm", "2026-03-10", "15:45"},
+        {"at three", "2026-03-10", "03:00"},
     });
 }
 
@@ -104,6 +107,8 @@ TEST(ExtractionCorpusTest, GermanPhrasings)
         {"von 10 bis 12 Uhr", "2026-03-10", "10:00", "2026-03-10", "12:00"},
         {"vom 13. bis 15. Juli", "2026-07-13", "", "2026-07-15"},
         {"am 21. um 10 Uhr", "2026-03-21", "10:00"},
+        {"um halb 8", "2026-03-10", "07:30"},
+        {"Viertel nach drei", "2026-03-10", "03:15"},
         {"vor 2 Tagen", "2026-03-08"},
         {"Montag bis Freitag von 8:00 bis 18:00 Uhr", "2026-03-16", "08:00", "2026-03-20", "18:00"},
     });
@@ -125,6 +130,8 @@ TEST(ExtractionCorpusTest, FrenchPhrasings)
         {"de 14h à 16h", "2026-03-10", "14:00", "2026-03-10", "16:00"},
         {"du 13 au 15 juillet", "2026-07-13", "", "2026-07-15"},
         {"le 21 à 10h", "2026-03-21", "10:00"},
+        {"à 15 heures et quart", "2026-03-10", "15:15"},
+        {"à trois heures et demie de l'après-midi", "2026-03-10", "15:30"},
         {"il y a 3 jours", "2026-03-07"},
         {"la semaine prochaine", "2026-03-17"},
     });
@@ -146,6 +153,8 @@ TEST(ExtractionCorpusTest, SpanishPhrasings)
         {"de 10 a 12", "2026-03-10", "10:00", "2026-03-10", "12:00"},
         {"del 13 al 15 de julio", "2026-07-13", "", "2026-07-15"},
         {"hace 2 días", "2026-03-08"},
+        {"a las tres y media de la tarde", "2026-03-10", "15:30"},
+        {"a las 5 menos cuarto", "2026-03-10", "04:45"},
         {"el 15 de abril de 10:00 a 14:00", "2026-04-15", "10:00", "2026-04-15", "14:00"},
     });
 }

@@ -43,6 +43,7 @@ TEST(NegativeCorpusTest, WordsThatLookLikeDateWordsStayWords)
         "La deadline est importante",
         "So machen wir das",
         "Do it now",
+        "At one point we met",
     };
     for (const char* text : texts) {
         SCOPED_TRACE(text);
