@@ -142,7 +142,7 @@ ExtractionResult extractEvent(std::string_view text, std::string_view referenceD
             taken[i] = true;
         }
     }
-    details.title = findTitle(source, tokens, taken, lexicon);
+    details.title = findTitle(source, tokens, taken, lexicon, primary != nullptr ? primary->first : tokens.size());
     return result;
 }
 
