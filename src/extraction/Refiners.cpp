@@ -6,7 +6,8 @@ namespace {
 
 using K = Term::Kind;
 
-// Tokens that may stand between two parts of one moment: "Friday, 3pm", "2014-04-18 à 3h00".
+// Tokens that may stand between two parts of one moment: "Friday, 3pm", "2014-04-18 à 3h00",
+// "Thursday, March 12 · 17:00".
 std::optional<std::size_t> glueEnd(const ParseContext& context, std::size_t from, std::size_t to)
 {
     std::size_t i = from;
@@ -15,6 +16,7 @@ std::optional<std::size_t> glueEnd(const ParseContext& context, std::size_t from
         const Token& token = context.tokens[i];
         if (token.isSymbol(',') || token.isSymbol('.') || token.isSymbol(':') || token.isSymbol('@')
             || token.isSymbol('(') || token.isSymbol(')') || token.isSymbol('\'') || token.isSymbol('"')
+            || token.isSymbol('|') || token.text == "\xC2\xB7" || token.text == "\xE2\x80\xA2"
             || (token.isSymbol('-') && context.isGlued(i)) || (token.isSymbol('/') && context.isGlued(i))) {
             ++i;
             continue;
@@ -98,8 +100,12 @@ bool canMerge(const ParseContext& context, const Mention& a, const Mention& b)
     if (a.yearOnly) {
         return bTime && !b.hasDate();
     }
-    if (a.dayPartOnly() || b.dayPartOnly()) {
-        return aTime || bTime || a.hasDate() || b.hasDate();
+    // A part of the day leads into an hour ("abends um 8") or follows a day ("Tuesday morning").
+    if (a.dayPartOnly()) {
+        return bTime && !b.hasDate();
+    }
+    if (b.dayPartOnly()) {
+        return aTime || a.hasDate();
     }
     return (a.hasDate() && !aTime && bTime && !b.hasDate()) || (aTime && !a.hasDate() && b.hasDate() && !bTime)
            || (a.hasDate() && !aTime && b.dayPartOnly());
