@@ -2,15 +2,16 @@
 
 namespace plumcrest {
 
-AppError::AppError(Kind kind, std::string description)
+AppError::AppError(Kind kind, std::string description, int statusCode)
     : m_kind(kind)
     , m_description(std::move(description))
+    , m_statusCode(statusCode)
 {
 }
 
-AppError AppError::apiError(std::string message)
+AppError AppError::apiError(std::string message, int statusCode)
 {
-    return AppError(Kind::apiError, std::move(message));
+    return AppError(Kind::apiError, std::move(message), statusCode);
 }
 
 AppError AppError::missingSelection()

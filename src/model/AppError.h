@@ -10,7 +10,8 @@ class AppError : public std::exception {
 public:
     enum class Kind { apiError, missingSelection, clipboardAccess, calendarPermissionDenied, invalidDates };
 
-    static AppError apiError(std::string message);
+    // statusCode: the HTTP status of a refused request, 0 when the failure came from elsewhere.
+    static AppError apiError(std::string message, int statusCode = 0);
     static AppError missingSelection();
     static AppError clipboardAccess();
     static AppError calendarPermissionDenied();
@@ -19,6 +20,7 @@ public:
     Kind kind() const { return m_kind; }
     const std::string& errorDescription() const { return m_description; }
     const char* what() const noexcept override { return m_description.c_str(); }
+    int statusCode() const { return m_statusCode; }
 
     // Failures that point the user at the Accessibility permission.
     bool isAccessibilityGroup() const;
@@ -26,10 +28,11 @@ public:
     bool isCalendarGroup() const;
 
 private:
-    AppError(Kind kind, std::string description);
+    AppError(Kind kind, std::string description, int statusCode = 0);
 
     Kind m_kind;
     std::string m_description;
+    int m_statusCode;
 };
 
 }  // namespace plumcrest

@@ -37,28 +37,31 @@ const json::value* present(const json::object& object, std::string_view key)
     throw JsonDecodeError("The key \"" + std::string(key) + "\" must hold " + std::string(type) + ".");
 }
 
-std::string requiredString(const json::object& object, std::string_view key)
+const json::value& required(const json::object& object, std::string_view key)
 {
     const auto* value = object.if_contains(key);
     if (!value) {
         throw JsonDecodeError("The required key \"" + std::string(key) + "\" is missing.");
     }
-    if (!value->is_string()) {
+    return *value;
+}
+
+std::string requiredString(const json::object& object, std::string_view key)
+{
+    const auto& value = required(object, key);
+    if (!value.is_string()) {
         wrongType(key, "a string");
     }
-    return std::string(value->as_string());
+    return std::string(value.as_string());
 }
 
 bool requiredBool(const json::object& object, std::string_view key)
 {
-    const auto* value = object.if_contains(key);
-    if (!value) {
-        throw JsonDecodeError("The required key \"" + std::string(key) + "\" is missing.");
-    }
-    if (!value->is_bool()) {
+    const auto& value = required(object, key);
+    if (!value.is_bool()) {
         wrongType(key, "a boolean");
     }
-    return value->as_bool();
+    return value.as_bool();
 }
 
 std::optional<std::string> optionalString(const json::object& object, std::string_view key)

@@ -1,0 +1,20 @@
+#include "app/BackendConnection.h"
+
+#include "backend/EmbeddedSession.h"
+#include "backend/NetworkSession.h"
+#include "extraction/EventExtractor.h"
+#include "model/BackendAddress.h"
+
+namespace plumcrest {
+
+BackendConnection BackendConnection::configured()
+{
+    const BackendAddress address = BackendAddress::configured();
+    if (address.embedded) {
+        return {std::make_shared<EmbeddedSession>(EmbeddedSession::defaultDataDirectory(), &extraction::extractEvent),
+                QUrl(QStringLiteral("plumcrest-embedded://local/functions/v1"))};
+    }
+    return {NetworkSession::fromEnvironment(), QUrl(QString::fromStdString(address.baseUrl))};
+}
+
+}  // namespace plumcrest

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "backend/HttpSession.h"
+
+#include <QUrl>
+
+#include <memory>
+
+namespace plumcrest {
+
+// The backend the app talks to: the in-process one by default, or a server when the build
+// setting or PLUMCREST_BACKEND_URL names one.
+struct BackendConnection {
+    std::shared_ptr<HttpSession> session;
+    QUrl baseURL;
+
+    // Throws std::invalid_argument with a message for the user when the environment names an
+    // invalid address or an unusable certificate bundle.
+    static BackendConnection configured();
+};
+
+}  // namespace plumcrest

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace plumcrest {
+
+// The instant and zone a conversion request is made in; tests pin both.
+struct ReferenceClock {
+    std::function<double()> nowMilliseconds;  // since the Unix epoch
+    std::function<std::string()> zoneId;
+
+    static ReferenceClock system();
+
+    // The local day of now() in zoneId(), "yyyy-MM-dd" in ASCII digits on the Gregorian
+    // calendar, whatever the user's locale.
+    std::string referenceDate() const;
+};
+
+}  // namespace plumcrest

@@ -1,0 +1,151 @@
+#include "platform/linux/AtomicFile.h"
+
+#include "model/PlatformFailure.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <utility>
+
+namespace plumcrest {
+
+namespace {
+
+[[noreturn]] void fail(const std::string& what, const std::filesystem::path& path, int error)
+{
+    throw PlatformFailure(what + " " + path.string() + ": " + std::strerror(error));
+}
+
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd)
+        : m_fd(fd)
+    {
+    }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    ~FileDescriptor() { reset(); }
+
+    int get() const { return m_fd; }
+    int release() { return std::exchange(m_fd, -1); }
+    void reset()
+    {
+        if (m_fd >= 0) {
+            ::close(m_fd);
+            m_fd = -1;
+        }
+    }
+
+private:
+    int m_fd;
+};
+
+std::string readAll(const std::filesystem::path& path)
+{
+    const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (file.get() < 0) {
+        if (errno == ENOENT) {
+            return {};
+        }
+        fail("Cannot read", path, errno);
+    }
+    std::string content;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t count = ::read(file.get(), buffer, sizeof buffer);
+        if (count < 0 && errno == EINTR) {
+            continue;
+        }
+        if (count < 0) {
+            fail("Cannot read", path, errno);
+        }
+        if (count == 0) {
+            return content;
+        }
+        content.append(buffer, static_cast<std::size_t>(count));
+    }
+}
+
+void writeAll(int fd, std::string_view content, const std::filesystem::path& path)
+{
+    while (!content.empty()) {
+        const ssize_t count = ::write(fd, content.data(), content.size());
+        if (count < 0 && errno == EINTR) {
+            continue;
+        }
+        if (count < 0) {
+            fail("Cannot write", path, errno);
+        }
+        content.remove_prefix(static_cast<std::size_t>(count));
+    }
+}
+
+}  // namespace
+
+AtomicFile::AtomicFile(std::filesystem::path path)
+    : m_path(std::move(path))
+{
+}
+
+void AtomicFile::update(const std::function<std::string(std::string_view current)>& change)
+{
+    const std::filesystem::path folder = m_path.parent_path().empty() ? "." : m_path.parent_path();
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) {
+        throw PlatformFailure("Cannot create the folder " + folder.string() + ": " + error.message());
+    }
+
+    const std::filesystem::path lockPath = m_path.string() + ".lock";
+    const FileDescriptor lock(::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600));
+    if (lock.get() < 0) {
+        fail("Cannot open the lock file", lockPath, errno);
+    }
+    while (::flock(lock.get(), LOCK_EX) != 0) {
+        if (errno != EINTR) {
+            fail("Cannot lock", lockPath, errno);
+        }
+    }
+
+    const std::string content = change(readAll(m_path));
+
+    std::string temporaryName = m_path.string() + ".XXXXXX";
+    FileDescriptor temporary(::mkostemp(temporaryName.data(), O_CLOEXEC));
+    if (temporary.get() < 0) {
+        fail("Cannot create a temporary file beside", m_path, errno);
+    }
+    const std::filesystem::path temporaryPath = temporaryName;
+    try {
+        struct stat existing {};
+        const mode_t mode = ::stat(m_path.c_str(), &existing) == 0 ? (existing.st_mode & 07777) : 0600;
+        if (::fchmod(temporary.get(), mode) != 0) {
+            fail("Cannot set the permissions of", temporaryPath, errno);
+        }
+        writeAll(temporary.get(), content, temporaryPath);
+        if (::fsync(temporary.get()) != 0) {
+            fail("Cannot sync", temporaryPath, errno);
+        }
+        if (::close(temporary.release()) != 0) {
+            fail("Cannot write", temporaryPath, errno);
+        }
+        if (::rename(temporaryPath.c_str(), m_path.c_str()) != 0) {
+            fail("Cannot replace", m_path, errno);
+        }
+    } catch (...) {
+        ::unlink(temporaryPath.c_str());
+        throw;
+    }
+
+    // The new file is in place; a folder that cannot be synced only weakens durability, and
+    // reporting the save as failed would invite a duplicate.
+    const FileDescriptor directory(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (directory.get() >= 0) {
+        ::fsync(directory.get());
+    }
+}
+
+}  // namespace plumcrest

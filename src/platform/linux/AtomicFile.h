@@ -1,0 +1,27 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace plumcrest {
+
+// A file replaced as a whole: under an exclusive lock on "<name>.lock" beside it, the new
+// content goes to a temporary file in the same folder, is synced and renamed over the old
+// one. Processes updating at once take turns, and a failed update leaves the old file as it
+// was.
+class AtomicFile {
+public:
+    explicit AtomicFile(std::filesystem::path path);
+
+    // Calls `change` with the current content (empty when the file does not exist) while
+    // holding the lock and stores what it returns. Throws PlatformFailure on any failure of
+    // the file system; exceptions from `change` pass through and nothing is written.
+    void update(const std::function<std::string(std::string_view current)>& change);
+
+private:
+    std::filesystem::path m_path;
+};
+
+}  // namespace plumcrest

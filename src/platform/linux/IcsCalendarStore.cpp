@@ -1,0 +1,77 @@
+#include "platform/linux/IcsCalendarStore.h"
+
+#include "model/PlatformFailure.h"
+#include "platform/linux/AtomicFile.h"
+#include "platform/linux/CalendarFile.h"
+
+#include <QStandardPaths>
+#include <QUuid>
+
+#include <chrono>
+
+namespace plumcrest {
+
+IcsCalendarStore::Paths IcsCalendarStore::defaultPaths()
+{
+    const std::filesystem::path folder
+        = std::filesystem::path(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation).toStdString())
+        / "plumcrest";
+    return {folder / "calendar.ics", folder / "calendar-consent"};
+}
+
+IcsCalendarStore::IcsCalendarStore(ConsentPrompt prompt, Paths paths)
+    : m_prompt(std::move(prompt))
+    , m_paths(std::move(paths))
+    , m_consent(m_paths.consentFile)
+{
+}
+
+void IcsCalendarStore::requestWriteOnlyAccessToEvents(AccessCompletion completion)
+{
+    const CalendarConsent::Answer answer = m_consent.answer();
+    if (answer != CalendarConsent::Answer::notDetermined) {
+        completion(answer == CalendarConsent::Answer::granted, std::nullopt);
+        return;
+    }
+    CalendarConsent::Answer given = CalendarConsent::Answer::notDetermined;
+    try {
+        given = m_consent.ask(m_prompt);
+    } catch (const PlatformFailure& failure) {
+        completion(false, failure.description());
+        return;
+    }
+    completion(given == CalendarConsent::Answer::granted, std::nullopt);
+}
+
+int IcsCalendarStore::authorizationStatusForEvents() const
+{
+    switch (m_consent.answer()) {
+    case CalendarConsent::Answer::granted:
+        return writeOnly;
+    case CalendarConsent::Answer::denied:
+        return denied;
+    case CalendarConsent::Answer::notDetermined:
+        break;
+    }
+    return notDetermined;
+}
+
+std::optional<std::string> IcsCalendarStore::defaultCalendarForNewEvents() const
+{
+    return m_paths.calendarFile.string();
+}
+
+void IcsCalendarStore::save(const CalendarEvent& event)
+{
+    if (m_consent.answer() != CalendarConsent::Answer::granted) {
+        throw PlatformFailure("Plumcrest has not been allowed to add events to the calendar.");
+    }
+    const std::string uid = QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString() + "@plumcrest";
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    const double stampMillis = static_cast<double>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
+    AtomicFile(m_paths.calendarFile).update([&](std::string_view current) {
+        return CalendarFile::withEvent(current, event, uid, stampMillis);
+    });
+}
+
+}  // namespace plumcrest

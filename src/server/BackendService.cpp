@@ -1,0 +1,126 @@
+#include "server/BackendService.h"
+
+#include "model/UnicodeText.h"
+#include "protocol/JsonCodec.h"
+#include "server/ReferenceDay.h"
+
+#include <ctime>
+#include <exception>
+
+namespace plumcrest::server {
+
+namespace {
+
+std::string utcTimestamp(std::chrono::system_clock::time_point when)
+{
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(when);
+    std::tm parts{};
+    gmtime_r(&seconds, &parts);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &parts);
+    return text;
+}
+
+ServiceResponse invalid(std::string_view why)
+{
+    return ServiceResponse::text(400, "The request is not valid: " + std::string(why) + " Update the app, then try again.");
+}
+
+}  // namespace
+
+ServiceResponse ServiceResponse::text(int status, std::string line)
+{
+    ServiceResponse response;
+    response.status = status;
+    response.body = std::move(line);
+    response.contentType = "text/plain; charset=utf-8";
+    return response;
+}
+
+BackendService::BackendService(std::shared_ptr<Store> store, InstallKeys keys, Extractor extractor,
+                               ServiceOptions options)
+    : store_(std::move(store))
+    , keys_(std::move(keys))
+    , extractor_(std::move(extractor))
+    , options_(std::move(options))
+    , perKey_(options_.ratePerKey, options_.steadyNow)
+{
+}
+
+ServiceResponse BackendService::handle(std::string_view function, std::string_view body)
+{
+    try {
+        if (function == kInstallFunction) {
+            return registerInstall(body);
+        }
+        if (function == kConversionFunction) {
+            return convertText(body);
+        }
+        return ServiceResponse::text(404, std::string(answers::kUnknownFunction));
+    } catch (const JsonDecodeError& error) {
+        return invalid(error.what());
+    } catch (const std::exception& error) {
+        if (options_.reportFault) {
+            options_.reportFault(error.what());
+        }
+    } catch (...) {
+        if (options_.reportFault) {
+            options_.reportFault("unknown exception");
+        }
+    }
+    return ServiceResponse::text(500, std::string(answers::kInternal));
+}
+
+ServiceResponse BackendService::registerInstall(std::string_view body)
+{
+    const auto request = decodeJson<InstallRequest>(body);
+    const std::string key = keys_.issue();
+    store_->recordInstall(InstallRecord{InstallKeys::hashOf(key), request.browser, request.extensionVersion,
+                                        utcTimestamp(options_.now())});
+    return ServiceResponse{200, encodeJson(InstallResponse{key}), "application/json", {}};
+}
+
+ServiceResponse BackendService::convertText(std::string_view body)
+{
+    const auto request = decodeJson<TextConversionRequest>(body);
+    const auto day = parseReferenceDate(request.referenceDate);
+    if (!day) {
+        return invalid("\"referenceDate\" must be a real date written yyyy-MM-dd.");
+    }
+    if (!isKnownTimeZone(request.referenceTimezone)) {
+        return invalid("\"referenceTimezone\" must be a known time-zone identifier such as Europe/Berlin.");
+    }
+    if (request.text.size() > options_.maxTextBytes) {
+        return ServiceResponse::text(413, std::string(answers::kTextTooLong));
+    }
+    if (!keys_.verify(request.anonymizedKey)) {
+        return ServiceResponse::text(401, std::string(answers::kUnregistered));
+    }
+    const std::string keyHash = InstallKeys::hashOf(request.anonymizedKey);
+    if (const auto wait = perKey_.acquire(keyHash)) {
+        auto response = ServiceResponse::text(429, std::string(answers::kRateLimited));
+        response.headers.emplace_back("Retry-After", std::to_string(*wait));
+        return response;
+    }
+    if (trimmed(request.text).empty()) {
+        TextConversionResponse answer;
+        answer.success = false;
+        answer.error = std::string(answers::kEmptyText);
+        return ServiceResponse{200, encodeJson(answer), "application/json", {}};
+    }
+    auto extracted = extractor_(request.text, request.referenceDate, request.referenceTimezone);
+    const auto counts = store_->recordConversion(keyHash, request.referenceDate, isoWeekOf(*day));
+    if (!counts) {
+        return ServiceResponse::text(401, std::string(answers::kUnregistered));
+    }
+    TextConversionResponse answer;
+    answer.success = true;
+    answer.details = std::move(extracted.details);
+    answer.userMessage = std::move(extracted.notice);
+    answer.conversionsToday = counts->day;
+    answer.conversionsThisWeek = counts->week;
+    answer.totalConversions = counts->total;
+    return ServiceResponse{200, encodeJson(answer), "application/json", {}};
+}
+
+}  // namespace plumcrest::server

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "extraction/EventExtractor.h"
+#include "server/InstallKeys.h"
+#include "server/RateLimiter.h"
+#include "server/Store.h"
+
+#include <chrono>
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace plumcrest::server {
+
+// One answer of the backend, as a transport sends it. A non-2xx body is one line of plain text
+// that the app shows to the user as it stands.
+struct ServiceResponse {
+    int status = 200;
+    std::string body;
+    std::string contentType = "application/json";
+    std::vector<std::pair<std::string, std::string>> headers;
+
+    static ServiceResponse text(int status, std::string line);
+};
+
+// The one-line answers shared by the service and its transports.
+namespace answers {
+inline constexpr std::string_view kUnregistered =
+    "This install is not registered with this server. Press the shortcut again to register anew.";
+inline constexpr std::string_view kUnknownFunction =
+    "This server has no such function. Check that the backend address ends in /functions/v1.";
+inline constexpr std::string_view kMethodNotAllowed =
+    "This function only accepts POST requests. Update the app, then try again.";
+inline constexpr std::string_view kNotJson =
+    "The request must be JSON (Content-Type: application/json). Update the app, then try again.";
+inline constexpr std::string_view kBodyTooLarge =
+    "The request is too large for this server. Select a shorter text and press the shortcut again.";
+inline constexpr std::string_view kTextTooLong =
+    "The selected text is too long to convert. Select a shorter passage and press the shortcut again.";
+inline constexpr std::string_view kRateLimited =
+    "Too many requests in a short time. Wait a minute, then press the shortcut again.";
+inline constexpr std::string_view kInternal =
+    "The server could not complete the request. Try again in a moment.";
+inline constexpr std::string_view kEmptyText =
+    "There is no text to convert. Highlight the text of an event, then press the shortcut again.";
+}  // namespace answers
+
+using Extractor = std::function<extraction::ExtractionResult(std::string_view text, std::string_view referenceDate,
+                                                             std::string_view referenceZone)>;
+
+struct ServiceOptions {
+    // The longest text, in UTF-8 bytes, that a conversion accepts.
+    std::size_t maxTextBytes = 32 * 1024;
+    // Conversions per key and minute; 0 turns the limit off.
+    int ratePerKey = 0;
+    std::function<std::chrono::system_clock::time_point()> now = std::chrono::system_clock::now;
+    std::function<RateLimiter::Clock::time_point()> steadyNow = RateLimiter::Clock::now;
+    // Told why an answer was 500, for the operator; never given user text or keys.
+    std::function<void(std::string_view)> reportFault;
+};
+
+// The backend's two functions, free of any transport: function name and request body in, status
+// and body out. Thread-safe; every conversion that is answered with success is counted once.
+class BackendService {
+public:
+    static constexpr std::string_view kInstallFunction = "on-install";
+    static constexpr std::string_view kConversionFunction = "text-conversion";
+
+    BackendService(std::shared_ptr<Store> store, InstallKeys keys, Extractor extractor, ServiceOptions options = {});
+
+    ServiceResponse handle(std::string_view function, std::string_view body);
+
+private:
+    ServiceResponse registerInstall(std::string_view body);
+    ServiceResponse convertText(std::string_view body);
+
+    std::shared_ptr<Store> store_;
+    InstallKeys keys_;
+    Extractor extractor_;
+    ServiceOptions options_;
+    RateLimiter perKey_;
+};
+
+}  // namespace plumcrest::server

@@ -1,0 +1,100 @@
+#include "server/InstallKeys.h"
+
+#include <openssl/crypto.h>
+#include <openssl/evp.h>
+#include <openssl/hmac.h>
+#include <openssl/sha.h>
+
+#include <sys/random.h>
+
+#include <cerrno>
+#include <stdexcept>
+#include <system_error>
+
+namespace plumcrest::server {
+
+namespace {
+
+constexpr std::string_view kPrefix = "pk1.";
+constexpr std::size_t kRandomBytes = 16;
+// A 128-bit tag: forging one is as hard as guessing the random part.
+constexpr std::size_t kTagBytes = 16;
+
+}  // namespace
+
+std::string osRandomBytes(std::size_t size)
+{
+    std::string bytes(size, '\0');
+    std::size_t filled = 0;
+    while (filled < size) {
+        const ssize_t got = getrandom(bytes.data() + filled, size - filled, 0);
+        if (got < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            throw std::system_error(errno, std::generic_category(), "getrandom");
+        }
+        filled += static_cast<std::size_t>(got);
+    }
+    return bytes;
+}
+
+std::string toHex(std::string_view bytes)
+{
+    static constexpr char digits[] = "0123456789abcdef";
+    std::string hex;
+    hex.reserve(bytes.size() * 2);
+    for (const unsigned char byte : bytes) {
+        hex.push_back(digits[byte >> 4]);
+        hex.push_back(digits[byte & 0x0f]);
+    }
+    return hex;
+}
+
+InstallKeys::InstallKeys(std::string secret)
+    : secret_(std::move(secret))
+{
+    if (secret_.empty()) {
+        throw std::invalid_argument("The key-signing secret is empty.");
+    }
+}
+
+std::string InstallKeys::tagOf(std::string_view randomHex) const
+{
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    if (!HMAC(EVP_sha256(), secret_.data(), static_cast<int>(secret_.size()),
+              reinterpret_cast<const unsigned char*>(randomHex.data()), randomHex.size(), digest, &length)) {
+        throw std::runtime_error("HMAC-SHA256 failed");
+    }
+    return toHex(std::string_view(reinterpret_cast<const char*>(digest), kTagBytes));
+}
+
+std::string InstallKeys::issue() const
+{
+    const std::string randomHex = toHex(osRandomBytes(kRandomBytes));
+    return std::string(kPrefix) + randomHex + "." + tagOf(randomHex);
+}
+
+bool InstallKeys::verify(std::string_view key) const
+{
+    if (key.size() != kPrefix.size() + kRandomBytes * 2 + 1 + kTagBytes * 2 || !key.starts_with(kPrefix)) {
+        return false;
+    }
+    const auto randomHex = key.substr(kPrefix.size(), kRandomBytes * 2);
+    const auto tag = key.substr(kPrefix.size() + kRandomBytes * 2 + 1);
+    if (key[kPrefix.size() + kRandomBytes * 2] != '.') {
+        return false;
+    }
+    const std::string expected = tagOf(randomHex);
+    return CRYPTO_memcmp(expected.data(), tag.data(), expected.size()) == 0;
+}
+
+std::string InstallKeys::hashOf(std::string_view key)
+{
+    unsigned char digest[SHA256_DIGEST_LENGTH];
+    SHA256(reinterpret_cast<const unsigned char*>(key.data()), key.size(), digest);
+    return toHex(std::string_view(reinterpret_cast<const char*>(digest), sizeof digest));
+}
+
+}  // namespace plumcrest::server

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace plumcrest::server {
+
+// Anonymized install keys: "pk1." + 128 random bits from the OS + "." + an HMAC-SHA256 tag over
+// them made with the server secret, all hex. A key is verified without any store read; the store
+// keeps only hashOf(key).
+class InstallKeys {
+public:
+    explicit InstallKeys(std::string secret);
+
+    std::string issue() const;
+    bool verify(std::string_view key) const;
+
+    static std::string hashOf(std::string_view key);
+
+private:
+    std::string tagOf(std::string_view randomHex) const;
+
+    std::string secret_;
+};
+
+// Fills `size` bytes from the operating system's random source; throws std::system_error.
+std::string osRandomBytes(std::size_t size);
+
+std::string toHex(std::string_view bytes);
+
+}  // namespace plumcrest::server

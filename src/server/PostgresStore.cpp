@@ -1,0 +1,242 @@
+#include "server/PostgresStore.h"
+
+#include "server/StoreSchema.h"
+
+#include <libpq-fe.h>
+
+#include <memory>
+#include <string_view>
+
+namespace plumcrest::server {
+
+namespace {
+
+// Any fixed number shared by every instance; it only names the migration lock.
+constexpr std::string_view kMigrationLock = "SELECT pg_advisory_xact_lock(74012953)";
+
+using Result = std::unique_ptr<PGresult, decltype(&PQclear)>;
+
+Result run(pg_conn* connection, std::string_view sql, const std::vector<std::string>& parameters = {})
+{
+    std::vector<const char*> values;
+    values.reserve(parameters.size());
+    for (const auto& parameter : parameters) {
+        values.push_back(parameter.c_str());
+    }
+    Result result(PQexecParams(connection, std::string(sql).c_str(), static_cast<int>(values.size()), nullptr,
+                               values.data(), nullptr, nullptr, 0),
+                  &PQclear);
+    const auto status = result ? PQresultStatus(result.get()) : PGRES_FATAL_ERROR;
+    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
+        throw StoreError("PostgreSQL statement failed: " + std::string(PQerrorMessage(connection)));
+    }
+    return result;
+}
+
+std::int64_t integerAt(const Result& result, int row, int column)
+{
+    if (PQgetisnull(result.get(), row, column)) {
+        return 0;
+    }
+    return std::stoll(PQgetvalue(result.get(), row, column));
+}
+
+class Transaction {
+public:
+    explicit Transaction(pg_conn* connection)
+        : connection_(connection)
+    {
+        run(connection_, "BEGIN");
+    }
+    ~Transaction()
+    {
+        if (!done_) {
+            PQclear(PQexec(connection_, "ROLLBACK"));
+        }
+    }
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+    void commit()
+    {
+        run(connection_, "COMMIT");
+        done_ = true;
+    }
+
+private:
+    pg_conn* connection_;
+    bool done_ = false;
+};
+
+pg_conn* connect(const std::string& connectionString)
+{
+    pg_conn* connection = PQconnectdb(connectionString.c_str());
+    if (PQstatus(connection) != CONNECTION_OK) {
+        const std::string why = connection ? PQerrorMessage(connection) : "out of memory";
+        PQfinish(connection);
+        throw StoreError("PostgreSQL connection failed: " + why);
+    }
+    // Notices ("relation already exists, skipping") are not the operator's concern.
+    PQsetNoticeProcessor(connection, [](void*, const char*) {}, nullptr);
+    return connection;
+}
+
+int currentVersion(pg_conn* connection)
+{
+    const auto result = run(connection, "SELECT MAX(version) FROM schema_version");
+    return static_cast<int>(integerAt(result, 0, 0));
+}
+
+void migrate(pg_conn* connection)
+{
+    Transaction transaction(connection);
+    run(connection, kMigrationLock);
+    run(connection, kCreateVersionTable);
+    const auto& migrations = storeMigrations();
+    int version = currentVersion(connection);
+    if (version > static_cast<int>(migrations.size())) {
+        throw StoreError("The PostgreSQL store has schema version " + std::to_string(version) +
+                         ", newer than this program knows.");
+    }
+    for (; version < static_cast<int>(migrations.size()); ++version) {
+        for (const auto sql : migrations[static_cast<std::size_t>(version)]) {
+            run(connection, sql);
+        }
+    }
+    run(connection, "DELETE FROM schema_version");
+    run(connection, "INSERT INTO schema_version (version) VALUES ($1::integer)", {std::to_string(version)});
+    transaction.commit();
+}
+
+// A connection whose server went away is reopened before use, so a database restart costs the
+// requests in flight, not the rest of the process's life.
+void ensureConnected(pg_conn* connection)
+{
+    if (PQstatus(connection) == CONNECTION_OK) {
+        return;
+    }
+    PQreset(connection);
+    if (PQstatus(connection) != CONNECTION_OK) {
+        throw StoreError("PostgreSQL connection lost: " + std::string(PQerrorMessage(connection)));
+    }
+}
+
+}  // namespace
+
+class PostgresStore::Lease {
+public:
+    explicit Lease(PostgresStore& store)
+        : store_(store)
+        , connection_(store.acquire())
+    {
+        ensureConnected(connection_);
+    }
+    ~Lease() { store_.release(connection_); }
+    Lease(const Lease&) = delete;
+    Lease& operator=(const Lease&) = delete;
+    pg_conn* get() const { return connection_; }
+
+private:
+    PostgresStore& store_;
+    pg_conn* connection_;
+};
+
+PostgresStore::PostgresStore(std::string connectionString, int connections)
+    : connectionString_(std::move(connectionString))
+{
+    try {
+        for (int i = 0; i < std::max(connections, 1); ++i) {
+            all_.push_back(connect(connectionString_));
+        }
+        migrate(all_.front());
+    } catch (...) {
+        for (auto* connection : all_) {
+            PQfinish(connection);
+        }
+        throw;
+    }
+    idle_ = all_;
+}
+
+PostgresStore::~PostgresStore()
+{
+    for (auto* connection : all_) {
+        PQfinish(connection);
+    }
+}
+
+pg_conn* PostgresStore::acquire()
+{
+    std::unique_lock lock(mutex_);
+    available_.wait(lock, [this] { return !idle_.empty(); });
+    pg_conn* connection = idle_.back();
+    idle_.pop_back();
+    return connection;
+}
+
+void PostgresStore::release(pg_conn* connection)
+{
+    {
+        std::lock_guard lock(mutex_);
+        idle_.push_back(connection);
+    }
+    available_.notify_one();
+}
+
+void PostgresStore::recordInstall(const InstallRecord& install)
+{
+    Lease lease(*this);
+    run(lease.get(), "INSERT INTO installs (key_hash, browser, version, created_at) VALUES ($1, $2, $3, $4)",
+        {install.keyHash, install.browser, install.version, install.createdAt});
+}
+
+std::optional<ConversionCounts> PostgresStore::recordConversion(const std::string& keyHash, const std::string& day,
+                                                                const std::string& week)
+{
+    Lease lease(*this);
+    pg_conn* connection = lease.get();
+    Transaction transaction(connection);
+    const auto total = run(connection,
+                           "UPDATE installs SET total_conversions = total_conversions + 1 WHERE key_hash = $1"
+                           " RETURNING total_conversions",
+                           {keyHash});
+    if (PQntuples(total.get()) == 0) {
+        return std::nullopt;
+    }
+    const auto daily = run(connection,
+                           "INSERT INTO daily_conversions (key_hash, day, conversions) VALUES ($1, $2, 1)"
+                           " ON CONFLICT (key_hash, day) DO UPDATE SET conversions = daily_conversions.conversions + 1"
+                           " RETURNING conversions",
+                           {keyHash, day});
+    const auto weekly = run(connection,
+                            "INSERT INTO weekly_conversions (key_hash, week, conversions) VALUES ($1, $2, 1)"
+                            " ON CONFLICT (key_hash, week) DO UPDATE SET conversions = weekly_conversions.conversions + 1"
+                            " RETURNING conversions",
+                            {keyHash, week});
+    transaction.commit();
+    return ConversionCounts{integerAt(daily, 0, 0), integerAt(weekly, 0, 0), integerAt(total, 0, 0)};
+}
+
+std::optional<ConversionCounts> PostgresStore::counts(const std::string& keyHash, const std::string& day,
+                                                      const std::string& week)
+{
+    Lease lease(*this);
+    const auto result = run(lease.get(),
+                            "SELECT i.total_conversions,"
+                            " (SELECT conversions FROM daily_conversions WHERE key_hash = $1 AND day = $2),"
+                            " (SELECT conversions FROM weekly_conversions WHERE key_hash = $1 AND week = $3)"
+                            " FROM installs i WHERE i.key_hash = $1",
+                            {keyHash, day, week});
+    if (PQntuples(result.get()) == 0) {
+        return std::nullopt;
+    }
+    return ConversionCounts{integerAt(result, 0, 1), integerAt(result, 0, 2), integerAt(result, 0, 0)};
+}
+
+int PostgresStore::schemaVersion()
+{
+    Lease lease(*this);
+    return currentVersion(lease.get());
+}
+
+}  // namespace plumcrest::server

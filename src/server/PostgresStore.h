@@ -1,0 +1,42 @@
+#pragma once
+
+#include "server/Store.h"
+
+#include <condition_variable>
+#include <mutex>
+#include <string>
+#include <vector>
+
+struct pg_conn;
+
+namespace plumcrest::server {
+
+// PostgreSQL through libpq: a small pool of connections, parameterized statements only. Several
+// server instances may share one database; migrations take an advisory lock so only one runs them.
+class PostgresStore final : public Store {
+public:
+    explicit PostgresStore(std::string connectionString, int connections = 4);
+    ~PostgresStore() override;
+    PostgresStore(const PostgresStore&) = delete;
+    PostgresStore& operator=(const PostgresStore&) = delete;
+
+    void recordInstall(const InstallRecord& install) override;
+    std::optional<ConversionCounts> recordConversion(const std::string& keyHash, const std::string& day,
+                                                     const std::string& week) override;
+    std::optional<ConversionCounts> counts(const std::string& keyHash, const std::string& day,
+                                           const std::string& week) override;
+    int schemaVersion() override;
+
+private:
+    class Lease;
+    pg_conn* acquire();
+    void release(pg_conn* connection);
+
+    std::string connectionString_;
+    std::mutex mutex_;
+    std::condition_variable available_;
+    std::vector<pg_conn*> idle_;
+    std::vector<pg_conn*> all_;
+};
+
+}  // namespace plumcrest::server

@@ -1,0 +1,75 @@
+#include "server/ReferenceDay.h"
+
+#include "model/UnicodeText.h"
+
+#include <unicode/timezone.h>
+#include <unicode/unistr.h>
+
+#include <cstdio>
+
+namespace plumcrest::server {
+
+namespace {
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+int digitsAt(std::string_view text, std::size_t from, std::size_t count)
+{
+    int value = 0;
+    for (std::size_t i = from; i < from + count; ++i) {
+        value = value * 10 + (text[i] - '0');
+    }
+    return value;
+}
+
+}  // namespace
+
+std::optional<std::chrono::year_month_day> parseReferenceDate(std::string_view text)
+{
+    if (text.size() != 10 || text[4] != '-' || text[7] != '-') {
+        return std::nullopt;
+    }
+    for (const std::size_t i : {0, 1, 2, 3, 5, 6, 8, 9}) {
+        if (!isDigit(text[i])) {
+            return std::nullopt;
+        }
+    }
+    const std::chrono::year_month_day day{std::chrono::year{digitsAt(text, 0, 4)},
+                                          std::chrono::month{static_cast<unsigned>(digitsAt(text, 5, 2))},
+                                          std::chrono::day{static_cast<unsigned>(digitsAt(text, 8, 2))}};
+    if (!day.ok()) {
+        return std::nullopt;
+    }
+    return day;
+}
+
+std::string isoWeekOf(std::chrono::year_month_day day)
+{
+    using namespace std::chrono;
+    const sys_days date{day};
+    const unsigned isoWeekday = weekday{date}.iso_encoding();
+    const sys_days thursday = date + days{4 - static_cast<int>(isoWeekday)};
+    const year weekYear = year_month_day{thursday}.year();
+    const auto week = (thursday - sys_days{weekYear / January / 1}).count() / 7 + 1;
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d-W%02d", static_cast<int>(weekYear), static_cast<int>(week));
+    return text;
+}
+
+bool isKnownTimeZone(std::string_view id)
+{
+    if (id.empty() || !isValidUtf8(id)) {
+        return false;
+    }
+    const auto unicodeId = icu::UnicodeString::fromUTF8(icu::StringPiece(id.data(), static_cast<int32_t>(id.size())));
+    icu::UnicodeString canonical;
+    UBool isSystemId = false;
+    UErrorCode status = U_ZERO_ERROR;
+    icu::TimeZone::getCanonicalID(unicodeId, canonical, isSystemId, status);
+    return U_SUCCESS(status) && isSystemId && canonical != icu::UnicodeString(u"Etc/Unknown");
+}
+
+}  // namespace plumcrest::server

@@ -1,0 +1,292 @@
+#include "server/SqliteStore.h"
+
+#include "server/StoreSchema.h"
+
+#include <sqlite3.h>
+
+#include <string_view>
+
+namespace plumcrest::server {
+
+namespace {
+
+// Long enough for any queue of writers on one machine; a lock held longer than this is a fault.
+constexpr int kBusyTimeoutMs = 10000;
+
+[[noreturn]] void fail(sqlite3* db, std::string_view what)
+{
+    throw StoreError("SQLite " + std::string(what) + ": " + (db ? sqlite3_errmsg(db) : "out of memory"));
+}
+
+void exec(sqlite3* db, std::string_view sql)
+{
+    if (sqlite3_exec(db, std::string(sql).c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
+        fail(db, "statement failed");
+    }
+}
+
+class Statement {
+public:
+    Statement(sqlite3* db, std::string_view sql)
+        : db_(db)
+    {
+        if (sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &stmt_, nullptr) != SQLITE_OK) {
+            fail(db, "prepare");
+        }
+    }
+    ~Statement() { sqlite3_finalize(stmt_); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    Statement& bind(int index, const std::string& value)
+    {
+        if (sqlite3_bind_text(stmt_, index, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT) != SQLITE_OK) {
+            fail(db_, "bind");
+        }
+        return *this;
+    }
+
+    // True when a row is ready, false when the statement has finished.
+    bool step()
+    {
+        const int rc = sqlite3_step(stmt_);
+        if (rc == SQLITE_ROW) {
+            return true;
+        }
+        if (rc == SQLITE_DONE) {
+            return false;
+        }
+        fail(db_, "step");
+    }
+
+    std::int64_t integer(int column) const { return sqlite3_column_int64(stmt_, column); }
+    bool isNull(int column) const { return sqlite3_column_type(stmt_, column) == SQLITE_NULL; }
+
+private:
+    sqlite3* db_;
+    sqlite3_stmt* stmt_ = nullptr;
+};
+
+// Rolls back unless committed, so an exception never leaves a transaction open on a pooled handle.
+class Transaction {
+public:
+    explicit Transaction(sqlite3* db)
+        : db_(db)
+    {
+        exec(db_, "BEGIN IMMEDIATE");
+    }
+    ~Transaction()
+    {
+        if (!done_) {
+            sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        }
+    }
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+    void commit()
+    {
+        exec(db_, "COMMIT");
+        done_ = true;
+    }
+
+private:
+    sqlite3* db_;
+    bool done_ = false;
+};
+
+sqlite3* open(const std::filesystem::path& file)
+{
+    sqlite3* db = nullptr;
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+    if (sqlite3_open_v2(file.c_str(), &db, flags, nullptr) != SQLITE_OK) {
+        const std::string why = db ? sqlite3_errmsg(db) : "out of memory";
+        sqlite3_close(db);
+        throw StoreError("SQLite cannot open " + file.string() + ": " + why);
+    }
+    sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    try {
+        exec(db, "PRAGMA journal_mode=WAL");
+        exec(db, "PRAGMA synchronous=NORMAL");
+        exec(db, "PRAGMA foreign_keys=ON");
+    } catch (...) {
+        sqlite3_close(db);
+        throw;
+    }
+    return db;
+}
+
+int currentVersion(sqlite3* db)
+{
+    Statement select(db, "SELECT MAX(version) FROM schema_version");
+    select.step();
+    return select.isNull(0) ? 0 : static_cast<int>(select.integer(0));
+}
+
+void migrate(sqlite3* db)
+{
+    Transaction transaction(db);
+    exec(db, kCreateVersionTable);
+    const auto& migrations = storeMigrations();
+    int version = currentVersion(db);
+    if (version > static_cast<int>(migrations.size())) {
+        throw StoreError("The SQLite store has schema version " + std::to_string(version) +
+                         ", newer than this program knows.");
+    }
+    for (; version < static_cast<int>(migrations.size()); ++version) {
+        for (const auto sql : migrations[static_cast<std::size_t>(version)]) {
+            exec(db, sql);
+        }
+    }
+    exec(db, "DELETE FROM schema_version");
+    exec(db, "INSERT INTO schema_version (version) VALUES (" + std::to_string(version) + ")");
+    transaction.commit();
+}
+
+std::optional<ConversionCounts> readCounts(sqlite3* db, const std::string& keyHash, const std::string& day,
+                                           const std::string& week)
+{
+    Statement select(db,
+                     "SELECT i.total_conversions,"
+                     " (SELECT conversions FROM daily_conversions WHERE key_hash = ?1 AND day = ?2),"
+                     " (SELECT conversions FROM weekly_conversions WHERE key_hash = ?1 AND week = ?3)"
+                     " FROM installs i WHERE i.key_hash = ?1");
+    select.bind(1, keyHash).bind(2, day).bind(3, week);
+    if (!select.step()) {
+        return std::nullopt;
+    }
+    return ConversionCounts{select.integer(1), select.integer(2), select.integer(0)};
+}
+
+}  // namespace
+
+class SqliteStore::Lease {
+public:
+    explicit Lease(SqliteStore& store)
+        : store_(store)
+        , db_(store.acquire())
+    {
+    }
+    ~Lease() { store_.release(db_); }
+    Lease(const Lease&) = delete;
+    Lease& operator=(const Lease&) = delete;
+    sqlite3* get() const { return db_; }
+
+private:
+    SqliteStore& store_;
+    sqlite3* db_;
+};
+
+SqliteStore::SqliteStore(const std::filesystem::path& file, int connections)
+{
+    if (file.has_parent_path()) {
+        std::filesystem::create_directories(file.parent_path());
+    }
+    try {
+        for (int i = 0; i < std::max(connections, 1); ++i) {
+            all_.push_back(open(file));
+            if (i == 0) {
+                migrate(all_.front());
+            }
+        }
+    } catch (...) {
+        for (auto* db : all_) {
+            sqlite3_close(db);
+        }
+        throw;
+    }
+    idle_ = all_;
+}
+
+SqliteStore::~SqliteStore()
+{
+    for (auto* db : all_) {
+        sqlite3_close(db);
+    }
+}
+
+sqlite3* SqliteStore::acquire()
+{
+    std::unique_lock lock(mutex_);
+    available_.wait(lock, [this] { return !idle_.empty(); });
+    sqlite3* db = idle_.back();
+    idle_.pop_back();
+    return db;
+}
+
+void SqliteStore::release(sqlite3* db)
+{
+    {
+        std::lock_guard lock(mutex_);
+        idle_.push_back(db);
+    }
+    available_.notify_one();
+}
+
+void SqliteStore::recordInstall(const InstallRecord& install)
+{
+    Lease lease(*this);
+    Transaction transaction(lease.get());
+    Statement insert(lease.get(),
+                     "INSERT INTO installs (key_hash, browser, version, created_at) VALUES (?1, ?2, ?3, ?4)");
+    insert.bind(1, install.keyHash).bind(2, install.browser).bind(3, install.version).bind(4, install.createdAt);
+    insert.step();
+    transaction.commit();
+}
+
+std::optional<ConversionCounts> SqliteStore::recordConversion(const std::string& keyHash, const std::string& day,
+                                                              const std::string& week)
+{
+    Lease lease(*this);
+    sqlite3* db = lease.get();
+    Transaction transaction(db);
+    ConversionCounts counts;
+    {
+        Statement total(db,
+                        "UPDATE installs SET total_conversions = total_conversions + 1 WHERE key_hash = ?1"
+                        " RETURNING total_conversions");
+        if (!total.bind(1, keyHash).step()) {
+            return std::nullopt;
+        }
+        counts.total = total.integer(0);
+        while (total.step()) {
+        }
+    }
+    {
+        Statement daily(db,
+                        "INSERT INTO daily_conversions (key_hash, day, conversions) VALUES (?1, ?2, 1)"
+                        " ON CONFLICT (key_hash, day) DO UPDATE SET conversions = conversions + 1"
+                        " RETURNING conversions");
+        daily.bind(1, keyHash).bind(2, day).step();
+        counts.day = daily.integer(0);
+        while (daily.step()) {
+        }
+    }
+    {
+        Statement weekly(db,
+                         "INSERT INTO weekly_conversions (key_hash, week, conversions) VALUES (?1, ?2, 1)"
+                         " ON CONFLICT (key_hash, week) DO UPDATE SET conversions = conversions + 1"
+                         " RETURNING conversions");
+        weekly.bind(1, keyHash).bind(2, week).step();
+        counts.week = weekly.integer(0);
+        while (weekly.step()) {
+        }
+    }
+    transaction.commit();
+    return counts;
+}
+
+std::optional<ConversionCounts> SqliteStore::counts(const std::string& keyHash, const std::string& day,
+                                                    const std::string& week)
+{
+    Lease lease(*this);
+    return readCounts(lease.get(), keyHash, day, week);
+}
+
+int SqliteStore::schemaVersion()
+{
+    Lease lease(*this);
+    return currentVersion(lease.get());
+}
+
+}  // namespace plumcrest::server

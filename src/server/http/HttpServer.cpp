@@ -1,0 +1,477 @@
+#include "server/http/HttpServer.h"
+
+#include <boost/asio.hpp>
+#include <boost/asio/ssl.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+#include <boost/beast/ssl.hpp>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <list>
+#include <mutex>
+#include <stdexcept>
+#include <thread>
+
+namespace plumcrest::server::http {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace bhttp = beast::http;
+namespace ssl = asio::ssl;
+using tcp = asio::ip::tcp;
+using Request = bhttp::request<bhttp::string_body>;
+using Response = bhttp::response<bhttp::string_body>;
+
+namespace {
+
+constexpr std::string_view kFunctionsPrefix = "/functions/v1/";
+constexpr std::string_view kBadHttp = "The request is not valid HTTP. Update the app, then try again.";
+// Mozilla's "intermediate" configuration for TLS 1.2; TLS 1.3 keeps OpenSSL's suites.
+constexpr const char* kTls12Ciphers =
+    "ECDHE-ECDSA-AES128-GCM-SHA256:ECDHE-RSA-AES128-GCM-SHA256:ECDHE-ECDSA-AES256-GCM-SHA384:"
+    "ECDHE-RSA-AES256-GCM-SHA384:ECDHE-ECDSA-CHACHA20-POLY1305:ECDHE-RSA-CHACHA20-POLY1305:"
+    "DHE-RSA-AES128-GCM-SHA256:DHE-RSA-AES256-GCM-SHA384:DHE-RSA-CHACHA20-POLY1305";
+// Headers beyond this are not a client of ours.
+constexpr std::uint32_t kHeaderLimit = 8 * 1024;
+
+// The name the access log shows: one of the known routes, never the raw target.
+std::string routeName(std::string_view target)
+{
+    if (target == "/healthz") {
+        return "healthz";
+    }
+    if (target.starts_with(kFunctionsPrefix)) {
+        const auto name = target.substr(kFunctionsPrefix.size());
+        if (name == BackendService::kInstallFunction || name == BackendService::kConversionFunction) {
+            return std::string(name);
+        }
+    }
+    return "unknown";
+}
+
+bool isJsonContentType(std::string_view value)
+{
+    value = value.substr(0, value.find(';'));
+    while (!value.empty() && (value.back() == ' ' || value.back() == '\t')) {
+        value.remove_suffix(1);
+    }
+    while (!value.empty() && (value.front() == ' ' || value.front() == '\t')) {
+        value.remove_prefix(1);
+    }
+    return beast::iequals(value, "application/json");
+}
+
+std::string logTimestamp()
+{
+    const auto now = std::chrono::system_clock::now();
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+    const auto millis = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
+    std::tm parts{};
+    gmtime_r(&seconds, &parts);
+    char text[40];
+    const auto length = std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &parts);
+    std::snprintf(text + length, sizeof text - length, ".%03dZ", static_cast<int>(millis));
+    return text;
+}
+
+class AccessLog {
+public:
+    void write(std::string_view function, int status, std::chrono::steady_clock::duration latency)
+    {
+        const double ms = std::chrono::duration<double, std::milli>(latency).count();
+        std::lock_guard lock(mutex_);
+        std::fprintf(stderr, "%s %.*s %d %.3fms\n", logTimestamp().c_str(), static_cast<int>(function.size()),
+                     function.data(), status, ms);
+    }
+
+private:
+    std::mutex mutex_;
+};
+
+// Bytes already taken off the socket: TLS records read ahead into OpenSSL's input, or decrypted
+// and not yet consumed. Waiting on the socket would miss them.
+template <class Stream>
+bool hasBufferedInput(Stream& stream)
+{
+    if constexpr (std::is_same_v<Stream, beast::tcp_stream>) {
+        return false;
+    } else {
+        SSL* ssl = stream.native_handle();
+        return SSL_pending(ssl) > 0 || BIO_ctrl_pending(SSL_get_rbio(ssl)) > 0;
+    }
+}
+
+struct Connection {
+    virtual ~Connection() = default;
+    virtual void closeIfIdle() = 0;
+};
+
+template <class Stream>
+struct StreamConnection final : Connection {
+    template <class... Args>
+    explicit StreamConnection(Args&&... args)
+        : stream(std::forward<Args>(args)...)
+    {
+    }
+
+    void closeIfIdle() override
+    {
+        asio::post(stream.get_executor(), [this, self = keepAlive.lock()] {
+            if (self && !busy) {
+                beast::get_lowest_layer(stream).close();
+            }
+        });
+    }
+
+    Stream stream;
+    bool busy = false;
+    std::weak_ptr<Connection> keepAlive;
+};
+
+}  // namespace
+
+class HttpServer::Impl {
+public:
+    Impl(ServerConfig config, BackendService& service)
+        : config_(std::move(config))
+        , service_(service)
+        , perAddress_(config_.ratePerAddress)
+        , acceptor_(ioc_)
+        , signals_(ioc_, SIGTERM, SIGINT)
+    {
+        if (config_.tls()) {
+            tls_.emplace(ssl::context::tls_server);
+            tls_->set_options(ssl::context::default_workarounds | ssl::context::no_sslv2 | ssl::context::no_sslv3 |
+                              ssl::context::no_tlsv1 | ssl::context::no_tlsv1_1 | ssl::context::single_dh_use);
+            SSL_CTX_set_min_proto_version(tls_->native_handle(), TLS1_2_VERSION);
+            if (SSL_CTX_set_cipher_list(tls_->native_handle(), kTls12Ciphers) != 1) {
+                throw std::runtime_error("the TLS cipher list is not supported by this OpenSSL");
+            }
+            boost::system::error_code ec;
+            tls_->use_certificate_chain_file(config_.tlsCertificate, ec);
+            if (ec) {
+                throw std::runtime_error("cannot load the TLS certificate " + config_.tlsCertificate + ": " + ec.message());
+            }
+            tls_->use_private_key_file(config_.tlsKey, ssl::context::pem, ec);
+            if (ec) {
+                throw std::runtime_error("cannot load the TLS key " + config_.tlsKey + ": " + ec.message());
+            }
+        }
+    }
+
+    unsigned short bind()
+    {
+        boost::system::error_code ec;
+        tcp::resolver resolver(ioc_);
+        const auto results = resolver.resolve(config_.host, std::to_string(config_.port),
+                                              tcp::resolver::passive | tcp::resolver::numeric_service, ec);
+        if (ec || results.empty()) {
+            throw std::runtime_error("cannot resolve " + config_.host + ": " + ec.message());
+        }
+        const tcp::endpoint endpoint = *results.begin();
+        if (!config_.tls() && !endpoint.address().is_loopback()) {
+            throw std::runtime_error("plain HTTP is only served on a loopback address; give --tls-cert and --tls-key");
+        }
+        acceptor_.open(endpoint.protocol());
+        acceptor_.set_option(asio::socket_base::reuse_address(true));
+        acceptor_.bind(endpoint, ec);
+        if (ec) {
+            throw std::runtime_error("cannot listen on " + config_.host + ":" + std::to_string(config_.port) + ": " +
+                                     ec.message());
+        }
+        acceptor_.listen(asio::socket_base::max_listen_connections);
+        return acceptor_.local_endpoint().port();
+    }
+
+    void run()
+    {
+        signals_.async_wait([this](const boost::system::error_code& ec, int) {
+            if (!ec) {
+                drain();
+            }
+        });
+        asio::co_spawn(ioc_, accept(), asio::detached);
+        const unsigned threads = std::max(2u, std::thread::hardware_concurrency());
+        std::vector<std::thread> pool;
+        for (unsigned i = 1; i < threads; ++i) {
+            pool.emplace_back([this] { ioc_.run(); });
+        }
+        ioc_.run();
+        for (auto& thread : pool) {
+            thread.join();
+        }
+    }
+
+private:
+    void drain()
+    {
+        draining_ = true;
+        boost::system::error_code ignored;
+        acceptor_.close(ignored);
+        {
+            std::lock_guard lock(connectionsMutex_);
+            for (const auto& weak : connections_) {
+                if (const auto connection = weak.lock()) {
+                    connection->closeIfIdle();
+                }
+            }
+        }
+        // Requests in flight get one more timeout period; then the process stops regardless.
+        auto deadline = std::make_shared<asio::steady_timer>(ioc_, std::chrono::seconds(config_.timeoutSeconds));
+        deadline->async_wait([this, deadline](const boost::system::error_code& ec) {
+            if (!ec) {
+                ioc_.stop();
+            }
+        });
+        {
+            std::lock_guard lock(connectionsMutex_);
+            drainTimer_ = deadline;
+        }
+        finishDrainIfDone();
+    }
+
+    void finishDrainIfDone()
+    {
+        if (!draining_) {
+            return;
+        }
+        std::lock_guard lock(connectionsMutex_);
+        if (live_ == 0 && drainTimer_) {
+            asio::post(ioc_, [timer = drainTimer_] { timer->cancel(); });
+        }
+    }
+
+    asio::awaitable<void> accept()
+    {
+        for (;;) {
+            auto [ec, socket] = co_await acceptor_.async_accept(asio::make_strand(ioc_), asio::as_tuple(asio::use_awaitable));
+            if (ec) {
+                if (!acceptor_.is_open()) {
+                    co_return;
+                }
+                continue;
+            }
+            if (live_.load() >= config_.maxConnections) {
+                boost::system::error_code ignored;
+                socket.close(ignored);
+                continue;
+            }
+            if (tls_) {
+                spawn(std::make_shared<StreamConnection<beast::ssl_stream<beast::tcp_stream>>>(std::move(socket), *tls_));
+            } else {
+                spawn(std::make_shared<StreamConnection<beast::tcp_stream>>(std::move(socket)));
+            }
+        }
+    }
+
+    template <class Stream>
+    void spawn(std::shared_ptr<StreamConnection<Stream>> connection)
+    {
+        connection->keepAlive = connection;
+        {
+            std::lock_guard lock(connectionsMutex_);
+            ++live_;
+            connections_.remove_if([](const auto& weak) { return weak.expired(); });
+            connections_.push_back(connection);
+        }
+        auto executor = connection->stream.get_executor();
+        asio::co_spawn(executor, serve(connection), [this](const std::exception_ptr&) {
+            {
+                std::lock_guard lock(connectionsMutex_);
+                --live_;
+            }
+            finishDrainIfDone();
+        });
+    }
+
+    template <class Stream>
+    asio::awaitable<void> handshake(StreamConnection<Stream>& connection)
+    {
+        if constexpr (!std::is_same_v<Stream, beast::tcp_stream>) {
+            beast::get_lowest_layer(connection.stream).expires_after(std::chrono::seconds(config_.timeoutSeconds));
+            auto [ec] = co_await connection.stream.async_handshake(ssl::stream_base::server,
+                                                                   asio::as_tuple(asio::use_awaitable));
+            if (ec) {
+                throw boost::system::system_error(ec);
+            }
+        }
+        co_return;
+    }
+
+    template <class Stream>
+    asio::awaitable<void> serve(std::shared_ptr<StreamConnection<Stream>> connection)
+    {
+        auto& stream = connection->stream;
+        const auto timeout = std::chrono::seconds(config_.timeoutSeconds);
+        boost::system::error_code endpointError;
+        const auto peer = beast::get_lowest_layer(stream).socket().remote_endpoint(endpointError);
+        const std::string address = endpointError ? std::string("unknown") : peer.address().to_string();
+        try {
+            co_await handshake(*connection);
+        } catch (const boost::system::system_error&) {
+            co_return;
+        }
+        beast::flat_buffer buffer;
+        for (;;) {
+            if (draining_) {
+                break;
+            }
+            // A connection counts as idle, and is closed by a drain, only until the first byte of
+            // its next request arrives.
+            if (buffer.size() == 0 && !hasBufferedInput(stream)) {
+                connection->busy = false;
+                beast::get_lowest_layer(stream).expires_after(timeout);
+                auto [waitError] = co_await beast::get_lowest_layer(stream).socket().async_wait(
+                    tcp::socket::wait_read, asio::as_tuple(asio::use_awaitable));
+                if (waitError || draining_) {
+                    break;
+                }
+            }
+            connection->busy = true;
+            bhttp::request_parser<bhttp::string_body> parser;
+            parser.body_limit(config_.maxBody);
+            parser.header_limit(kHeaderLimit);
+            beast::get_lowest_layer(stream).expires_after(timeout);
+            auto [readError, bytes] = co_await bhttp::async_read(stream, buffer, parser, asio::as_tuple(asio::use_awaitable));
+            const auto started = std::chrono::steady_clock::now();
+            if (readError == bhttp::error::end_of_stream || readError == asio::error::operation_aborted ||
+                readError == beast::error::timeout || readError == asio::error::eof ||
+                readError == ssl::error::stream_truncated || (readError && bytes == 0 && !parser.got_some())) {
+                break;
+            }
+            if (readError) {
+                const bool tooLarge = readError == bhttp::error::body_limit;
+                Response response{tooLarge ? bhttp::status::payload_too_large : bhttp::status::bad_request, 11};
+                response.set(bhttp::field::content_type, "text/plain; charset=utf-8");
+                response.body() = tooLarge ? std::string(answers::kBodyTooLarge) : std::string(kBadHttp);
+                response.keep_alive(false);
+                response.prepare_payload();
+                auto [writeError, written] = co_await bhttp::async_write(stream, response, asio::as_tuple(asio::use_awaitable));
+                const auto target = parser.is_header_done() ? parser.get().target() : beast::string_view();
+                log_.write(routeName(std::string_view(target.data(), target.size())), response.result_int(),
+                           std::chrono::steady_clock::now() - started);
+                if (!writeError) {
+                    co_await discardRest(stream);
+                }
+                break;
+            }
+            Request request = parser.release();
+            std::string function;
+            Response response = answer(request, address, function);
+            response.keep_alive(request.keep_alive() && !draining_);
+            response.prepare_payload();
+            auto [writeError, written] = co_await bhttp::async_write(stream, response, asio::as_tuple(asio::use_awaitable));
+            log_.write(function, response.result_int(), std::chrono::steady_clock::now() - started);
+            if (writeError || !response.keep_alive()) {
+                break;
+            }
+        }
+        beast::get_lowest_layer(stream).expires_after(timeout);
+        if constexpr (std::is_same_v<Stream, beast::tcp_stream>) {
+            boost::system::error_code ignored;
+            stream.socket().shutdown(tcp::socket::shutdown_send, ignored);
+        } else {
+            co_await stream.async_shutdown(asio::as_tuple(asio::use_awaitable));
+        }
+    }
+
+    // After refusing a request whose body is still arriving, reads it away before closing:
+    // closing with unread data resets the connection and the client would lose the answer.
+    template <class Stream>
+    asio::awaitable<void> discardRest(Stream& stream)
+    {
+        beast::get_lowest_layer(stream).expires_after(std::chrono::seconds(config_.timeoutSeconds));
+        std::vector<char> scratch(64 * 1024);
+        for (;;) {
+            auto [ec, n] = co_await stream.async_read_some(asio::buffer(scratch), asio::as_tuple(asio::use_awaitable));
+            if (ec) {
+                co_return;
+            }
+        }
+    }
+
+    Response textResponse(unsigned version, int status, std::string_view line)
+    {
+        Response response{static_cast<bhttp::status>(status), version};
+        response.set(bhttp::field::content_type, "text/plain; charset=utf-8");
+        response.body() = std::string(line);
+        return response;
+    }
+
+    Response answer(const Request& request, const std::string& address, std::string& function)
+    {
+        const std::string_view target(request.target().data(), request.target().size());
+        if (target == "/healthz") {
+            function = "healthz";
+            if (request.method() != bhttp::verb::get) {
+                auto response = textResponse(request.version(), 405, answers::kMethodNotAllowed);
+                response.set(bhttp::field::allow, "GET");
+                return response;
+            }
+            return textResponse(request.version(), 200, "ok");
+        }
+        function = routeName(target);
+        if (function == "unknown") {
+            return textResponse(request.version(), 404, answers::kUnknownFunction);
+        }
+        if (const auto wait = perAddress_.acquire(address)) {
+            auto response = textResponse(request.version(), 429, answers::kRateLimited);
+            response.set(bhttp::field::retry_after, std::to_string(*wait));
+            return response;
+        }
+        if (request.method() != bhttp::verb::post) {
+            auto response = textResponse(request.version(), 405, answers::kMethodNotAllowed);
+            response.set(bhttp::field::allow, "POST");
+            return response;
+        }
+        const auto contentType = request[bhttp::field::content_type];
+        if (!isJsonContentType(std::string_view(contentType.data(), contentType.size()))) {
+            return textResponse(request.version(), 415, answers::kNotJson);
+        }
+        const ServiceResponse result = service_.handle(function, request.body());
+        Response response{static_cast<bhttp::status>(result.status), request.version()};
+        response.set(bhttp::field::content_type, result.contentType);
+        for (const auto& [header, value] : result.headers) {
+            response.set(header, value);
+        }
+        response.body() = result.body;
+        return response;
+    }
+
+    ServerConfig config_;
+    BackendService& service_;
+    RateLimiter perAddress_;
+    AccessLog log_;
+    asio::io_context ioc_;
+    std::optional<ssl::context> tls_;
+    tcp::acceptor acceptor_;
+    asio::signal_set signals_;
+    std::atomic<bool> draining_{false};
+    std::atomic<int> live_{0};
+    std::mutex connectionsMutex_;
+    std::list<std::weak_ptr<Connection>> connections_;
+    std::shared_ptr<asio::steady_timer> drainTimer_;
+};
+
+HttpServer::HttpServer(ServerConfig config, BackendService& service)
+    : impl_(std::make_unique<Impl>(std::move(config), service))
+{
+}
+
+HttpServer::~HttpServer() = default;
+
+unsigned short HttpServer::bind()
+{
+    return impl_->bind();
+}
+
+void HttpServer::run()
+{
+    impl_->run();
+}
+
+}  // namespace plumcrest::server::http

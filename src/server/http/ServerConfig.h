@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace plumcrest::server::http {
+
+struct ServerConfig {
+    std::string host = "127.0.0.1";
+    std::uint16_t port = 8443;
+    std::string tlsCertificate;  // empty: plain HTTP, loopback only
+    std::string tlsKey;
+    std::string store;  // "sqlite:PATH" or a libpq connection string "postgresql://…"
+    std::string secretFile;
+    int ratePerKey = 60;
+    int ratePerAddress = 600;
+    std::size_t maxBody = 65536;
+    int maxConnections = 1024;
+    int timeoutSeconds = 10;
+
+    bool tls() const { return !tlsCertificate.empty(); }
+    bool sqlite() const { return store.starts_with("sqlite:"); }
+    std::string sqlitePath() const { return store.substr(7); }
+};
+
+struct ShowHelp {};
+
+struct ConfigError {
+    std::string message;
+};
+
+using Environment = std::function<std::optional<std::string>(const std::string& name)>;
+
+std::optional<std::string> processEnvironment(const std::string& name);
+
+// Each setting comes from its flag, else its environment variable, else its default.
+std::variant<ServerConfig, ShowHelp, ConfigError> parseServerConfig(const std::vector<std::string>& arguments,
+                                                                     const Environment& environment = processEnvironment);
+
+std::string serverHelp();
+
+}  // namespace plumcrest::server::http

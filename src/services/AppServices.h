@@ -1,0 +1,66 @@
+#pragma once
+
+#include "backend/APIClient.h"
+#include "model/CalendarDestinationLink.h"
+#include "model/CalendarEventDetails.h"
+#include "platform/CalendarStore.h"
+#include "platform/MainBundle.h"
+#include "platform/PreferenceStore.h"
+#include "platform/Workspace.h"
+#include "protocol/WireMessages.h"
+#include "services/EventDateResolution.h"
+
+#include <QCoroTask>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace plumcrest {
+
+// Everything the view model and the help window need from the outside world: registration and
+// conversion with the backend, the local calendar and the openers. Lives on the main thread;
+// its asynchronous operations resume there. Failures are thrown: AppError, PlatformFailure, or
+// the JSON reader's JsonDecodeError.
+class AppServices {
+public:
+    struct Ports {
+        std::shared_ptr<PreferenceStore> defaults;
+        std::shared_ptr<CalendarStore> eventStore;
+        std::shared_ptr<Workspace> workspace;
+        std::shared_ptr<MainBundle> mainBundle;
+        // The zone an event without a usable zone of its own is read in.
+        CurrentTimeZone currentTimeZone = systemTimeZone;
+    };
+
+    AppServices(Ports ports, APIClient apiClient);
+
+    // Registration and conversion.
+    QCoro::Task<std::string> ensureRegistered();
+    QCoro::Task<TextConversionResponse> convertSelection(std::string text);
+
+    // Dates and web links of an event; both throw AppError::invalidDates().
+    ResolvedDateRange resolvedDateRange(const CalendarEventDetails& details) const;
+    std::vector<CalendarDestinationLink> calendarLinks(const CalendarEventDetails& details) const;
+
+    // Local calendar.
+    QCoro::Task<void> saveToCalendar(CalendarEventDetails details);
+    QCoro::Task<bool> requestCalendarPermissionIfNeeded();
+    std::string calendarPermissionStatusText() const;
+
+    // Openers; they report nothing.
+    void openCalendarLink(const CalendarDestinationLink& link);
+    void openCalendarSettings();
+    void openAccessibilitySettings();
+    void openURL(const std::string& url);
+    QCoro::Task<void> openBugReport();
+
+private:
+    QCoro::Task<bool> requestCalendarAccess();
+    void openSettings(std::initializer_list<const char*> anchors);
+
+    Ports m_ports;
+    APIClient m_apiClient;
+};
+
+}  // namespace plumcrest

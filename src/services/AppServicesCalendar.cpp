@@ -1,0 +1,141 @@
+#include "services/AppServices.h"
+
+#include "model/AppError.h"
+#include "model/AppLinkDestination.h"
+#include "model/PlatformFailure.h"
+#include "services/CalendarLinks.h"
+
+#include <QFuture>
+#include <QPromise>
+
+#include <QCoroFuture>
+
+
+namespace plumcrest {
+
+namespace {
+
+constexpr const char* kPrivacyPane = "x-apple.systempreferences:com.apple.preference.security?";
+constexpr const char* kSecurityPaneFile = "file:///System/Library/PreferencePanes/Security.prefPane";
+
+struct AccessAnswer {
+    bool granted = false;
+    std::optional<std::string> error;
+};
+
+double millisecondsSinceEpoch(Instant instant)
+{
+    return static_cast<double>(instant.time_since_epoch().count());
+}
+
+}  // namespace
+
+QCoro::Task<bool> AppServices::requestCalendarAccess()
+{
+    // The store may answer on any thread; the future hands the answer back to this one.
+    auto promise = std::make_shared<QPromise<AccessAnswer>>();
+    QFuture<AccessAnswer> answered = promise->future();
+    promise->start();
+    m_ports.eventStore->requestWriteOnlyAccessToEvents([promise](bool granted, std::optional<std::string> error) {
+        promise->addResult(AccessAnswer{granted, std::move(error)});
+        promise->finish();
+    });
+    const AccessAnswer answer = co_await answered;
+    if (answer.error) {
+        throw PlatformFailure(*answer.error);
+    }
+    co_return answer.granted;
+}
+
+ResolvedDateRange AppServices::resolvedDateRange(const CalendarEventDetails& details) const
+{
+    return plumcrest::resolvedDateRange(details, m_ports.currentTimeZone);
+}
+
+std::vector<CalendarDestinationLink> AppServices::calendarLinks(const CalendarEventDetails& details) const
+{
+    return plumcrest::calendarLinks(details, m_ports.currentTimeZone);
+}
+
+QCoro::Task<void> AppServices::saveToCalendar(CalendarEventDetails details)
+{
+    if (!co_await requestCalendarAccess()) {
+        throw AppError::calendarPermissionDenied();
+    }
+    // Resolved only once access is granted, so a refusal is reported even for unusable dates.
+    const ResolvedDateRange range = resolvedDateRange(details);
+    CalendarEvent event;
+    event.calendar = m_ports.eventStore->defaultCalendarForNewEvents();
+    event.title = details.title;
+    event.location = details.location;
+    event.notes = details.description;
+    event.startDate = millisecondsSinceEpoch(range.startDate);
+    event.endDate = millisecondsSinceEpoch(range.endDate);
+    event.timeZone = range.timeZoneId();
+    m_ports.eventStore->save(event);
+}
+
+QCoro::Task<bool> AppServices::requestCalendarPermissionIfNeeded()
+{
+    co_return co_await requestCalendarAccess();
+}
+
+std::string AppServices::calendarPermissionStatusText() const
+{
+    switch (m_ports.eventStore->authorizationStatusForEvents()) {
+    case CalendarStore::notDetermined:
+        return "Not requested";
+    case CalendarStore::restricted:
+        return "Restricted";
+    case CalendarStore::denied:
+        return "Denied";
+    case CalendarStore::fullAccess:
+        return "Full access";
+    case CalendarStore::writeOnly:
+        return "Write only";
+    default:
+        return "Unknown";
+    }
+}
+
+void AppServices::openCalendarLink(const CalendarDestinationLink& link)
+{
+    if (link.url) {
+        m_ports.workspace->open(*link.url);
+    }
+}
+
+void AppServices::openSettings(std::initializer_list<const char*> anchors)
+{
+    for (const char* anchor : anchors) {
+        if (m_ports.workspace->open(std::string(kPrivacyPane) + anchor)) {
+            return;
+        }
+    }
+    m_ports.workspace->open(kSecurityPaneFile);
+}
+
+void AppServices::openCalendarSettings()
+{
+    openSettings({"Privacy_Calendars", "Privacy_Calendar"});
+}
+
+void AppServices::openAccessibilitySettings()
+{
+    openSettings({"Privacy_Accessibility"});
+}
+
+void AppServices::openURL(const std::string& url)
+{
+    m_ports.workspace->open(url);
+}
+
+QCoro::Task<void> AppServices::openBugReport()
+{
+    const std::string key = co_await ensureRegistered();
+    const std::string& page = AppLinkDestination::reportBugs();
+    const auto address = urlWithQuery(page, {{"reason", "bug"}, {"anonymized_key", key}});
+    m_ports.workspace->open(address.value_or(page));
+}
+
+}  // namespace plumcrest

@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# Runs the built plumcrest convert/add against the embedded backend in a throwaway home, and reads
+# the calendar file back with an independent parser (python3-icalendar).
+set -euo pipefail
+plumcrest=$1
+home=$(mktemp -d)
+trap 'rm -rf "$home"' EXIT
+export XDG_DATA_HOME=$home/data XDG_CONFIG_HOME=$home/config TZ=Europe/Berlin
+unset PLUMCREST_BACKEND_URL
+fail() { echo "FAIL: $*" >&2; exit 1; }
+text="Team sync tomorrow 10:00-11:00 in Room 4"
+tomorrow=$(date -d tomorrow +%F)
+
+# Readable output: the event and four destinations, no server anywhere.
+out=$("$plumcrest" convert "$text") || fail "convert exited $?"
+grep -q "^Title:       Team sync$" <<<"$out" || fail "title missing: $out"
+grep -q "^Start date:  $tomorrow$" <<<"$out" || fail "start date missing: $out"
+grep -q "^Start time:  10:00$" <<<"$out" || fail "start time missing: $out"
+grep -q "^Location:    Room 4$" <<<"$out" || fail "location missing: $out"
+[ "$(grep -c '^  ' <<<"$out")" = 4 ] || fail "not four destinations: $out"
+grep -q "^  Google Calendar: https://" <<<"$out" || fail "no Google address: $out"
+
+# JSON output keeps the response as received and the links as 'plumcrest links' prints them.
+json=$("$plumcrest" convert --json - <<<"$text") || fail "convert --json exited $?"
+/usr/bin/python3 - "$json" <<'PY' || fail "json output: $json"
+import json, sys
+value = json.loads(sys.argv[1])
+assert value["response"]["success"] is True
+assert value["response"]["total_conversions"] == 2, value["response"]
+assert [link["id"] for link in value["links"]] == ["apple", "google", "outlook", "yahoo"]
+assert value["links"][0]["url"] is None and value["links"][0]["kind"] == "nativeApple"
+PY
+
+# No decision on calendar access, no terminal and no --yes: nothing asked, nothing recorded, 4.
+status=0
+err=$(setsid "$plumcrest" add "$text" 2>&1 </dev/null >/dev/null) || status=$?
+[ "$status" = 4 ] || fail "add without --yes exited $status"
+grep -q -- "--yes" <<<"$err" || fail "message does not name --yes: $err"
+[ ! -e "$XDG_DATA_HOME/plumcrest/calendar-consent" ] || fail "a decision was recorded"
+[ ! -e "$XDG_DATA_HOME/plumcrest/calendar.ics" ] || fail "an event was written"
+
+# --yes saves; the file holds one VEVENT at the right instants in the right zone.
+out=$("$plumcrest" add --yes "$text") || fail "add --yes exited $?"
+grep -q "^Saved to $XDG_DATA_HOME/plumcrest/calendar.ics$" <<<"$out" || fail "no saved line: $out"
+/usr/bin/python3 - "$XDG_DATA_HOME/plumcrest/calendar.ics" "$tomorrow" <<'PY' || fail "calendar file"
+import sys, datetime, icalendar, zoneinfo
+calendar = icalendar.Calendar.from_ical(open(sys.argv[1], "rb").read())
+events = [c for c in calendar.walk("VEVENT")]
+assert len(events) == 1, events
+event = events[0]
+zone = zoneinfo.ZoneInfo("Europe/Berlin")
+day = datetime.date.fromisoformat(sys.argv[2])
+start = event.decoded("DTSTART")
+assert str(event["SUMMARY"]) == "Team sync" and str(event["LOCATION"]) == "Room 4", event
+assert event["DTSTART"].params["TZID"] == "Europe/Berlin"
+assert start == datetime.datetime.combine(day, datetime.time(10, 0), zone), start
+assert event.decoded("DTEND") - start == datetime.timedelta(hours=1)
+PY
+
+# The answer is remembered: the next add asks nothing.
+setsid "$plumcrest" add "Review Friday 3pm" </dev/null >/dev/null || fail "second add exited $?"
+
+# Usage and input errors.
+status=0; "$plumcrest" convert >/dev/null 2>&1 || status=$?
+[ "$status" = 1 ] || fail "convert without text exited $status"
+status=0; "$plumcrest" convert "   " >/dev/null 2>&1 || status=$?
+[ "$status" = 1 ] || fail "blank text exited $status"
+status=0; PLUMCREST_BACKEND_URL=http://example.com/functions/v1 "$plumcrest" convert x >/dev/null 2>&1 || status=$?
+[ "$status" = 1 ] || fail "invalid backend address exited $status"
+status=0; PLUMCREST_BACKEND_URL=https://127.0.0.1:9/functions/v1 "$plumcrest" convert x >/dev/null 2>&1 || status=$?
+[ "$status" = 3 ] || fail "unreachable backend exited $status"
+echo "convert and add: all checks passed"

@@ -1,0 +1,47 @@
+# Runs "plumcrest links" on each fixture and checks exit status, standard output and standard error.
+
+function(check_links name input_file expected_status expected_stdout stderr_regex)
+  set(args ${ARGN})
+  execute_process(COMMAND "${PLUMCREST}" links ${args}
+                  INPUT_FILE "${input_file}"
+                  RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err
+                  TIMEOUT 60)
+  set(ok TRUE)
+  if(NOT status STREQUAL "${expected_status}")
+    message(SEND_ERROR "${name}: exit status ${status}, expected ${expected_status}")
+    set(ok FALSE)
+  endif()
+  if(NOT out STREQUAL "${expected_stdout}")
+    message(SEND_ERROR "${name}: standard output was\n${out}\nexpected\n${expected_stdout}")
+    set(ok FALSE)
+  endif()
+  if(NOT err MATCHES "${stderr_regex}")
+    message(SEND_ERROR "${name}: standard error was\n${err}\nexpected to match\n${stderr_regex}")
+    set(ok FALSE)
+  endif()
+  if(ok)
+    message(STATUS "${name}: ok")
+  endif()
+endfunction()
+
+file(READ "${EXPECTED}/worked-example.out" worked_example_out)
+check_links("worked example" "${FIXTURES}/worked-example.json" 0 "${worked_example_out}" "^$")
+check_links("unusable dates" "${FIXTURES}/unusable-dates.json" 2 ""
+            "^The converted event is missing a valid start date\\.\n$")
+check_links("missing key" "${FIXTURES}/missing-key.json" 1 "" "not an event record.*\"timeZone\" is missing")
+check_links("number value" "${FIXTURES}/number-value.json" 1 "" "not an event record.*\"startTime\" must hold")
+check_links("not JSON" "${FIXTURES}/not-json.txt" 1 "" "not an event record.*not valid JSON")
+check_links("extra argument" "${FIXTURES}/worked-example.json" 1 "" "unexpected argument \"--now\".*Usage: plumcrest links" --now)
+
+execute_process(COMMAND "${PLUMCREST}" --help RESULT_VARIABLE status OUTPUT_VARIABLE out TIMEOUT 60)
+if(NOT status EQUAL 0 OR NOT out MATCHES "\n  links  ")
+  message(SEND_ERROR "--help: status ${status}, the links subcommand is not listed:\n${out}")
+endif()
+execute_process(COMMAND "${PLUMCREST}" --version RESULT_VARIABLE status OUTPUT_VARIABLE out TIMEOUT 60)
+if(NOT status EQUAL 0 OR NOT out MATCHES "^plumcrest [0-9]")
+  message(SEND_ERROR "--version: status ${status}, output:\n${out}")
+endif()
+execute_process(COMMAND "${PLUMCREST}" frobnicate RESULT_VARIABLE status ERROR_VARIABLE err TIMEOUT 60)
+if(NOT status EQUAL 1 OR NOT err MATCHES "unknown subcommand \"frobnicate\"")
+  message(SEND_ERROR "unknown subcommand: status ${status}, error:\n${err}")
+endif()

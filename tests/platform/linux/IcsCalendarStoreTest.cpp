@@ -1,0 +1,450 @@
+#include "platform/linux/IcsCalendarStore.h"
+
+#include "model/PlatformFailure.h"
+
+#include <boost/json.hpp>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace plumcrest {
+namespace {
+
+namespace fs = std::filesystem;
+namespace json = boost::json;
+
+constexpr double kSummerMorning = 1782892800000.0;  // 2026-07-01T08:00:00Z
+constexpr double kWinterMorning = 1768467600000.0;  // 2026-01-15T09:00:00Z
+constexpr double kHour = 3600000.0;
+
+std::string readFile(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void writeFile(const fs::path& path, const std::string& content)
+{
+    std::ofstream(path, std::ios::binary) << content;
+}
+
+// The file as python3-icalendar reads it (see read_ics.py).
+json::object readWithIcalendar(const fs::path& file)
+{
+    const std::string command = "/usr/bin/python3 " PLUMCREST_ICS_READER " '" + file.string() + "'";
+    FILE* pipe = ::popen(command.c_str(), "r");
+    EXPECT_NE(pipe, nullptr);
+    if (pipe == nullptr) {
+        return {};
+    }
+    std::string output;
+    char buffer[4096];
+    std::size_t count = 0;
+    while ((count = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) {
+        output.append(buffer, count);
+    }
+    const int status = ::pclose(pipe);
+    EXPECT_EQ(status, 0) << "the reader failed on " << file;
+    if (status != 0) {
+        return {};
+    }
+    return json::parse(output).as_object();
+}
+
+std::string str(const json::value& value)
+{
+    return value.is_string() ? json::value_to<std::string>(value) : "<" + json::serialize(value) + ">";
+}
+
+CalendarEvent event(std::string title, std::string zone, double start, double end)
+{
+    CalendarEvent e;
+    e.title = std::move(title);
+    e.location = "Room 4";
+    e.notes = "Agenda";
+    e.startDate = start;
+    e.endDate = end;
+    e.timeZone = std::move(zone);
+    return e;
+}
+
+class IcsCalendarStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string pattern = (fs::temp_directory_path() / "plumcrest-calendar-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        m_folder = pattern;
+        m_paths = {m_folder / "data" / "calendar.ics", m_folder / "data" / "calendar-consent"};
+    }
+
+    void TearDown() override { fs::remove_all(m_folder); }
+
+    IcsCalendarStore store(std::optional<bool> answer = true)
+    {
+        return IcsCalendarStore(
+            [this, answer] {
+                ++m_prompts;
+                return answer;
+            },
+            m_paths);
+    }
+
+    IcsCalendarStore grantedStore()
+    {
+        IcsCalendarStore granted = store(true);
+        granted.requestWriteOnlyAccessToEvents([](bool, std::optional<std::string>) {});
+        EXPECT_EQ(granted.authorizationStatusForEvents(), CalendarStore::writeOnly);
+        return granted;
+    }
+
+    struct Answer {
+        bool granted = false;
+        std::optional<std::string> error;
+        int calls = 0;
+    };
+
+    static Answer request(IcsCalendarStore& s)
+    {
+        Answer answer;
+        s.requestWriteOnlyAccessToEvents([&](bool granted, std::optional<std::string> error) {
+            answer.granted = granted;
+            answer.error = std::move(error);
+            ++answer.calls;
+        });
+        return answer;
+    }
+
+    std::set<std::string> folderEntries() const
+    {
+        std::set<std::string> names;
+        for (const auto& entry : fs::directory_iterator(m_paths.calendarFile.parent_path())) {
+            names.insert(entry.path().filename().string());
+        }
+        return names;
+    }
+
+    fs::path m_folder;
+    IcsCalendarStore::Paths m_paths;
+    int m_prompts = 0;
+};
+
+TEST_F(IcsCalendarStoreTest, AllowIsAskedOnceAndRemembered)
+{
+    IcsCalendarStore s = store(true);
+    EXPECT_EQ(s.authorizationStatusForEvents(), CalendarStore::notDetermined);
+    EXPECT_EQ(m_prompts, 0);
+
+    const Answer first = request(s);
+    EXPECT_EQ(first.calls, 1);
+    EXPECT_TRUE(first.granted);
+    EXPECT_FALSE(first.error);
+    EXPECT_EQ(s.authorizationStatusForEvents(), CalendarStore::writeOnly);
+
+    EXPECT_TRUE(request(s).granted);
+    IcsCalendarStore later = store(false);
+    EXPECT_EQ(later.authorizationStatusForEvents(), CalendarStore::writeOnly);
+    EXPECT_TRUE(request(later).granted);
+    EXPECT_EQ(m_prompts, 1);
+}
+
+TEST_F(IcsCalendarStoreTest, DontAllowIsRememberedAsDenied)
+{
+    IcsCalendarStore s = store(false);
+    const Answer first = request(s);
+    EXPECT_EQ(first.calls, 1);
+    EXPECT_FALSE(first.granted);
+    EXPECT_FALSE(first.error);
+    EXPECT_EQ(s.authorizationStatusForEvents(), CalendarStore::denied);
+
+    IcsCalendarStore later = store(true);
+    EXPECT_FALSE(request(later).granted);
+    EXPECT_EQ(later.authorizationStatusForEvents(), CalendarStore::denied);
+    EXPECT_EQ(m_prompts, 1);
+}
+
+TEST_F(IcsCalendarStoreTest, ADismissedQuestionRecordsNothingAndIsAskedAgain)
+{
+    IcsCalendarStore s = store(std::nullopt);
+    EXPECT_FALSE(request(s).granted);
+    EXPECT_EQ(s.authorizationStatusForEvents(), CalendarStore::notDetermined);
+    EXPECT_FALSE(fs::exists(m_paths.consentFile));
+    request(s);
+    EXPECT_EQ(m_prompts, 2);
+}
+
+TEST_F(IcsCalendarStoreTest, APromptThatCannotAskFailsTheRequestAndRecordsNothing)
+{
+    IcsCalendarStore s([]() -> std::optional<bool> { throw PlatformFailure("No terminal to ask; pass --yes."); },
+                       m_paths);
+    const Answer answer = request(s);
+    EXPECT_EQ(answer.calls, 1);
+    EXPECT_FALSE(answer.granted);
+    EXPECT_EQ(answer.error, "No terminal to ask; pass --yes.");
+    EXPECT_EQ(s.authorizationStatusForEvents(), CalendarStore::notDetermined);
+    EXPECT_FALSE(fs::exists(m_paths.consentFile));
+}
+
+TEST_F(IcsCalendarStoreTest, ARefusalCanBeUndoneByAskingAgain)
+{
+    IcsCalendarStore s = store(false);
+    request(s);
+    ASSERT_EQ(s.authorizationStatusForEvents(), CalendarStore::denied);
+
+    CalendarConsent consent(m_paths.consentFile);
+    EXPECT_EQ(consent.ask([] { return std::optional<bool>(); }), CalendarConsent::Answer::denied);
+    EXPECT_EQ(s.authorizationStatusForEvents(), CalendarStore::denied);
+    EXPECT_EQ(consent.ask([] { return std::optional<bool>(true); }), CalendarConsent::Answer::granted);
+    EXPECT_EQ(s.authorizationStatusForEvents(), CalendarStore::writeOnly);
+    EXPECT_TRUE(request(s).granted);
+}
+
+TEST_F(IcsCalendarStoreTest, AnAnswerThatCannotBeRecordedFailsTheRequest)
+{
+    fs::create_directories(m_folder / "blocked");
+    writeFile(m_folder / "blocked" / "file", "");
+    IcsCalendarStore s([] { return std::optional<bool>(true); },
+                       {m_paths.calendarFile, m_folder / "blocked" / "file" / "calendar-consent"});
+    const Answer answer = request(s);
+    EXPECT_EQ(answer.calls, 1);
+    EXPECT_FALSE(answer.granted);
+    ASSERT_TRUE(answer.error);
+    EXPECT_THAT(*answer.error, ::testing::HasSubstr("blocked/file"));
+    EXPECT_EQ(s.authorizationStatusForEvents(), CalendarStore::notDetermined);
+}
+
+TEST_F(IcsCalendarStoreTest, AnUnreadableConsentFileIsNotDetermined)
+{
+    fs::create_directories(m_paths.consentFile.parent_path());
+    writeFile(m_paths.consentFile, "yes please\n");
+    EXPECT_EQ(store().authorizationStatusForEvents(), CalendarStore::notDetermined);
+}
+
+TEST_F(IcsCalendarStoreTest, SavingWithoutConsentFailsAndWritesNothing)
+{
+    IcsCalendarStore s = store(false);
+    EXPECT_THROW(s.save(event("x", "UTC", kSummerMorning, kSummerMorning + kHour)), PlatformFailure);
+    request(s);
+    EXPECT_THROW(s.save(event("x", "UTC", kSummerMorning, kSummerMorning + kHour)), PlatformFailure);
+    EXPECT_FALSE(fs::exists(m_paths.calendarFile));
+}
+
+TEST_F(IcsCalendarStoreTest, DefaultPathsFollowXdgDataHome)
+{
+    const char* previous = std::getenv("XDG_DATA_HOME");
+    const std::string saved = previous ? previous : "";
+    ::setenv("XDG_DATA_HOME", m_folder.c_str(), 1);
+    const IcsCalendarStore::Paths paths = IcsCalendarStore::defaultPaths();
+    previous ? ::setenv("XDG_DATA_HOME", saved.c_str(), 1) : ::unsetenv("XDG_DATA_HOME");
+    EXPECT_EQ(paths.calendarFile, m_folder / "plumcrest" / "calendar.ics");
+    EXPECT_EQ(paths.consentFile.parent_path(), paths.calendarFile.parent_path());
+    EXPECT_EQ(store().defaultCalendarForNewEvents(), m_paths.calendarFile.string());
+}
+
+TEST_F(IcsCalendarStoreTest, AnIndependentParserReadsBackInstantsZonesAndTexts)
+{
+    IcsCalendarStore s = grantedStore();
+    const std::string nastyTitle = "Sync\nline two, with; a comma\\semicolon END:VEVENT\nBEGIN:VEVENT";
+    CalendarEvent berlin = event(nastyTitle, "Europe/Berlin", kSummerMorning, kSummerMorning + 1.5 * kHour);
+    berlin.location = "Caf\xC3\xA9 M\xC3\xBC" "ller; 2nd floor, room \"4\"";
+    berlin.notes = std::string(40, 'x') + " \xF0\x9F\x93\x85 " + "long notes that fold over several lines, "
+        "with \xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9 accents\nand a second line";
+    s.save(berlin);
+    s.save(event("Winter call", "America/New_York", kWinterMorning, kWinterMorning + kHour));
+    CalendarEvent utc = event("Empty fields", "UTC", kSummerMorning, kSummerMorning + kHour);
+    utc.location.clear();
+    utc.notes.clear();
+    s.save(utc);
+
+    const json::object read = readWithIcalendar(m_paths.calendarFile);
+    ASSERT_TRUE(read.contains("events"));
+    const json::array& events = read.at("events").as_array();
+    ASSERT_EQ(events.size(), 3u);
+    EXPECT_EQ(read.at("timezones"), json::value(json::array{"America/New_York", "Europe/Berlin"}));
+
+    const json::object& first = events[0].as_object();
+    EXPECT_EQ(str(first.at("SUMMARY")), nastyTitle);
+    EXPECT_EQ(str(first.at("LOCATION")), berlin.location);
+    EXPECT_EQ(str(first.at("DESCRIPTION")), berlin.notes);
+    EXPECT_EQ(str(first.at("DTSTART")), "2026-07-01T08:00:00Z");
+    EXPECT_EQ(str(first.at("DTEND")), "2026-07-01T09:30:00Z");
+    EXPECT_EQ(str(first.at("DTSTART_VTIMEZONE")), "2026-07-01T08:00:00Z");
+    EXPECT_EQ(str(first.at("DTEND_VTIMEZONE")), "2026-07-01T09:30:00Z");
+    EXPECT_EQ(str(first.at("DTSTART_TZID")), "Europe/Berlin");
+    EXPECT_EQ(str(first.at("DTEND_TZID")), "Europe/Berlin");
+
+    const json::object& second = events[1].as_object();
+    EXPECT_EQ(str(second.at("SUMMARY")), "Winter call");
+    EXPECT_EQ(str(second.at("DTSTART")), "2026-01-15T09:00:00Z");
+    EXPECT_EQ(str(second.at("DTEND")), "2026-01-15T10:00:00Z");
+    EXPECT_EQ(str(second.at("DTSTART_VTIMEZONE")), "2026-01-15T09:00:00Z");
+    EXPECT_EQ(str(second.at("DTSTART_TZID")), "America/New_York");
+
+    const json::object& third = events[2].as_object();
+    EXPECT_EQ(str(third.at("DTSTART")), "2026-07-01T08:00:00Z");
+    EXPECT_TRUE(third.at("DTSTART_TZID").is_null());
+    EXPECT_EQ(str(third.at("LOCATION")), "");
+    EXPECT_EQ(str(third.at("DESCRIPTION")), "");
+
+    std::set<std::string> uids;
+    for (const json::value& each : events) {
+        uids.insert(json::value_to<std::string>(each.at("UID")));
+    }
+    EXPECT_EQ(uids.size(), 3u);
+}
+
+TEST_F(IcsCalendarStoreTest, ProcessesAndThreadsSavingAtOnceLoseNothing)
+{
+    grantedStore();
+    constexpr int kProcesses = 4;
+    constexpr int kThreads = 4;
+    constexpr int kEventsEach = 8;
+
+    std::vector<pid_t> children;
+    for (int p = 0; p < kProcesses; ++p) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            int status = 0;
+            try {
+                IcsCalendarStore s([] { return std::optional<bool>(); }, m_paths);
+                for (int e = 0; e < kEventsEach; ++e) {
+                    s.save(event("process " + std::to_string(p) + " event " + std::to_string(e), "Europe/Berlin",
+                                 kSummerMorning + e * kHour, kSummerMorning + (e + 1) * kHour));
+                }
+            } catch (...) {
+                status = 1;
+            }
+            ::_exit(status);
+        }
+        children.push_back(child);
+    }
+
+    IcsCalendarStore shared = store();
+    std::vector<std::thread> threads;
+    std::atomic<int> failures = 0;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([&, t] {
+            for (int e = 0; e < kEventsEach; ++e) {
+                try {
+                    shared.save(event("thread " + std::to_string(t) + " event " + std::to_string(e),
+                                      "America/New_York", kWinterMorning, kWinterMorning + kHour));
+                } catch (...) {
+                    ++failures;
+                }
+            }
+        });
+    }
+    for (std::thread& thread : threads) {
+        thread.join();
+    }
+    for (const pid_t child : children) {
+        int status = -1;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    EXPECT_EQ(failures, 0);
+
+    const json::object read = readWithIcalendar(m_paths.calendarFile);
+    ASSERT_TRUE(read.contains("events"));
+    std::set<std::string> titles;
+    std::set<std::string> uids;
+    for (const json::value& each : read.at("events").as_array()) {
+        titles.insert(json::value_to<std::string>(each.at("SUMMARY")));
+        uids.insert(json::value_to<std::string>(each.at("UID")));
+    }
+    EXPECT_EQ(read.at("events").as_array().size(), std::size_t{(kProcesses + kThreads) * kEventsEach});
+    EXPECT_EQ(titles.size(), std::size_t{(kProcesses + kThreads) * kEventsEach});
+    EXPECT_EQ(uids.size(), titles.size());
+    EXPECT_TRUE(titles.count("process 3 event 7") && titles.count("thread 0 event 0"));
+    EXPECT_EQ(read.at("timezones"), json::value(json::array{"America/New_York", "Europe/Berlin"}));
+}
+
+TEST_F(IcsCalendarStoreTest, AFailedWriteLeavesTheOldFileByteIdentical)
+{
+    IcsCalendarStore s = grantedStore();
+    s.save(event("kept", "Europe/Berlin", kSummerMorning, kSummerMorning + kHour));
+    const std::string before = readFile(m_paths.calendarFile);
+    const std::set<std::string> entriesBefore = folderEntries();
+
+    // The file-size limit makes the write of the longer new content fail half-way.
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlim_t limit = before.size() + 100;
+        const rlimit fileSize{limit, limit};
+        int status = 2;
+        if (::setrlimit(RLIMIT_FSIZE, &fileSize) == 0) {
+            CalendarEvent big = event("lost", "Europe/Berlin", kSummerMorning, kSummerMorning + kHour);
+            big.notes = std::string(8000, 'n');
+            try {
+                IcsCalendarStore([] { return std::optional<bool>(); }, m_paths).save(big);
+                status = 1;
+            } catch (const PlatformFailure&) {
+                status = 0;
+            } catch (...) {
+                status = 3;
+            }
+        }
+        ::_exit(status);
+    }
+    int status = -1;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the save succeeded, 2: no limit, 3: another exception";
+    EXPECT_EQ(readFile(m_paths.calendarFile), before);
+    EXPECT_EQ(folderEntries(), entriesBefore);
+}
+
+TEST_F(IcsCalendarStoreTest, AFileThatIsNotACalendarIsNeitherReplacedNorChanged)
+{
+    IcsCalendarStore s = grantedStore();
+    const std::string notes = "my notes, not a calendar\n";
+    writeFile(m_paths.calendarFile, notes);
+    EXPECT_THROW(s.save(event("x", "UTC", kSummerMorning, kSummerMorning + kHour)), PlatformFailure);
+    EXPECT_EQ(readFile(m_paths.calendarFile), notes);
+}
+
+TEST_F(IcsCalendarStoreTest, AnUnwritableLocationFailsWithTheSystemsReason)
+{
+    IcsCalendarStore granted = grantedStore();
+    fs::create_directories(m_folder / "blocked");
+    writeFile(m_folder / "blocked" / "file", "a file, not a folder");
+    IcsCalendarStore s([] { return std::optional<bool>(); },
+                       {m_folder / "blocked" / "file" / "calendar.ics", m_paths.consentFile});
+    try {
+        s.save(event("x", "UTC", kSummerMorning, kSummerMorning + kHour));
+        FAIL() << "saved under a file";
+    } catch (const PlatformFailure& failure) {
+        EXPECT_THAT(failure.description(), ::testing::HasSubstr("blocked/file"));
+    }
+    EXPECT_EQ(readFile(m_folder / "blocked" / "file"), "a file, not a folder");
+}
+
+TEST_F(IcsCalendarStoreTest, ABadEventFailsWithoutTouchingTheFile)
+{
+    IcsCalendarStore s = grantedStore();
+    s.save(event("kept", "UTC", kSummerMorning, kSummerMorning + kHour));
+    const std::string before = readFile(m_paths.calendarFile);
+    EXPECT_THROW(s.save(event("x", "Nowhere/Special", kSummerMorning, kSummerMorning + kHour)), PlatformFailure);
+    EXPECT_THROW(s.save(event("bad \xFF", "UTC", kSummerMorning, kSummerMorning + kHour)), PlatformFailure);
+    EXPECT_EQ(readFile(m_paths.calendarFile), before);
+}
+
+}  // namespace
+}  // namespace plumcrest

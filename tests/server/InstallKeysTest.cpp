@@ -1,0 +1,102 @@
+#include "server/InstallKeys.h"
+
+#include "server/SecretFile.h"
+#include "server/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <fstream>
+#include <set>
+#include <thread>
+#include <vector>
+
+namespace plumcrest::server {
+namespace {
+
+const std::string kSecret(64, 's');
+
+TEST(InstallKeys, IssuedKeysVerifyAndDiffer)
+{
+    const InstallKeys keys(kSecret);
+    std::set<std::string> issued;
+    for (int i = 0; i < 100; ++i) {
+        const auto key = keys.issue();
+        EXPECT_TRUE(keys.verify(key)) << key;
+        issued.insert(key);
+    }
+    EXPECT_EQ(issued.size(), 100u);
+    // "pk1." + 32 hex digits of randomness + "." + 32 hex digits of tag.
+    EXPECT_EQ(issued.begin()->size(), 4u + 32 + 1 + 32);
+}
+
+TEST(InstallKeys, RefusesForgedAndForeignKeys)
+{
+    const InstallKeys keys(kSecret);
+    const auto key = keys.issue();
+    std::string flippedRandom = key;
+    flippedRandom[6] = flippedRandom[6] == '0' ? '1' : '0';
+    std::string flippedTag = key;
+    flippedTag.back() = flippedTag.back() == '0' ? '1' : '0';
+    const std::vector<std::string> forged = {
+        "", "pk1.", "not-a-key", flippedRandom, flippedTag, key + "0", key.substr(0, key.size() - 1),
+        InstallKeys(std::string(64, 'o')).issue(),
+    };
+    for (const auto& candidate : forged) {
+        EXPECT_FALSE(keys.verify(candidate)) << candidate;
+    }
+}
+
+TEST(InstallKeys, HashIsHexSha256AndNotTheKey)
+{
+    const auto key = InstallKeys(kSecret).issue();
+    const auto hash = InstallKeys::hashOf(key);
+    EXPECT_EQ(hash.size(), 64u);
+    EXPECT_EQ(hash.find(key.substr(4, 32)), std::string::npos);
+    EXPECT_EQ(InstallKeys::hashOf("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+}
+
+TEST(SecretFile, IsCreatedOwnerOnlyAndReadBackUnchanged)
+{
+    testing::TempDir dir;
+    const auto file = dir.path() / "nested" / "secret";
+    const auto first = loadOrCreateSecret(file);
+    EXPECT_GE(first.size(), 64u);
+    struct stat info {};
+    ASSERT_EQ(::stat(file.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    EXPECT_EQ(loadOrCreateSecret(file), first);
+    // No temporary files are left beside it.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(file.parent_path()), {}), 1);
+}
+
+TEST(SecretFile, ProcessesStartingAtOnceShareOneSecret)
+{
+    testing::TempDir dir;
+    const auto file = dir.path() / "secret";
+    std::vector<std::string> secrets(16);
+    {
+        std::vector<std::jthread> starters;
+        for (auto& secret : secrets) {
+            starters.emplace_back([&secret, &file] { secret = loadOrCreateSecret(file); });
+        }
+    }
+    for (const auto& secret : secrets) {
+        EXPECT_EQ(secret, secrets.front());
+    }
+}
+
+TEST(SecretFile, UsesAConfiguredSecretAndRefusesAShortOne)
+{
+    testing::TempDir dir;
+    const auto given = dir.path() / "given";
+    std::ofstream(given) << std::string(40, 'g') << "\n";
+    EXPECT_EQ(loadOrCreateSecret(given), std::string(40, 'g'));
+    const auto weak = dir.path() / "weak";
+    std::ofstream(weak) << "short\n";
+    EXPECT_THROW(loadOrCreateSecret(weak), std::runtime_error);
+}
+
+}  // namespace
+}  // namespace plumcrest::server

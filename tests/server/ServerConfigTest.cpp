@@ -1,0 +1,124 @@
+#include "server/http/ServerConfig.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace plumcrest::server::http {
+namespace {
+
+Environment environmentOf(std::map<std::string, std::string> values)
+{
+    return [values = std::move(values)](const std::string& name) -> std::optional<std::string> {
+        const auto it = values.find(name);
+        return it == values.end() ? std::nullopt : std::optional<std::string>(it->second);
+    };
+}
+
+ServerConfig parsed(const std::vector<std::string>& arguments, std::map<std::string, std::string> environment = {})
+{
+    const auto result = parseServerConfig(arguments, environmentOf(std::move(environment)));
+    if (const auto* error = std::get_if<ConfigError>(&result)) {
+        ADD_FAILURE() << error->message;
+        return {};
+    }
+    return std::get<ServerConfig>(result);
+}
+
+std::string errorOf(const std::vector<std::string>& arguments, std::map<std::string, std::string> environment = {})
+{
+    const auto result = parseServerConfig(arguments, environmentOf(std::move(environment)));
+    const auto* error = std::get_if<ConfigError>(&result);
+    return error ? error->message : "";
+}
+
+TEST(ServerConfig, DefaultsWithoutFlagsOrEnvironment)
+{
+    const auto config = parsed({}, {{"HOME", "/home/ana"}});
+    EXPECT_EQ(config.host, "127.0.0.1");
+    EXPECT_EQ(config.port, 8443);
+    EXPECT_FALSE(config.tls());
+    EXPECT_EQ(config.store, "sqlite:/home/ana/.local/state/plumcrest-server/plumcrest.db");
+    EXPECT_EQ(config.secretFile, "/home/ana/.local/state/plumcrest-server/secret");
+    EXPECT_EQ(config.ratePerKey, 60);
+    EXPECT_EQ(config.ratePerAddress, 600);
+    EXPECT_EQ(config.maxBody, 65536u);
+    EXPECT_EQ(config.maxConnections, 1024);
+    EXPECT_EQ(config.timeoutSeconds, 10);
+}
+
+TEST(ServerConfig, StateFolderComesFromSystemdThenXdg)
+{
+    EXPECT_EQ(parsed({}, {{"STATE_DIRECTORY", "/var/lib/pc:/var/lib/other"}, {"XDG_STATE_HOME", "/x"}}).store,
+              "sqlite:/var/lib/pc/plumcrest.db");
+    EXPECT_EQ(parsed({}, {{"XDG_STATE_HOME", "/x"}}).store, "sqlite:/x/plumcrest-server/plumcrest.db");
+}
+
+TEST(ServerConfig, AFlagWinsOverItsVariableWhichWinsOverTheDefault)
+{
+    const std::map<std::string, std::string> environment = {
+        {"PLUMCREST_LISTEN", "0.0.0.0:9000"}, {"PLUMCREST_RATE_PER_KEY", "5"},   {"PLUMCREST_RATE_PER_ADDRESS", "7"},
+        {"PLUMCREST_MAX_BODY", "1000"},       {"PLUMCREST_TIMEOUT", "3"},        {"PLUMCREST_STORE", "sqlite:/env.db"},
+        {"PLUMCREST_MAX_CONNECTIONS", "9"},   {"PLUMCREST_SECRET_FILE", "/env-secret"},
+    };
+    const auto fromEnvironment = parsed({}, environment);
+    EXPECT_EQ(fromEnvironment.host, "0.0.0.0");
+    EXPECT_EQ(fromEnvironment.port, 9000);
+    EXPECT_EQ(fromEnvironment.ratePerKey, 5);
+    EXPECT_EQ(fromEnvironment.ratePerAddress, 7);
+    EXPECT_EQ(fromEnvironment.maxBody, 1000u);
+    EXPECT_EQ(fromEnvironment.timeoutSeconds, 3);
+    EXPECT_EQ(fromEnvironment.maxConnections, 9);
+    EXPECT_EQ(fromEnvironment.store, "sqlite:/env.db");
+    EXPECT_EQ(fromEnvironment.secretFile, "/env-secret");
+
+    const auto fromFlags = parsed({"--listen", "[::1]:7000", "--rate-per-key=0", "--rate-per-address", "0",
+                                   "--max-body", "42", "--timeout=1", "--store", "sqlite:/flag.db",
+                                   "--max-connections", "2", "--secret-file", "/flag-secret"},
+                                  environment);
+    EXPECT_EQ(fromFlags.host, "::1");
+    EXPECT_EQ(fromFlags.port, 7000);
+    EXPECT_EQ(fromFlags.ratePerKey, 0);
+    EXPECT_EQ(fromFlags.ratePerAddress, 0);
+    EXPECT_EQ(fromFlags.maxBody, 42u);
+    EXPECT_EQ(fromFlags.timeoutSeconds, 1);
+    EXPECT_EQ(fromFlags.maxConnections, 2);
+    EXPECT_EQ(fromFlags.store, "sqlite:/flag.db");
+    EXPECT_EQ(fromFlags.secretFile, "/flag-secret");
+}
+
+TEST(ServerConfig, TheSecretDefaultsBesideTheSqliteFileAndIsRequiredWithPostgresql)
+{
+    EXPECT_EQ(parsed({"--store", "sqlite:/srv/pc/data.db"}).secretFile, "/srv/pc/secret");
+    EXPECT_NE(errorOf({"--store", "postgresql://db/plumcrest"}).find("--secret-file"), std::string::npos);
+    EXPECT_EQ(parsed({"--store", "postgresql://db/plumcrest", "--secret-file", "/s"}).store, "postgresql://db/plumcrest");
+}
+
+TEST(ServerConfig, ReportsInvalidSettingsNamingTheirSource)
+{
+    EXPECT_NE(errorOf({"--listen", "nope"}).find("--listen"), std::string::npos);
+    EXPECT_NE(errorOf({"--listen", "127.0.0.1:70000"}).find("--listen"), std::string::npos);
+    EXPECT_NE(errorOf({}, {{"PLUMCREST_RATE_PER_KEY", "-1"}}).find("PLUMCREST_RATE_PER_KEY"), std::string::npos);
+    EXPECT_NE(errorOf({"--max-body", "0"}).find("--max-body"), std::string::npos);
+    EXPECT_NE(errorOf({"--timeout", "ten"}).find("--timeout"), std::string::npos);
+    EXPECT_NE(errorOf({"--store", "mysql://x"}).find("--store"), std::string::npos);
+    EXPECT_NE(errorOf({"--tls-cert", "/c.pem"}).find("--tls-key"), std::string::npos);
+    EXPECT_NE(errorOf({"--frobnicate"}).find("--frobnicate"), std::string::npos);
+    EXPECT_NE(errorOf({"--listen"}).find("needs a value"), std::string::npos);
+}
+
+TEST(ServerConfig, HelpDocumentsEveryFlagAndVariable)
+{
+    EXPECT_TRUE(std::holds_alternative<ShowHelp>(parseServerConfig({"--listen", "1.2.3.4:5", "--help"}, environmentOf({}))));
+    const auto help = serverHelp();
+    for (const auto* name :
+         {"--listen", "--tls-cert", "--tls-key", "--store", "--secret-file", "--rate-per-key", "--rate-per-address",
+          "--max-body", "--max-connections", "--timeout", "--help", "PLUMCREST_LISTEN", "PLUMCREST_TLS_CERT",
+          "PLUMCREST_TLS_KEY", "PLUMCREST_STORE", "PLUMCREST_SECRET_FILE", "PLUMCREST_RATE_PER_KEY",
+          "PLUMCREST_RATE_PER_ADDRESS", "PLUMCREST_MAX_BODY", "PLUMCREST_MAX_CONNECTIONS", "PLUMCREST_TIMEOUT"}) {
+        EXPECT_NE(help.find(name), std::string::npos) << name;
+    }
+}
+
+}  // namespace
+}  // namespace plumcrest::server::http

@@ -1,0 +1,215 @@
+#include "server/Store.h"
+
+#include "server/PostgresCluster.h"
+#include "server/PostgresStore.h"
+#include "server/SqliteStore.h"
+#include "server/StoreSchema.h"
+#include "server/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include <sqlite3.h>
+
+namespace plumcrest::server {
+namespace {
+
+using testing::PostgresCluster;
+using testing::TempDir;
+
+InstallRecord install(const std::string& hash)
+{
+    return InstallRecord{hash, "macOS App", "1.0.0", "2026-12-18T10:00:00Z"};
+}
+
+class StoreSuite : public ::testing::TestWithParam<std::string> {
+protected:
+    void SetUp() override
+    {
+        if (GetParam() == "PostgreSQL") {
+            m_cluster = std::make_unique<PostgresCluster>();
+        }
+    }
+
+    std::shared_ptr<Store> open()
+    {
+        if (m_cluster) {
+            return std::make_shared<PostgresStore>(m_cluster->connectionString());
+        }
+        return std::make_shared<SqliteStore>(m_dir.path() / "store.db");
+    }
+
+    TempDir m_dir;
+    std::unique_ptr<PostgresCluster> m_cluster;
+};
+
+TEST_P(StoreSuite, OpensAtTheNewestSchemaVersionAndKeepsItOnReopening)
+{
+    const int newest = static_cast<int>(storeMigrations().size());
+    EXPECT_EQ(open()->schemaVersion(), newest);
+    EXPECT_EQ(open()->schemaVersion(), newest);
+}
+
+TEST_P(StoreSuite, CountsDayWeekAndTotalPerInstall)
+{
+    auto store = open();
+    store->recordInstall(install("a"));
+    store->recordInstall(install("b"));
+
+    struct Step {
+        std::string hash, day, week;
+        ConversionCounts expected;
+    };
+    const std::vector<Step> steps = {
+        {"a", "2026-12-14", "2026-W51", {1, 1, 1}},
+        {"a", "2026-12-14", "2026-W51", {2, 2, 2}},
+        {"b", "2026-12-14", "2026-W51", {1, 1, 1}},
+        {"a", "2026-12-15", "2026-W51", {1, 3, 3}},
+        {"a", "2026-12-21", "2026-W52", {1, 1, 4}},
+        {"a", "2026-12-14", "2026-W51", {3, 4, 5}},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.hash + " " + step.day);
+        const auto counts = store->recordConversion(step.hash, step.day, step.week);
+        ASSERT_TRUE(counts);
+        EXPECT_EQ(counts->day, step.expected.day);
+        EXPECT_EQ(counts->week, step.expected.week);
+        EXPECT_EQ(counts->total, step.expected.total);
+    }
+}
+
+TEST_P(StoreSuite, AnUnknownInstallIsNotCountedAndNothingIsCreated)
+{
+    auto store = open();
+    EXPECT_FALSE(store->recordConversion("nobody", "2026-12-14", "2026-W51"));
+    EXPECT_FALSE(store->counts("nobody", "2026-12-14", "2026-W51"));
+    store->recordInstall(install("nobody"));
+    const auto counts = store->counts("nobody", "2026-12-14", "2026-W51");
+    ASSERT_TRUE(counts);
+    EXPECT_EQ(counts->total, 0);
+    EXPECT_EQ(counts->day, 0);
+}
+
+TEST_P(StoreSuite, AKeyHashIsRegisteredOnlyOnce)
+{
+    auto store = open();
+    store->recordInstall(install("a"));
+    EXPECT_THROW(store->recordInstall(install("a")), StoreError);
+}
+
+TEST_P(StoreSuite, ValuesAreBoundNotSpliced)
+{
+    auto store = open();
+    const std::string hostile = "x' OR '1'='1";
+    store->recordInstall(install("plain"));
+    store->recordInstall(install(hostile));
+    const auto counts = store->recordConversion(hostile, "2026-12-14'; DROP TABLE installs; --", "2026-W51");
+    ASSERT_TRUE(counts);
+    EXPECT_EQ(counts->total, 1);
+    EXPECT_EQ(store->counts("plain", "2026-12-14", "2026-W51")->total, 0);
+}
+
+TEST_P(StoreSuite, NothingIsLostOnRestart)
+{
+    {
+        auto store = open();
+        store->recordInstall(install("a"));
+        store->recordConversion("a", "2026-12-14", "2026-W51");
+        store->recordConversion("a", "2026-12-14", "2026-W51");
+    }
+    auto reopened = open();
+    const auto counts = reopened->recordConversion("a", "2026-12-14", "2026-W51");
+    ASSERT_TRUE(counts);
+    EXPECT_EQ(counts->day, 3);
+    EXPECT_EQ(counts->total, 3);
+}
+
+TEST_P(StoreSuite, TwoHundredConcurrentConversionsOnOneKeyCountExactlyTwoHundred)
+{
+    auto store = open();
+    store->recordInstall(install("busy"));
+    constexpr int kThreads = 20;
+    constexpr int kPerThread = 10;
+    std::vector<std::vector<std::int64_t>> seen(kThreads);
+    {
+        std::vector<std::jthread> threads;
+        for (int t = 0; t < kThreads; ++t) {
+            threads.emplace_back([&, t] {
+                for (int i = 0; i < kPerThread; ++i) {
+                    seen[t].push_back(store->recordConversion("busy", "2026-12-14", "2026-W51")->total);
+                }
+            });
+        }
+    }
+    const auto counts = store->counts("busy", "2026-12-14", "2026-W51");
+    ASSERT_TRUE(counts);
+    EXPECT_EQ(counts->total, 200);
+    EXPECT_EQ(counts->day, 200);
+    EXPECT_EQ(counts->week, 200);
+    // Every answer saw its own count: no two conversions were given the same total.
+    std::vector<std::int64_t> all;
+    for (const auto& totals : seen) {
+        all.insert(all.end(), totals.begin(), totals.end());
+    }
+    std::sort(all.begin(), all.end());
+    EXPECT_EQ(std::adjacent_find(all.begin(), all.end()), all.end());
+    EXPECT_EQ(all.front(), 1);
+    EXPECT_EQ(all.back(), 200);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stores, StoreSuite, ::testing::Values("SQLite", "PostgreSQL"),
+                         [](const auto& parameter) { return parameter.param; });
+
+TEST(SqliteStore, TwoStoresOnOneFileCountTogether)
+{
+    TempDir dir;
+    SqliteStore first(dir.path() / "shared.db");
+    SqliteStore second(dir.path() / "shared.db");
+    first.recordInstall(install("a"));
+    {
+        std::jthread one([&] {
+            for (int i = 0; i < 50; ++i) {
+                first.recordConversion("a", "2026-12-14", "2026-W51");
+            }
+        });
+        std::jthread two([&] {
+            for (int i = 0; i < 50; ++i) {
+                second.recordConversion("a", "2026-12-14", "2026-W51");
+            }
+        });
+    }
+    EXPECT_EQ(first.counts("a", "2026-12-14", "2026-W51")->total, 100);
+}
+
+TEST(SqliteStore, RefusesASchemaNewerThanItKnows)
+{
+    TempDir dir;
+    const auto file = dir.path() / "future.db";
+    { SqliteStore store(file); }
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "UPDATE schema_version SET version = 999", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+    EXPECT_THROW(SqliteStore{file}, StoreError);
+}
+
+TEST(SqliteStore, MigratesAStoreWithoutSchemaIntoTheNewest)
+{
+    TempDir dir;
+    const auto file = dir.path() / "empty.db";
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "CREATE TABLE unrelated (x INTEGER)", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+    SqliteStore store(file);
+    EXPECT_EQ(store.schemaVersion(), static_cast<int>(storeMigrations().size()));
+    store.recordInstall(install("a"));
+    EXPECT_EQ(store.recordConversion("a", "2026-12-14", "2026-W51")->total, 1);
+}
+
+}  // namespace
+}  // namespace plumcrest::server

@@ -1,0 +1,284 @@
+#include "services/AppServices.h"
+
+#include "model/AppError.h"
+#include "model/AppLinkDestination.h"
+#include "model/AppPreferences.h"
+#include "model/PlatformFailure.h"
+#include "platform/fake/FakeCalendarStore.h"
+#include "platform/fake/FakeMainBundle.h"
+#include "platform/fake/FakePreferenceStore.h"
+#include "platform/fake/FakeWorkspace.h"
+#include "support/FakeHttpSession.h"
+#include "support/RunTask.h"
+
+#include <boost/json.hpp>
+#include <gtest/gtest.h>
+
+namespace plumcrest {
+namespace {
+
+using testing::FakeHttpSession;
+using testing::runTask;
+
+class AppServicesTest : public ::testing::Test {
+protected:
+    std::shared_ptr<FakePreferenceStore> defaults = std::make_shared<FakePreferenceStore>();
+    std::shared_ptr<FakeCalendarStore> calendar = std::make_shared<FakeCalendarStore>();
+    std::shared_ptr<FakeWorkspace> workspace = std::make_shared<FakeWorkspace>();
+    std::shared_ptr<FakeMainBundle> bundle = std::make_shared<FakeMainBundle>();
+    std::shared_ptr<FakeHttpSession> session = std::make_shared<FakeHttpSession>();
+    AppServices services{{defaults, calendar, workspace, bundle, [] { return timeZoneNamed("America/New_York"); }},
+                         APIClient(session, QUrl("https://backend.test/functions/v1"),
+                                   ReferenceClock{[] { return 1741663800000.0; }, [] { return std::string("UTC"); }})};
+
+    std::string sentKey(size_t request) const
+    {
+        const auto body = boost::json::parse(session->requests().at(request).body.toStdString()).as_object();
+        return std::string(body.at("anonymized_key").as_string());
+    }
+    std::string sentVersion(size_t request) const
+    {
+        const auto body = boost::json::parse(session->requests().at(request).body.toStdString()).as_object();
+        return std::string(body.at("extension_version").as_string());
+    }
+};
+
+TEST_F(AppServicesTest, AStoredKeyIsUsedWithoutRegistering)
+{
+    defaults->setString(AppPreferences::anonymizedKey, "K1");
+    session->enqueue(200, R"({"success":true})");
+    runTask(services.convertSelection("Lunch"));
+    ASSERT_EQ(session->requests().size(), 1u);
+    EXPECT_TRUE(session->requests()[0].url.path().endsWith("/text-conversion"));
+    EXPECT_EQ(sentKey(0), "K1");
+}
+
+TEST_F(AppServicesTest, NoKeyOrAnEmptyKeyRegistersFirstAndStoresTheKey)
+{
+    for (const bool storedEmpty : {false, true}) {
+        defaults = std::make_shared<FakePreferenceStore>();
+        session = std::make_shared<FakeHttpSession>();
+        AppServices fresh{{defaults, calendar, workspace, bundle}, APIClient(session, QUrl("https://b.test/functions/v1"))};
+        if (storedEmpty) {
+            defaults->setString(AppPreferences::anonymizedKey, "");
+        }
+        session->enqueue(200, R"({"anonymized_key":"NEW"})");
+        session->enqueue(200, R"({"success":true})");
+        runTask(fresh.convertSelection("Lunch"));
+        ASSERT_EQ(session->requests().size(), 2u);
+        EXPECT_TRUE(session->requests()[0].url.path().endsWith("/on-install"));
+        EXPECT_EQ(sentVersion(0), "2.0.1");
+        EXPECT_EQ(sentKey(1), "NEW");
+        EXPECT_EQ(defaults->string(AppPreferences::anonymizedKey), "NEW");
+    }
+}
+
+TEST_F(AppServicesTest, MissingVersionRegistersAsOneZeroZero)
+{
+    bundle->version.reset();
+    session->enqueue(200, R"({"anonymized_key":"K"})");
+    EXPECT_EQ(runTask(services.ensureRegistered()), "K");
+    EXPECT_EQ(sentVersion(0), "1.0.0");
+}
+
+TEST_F(AppServicesTest, AFailedRegistrationStoresNothingAndIsTriedAgain)
+{
+    session->enqueue(FakeHttpSession::TransportFailure{"offline"});
+    EXPECT_THROW(runTask(services.convertSelection("Lunch")), PlatformFailure);
+    EXPECT_EQ(session->requests().size(), 1u);
+    EXPECT_EQ(defaults->writeCount(), 0);
+
+    session->enqueue(200, R"({"anonymized_key":"K"})");
+    EXPECT_EQ(runTask(services.ensureRegistered()), "K");
+    EXPECT_EQ(session->requests().size(), 2u);
+}
+
+TEST_F(AppServicesTest, CountersPresentAreStoredZeroIncludedAndMissingOnesKept)
+{
+    defaults->setString(AppPreferences::anonymizedKey, "K");
+    defaults->setInteger(AppPreferences::conversionsThisWeek, 7);
+    defaults->setInteger(AppPreferences::totalConversions, 9);
+    session->enqueue(200, R"({"success":true,"conversions_today":3,"total_conversions":0})");
+    runTask(services.convertSelection("Lunch"));
+    EXPECT_EQ(defaults->integer(AppPreferences::conversionsToday), 3);
+    EXPECT_EQ(defaults->integer(AppPreferences::conversionsThisWeek), 7);
+    EXPECT_EQ(defaults->integer(AppPreferences::totalConversions), 0);
+}
+
+TEST_F(AppServicesTest, AnUnsuccessfulAnswerWritesNothing)
+{
+    defaults->setString(AppPreferences::anonymizedKey, "K");
+    const int writes = defaults->writeCount();
+    session->enqueue(200, R"({"success":false,"error":"Nothing to convert","conversions_today":1})");
+    EXPECT_THROW(runTask(services.convertSelection("")), AppError);
+    EXPECT_EQ(defaults->writeCount(), writes);
+}
+
+TEST_F(AppServicesTest, AnUnknownKeyIsForgottenSoTheNextConversionRegistersAnew)
+{
+    defaults->setString(AppPreferences::anonymizedKey, "STALE");
+    session->enqueue(401, "This install is not registered with this server.");
+    EXPECT_THROW(runTask(services.convertSelection("Lunch")), AppError);
+    EXPECT_FALSE(defaults->contains(AppPreferences::anonymizedKey));
+    EXPECT_EQ(session->requests().size(), 1u);
+
+    // Other refusals keep the key.
+    defaults->setString(AppPreferences::anonymizedKey, "K");
+    session->enqueue(429, "Slow down");
+    EXPECT_THROW(runTask(services.convertSelection("Lunch")), AppError);
+    EXPECT_EQ(defaults->string(AppPreferences::anonymizedKey), "K");
+}
+
+TEST_F(AppServicesTest, PermissionRequestAndStatusWords)
+{
+    struct Case {
+        int status;
+        bool promptAnswer;
+        bool granted;
+        int prompts;
+        const char* after;
+    };
+    const Case cases[] = {
+        {CalendarStore::notDetermined, true, true, 1, "Write only"},
+        {CalendarStore::notDetermined, false, false, 1, "Denied"},
+        {CalendarStore::denied, true, false, 0, "Denied"},
+        {CalendarStore::fullAccess, false, true, 0, "Full access"},
+        {CalendarStore::restricted, true, false, 0, "Restricted"},
+    };
+    for (const auto& c : cases) {
+        calendar->status = c.status;
+        calendar->promptAnswer = c.promptAnswer;
+        calendar->promptCount = 0;
+        EXPECT_EQ(runTask(services.requestCalendarPermissionIfNeeded()), c.granted) << c.status;
+        EXPECT_EQ(calendar->promptCount, c.prompts) << c.status;
+        EXPECT_EQ(services.calendarPermissionStatusText(), c.after) << c.status;
+    }
+    calendar->status = 0;
+    EXPECT_EQ((AppServices{{defaults, calendar, workspace, bundle}, APIClient(session, QUrl())}).calendarPermissionStatusText(),
+              "Not requested");
+    calendar->status = 9;
+    EXPECT_EQ(services.calendarPermissionStatusText(), "Unknown");
+
+    calendar->requestError = "The calendar service is not running.";
+    try {
+        runTask(services.requestCalendarPermissionIfNeeded());
+        FAIL() << "the failed request passed";
+    } catch (const PlatformFailure& failure) {
+        EXPECT_EQ(failure.description(), "The calendar service is not running.");
+    }
+}
+
+CalendarEventDetails berlinLunch()
+{
+    return {"Lunch", "", "", "2025-03-14", "", "12:30", "", "Europe/Berlin"};
+}
+
+TEST_F(AppServicesTest, FirstSaveAsksThenWritesTheEventInItsOwnZone)
+{
+    runTask(services.saveToCalendar(berlinLunch()));
+    EXPECT_EQ(calendar->promptCount, 1);
+    EXPECT_EQ(services.calendarPermissionStatusText(), "Write only");
+    ASSERT_EQ(calendar->saved.size(), 1u);
+    const CalendarEvent& event = calendar->saved[0];
+    EXPECT_EQ(event.calendar, "Calendar");
+    EXPECT_EQ(event.title, "Lunch");
+    EXPECT_EQ(event.location, "");
+    EXPECT_EQ(event.notes, "");
+    EXPECT_EQ(event.timeZone, "Europe/Berlin");
+    EXPECT_EQ(event.startDate, 1741951800000.0);  // 11:30 UTC
+    EXPECT_EQ(event.endDate, 1741955400000.0);
+
+    calendar->status = CalendarStore::fullAccess;
+    runTask(services.saveToCalendar(berlinLunch()));
+    EXPECT_EQ(calendar->saved.size(), 2u);
+    EXPECT_EQ(calendar->requestCount, 2);
+}
+
+TEST_F(AppServicesTest, SaveFailuresInTheirOrder)
+{
+    auto noDate = berlinLunch();
+    noDate.startDate = "";
+    struct Case {
+        int status;
+        CalendarEventDetails details;
+        std::optional<std::string> saveError;
+        AppError::Kind expected;
+    };
+    const Case appErrors[] = {
+        {CalendarStore::denied, berlinLunch(), std::nullopt, AppError::Kind::calendarPermissionDenied},
+        {CalendarStore::denied, noDate, std::nullopt, AppError::Kind::calendarPermissionDenied},
+        {CalendarStore::writeOnly, noDate, std::nullopt, AppError::Kind::invalidDates},
+    };
+    for (const auto& c : appErrors) {
+        calendar->status = c.status;
+        try {
+            runTask(services.saveToCalendar(c.details));
+            ADD_FAILURE() << "saved with status " << c.status;
+        } catch (const AppError& error) {
+            EXPECT_EQ(error.kind(), c.expected);
+        }
+    }
+    calendar->status = CalendarStore::writeOnly;
+    calendar->saveError = "No calendar accepts new events.";
+    EXPECT_THROW(runTask(services.saveToCalendar(berlinLunch())), PlatformFailure);
+    EXPECT_TRUE(calendar->saved.empty());
+}
+
+TEST_F(AppServicesTest, LinksReadAnEventWithoutZoneInTheCurrentZone)
+{
+    auto noZone = berlinLunch();
+    noZone.timeZone = "";
+    const auto links = services.calendarLinks(noZone);
+    ASSERT_EQ(links.size(), 4u);
+    EXPECT_EQ(services.resolvedDateRange(noZone).timeZoneId(), "America/New_York");
+    EXPECT_NE(links[1].url->find("ctz=America%2FNew_York"), std::string::npos) << *links[1].url;
+}
+
+TEST_F(AppServicesTest, SettingsOpenersTryTheirCandidatesThenThePaneFile)
+{
+    const std::string pane = "x-apple.systempreferences:com.apple.preference.security?";
+    const std::string file = "file:///System/Library/PreferencePanes/Security.prefPane";
+
+    workspace->refused = {pane + "Privacy_Calendars"};
+    services.openCalendarSettings();
+    EXPECT_EQ(workspace->opened, (std::vector<std::string>{pane + "Privacy_Calendars", pane + "Privacy_Calendar"}));
+
+    workspace->opened.clear();
+    workspace->refused = {pane + "Privacy_Calendars", pane + "Privacy_Calendar"};
+    services.openCalendarSettings();
+    EXPECT_EQ(workspace->opened.back(), file);
+    EXPECT_EQ(workspace->opened.size(), 3u);
+
+    workspace->opened.clear();
+    workspace->refused = {pane + "Privacy_Accessibility"};
+    services.openAccessibilitySettings();
+    EXPECT_EQ(workspace->opened, (std::vector<std::string>{pane + "Privacy_Accessibility", file}));
+}
+
+TEST_F(AppServicesTest, CalendarLinksOpenTheirAddressAndTheLocalEntryNothing)
+{
+    services.openCalendarLink({"apple", "Apple Calendar", "", std::nullopt, CalendarDestinationLink::DestinationKind::nativeApple});
+    EXPECT_TRUE(workspace->opened.empty());
+    services.openCalendarLink({"google", "Google Calendar", "", std::string("https://calendar.google.com/x"),
+                               CalendarDestinationLink::DestinationKind::browser});
+    EXPECT_EQ(workspace->opened, std::vector<std::string>{"https://calendar.google.com/x"});
+}
+
+TEST_F(AppServicesTest, BugReportCarriesTheKeyEncodedInPlaceOfAnyQuery)
+{
+    defaults->setString(AppPreferences::anonymizedKey, "a+b/c=d&e f");
+    runTask(services.openBugReport());
+    ASSERT_EQ(workspace->opened.size(), 1u);
+    EXPECT_EQ(workspace->opened[0], AppLinkDestination::reportBugs() + "?reason=bug&anonymized_key=a%2Bb%2Fc%3Dd%26e%20f");
+    EXPECT_TRUE(session->requests().empty());
+}
+
+TEST_F(AppServicesTest, BugReportWithoutKeyAndNoBackendOpensNothing)
+{
+    session->enqueue(FakeHttpSession::TransportFailure{"Host unreachable"});
+    EXPECT_THROW(runTask(services.openBugReport()), PlatformFailure);
+    EXPECT_TRUE(workspace->opened.empty());
+}
+
+}  // namespace
+}  // namespace plumcrest
