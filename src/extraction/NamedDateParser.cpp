@@ -284,9 +284,13 @@ std::optional<Mention> dayOnlyForm(const ParseContext& context, std::size_t i)
     // dayAt has already passed a German ordinal dot ("am 21."), so this looks past it.
     const std::size_t next = cursor.i;
     const Token* after = context.at(next);
+    // A clock right after it is recognised by its shape only ("21 10:00", "21 10h"): asking the
+    // clock parser here would let it ask this parser again, one level deeper per word.
+    const bool clockFollows = context.isNumber(next)
+                              && (context.isSymbol(next + 1, ':') || context.match(next + 1, K::meridiem).terms != nullptr
+                                  || context.match(next + 1, K::hourMark).terms != nullptr);
     const bool closes = after == nullptr || after->isSymbol(',') || after->isSymbol('!') || after->isSymbol('?')
-                        || after->lineBreakBefore || context.match(next, K::at).terms != nullptr
-                        || parseClockTime(context, next).has_value();
+                        || after->lineBreakBefore || context.match(next, K::at).terms != nullptr || clockFollows;
     if (!ordinalWord && !closes) {
         return std::nullopt;
     }

@@ -39,7 +39,12 @@ TEST(RobustnessTest, HugeAndHostileTextsAnswer)
     while (ranges.size() < 100000) {
         ranges += "3-4 12/10 2.10.3 at 5 - 11pm-2 ";
     }
+    std::string chained;
+    while (chained.size() < 200000) {
+        chained += "on 1 at the 2 am 3. um 4 le 5 à 6 ";
+    }
     const std::string texts[] = {
+        chained,
         std::string(1 << 20, ' '),
         std::string(100000, '7'),
         std::string(100000, '\xFF'),
