@@ -249,8 +249,10 @@ std::optional<Clock> clockAt(const ParseContext& context, std::size_t i, bool af
     }
     if (!marked) {
         const Token* following = context.at(clock.next);
-        if (following != nullptr && (isQuantityWord(*following) || isQuantitySymbol(*following))) {
-            return std::nullopt;
+        if (following != nullptr
+            && (isQuantityWord(*following) || isQuantitySymbol(*following)
+                || context.match(clock.next, K::unit).terms != nullptr)) {
+            return std::nullopt;  // "vor 5 Minuten", "at 3 days"
         }
     }
     return clock;

@@ -23,6 +23,10 @@ TEST(NegativeCorpusTest, NumbersThatAreNotDatesYieldNoDateAndANotice)
         "Beim 3. Versuch klappte es",
         "Python 3.11 and iOS 17.4",
         "Order #12345 ships in 2 boxes",
+        "il y a 2 heures",
+        "vor 5 Minuten",
+        "in 10 minutes",
+        "The meeting lasts 2 hours",
     };
     for (const char* text : texts) {
         SCOPED_TRACE(text);
