@@ -1,5 +1,6 @@
 #include "extraction/LanguageRules.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -62,11 +63,6 @@ void LanguageRules::addMarkers(std::initializer_list<std::string_view> words)
     for (std::string_view word : words) {
         markers_[std::string(word)] = true;
     }
-}
-
-bool LanguageRules::isMarker(const std::string& word) const
-{
-    return markers_.find(word) != markers_.end();
 }
 
 const LanguageRules::Phrases* LanguageRules::phrasesStartingWith(const Token& token) const
@@ -425,10 +421,69 @@ const LanguageRules& LanguageRules::forLanguage(Language language)
     return all[static_cast<std::size_t>(language)];
 }
 
+namespace {
+
+constexpr std::array<Language, 4> detectedLanguages = {Language::english, Language::german, Language::french,
+                                                       Language::spanish};
+
+// How much a phrase says about its language: a full weekday name much, a month, a day word or
+// a unit somewhat, a small word that every language has nothing.
+int phraseWeight(const std::vector<Term>& terms, const std::string& firstWord)
+{
+    int weight = 0;
+    for (const Term& term : terms) {
+        switch (term.kind) {
+        case K::weekday: weight = std::max(weight, term.value2 == 0 ? 2 : 0); break;
+        case K::number: weight = std::max(weight, firstWord.size() >= 3 ? 1 : 0); break;
+        case K::month:
+        case K::relativeDay:
+        case K::dayPart:
+        case K::noon:
+        case K::midnight:
+        case K::hourMark:
+        case K::unit:
+        case K::ago:
+        case K::next:
+        case K::clockOffset: weight = std::max(weight, 1); break;
+        default: break;
+        }
+    }
+    return weight;
+}
+
+}  // namespace
+
+void LanguageRules::addDetectionWeights(std::unordered_map<std::string, std::array<int, 4>>& weights,
+                                        std::size_t slot) const
+{
+    for (const auto& [word, phrases] : phrasesByFirstWord_) {
+        // A longer phrase speaks for its first word only when that word means nothing alone
+        // ("aujourd'hui"), not when it is a small word of its own ("a quarter past").
+        const bool standsAlone = std::any_of(phrases.begin(), phrases.end(),
+                                             [](const Phrase& phrase) { return phrase.words.size() == 1; });
+        int weight = 0;
+        for (const Phrase& phrase : phrases) {
+            if (phrase.words.size() == 1 || !standsAlone) {
+                weight = std::max(weight, phraseWeight(phrase.terms, word));
+            }
+        }
+        weights[word][slot] += weight;
+    }
+    for (const auto& [word, isMarker] : markers_) {
+        weights[word][slot] += isMarker ? 2 : 0;
+    }
+}
+
 Language detectLanguage(const std::vector<Token>& tokens)
 {
-    static constexpr std::array<Language, 4> languages = {Language::english, Language::german, Language::french,
-                                                          Language::spanish};
+    // One table for all languages, so each word costs one lookup.
+    static const auto weights = [] {
+        std::unordered_map<std::string, std::array<int, 4>> table;
+        for (std::size_t l = 0; l < detectedLanguages.size(); ++l) {
+            LanguageRules::forLanguage(detectedLanguages[l]).addDetectionWeights(table, l);
+        }
+        return table;
+    }();
     std::array<int, 4> scores{};
     // Scanning stops after enough words; the first lines of a text decide as well as the whole.
     std::size_t words = 0;
@@ -437,30 +492,19 @@ Language detectLanguage(const std::vector<Token>& tokens)
             continue;
         }
         ++words;
-        for (std::size_t l = 0; l < languages.size(); ++l) {
-            const LanguageRules& rules = LanguageRules::forLanguage(languages[l]);
-            if (rules.isMarker(tokens[i].text)) {
-                scores[l] += 2;
-            }
-            const TermMatch match = rules.match(tokens, i);
-            if (match.has(K::month) || match.has(K::relativeDay) || match.has(K::dayPart) || match.has(K::noon)
-                || match.has(K::midnight) || match.has(K::hourMark) || match.has(K::unit) || match.has(K::ago)
-                || match.has(K::next) || match.has(K::clockOffset)
-                || (match.has(K::number) && tokens[i].text.size() >= 3)) {
-                scores[l] += 1;
-            }
-            if (const Term* weekday = match.find(K::weekday); weekday != nullptr && weekday->value2 == 0) {
-                scores[l] += 2;
+        if (const auto found = weights.find(tokens[i].text); found != weights.end()) {
+            for (std::size_t l = 0; l < scores.size(); ++l) {
+                scores[l] += found->second[l];
             }
         }
     }
     std::size_t best = 0;
-    for (std::size_t l = 1; l < languages.size(); ++l) {
+    for (std::size_t l = 1; l < scores.size(); ++l) {
         if (scores[l] > scores[best]) {
             best = l;
         }
     }
-    return languages[best];
+    return detectedLanguages[best];
 }
 
 Lexicon::Lexicon(Language language, const std::vector<Token>& tokens)

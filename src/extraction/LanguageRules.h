@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -79,8 +80,9 @@ public:
     TermMatch match(const std::vector<Token>& tokens, std::size_t i, std::optional<Term::Kind> kind = std::nullopt) const;
     static TermMatch matchAmong(const Phrases* phrases, const std::vector<Token>& tokens, std::size_t i,
                                 std::optional<Term::Kind> kind);
-    // True for words that mark this language, for choosing the language of a text.
-    bool isMarker(const std::string& word) const;
+    // Adds, for each word this language knows, how strongly it marks the language to
+    // weights[word][slot], for choosing the language of a text.
+    void addDetectionWeights(std::unordered_map<std::string, std::array<int, 4>>& weights, std::size_t slot) const;
 
 private:
     explicit LanguageRules(Language language);

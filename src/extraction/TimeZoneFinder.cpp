@@ -1,6 +1,8 @@
 #include "extraction/TimeZoneFinder.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <span>
 #include <memory>
 #include <unordered_map>
 
@@ -197,7 +199,9 @@ std::optional<ZoneMention> findTimeZone(std::string_view text, const std::vector
                 }
             }
         }
-        for (const Abbreviation& abbreviation : abbreviations) {
+        const bool capitals = written.size() <= 5
+                              && std::all_of(written.begin(), written.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+        for (const Abbreviation& abbreviation : capitals ? std::span(abbreviations) : std::span<const Abbreviation>()) {
             if (written == abbreviation.text && (written.size() > 1 || (i > 0 && tokens[i - 1].isNumber()))) {
                 return ZoneMention{std::string(abbreviation.zone), i, i + 1};
             }
