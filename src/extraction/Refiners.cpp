@@ -255,6 +255,24 @@ void buildRanges(const ParseContext& context, std::vector<Mention>& mentions)
                 }
             }
         }
+        // Bare hours right after a day: "Friday 2-4", "am Montag 10 bis 12". Alone, "3-4" is a score.
+        if (!current.end && current.hasDate() && !current.hasTime()) {
+            std::size_t from = current.last;
+            if (const TermMatch at = context.match(from, K::at); at.terms != nullptr) {
+                from = at.next;
+            }
+            std::size_t join = 0;
+            auto startHour = parseBareHour(context, from);
+            if (startHour && isRangeWord(context, startHour->last, join)) {
+                auto endHour = parseBareHour(context, join);
+                if (endHour && endHour->last <= limit) {
+                    current.start.time = startHour->start.time;
+                    current.end = current.start;
+                    current.end->time = endHour->start.time;
+                    current.last = endHour->last;
+                }
+            }
+        }
         // A bare hour before a time: "1-3pm", "10 - 11 at night".
         if (!current.end && current.hasTime() && !current.hasDate() && current.first >= 2) {
             const std::size_t floor = result.empty() ? 0 : result.back().last;
