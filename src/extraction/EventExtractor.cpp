@@ -8,7 +8,11 @@
 #include "extraction/TitleFinder.h"
 #include "model/UnicodeText.h"
 
+#include <algorithm>
+#include <climits>
 #include <ctime>
+
+#include <unicode/utf8.h>
 
 namespace plumcrest::extraction {
 
@@ -48,6 +52,30 @@ Mention completed(const Mention& primary, const std::vector<Mention>& mentions)
     return result;
 }
 
+// Invalid sequences become U+FFFD, so every field built from the text is valid UTF-8.
+std::string validUtf8(std::string_view text)
+{
+    if (isValidUtf8(text)) {
+        return std::string(text);
+    }
+    std::string out;
+    out.reserve(text.size());
+    const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
+    const auto length = static_cast<int32_t>(std::min<std::size_t>(text.size(), INT32_MAX));
+    int32_t position = 0;
+    while (position < length) {
+        const int32_t start = position;
+        UChar32 c = 0;
+        U8_NEXT(bytes, position, length, c);
+        if (c < 0) {
+            out += "\xEF\xBF\xBD";
+        } else {
+            out.append(text.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(position - start)));
+        }
+    }
+    return out;
+}
+
 CivilDate referenceDay(std::string_view referenceDate)
 {
     if (auto parsed = CivilDate::parse(referenceDate)) {
@@ -65,18 +93,20 @@ ExtractionResult extractEvent(std::string_view text, std::string_view referenceD
 {
     ExtractionResult result;
     CalendarEventDetails& details = result.details;
-    details.description = trimmed(text);
+    details.description = trimmed(validUtf8(text));
     const std::string& source = details.description;
 
     const std::vector<Token> tokens = tokenize(source);
-    const Lexicon lexicon(detectLanguage(tokens), tokens);
-    const ParseContext context{tokens, lexicon};
+    const Language language = detectLanguage(tokens);
+    const Lexicon lexicon(language, tokens);
+    const ParseContext context{tokens, lexicon, readsDayFirst(language, referenceZone)};
     const std::vector<Mention> mentions = findMentions(context);
     const CivilDate reference = referenceDay(referenceDate);
 
     std::vector<bool> taken(tokens.size(), false);
     for (const Mention& mention : mentions) {
-        if (mention.hasDate() || mention.hasTime() || mention.dayPartOnly()) {
+        // A part of the day on its own ("Jazz Night") stays in the title.
+        if (mention.hasDate() || mention.hasTime()) {
             for (std::size_t i = mention.first; i < mention.last && i < tokens.size(); ++i) {
                 taken[i] = true;
             }
@@ -112,7 +142,7 @@ ExtractionResult extractEvent(std::string_view text, std::string_view referenceD
             taken[i] = true;
         }
     }
-    details.title = findTitle(source, tokens, taken, lexicon);
+    details.title = findTitle(source, tokens, taken, lexicon, primary != nullptr ? primary->first : tokens.size());
     return result;
 }
 

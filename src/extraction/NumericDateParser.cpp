@@ -1,6 +1,9 @@
 #include "extraction/CivilDate.h"
 #include "extraction/ParseContext.h"
 
+#include <unicode/timezone.h>
+#include <unicode/unistr.h>
+
 namespace plumcrest::extraction {
 
 namespace {
@@ -34,6 +37,28 @@ bool continuesGroup(const ParseContext& context, std::size_t i, const std::strin
 }
 
 }  // namespace
+
+bool readsDayFirst(Language language, std::string_view zoneId)
+{
+    if (language != Language::english) {
+        return true;
+    }
+    UErrorCode status = U_ZERO_ERROR;
+    char region[8] = {};
+    icu::TimeZone::getRegion(icu::UnicodeString::fromUTF8(icu::StringPiece(zoneId.data(), static_cast<int32_t>(zoneId.size()))),
+                             region, sizeof region, status);
+    if (U_FAILURE(status) || region[0] == '\0' || std::string_view(region) == "001") {
+        return false;
+    }
+    static constexpr std::string_view monthFirstRegions[] = {"US", "PR", "GU", "VI", "AS", "MP", "UM",
+                                                             "FM", "MH", "PW", "PH"};
+    for (std::string_view code : monthFirstRegions) {
+        if (code == region) {
+            return false;
+        }
+    }
+    return true;
+}
 
 int expandYear(long value, std::size_t digits)
 {
@@ -117,6 +142,7 @@ std::optional<Mention> parseNumericDate(const ParseContext& context, std::size_t
         return std::nullopt;
     }
     std::optional<int> year;
+    bool forceDayFirst = false;
     std::size_t end = secondEnd;
     const Token* yearSeparator = context.at(secondEnd);
     const bool separatedYear = yearSeparator != nullptr && yearSeparator->text == separator->text
@@ -132,6 +158,11 @@ std::optional<Mention> parseNumericDate(const ParseContext& context, std::size_t
     } else if (spacedYear) {
         year = static_cast<int>(t[secondEnd].value);
         end = secondEnd + 1;
+    } else if (separator->isSymbol('.') && !namedMonth && context.isSymbol(secondEnd, '.') && !t[secondEnd].spaceBefore && !separatedYear
+               && (context.at(secondEnd + 1) == nullptr || !t[secondEnd + 1].isNumber() || t[secondEnd + 1].spaceBefore)) {
+        // "14.3.": day and month each closed by a dot, always day first.
+        end = secondEnd + 1;
+        forceDayFirst = true;
     } else if (separatedYear || (!namedMonth && !separator->isSymbol('/'))) {
         return std::nullopt;
     } else if (continuesGroup(context, secondEnd, separator->text)) {
@@ -143,7 +174,7 @@ std::optional<Mention> parseNumericDate(const ParseContext& context, std::size_t
     int day = first;
     int month = secondValue;
     if (!namedMonth) {
-        const bool dayFirst = context.lexicon.primary().dayFirst();
+        const bool dayFirst = forceDayFirst || context.dayFirst;
         if (first > 12 && secondValue <= 12) {
             day = first;
             month = secondValue;
@@ -153,7 +184,7 @@ std::optional<Mention> parseNumericDate(const ParseContext& context, std::size_t
         } else {
             day = dayFirst ? first : secondValue;
             month = dayFirst ? secondValue : first;
-            date.ambiguousOrder = first != secondValue;
+            date.ambiguousOrder = first != secondValue && !forceDayFirst;
         }
     }
     if (!CivilDate::isValid(year.value_or(2000), month, day)) {

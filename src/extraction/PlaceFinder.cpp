@@ -64,7 +64,7 @@ bool isDateWord(const Lexicon& lexicon, const std::vector<Token>& tokens, std::s
            || match.has(K::noon) || match.has(K::midnight) || match.has(K::next) || match.has(K::thisOne);
 }
 
-std::optional<Place> meetingLink(std::string_view text)
+std::optional<Place> meetingLink(std::string_view text, const std::vector<Token>& tokens)
 {
     static constexpr std::array<std::string_view, 8> hosts = {"zoom.us", "meet.google.com", "teams.microsoft.com",
                                                               "teams.live.com", "webex.com", "whereby.com",
@@ -83,7 +83,17 @@ std::optional<Place> meetingLink(std::string_view text)
                     while (!clean.empty() && (clean.back() == '.' || clean.back() == ',' || clean.back() == ')')) {
                         clean.remove_suffix(1);
                     }
-                    return Place{std::string(clean), 0, 0};
+                    Place place{std::string(clean), tokens.size(), tokens.size()};
+                    for (std::size_t i = 0; i < tokens.size(); ++i) {
+                        if (tokens[i].begin >= from && tokens[i].end <= end) {
+                            place.first = std::min(place.first, i);
+                            place.last = i + 1;
+                        }
+                    }
+                    if (place.first == tokens.size()) {
+                        place.first = place.last = 0;
+                    }
+                    return place;
                 }
             }
         }
@@ -105,6 +115,12 @@ std::size_t nameEnd(const std::vector<Token>& tokens, const std::vector<bool>& t
         }
         if (token.isWord() && token.capitalized && !isDateWord(lexicon, tokens, end)) {
             lastGood = ++end;
+            // "Tom's"
+            if (end + 1 < tokens.size() && (tokens[end].isSymbol('\'') || tokens[end].text == "\xE2\x80\x99")
+                && !tokens[end].spaceBefore && tokens[end + 1].text == "s" && !tokens[end + 1].spaceBefore) {
+                end += 2;
+                lastGood = end;
+            }
         } else if (token.isNumber() && end > i) {
             lastGood = ++end;
         } else if (end > i && (isNameJoiner(token) || ((token.isSymbol('\'') || token.isSymbol('-') || token.isSymbol('&')
@@ -118,6 +134,49 @@ std::size_t nameEnd(const std::vector<Token>& tokens, const std::vector<bool>& t
     return lastGood;
 }
 
+bool isArticle(const Token& token)
+{
+    static constexpr std::array<std::string_view, 15> words = {"the", "el", "la", "los", "las", "le", "l", "les",
+                                                               "der", "die", "das", "dem", "den", "des", "du"};
+    for (std::string_view word : words) {
+        if (token.text == word) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool isPreposition(const Token& token)
+{
+    static constexpr std::array<std::string_view, 12> words = {"at", "in", "im", "bei", "a", "au", "chez",
+                                                               "en", "dans", "ins", "beim", "zum"};
+    if (token.isSymbol('@')) {
+        return true;
+    }
+    for (std::string_view word : words) {
+        if (token.isWord() && !token.capitalized && token.text == word) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The place's range grows to take the word that introduced it ("in Room 4"), for the title.
+std::size_t withPreposition(const std::vector<Token>& tokens, const std::vector<bool>& taken, std::size_t first)
+{
+    std::size_t start = first;
+    while (start > 0 && first - start < 2 && !taken[start - 1]
+           && (isPreposition(tokens[start - 1]) || (start < first + 1 && tokens[start - 1].isWord()
+                                                    && (tokens[start - 1].text == "the" || tokens[start - 1].text == "el"
+                                                        || tokens[start - 1].text == "la")))) {
+        --start;
+        if (isPreposition(tokens[start])) {
+            break;
+        }
+    }
+    return start < first && isPreposition(tokens[start]) ? start : first;
+}
+
 }  // namespace
 
 std::optional<Place> findPlace(std::string_view text, const std::vector<Token>& tokens, const std::vector<bool>& taken,
@@ -128,12 +187,13 @@ std::optional<Place> findPlace(std::string_view text, const std::vector<Token>& 
             return Place{joinTokens(text, tokens, line.valueToken, line.endToken), line.firstToken, line.endToken};
         }
     }
-    if (auto link = meetingLink(text)) {
+    if (auto link = meetingLink(text, tokens)) {
         return link;
     }
     // A street address: "221B Baker Street", "Hauptstraße 5", "12 rue de Rivoli".
     for (std::size_t i = 0; i < tokens.size(); ++i) {
-        if (taken[i] || !tokens[i].isWord() || !isStreetWord(tokens[i].text)) {
+        // "21st" is a day, "Main St" a street.
+        if (taken[i] || !tokens[i].isWord() || !tokens[i].spaceBefore || !isStreetWord(tokens[i].text)) {
             continue;
         }
         std::size_t first = i;
@@ -153,7 +213,7 @@ std::optional<Place> findPlace(std::string_view text, const std::vector<Token>& 
         }
         const bool numbered = tokens[first].isNumber() || (last > i + 1 && tokens[last - 1].isNumber());
         if (numbered && (tokens[i].capitalized || first < i)) {
-            return Place{joinTokens(text, tokens, first, last), first, last};
+            return Place{joinTokens(text, tokens, first, last), withPreposition(tokens, taken, first), last};
         }
     }
     // A room: "Room 204", "Raum 3.12", "Salle B".
@@ -173,28 +233,18 @@ std::optional<Place> findPlace(std::string_view text, const std::vector<Token>& 
                 && !tokens[first].lineBreakBefore && !isDateWord(lexicon, tokens, first - 1)) {
                 --first;
             }
-            return Place{joinTokens(text, tokens, first, last), first, last};
+            return Place{joinTokens(text, tokens, first, last), withPreposition(tokens, taken, first), last};
         }
     }
     // "at Café Luna", "im Café Central", "chez Paul", "en el Museo del Prado", "@ HQ".
-    static constexpr std::array<std::string_view, 12> prepositions = {"at", "in", "im", "bei", "a", "au", "chez",
-                                                                      "en", "dans", "ins", "beim", "zum"};
     for (std::size_t i = 0; i + 1 < tokens.size(); ++i) {
-        if (taken[i]) {
-            continue;
-        }
-        bool introduces = tokens[i].isSymbol('@');
-        for (std::string_view word : prepositions) {
-            introduces = introduces || (tokens[i].isWord() && !tokens[i].capitalized && tokens[i].text == word);
-        }
-        if (!introduces) {
+        if (taken[i] || !isPreposition(tokens[i])) {
             continue;
         }
         std::size_t start = i + 1;
         // "at the Grand Hotel", "en el Hotel", "à la Tour".
         while (start < tokens.size() && start < i + 3 && tokens[start].isWord() && !tokens[start].capitalized
-               && (tokens[start].text == "the" || tokens[start].text == "el" || tokens[start].text == "la"
-                   || tokens[start].text == "le" || tokens[start].text == "l" || tokens[start].isSymbol('\''))) {
+               && isArticle(tokens[start])) {
             ++start;
         }
         if (start < tokens.size() && tokens[start].isSymbol('\'')) {
