@@ -62,9 +62,9 @@ struct Desktop {
     std::shared_ptr<Workspace> workspace = std::make_shared<DesktopWorkspace>(&showCalendarConsent);
     std::shared_ptr<CalendarStore> eventStore = std::make_shared<IcsCalendarStore>(&askCalendarConsent);
     std::shared_ptr<Screens> screens = std::make_shared<QtScreens>();
-    platform::linux_x11::X11Accessibility accessibility;
-    platform::linux_x11::QtClipboardPasteboard pasteboard;
-    platform::linux_x11::XTestKeyEvents keyEvents;
+    x11::X11Accessibility accessibility;
+    x11::QtClipboardPasteboard pasteboard;
+    x11::XTestKeyEvents keyEvents;
     BackendConnection backend;
 
     explicit Desktop(BackendConnection connection)
@@ -72,10 +72,14 @@ struct Desktop {
     {
     }
 
+    std::shared_ptr<SelectionCapture> selection =
+        std::make_shared<SelectionCapture>(accessibility, pasteboard, keyEvents);
+
     std::shared_ptr<AppServices> makeServices() const
     {
-        return std::make_shared<AppServices>(AppServices::Ports{defaults, eventStore, workspace, mainBundle},
-                                             APIClient(backend.session, backend.baseURL));
+        AppServices::Ports ports{defaults, eventStore, workspace, mainBundle};
+        ports.selection = selection;
+        return std::make_shared<AppServices>(std::move(ports), APIClient(backend.session, backend.baseURL));
     }
 };
 
@@ -117,8 +121,7 @@ int runTrayApp(int argc, char** argv)
     }
 
     Desktop desktop(std::move(*backend));
-    auto capture = std::make_shared<SelectionCapture>(desktop.accessibility, desktop.pasteboard, desktop.keyEvents);
-    GlobalHotKeyManager::useHotKeys(std::make_unique<platform::linux_x11::XcbHotKeys>());
+    GlobalHotKeyManager::useHotKeys(std::make_unique<x11::XcbHotKeys>());
     HotKeyShortcutRegistrar hotKeys(GlobalHotKeyManager::shared());
 
     auto& settings = AppSettingsStore::makeShared(AppSettingsStore::Collaborators{
@@ -128,13 +131,13 @@ int runTrayApp(int argc, char** argv)
     });
     NotificationCenter& notifications = NotificationCenter::defaultCenter();
     auto& viewModel = AppViewModel::makeShared(AppViewModel::Collaborators{
-        std::make_shared<AppViewModelServices>(desktop.makeServices(), capture),
+        std::make_shared<AppViewModelServices>(desktop.makeServices()),
         &settings,
         &hotKeys,
         desktop.screens,
         &notifications,
     });
-    HelpDiagnosticsModel diagnostics(std::make_shared<AppHelpDiagnosticsServices>(desktop.makeServices(), capture));
+    HelpDiagnosticsModel diagnostics(std::make_shared<AppHelpDiagnosticsServices>(desktop.makeServices()));
 
     AppDelegate delegate(viewModel, notifications, desktop.screens,
                          AppDelegate::Views{

@@ -2,10 +2,8 @@
 
 namespace plumcrest {
 
-AppViewModelServices::AppViewModelServices(std::shared_ptr<AppServices> services,
-                                           std::shared_ptr<SelectionCapture> capture)
+AppViewModelServices::AppViewModelServices(std::shared_ptr<AppServices> services)
     : m_services(std::move(services))
-    , m_capture(std::move(capture))
 {
 }
 
@@ -16,7 +14,7 @@ QCoro::Task<std::string> AppViewModelServices::ensureRegistered()
 
 QCoro::Task<std::string> AppViewModelServices::captureSelectedText()
 {
-    return m_capture->captureSelectedText();
+    return m_services->captureSelectedText();
 }
 
 QCoro::Task<TextConversionResponse> AppViewModelServices::convertSelection(std::string text)
@@ -61,24 +59,22 @@ void AppViewModelServices::openURL(const std::string& url)
 
 void AppViewModelServices::promptForAccessibilityPermission()
 {
-    m_capture->promptForAccessibilityPermission();
+    m_services->promptForAccessibilityPermission();
 }
 
-AppHelpDiagnosticsServices::AppHelpDiagnosticsServices(std::shared_ptr<AppServices> services,
-                                                       std::shared_ptr<SelectionCapture> capture)
+AppHelpDiagnosticsServices::AppHelpDiagnosticsServices(std::shared_ptr<AppServices> services)
     : m_services(std::move(services))
-    , m_capture(std::move(capture))
 {
 }
 
 bool AppHelpDiagnosticsServices::accessibilityPermissionEnabled() const
 {
-    return m_capture->accessibilityPermissionEnabled();
+    return m_services->accessibilityPermissionEnabled();
 }
 
 void AppHelpDiagnosticsServices::promptForAccessibilityPermission()
 {
-    m_capture->promptForAccessibilityPermission();
+    m_services->promptForAccessibilityPermission();
 }
 
 std::string AppHelpDiagnosticsServices::calendarPermissionStatusText() const

@@ -2,7 +2,6 @@
 
 #include "services/AppServices.h"
 #include "services/GlobalHotKeyManager.h"
-#include "services/SelectionCapture.h"
 #include "state/ShortcutRegistrar.h"
 #include "state/ViewModelServices.h"
 #include "views/HelpDiagnosticsServices.h"
@@ -11,11 +10,10 @@
 
 namespace plumcrest {
 
-// The view model's services: the service object for the backend, calendar and openers, the
-// selection capture for the text and the Accessibility prompt.
+// The view model's services, as the service object offers them.
 class AppViewModelServices : public ViewModelServices {
 public:
-    AppViewModelServices(std::shared_ptr<AppServices> services, std::shared_ptr<SelectionCapture> capture);
+    explicit AppViewModelServices(std::shared_ptr<AppServices> services);
 
     QCoro::Task<std::string> ensureRegistered() override;
     QCoro::Task<std::string> captureSelectedText() override;
@@ -32,13 +30,12 @@ public:
 
 private:
     std::shared_ptr<AppServices> m_services;
-    std::shared_ptr<SelectionCapture> m_capture;
 };
 
 // The help window's permission queries, from its own service object.
 class AppHelpDiagnosticsServices : public HelpDiagnosticsServices {
 public:
-    AppHelpDiagnosticsServices(std::shared_ptr<AppServices> services, std::shared_ptr<SelectionCapture> capture);
+    explicit AppHelpDiagnosticsServices(std::shared_ptr<AppServices> services);
 
     bool accessibilityPermissionEnabled() const override;
     void promptForAccessibilityPermission() override;
@@ -49,7 +46,6 @@ public:
 
 private:
     std::shared_ptr<AppServices> m_services;
-    std::shared_ptr<SelectionCapture> m_capture;
 };
 
 // The state layer's view of the process-wide hot-key manager.

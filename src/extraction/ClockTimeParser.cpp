@@ -80,6 +80,48 @@ void readSuffixes(const ParseContext& context, Clock& clock, bool& marked)
     }
 }
 
+// Sets the clock to `offset` minutes from `hour`: "halb drei" is 2:30, "quarter to 4" 3:45.
+void setFromOffset(Clock& clock, int hour, int offset)
+{
+    const int minutes = (hour * 60 + offset + 24 * 60) % (24 * 60);
+    clock.hour = minutes / 60;
+    clock.minute = minutes % 60;
+    if (hour >= 1 && hour <= 12 && clock.hour == 0 && offset < 0) {
+        clock.hour = 12;  // "quarter to one" stays on the twelve-hour face
+    }
+}
+
+// "et demie", "y cuarto", written after an hour.
+bool readTrailingOffset(const ParseContext& context, Clock& clock)
+{
+    const TermMatch offset = context.match(clock.next, K::clockOffset);
+    if (offset.terms == nullptr || offset.find(K::clockOffset)->value2 != 1 || clock.minute != 0) {
+        return false;
+    }
+    setFromOffset(clock, clock.hour, offset.find(K::clockOffset)->value);
+    clock.next = offset.next;
+    return true;
+}
+
+// An hour written as a word ("three", "drei", "trois", "tres"); articles that double as "one" are not.
+std::optional<std::pair<int, std::size_t>> hourWordAt(const ParseContext& context, std::size_t i)
+{
+    const Token* token = context.at(i);
+    if (token == nullptr || !token->isWord() || token->text.size() < 3 || token->text.rfind("ein", 0) == 0
+        || token->text == "une" || token->text == "una" || token->text == "uno") {
+        return std::nullopt;
+    }
+    const TermMatch number = context.match(i, K::number);
+    if (number.terms == nullptr || number.next != i + 1) {
+        return std::nullopt;
+    }
+    const int value = number.find(K::number)->value;
+    if (value < 1 || value > 12) {
+        return std::nullopt;
+    }
+    return std::pair{value, number.next};
+}
+
 bool isMinute(const ParseContext& context, std::size_t i)
 {
     return context.isNumber(i, 2, 2) && context.tokens[i].value <= 59 && !context.tokens[i].spaceBefore;
@@ -88,6 +130,46 @@ bool isMinute(const ParseContext& context, std::size_t i)
 std::optional<Clock> clockAt(const ParseContext& context, std::size_t i, bool afterAtWord)
 {
     const auto& t = context.tokens;
+    // "half past 3", "Viertel nach drei", "halb 8".
+    if (const TermMatch offset = context.match(i, K::clockOffset);
+        offset.terms != nullptr && offset.find(K::clockOffset)->value2 == 0) {
+        std::optional<int> hour;
+        std::size_t next = offset.next;
+        if (context.isNumber(next) && t[next].value >= 1 && t[next].value <= 12) {
+            hour = static_cast<int>(t[next].value);
+            ++next;
+        } else if (auto word = hourWordAt(context, next)) {
+            hour = word->first;
+            next = word->second;
+        }
+        if (!hour) {
+            return std::nullopt;
+        }
+        Clock clock;
+        setFromOffset(clock, *hour, offset.find(K::clockOffset)->value);
+        clock.next = next;
+        bool marked = true;
+        readSuffixes(context, clock, marked);
+        return clock;
+    }
+    // "at three", "à trois heures et demie", "a las tres de la tarde".
+    if (auto word = hourWordAt(context, i)) {
+        Clock clock;
+        clock.hour = word->first;
+        clock.next = word->second;
+        bool marked = false;
+        readSuffixes(context, clock, marked);
+        marked = readTrailingOffset(context, clock) || marked;
+        if (marked) {
+            readSuffixes(context, clock, marked);
+        }
+        const Token* following = context.at(clock.next);
+        const bool closes = following == nullptr || following->kind == Token::Kind::symbol || following->lineBreakBefore;
+        if (marked || (afterAtWord && closes)) {
+            return clock;
+        }
+        return std::nullopt;
+    }
     if (!context.isNumber(i, 1, 4)) {
         return std::nullopt;
     }
@@ -155,6 +237,10 @@ std::optional<Clock> clockAt(const ParseContext& context, std::size_t i, bool af
         return std::nullopt;  // "6.5 kilograms"
     }
     readSuffixes(context, clock, marked);
+    if (readTrailingOffset(context, clock)) {
+        marked = true;
+        readSuffixes(context, clock, marked);
+    }
     if (clock.minute > 59 || (clock.meridiem && (clock.hour == 0 || clock.hour > 12))) {
         return std::nullopt;
     }
@@ -163,8 +249,10 @@ std::optional<Clock> clockAt(const ParseContext& context, std::size_t i, bool af
     }
     if (!marked) {
         const Token* following = context.at(clock.next);
-        if (following != nullptr && (isQuantityWord(*following) || isQuantitySymbol(*following))) {
-            return std::nullopt;
+        if (following != nullptr
+            && (isQuantityWord(*following) || isQuantitySymbol(*following)
+                || context.match(clock.next, K::unit).terms != nullptr)) {
+            return std::nullopt;  // "vor 5 Minuten", "at 3 days"
         }
     }
     return clock;
@@ -205,8 +293,8 @@ std::optional<Mention> parseClockTime(const ParseContext& context, std::size_t i
     }
     const TermMatch at = context.match(i, K::at);
     // "am 10. August" is a date after the German "am", not an hour.
-    if (at.terms != nullptr && context.isNumber(at.next, 1, 4) && !parseNamedDate(context, at.next)
-        && !parseNumericDate(context, at.next)) {
+    if (at.terms != nullptr && (context.isNumber(at.next, 1, 4) || context.at(at.next) != nullptr)
+        && !parseNamedDate(context, at.next) && !parseNumericDate(context, at.next)) {
         if (auto clock = clockAt(context, at.next, true)) {
             return toMention(i, *clock);
         }

@@ -26,15 +26,6 @@ constexpr std::size_t maxMentions = 4096;
 
 }  // namespace
 
-bool ParseContext::isDash(std::size_t i) const
-{
-    if (i >= tokens.size() || tokens[i].kind != Token::Kind::symbol) {
-        return false;
-    }
-    const std::string& text = tokens[i].text;
-    return text == "-" || text == "~" || text == "\xE2\x80\x93" || text == "\xE2\x80\x94" || text == "\xE2\x80\x92";
-}
-
 std::vector<Mention> findMentions(const ParseContext& context)
 {
     std::vector<Mention> mentions;

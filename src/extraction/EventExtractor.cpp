@@ -97,8 +97,9 @@ ExtractionResult extractEvent(std::string_view text, std::string_view referenceD
     const std::string& source = details.description;
 
     const std::vector<Token> tokens = tokenize(source);
-    const Lexicon lexicon(detectLanguage(tokens), tokens);
-    const ParseContext context{tokens, lexicon};
+    const Language language = detectLanguage(tokens);
+    const Lexicon lexicon(language, tokens);
+    const ParseContext context{tokens, lexicon, readsDayFirst(language, referenceZone)};
     const std::vector<Mention> mentions = findMentions(context);
     const CivilDate reference = referenceDay(referenceDate);
 
@@ -141,7 +142,7 @@ ExtractionResult extractEvent(std::string_view text, std::string_view referenceD
             taken[i] = true;
         }
     }
-    details.title = findTitle(source, tokens, taken, lexicon);
+    details.title = findTitle(source, tokens, taken, lexicon, primary != nullptr ? primary->first : tokens.size());
     return result;
 }
 

@@ -1,5 +1,6 @@
 #include "extraction/LanguageRules.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -25,7 +26,7 @@ const Term* TermMatch::find(Term::Kind kind) const
     return nullptr;
 }
 
-LanguageRules::LanguageRules(Language language, bool dayFirst) : language_(language), dayFirst_(dayFirst) {}
+LanguageRules::LanguageRules(Language language) : language_(language) {}
 
 void LanguageRules::add(std::string_view phrase, Term term)
 {
@@ -62,11 +63,6 @@ void LanguageRules::addMarkers(std::initializer_list<std::string_view> words)
     for (std::string_view word : words) {
         markers_[std::string(word)] = true;
     }
-}
-
-bool LanguageRules::isMarker(const std::string& word) const
-{
-    return markers_.find(word) != markers_.end();
 }
 
 const LanguageRules::Phrases* LanguageRules::phrasesStartingWith(const Token& token) const
@@ -165,7 +161,7 @@ struct RuleTables {
 
     static LanguageRules english()
     {
-        LanguageRules r(Language::english, false);
+        LanguageRules r(Language::english);
         common(r);
         months(r, {{"january", 1}, {"jan", 1}, {"february", 2}, {"feb", 2}, {"march", 3}, {"mar", 3}, {"april", 4},
                    {"apr", 4}, {"may", 5}, {"june", 6}, {"jun", 6}, {"july", 7}, {"jul", 7}, {"august", 8}, {"aug", 8},
@@ -189,6 +185,8 @@ struct RuleTables {
         r.add("tomorrow", {K::relativeDay, 1});
         r.add("tmr", {K::relativeDay, 1});
         r.add("yesterday", {K::relativeDay, -1});
+        r.add("day before yesterday", {K::relativeDay, -2});
+        r.add("the day before yesterday", {K::relativeDay, -2});
         r.add("day after tomorrow", {K::relativeDay, 2});
         r.add("the day after tomorrow", {K::relativeDay, 2});
         r.add("next day", {K::relativeDay, 1});
@@ -221,6 +219,12 @@ struct RuleTables {
         kinds(r, K::at, {"at", "on", "by", "around", "before", "after", "about"});
         kinds(r, K::filler, {"the", "of", "on"});
         kinds(r, K::lasting, {"for"});
+        r.add("half past", {K::clockOffset, 30});
+        r.add("quarter past", {K::clockOffset, 15});
+        r.add("quarter after", {K::clockOffset, 15});
+        r.add("a quarter past", {K::clockOffset, 15});
+        r.add("quarter to", {K::clockOffset, -15});
+        r.add("a quarter to", {K::clockOffset, -15});
         kinds(r, K::workday, {"weekday", "business day", "working day", "workday"});
         r.addMarkers({"the", "is", "at", "on", "and", "with", "of", "to", "from", "we", "next", "this", "today",
                       "tomorrow", "meeting", "in", "for", "will", "was", "be", "our", "you", "please", "join", "lets"});
@@ -229,7 +233,7 @@ struct RuleTables {
 
     static LanguageRules german()
     {
-        LanguageRules r(Language::german, true);
+        LanguageRules r(Language::german);
         common(r);
         months(r, {{"januar", 1}, {"janner", 1}, {"jaenner", 1}, {"jan", 1}, {"februar", 2}, {"feb", 2},
                    {"febr", 2}, {"marz", 3}, {"maerz", 3}, {"mrz", 3}, {"mar", 3}, {"april", 4}, {"apr", 4},
@@ -252,6 +256,7 @@ struct RuleTables {
         r.add("ubermorgen", {K::relativeDay, 2});
         r.add("uebermorgen", {K::relativeDay, 2});
         r.add("gestern", {K::relativeDay, -1});
+        r.add("vorgestern", {K::relativeDay, -2});
         r.add("heute nacht", {K::relativeDay, 0, night});
         kinds(r, K::dayPart, {"morgen", "morgens", "fruh", "frueh", "vormittag", "vormittags"}, morning);
         kinds(r, K::dayPart, {"nachmittag", "nachmittags"}, afternoon);
@@ -272,6 +277,10 @@ struct RuleTables {
         kinds(r, K::at, {"um", "am", "gegen", "ab", "vor", "nach"});
         kinds(r, K::filler, {"den", "der", "am", "im"});
         kinds(r, K::lasting, {"fur", "fuer"});
+        r.add("halb", {K::clockOffset, -30});
+        r.add("viertel nach", {K::clockOffset, 15});
+        r.add("viertel vor", {K::clockOffset, -15});
+        r.add("dreiviertel", {K::clockOffset, -15});
         kinds(r, K::workday, {"werktag", "arbeitstag"});
         r.addMarkers({"der", "die", "das", "ist", "und", "um", "uhr", "am", "den", "im", "mit", "wir", "bis", "von",
                       "heute", "morgen", "ubermorgen", "war", "nachsten", "diesen", "treffen", "fur", "ein", "eine",
@@ -282,7 +291,7 @@ struct RuleTables {
 
     static LanguageRules french()
     {
-        LanguageRules r(Language::french, true);
+        LanguageRules r(Language::french);
         common(r);
         months(r, {{"janvier", 1}, {"janv", 1}, {"jan", 1}, {"fevrier", 2}, {"fevr", 2}, {"fev", 2}, {"mars", 3},
                    {"avril", 4}, {"avr", 4}, {"mai", 5}, {"juin", 6}, {"juillet", 7}, {"juil", 7}, {"aout", 8},
@@ -301,6 +310,7 @@ struct RuleTables {
         r.add("demain", {K::relativeDay, 1});
         r.add("apres demain", {K::relativeDay, 2});
         r.add("hier", {K::relativeDay, -1});
+        r.add("avant hier", {K::relativeDay, -2});
         r.add("ce matin", {K::relativeDay, 0, morning});
         r.add("cet apres midi", {K::relativeDay, 0, afternoon});
         r.add("cet aprem", {K::relativeDay, 0, afternoon});
@@ -328,6 +338,12 @@ struct RuleTables {
         kinds(r, K::at, {"a", "vers", "des", "avant", "apres"});
         kinds(r, K::filler, {"le", "la", "l"});
         kinds(r, K::lasting, {"pendant", "durant"});
+        kinds(r, K::hourMark, {"heure", "heures"});
+        r.add("et demie", {K::clockOffset, 30, 1});
+        r.add("et demi", {K::clockOffset, 30, 1});
+        r.add("et quart", {K::clockOffset, 15, 1});
+        r.add("moins le quart", {K::clockOffset, -15, 1});
+        r.add("moins quart", {K::clockOffset, -15, 1});
         kinds(r, K::workday, {"jour ouvre", "jour ouvrable"});
         r.addMarkers({"le", "la", "les", "est", "et", "du", "des", "une", "un", "dans", "demain", "aujourd", "hui",
                       "ce", "cet", "cette", "soir", "matin", "prochain", "prochaine", "avec", "pour", "nous", "vous",
@@ -338,7 +354,7 @@ struct RuleTables {
 
     static LanguageRules spanish()
     {
-        LanguageRules r(Language::spanish, true);
+        LanguageRules r(Language::spanish);
         common(r);
         months(r, {{"enero", 1}, {"ene", 1}, {"febrero", 2}, {"feb", 2}, {"marzo", 3}, {"mar", 3}, {"abril", 4},
                    {"abr", 4}, {"mayo", 5}, {"may", 5}, {"junio", 6}, {"jun", 6}, {"julio", 7}, {"jul", 7},
@@ -358,6 +374,8 @@ struct RuleTables {
         r.add("manana", {K::relativeDay, 1});
         r.add("pasado manana", {K::relativeDay, 2});
         r.add("ayer", {K::relativeDay, -1});
+        r.add("anteayer", {K::relativeDay, -2});
+        r.add("antier", {K::relativeDay, -2});
         r.add("esta manana", {K::relativeDay, 0, morning});
         r.add("esta tarde", {K::relativeDay, 0, afternoon});
         r.add("esta noche", {K::relativeDay, 0, night});
@@ -382,12 +400,16 @@ struct RuleTables {
         kinds(r, K::at, {"a las", "a la", "sobre las", "hacia las", "antes de las", "despues de las"});
         kinds(r, K::filler, {"el", "de", "del", "la"});
         kinds(r, K::lasting, {"durante", "por"});
+        r.add("y media", {K::clockOffset, 30, 1});
+        r.add("y cuarto", {K::clockOffset, 15, 1});
+        r.add("menos cuarto", {K::clockOffset, -15, 1});
+        r.add("en punto", {K::clockOffset, 0, 1});
         kinds(r, K::workday, {"dia habil", "dia laborable"});
         r.addMarkers({"el", "la", "los", "las", "es", "y", "de", "del", "en", "fecha", "hoy", "manana", "esta",
                       "este", "noche", "tarde", "fue", "con", "para", "por", "que", "tenemos", "hacer", "algo",
                       "dentro", "semanas", "dias", "meses", "ano", "algunos", "proximo", "reunion", "estaremos",
                       "paso", "nos", "vemos", "lunes", "martes", "miercoles", "jueves", "viernes", "sabado",
-                      "domingo"});
+                      "domingo", "hace", "hay", "al", "las", "dia", "dias", "senor", "nuestra", "cita"});
         return r;
     }
 };
@@ -399,10 +421,69 @@ const LanguageRules& LanguageRules::forLanguage(Language language)
     return all[static_cast<std::size_t>(language)];
 }
 
+namespace {
+
+constexpr std::array<Language, 4> detectedLanguages = {Language::english, Language::german, Language::french,
+                                                       Language::spanish};
+
+// How much a phrase says about its language: a full weekday name much, a month, a day word or
+// a unit somewhat, a small word that every language has nothing.
+int phraseWeight(const std::vector<Term>& terms, const std::string& firstWord)
+{
+    int weight = 0;
+    for (const Term& term : terms) {
+        switch (term.kind) {
+        case K::weekday: weight = std::max(weight, term.value2 == 0 ? 2 : 0); break;
+        case K::number: weight = std::max(weight, firstWord.size() >= 3 ? 1 : 0); break;
+        case K::month:
+        case K::relativeDay:
+        case K::dayPart:
+        case K::noon:
+        case K::midnight:
+        case K::hourMark:
+        case K::unit:
+        case K::ago:
+        case K::next:
+        case K::clockOffset: weight = std::max(weight, 1); break;
+        default: break;
+        }
+    }
+    return weight;
+}
+
+}  // namespace
+
+void LanguageRules::addDetectionWeights(std::unordered_map<std::string, std::array<int, 4>>& weights,
+                                        std::size_t slot) const
+{
+    for (const auto& [word, phrases] : phrasesByFirstWord_) {
+        // A longer phrase speaks for its first word only when that word means nothing alone
+        // ("aujourd'hui"), not when it is a small word of its own ("a quarter past").
+        const bool standsAlone = std::any_of(phrases.begin(), phrases.end(),
+                                             [](const Phrase& phrase) { return phrase.words.size() == 1; });
+        int weight = 0;
+        for (const Phrase& phrase : phrases) {
+            if (phrase.words.size() == 1 || !standsAlone) {
+                weight = std::max(weight, phraseWeight(phrase.terms, word));
+            }
+        }
+        weights[word][slot] += weight;
+    }
+    for (const auto& [word, isMarker] : markers_) {
+        weights[word][slot] += isMarker ? 2 : 0;
+    }
+}
+
 Language detectLanguage(const std::vector<Token>& tokens)
 {
-    static constexpr std::array<Language, 4> languages = {Language::english, Language::german, Language::french,
-                                                          Language::spanish};
+    // One table for all languages, so each word costs one lookup.
+    static const auto weights = [] {
+        std::unordered_map<std::string, std::array<int, 4>> table;
+        for (std::size_t l = 0; l < detectedLanguages.size(); ++l) {
+            LanguageRules::forLanguage(detectedLanguages[l]).addDetectionWeights(table, l);
+        }
+        return table;
+    }();
     std::array<int, 4> scores{};
     // Scanning stops after enough words; the first lines of a text decide as well as the whole.
     std::size_t words = 0;
@@ -411,28 +492,19 @@ Language detectLanguage(const std::vector<Token>& tokens)
             continue;
         }
         ++words;
-        for (std::size_t l = 0; l < languages.size(); ++l) {
-            const LanguageRules& rules = LanguageRules::forLanguage(languages[l]);
-            if (rules.isMarker(tokens[i].text)) {
-                scores[l] += 2;
-            }
-            const TermMatch match = rules.match(tokens, i);
-            if (match.has(K::month) || match.has(K::relativeDay) || match.has(K::dayPart) || match.has(K::noon)
-                || match.has(K::midnight) || match.has(K::hourMark) || match.has(K::unit)) {
-                scores[l] += 1;
-            }
-            if (const Term* weekday = match.find(K::weekday); weekday != nullptr && weekday->value2 == 0) {
-                scores[l] += 2;
+        if (const auto found = weights.find(tokens[i].text); found != weights.end()) {
+            for (std::size_t l = 0; l < scores.size(); ++l) {
+                scores[l] += found->second[l];
             }
         }
     }
     std::size_t best = 0;
-    for (std::size_t l = 1; l < languages.size(); ++l) {
+    for (std::size_t l = 1; l < scores.size(); ++l) {
         if (scores[l] > scores[best]) {
             best = l;
         }
     }
-    return languages[best];
+    return detectedLanguages[best];
 }
 
 Lexicon::Lexicon(Language language, const std::vector<Token>& tokens)

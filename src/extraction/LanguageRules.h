@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -41,6 +42,8 @@ struct Term {
         filler,         // "the", "of", "den", "de", "le": skipped between date parts
         workday,        // "weekday", "business day"
         lasting,        // "for": before a duration
+        clockOffset,    // value: minutes from the hour ("half past" 30, "quarter to" -15, "halb" -30);
+                        // value2 1 when written after the hour ("et demie", "y cuarto")
     };
     Kind kind;
     int value = 0;
@@ -64,8 +67,6 @@ public:
     static const LanguageRules& forLanguage(Language language);
 
     Language language() const { return language_; }
-    // Day before month in numeric dates ("8/2" is 8 February).
-    bool dayFirst() const { return dayFirst_; }
 
     struct Phrase {
         std::vector<std::string> words;
@@ -79,16 +80,16 @@ public:
     TermMatch match(const std::vector<Token>& tokens, std::size_t i, std::optional<Term::Kind> kind = std::nullopt) const;
     static TermMatch matchAmong(const Phrases* phrases, const std::vector<Token>& tokens, std::size_t i,
                                 std::optional<Term::Kind> kind);
-    // True for words that mark this language, for choosing the language of a text.
-    bool isMarker(const std::string& word) const;
+    // Adds, for each word this language knows, how strongly it marks the language to
+    // weights[word][slot], for choosing the language of a text.
+    void addDetectionWeights(std::unordered_map<std::string, std::array<int, 4>>& weights, std::size_t slot) const;
 
 private:
-    LanguageRules(Language language, bool dayFirst);
+    explicit LanguageRules(Language language);
     void add(std::string_view phrase, Term term);
     void addMarkers(std::initializer_list<std::string_view> words);
 
     Language language_;
-    bool dayFirst_;
     std::unordered_map<std::string, std::vector<Phrase>> phrasesByFirstWord_;
     std::unordered_map<std::string, bool> markers_;
 

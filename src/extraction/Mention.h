@@ -23,7 +23,7 @@ struct DateParts {
     int years = 0;
     bool ambiguousOrder = false;  // numeric day and month that could be swapped
 
-    bool hasDate() const { return relative || weekday || (month && day) || nextWorkday; }
+    bool hasDate() const { return relative || weekday || day || nextWorkday; }
     bool hasAnything() const { return hasDate() || year || month || day; }
 };
 

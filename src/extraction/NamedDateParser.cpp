@@ -63,6 +63,11 @@ std::optional<int> monthAt(Cursor& cursor)
     if (found.terms == nullptr) {
         return std::nullopt;
     }
+    // "you may 5 …": the English verb, unless written as a name.
+    const Token& word = cursor.context->tokens[cursor.i];
+    if (word.text == "may" && !word.capitalized && cursor.context->lexicon.primary().language() == Language::english) {
+        return std::nullopt;
+    }
     cursor.i = found.next;
     const Token* dot = cursor.context->at(cursor.i);
     if (dot != nullptr && dot->isSymbol('.') && !dot->spaceBefore) {
@@ -261,9 +266,47 @@ std::optional<Mention> monthYearForm(const ParseContext& context, std::size_t i)
     return mention;
 }
 
+// "on the 21st", "am 21.", "le 21 à 10h": a day of the month alone, when an ordinal or an
+// article says so.
+std::optional<Mention> dayOnlyForm(const ParseContext& context, std::size_t i)
+{
+    if (!context.isNumber(i)) {
+        return std::nullopt;
+    }
+    const bool ordinalWord = context.match(i + 1, K::ordinal).terms != nullptr && !context.tokens[i + 1].spaceBefore
+                             && context.tokens[i + 1].isWord();
+    const bool article = i > 0 && context.match(i - 1, K::filler).terms != nullptr;
+    Cursor cursor{&context, i};
+    const auto day = dayAt(cursor);
+    if (!day || (!ordinalWord && !article)) {
+        return std::nullopt;
+    }
+    // dayAt has already passed a German ordinal dot ("am 21."), so this looks past it.
+    const std::size_t next = cursor.i;
+    const Token* after = context.at(next);
+    // A clock right after it is recognised by its shape only ("21 10:00", "21 10h"): asking the
+    // clock parser here would let it ask this parser again, one level deeper per word.
+    const bool clockFollows = context.isNumber(next)
+                              && (context.isSymbol(next + 1, ':') || context.match(next + 1, K::meridiem).terms != nullptr
+                                  || context.match(next + 1, K::hourMark).terms != nullptr);
+    const bool closes = after == nullptr || after->isSymbol(',') || after->isSymbol('!') || after->isSymbol('?')
+                        || after->lineBreakBefore || context.match(next, K::at).terms != nullptr || clockFollows;
+    if (!ordinalWord && !closes) {
+        return std::nullopt;
+    }
+    Mention mention;
+    mention.first = i;
+    mention.last = cursor.i;
+    mention.start.date.day = day;
+    return mention;
+}
+
 bool isValidMention(const Mention& mention)
 {
     const DateParts& date = mention.start.date;
+    if (!date.month) {
+        return *date.day >= 1 && *date.day <= 31;
+    }
     return CivilDate::isValid(date.year.value_or(2000), *date.month, *date.day);
 }
 
@@ -282,7 +325,7 @@ std::optional<Mention> parseNamedDate(const ParseContext& context, std::size_t i
         dateStart = cursor.i;
     }
     std::optional<Mention> best;
-    for (auto form : {dayFirstForm, monthFirstForm, yearFirstForm, monthYearForm}) {
+    for (auto form : {dayFirstForm, monthFirstForm, yearFirstForm, monthYearForm, dayOnlyForm}) {
         auto found = form(context, dateStart);
         if (found && isValidMention(*found) && (!best || found->last > best->last)) {
             best = found;

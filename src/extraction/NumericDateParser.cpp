@@ -1,6 +1,9 @@
 #include "extraction/CivilDate.h"
 #include "extraction/ParseContext.h"
 
+#include <unicode/timezone.h>
+#include <unicode/unistr.h>
+
 namespace plumcrest::extraction {
 
 namespace {
@@ -34,6 +37,28 @@ bool continuesGroup(const ParseContext& context, std::size_t i, const std::strin
 }
 
 }  // namespace
+
+bool readsDayFirst(Language language, std::string_view zoneId)
+{
+    if (language != Language::english) {
+        return true;
+    }
+    UErrorCode status = U_ZERO_ERROR;
+    char region[8] = {};
+    icu::TimeZone::getRegion(icu::UnicodeString::fromUTF8(icu::StringPiece(zoneId.data(), static_cast<int32_t>(zoneId.size()))),
+                             region, sizeof region, status);
+    if (U_FAILURE(status) || region[0] == '\0' || std::string_view(region) == "001") {
+        return false;
+    }
+    static constexpr std::string_view monthFirstRegions[] = {"US", "PR", "GU", "VI", "AS", "MP", "UM",
+                                                             "FM", "MH", "PW", "PH"};
+    for (std::string_view code : monthFirstRegions) {
+        if (code == region) {
+            return false;
+        }
+    }
+    return true;
+}
 
 int expandYear(long value, std::size_t digits)
 {
@@ -149,7 +174,7 @@ std::optional<Mention> parseNumericDate(const ParseContext& context, std::size_t
     int day = first;
     int month = secondValue;
     if (!namedMonth) {
-        const bool dayFirst = forceDayFirst || context.lexicon.primary().dayFirst();
+        const bool dayFirst = forceDayFirst || context.dayFirst;
         if (first > 12 && secondValue <= 12) {
             day = first;
             month = secondValue;

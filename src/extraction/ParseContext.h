@@ -2,6 +2,8 @@
 
 #include <cstddef>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "extraction/LanguageRules.h"
@@ -14,6 +16,8 @@ namespace plumcrest::extraction {
 struct ParseContext {
     const std::vector<Token>& tokens;
     const Lexicon& lexicon;
+    // Numeric dates put the day first ("8/2" is 8 February), from the language and the zone's region.
+    bool dayFirst = true;
 
     std::size_t size() const { return tokens.size(); }
     const Token* at(std::size_t i) const { return i < tokens.size() ? &tokens[i] : nullptr; }
@@ -23,8 +27,15 @@ struct ParseContext {
                && tokens[i].digits() <= maxDigits;
     }
     bool isSymbol(std::size_t i, char c) const { return i < tokens.size() && tokens[i].isSymbol(c); }
-    // "-", "–", "—", "~".
-    bool isDash(std::size_t i) const;
+    // "-", "–", "—", "‒", "~".
+    bool isDash(std::size_t i) const
+    {
+        if (i >= tokens.size() || tokens[i].kind != Token::Kind::symbol) {
+            return false;
+        }
+        const std::string& text = tokens[i].text;
+        return text == "-" || text == "~" || text == "\xE2\x80\x93" || text == "\xE2\x80\x94" || text == "\xE2\x80\x92";
+    }
     // A symbol written directly after the previous token and before the next one.
     bool isGlued(std::size_t i) const
     {
@@ -33,6 +44,10 @@ struct ParseContext {
     TermMatch match(std::size_t i) const { return lexicon.match(tokens, i); }
     TermMatch match(std::size_t i, Term::Kind kind) const { return lexicon.match(tokens, i, kind); }
 };
+
+// English writes the month first in the United States and its territories, the day first
+// elsewhere; the other languages always put the day first. An unknown zone reads as American.
+bool readsDayFirst(Language language, std::string_view zoneId);
 
 // Each parser recognises one concept at token i and returns the longest phrase it knows there.
 std::optional<Mention> parseNumericDate(const ParseContext& context, std::size_t i);

@@ -134,6 +134,18 @@ std::size_t nameEnd(const std::vector<Token>& tokens, const std::vector<bool>& t
     return lastGood;
 }
 
+bool isArticle(const Token& token)
+{
+    static constexpr std::array<std::string_view, 15> words = {"the", "el", "la", "los", "las", "le", "l", "les",
+                                                               "der", "die", "das", "dem", "den", "des", "du"};
+    for (std::string_view word : words) {
+        if (token.text == word) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool isPreposition(const Token& token)
 {
     static constexpr std::array<std::string_view, 12> words = {"at", "in", "im", "bei", "a", "au", "chez",
@@ -180,7 +192,8 @@ std::optional<Place> findPlace(std::string_view text, const std::vector<Token>& 
     }
     // A street address: "221B Baker Street", "Hauptstraße 5", "12 rue de Rivoli".
     for (std::size_t i = 0; i < tokens.size(); ++i) {
-        if (taken[i] || !tokens[i].isWord() || !isStreetWord(tokens[i].text)) {
+        // "21st" is a day, "Main St" a street.
+        if (taken[i] || !tokens[i].isWord() || !tokens[i].spaceBefore || !isStreetWord(tokens[i].text)) {
             continue;
         }
         std::size_t first = i;
@@ -231,8 +244,7 @@ std::optional<Place> findPlace(std::string_view text, const std::vector<Token>& 
         std::size_t start = i + 1;
         // "at the Grand Hotel", "en el Hotel", "à la Tour".
         while (start < tokens.size() && start < i + 3 && tokens[start].isWord() && !tokens[start].capitalized
-               && (tokens[start].text == "the" || tokens[start].text == "el" || tokens[start].text == "la"
-                   || tokens[start].text == "le" || tokens[start].text == "l" || tokens[start].isSymbol('\''))) {
+               && isArticle(tokens[start])) {
             ++start;
         }
         if (start < tokens.size() && tokens[start].isSymbol('\'')) {

@@ -6,7 +6,8 @@ namespace {
 
 using K = Term::Kind;
 
-// Tokens that may stand between two parts of one moment: "Friday, 3pm", "2014-04-18 à 3h00".
+// Tokens that may stand between two parts of one moment: "Friday, 3pm", "2014-04-18 à 3h00",
+// "Thursday, March 12 · 17:00".
 std::optional<std::size_t> glueEnd(const ParseContext& context, std::size_t from, std::size_t to)
 {
     std::size_t i = from;
@@ -15,6 +16,7 @@ std::optional<std::size_t> glueEnd(const ParseContext& context, std::size_t from
         const Token& token = context.tokens[i];
         if (token.isSymbol(',') || token.isSymbol('.') || token.isSymbol(':') || token.isSymbol('@')
             || token.isSymbol('(') || token.isSymbol(')') || token.isSymbol('\'') || token.isSymbol('"')
+            || token.isSymbol('|') || token.text == "\xC2\xB7" || token.text == "\xE2\x80\xA2"
             || (token.isSymbol('-') && context.isGlued(i)) || (token.isSymbol('/') && context.isGlued(i))) {
             ++i;
             continue;
@@ -98,8 +100,12 @@ bool canMerge(const ParseContext& context, const Mention& a, const Mention& b)
     if (a.yearOnly) {
         return bTime && !b.hasDate();
     }
-    if (a.dayPartOnly() || b.dayPartOnly()) {
-        return aTime || bTime || a.hasDate() || b.hasDate();
+    // A part of the day leads into an hour ("abends um 8") or follows a day ("Tuesday morning").
+    if (a.dayPartOnly()) {
+        return bTime && !b.hasDate();
+    }
+    if (b.dayPartOnly()) {
+        return aTime || a.hasDate();
     }
     return (a.hasDate() && !aTime && bTime && !b.hasDate()) || (aTime && !a.hasDate() && b.hasDate() && !bTime)
            || (a.hasDate() && !aTime && b.dayPartOnly());
@@ -136,15 +142,12 @@ Mention merged(const ParseContext& context, Mention a, const Mention& b)
         result = a;
         applyTo(result.start, b.start);
     } else {
+        // What the single moment adds holds for both ends: "Thu Oct 26 - 28, 11:00".
         applyTo(result.start, single.start);
-        if (!result.end->date.hasDate() || (single.start.date.month && single.start.date.day)) {
-            if (!result.end->date.hasDate()) {
-                result.end->date = result.start.date;
-            }
+        if (!result.end->date.hasDate()) {
+            result.end->date = result.start.date;
         }
-        if (!result.end->time.hasTime() && single.start.time.hasTime() && !result.start.time.hasTime()) {
-            result.end->time = single.start.time;
-        } else if (!result.end->time.hasTime() && single.start.time.hasTime()) {
+        if (!result.end->time.hasTime() && single.start.time.hasTime()) {
             result.end->time = single.start.time;
         }
         if (result.end->time.dayPart == noDayPart) {
@@ -170,8 +173,17 @@ bool isRangeWord(const ParseContext& context, std::size_t i, std::size_t& next)
     return false;
 }
 
+// "Montag bis Freitag von 8 bis 18 Uhr": a day, then a day that already carries its hours.
+bool dayBeforeTimedRange(const Mention& a, const Mention& b)
+{
+    return !a.end && a.hasDate() && !a.hasTime() && b.end && b.start.date.hasDate() && b.start.time.hasTime();
+}
+
 bool compatibleEnds(const Mention& a, const Mention& b)
 {
+    if (dayBeforeTimedRange(a, b)) {
+        return true;
+    }
     if (a.end || b.end || a.yearOnly || b.yearOnly || a.dayPartOnly() || b.dayPartOnly()) {
         return false;
     }
@@ -187,7 +199,15 @@ bool isUntilWord(const Token& token)
 
 Mention makeRange(Mention a, const Mention& b)
 {
-    a.end = b.start;
+    if (dayBeforeTimedRange(a, b)) {
+        a.start.time = b.start.time;
+        a.end = *b.end;
+        if (!a.end->date.hasDate()) {
+            a.end->date = b.start.date;
+        }
+    } else {
+        a.end = b.start;
+    }
     a.last = b.last;
     return a;
 }
@@ -235,23 +255,32 @@ void buildRanges(const ParseContext& context, std::vector<Mention>& mentions)
                 }
             }
         }
+        // Bare hours right after a day: "Friday 2-4", "am Montag 10 bis 12". Alone, "3-4" is a score.
+        if (!current.end && current.hasDate() && !current.hasTime()) {
+            std::size_t from = current.last;
+            if (const TermMatch at = context.match(from, K::at); at.terms != nullptr) {
+                from = at.next;
+            }
+            std::size_t join = 0;
+            auto startHour = parseBareHour(context, from);
+            if (startHour && isRangeWord(context, startHour->last, join)) {
+                auto endHour = parseBareHour(context, join);
+                if (endHour && endHour->last <= limit) {
+                    current.start.time = startHour->start.time;
+                    current.end = current.start;
+                    current.end->time = endHour->start.time;
+                    current.last = endHour->last;
+                }
+            }
+        }
         // A bare hour before a time: "1-3pm", "10 - 11 at night".
         if (!current.end && current.hasTime() && !current.hasDate() && current.first >= 2) {
             const std::size_t floor = result.empty() ? 0 : result.back().last;
             const std::size_t join = current.first - 1;
             std::size_t next = 0;
-            std::size_t hourIndex = join - 1;
-            if (context.match(join, K::connector).terms == nullptr && !context.isDash(join)) {
-                hourIndex = current.first;  // not a range
-            } else if (join >= 2 && context.match(join - 1, K::connector).terms != nullptr) {
-                hourIndex = current.first;
-            }
-            if (hourIndex < current.first && hourIndex >= floor && isRangeWord(context, join, next)
-                && next == current.first) {
-                if (auto hour = parseBareHour(context, hourIndex); hour && hour->last == join) {
-                    Mention range = makeRange(*hour, current);
-                    range.end = current.start;
-                    current = range;
+            if (join - 1 >= floor && isRangeWord(context, join, next) && next == current.first) {
+                if (auto hour = parseBareHour(context, join - 1); hour && hour->last == join) {
+                    current = makeRange(*hour, current);
                 }
             }
         }

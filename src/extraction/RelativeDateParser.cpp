@@ -126,7 +126,7 @@ std::optional<Mention> parseRelativeOffset(const ParseContext& context, std::siz
     std::size_t amountsStart = i;
     const TermMatch within = context.match(i, K::within);
     const TermMatch after = context.match(i, K::after);
-    if (context.isSymbol(i, '+') && !context.tokens[i + (i + 1 < context.size() ? 1 : 0)].spaceBefore) {
+    if (context.isSymbol(i, '+') && i + 1 < context.size() && !context.tokens[i + 1].spaceBefore) {
         amountsStart = i + 1;
     } else if (within.terms != nullptr) {
         amountsStart = within.next;
@@ -136,17 +136,21 @@ std::optional<Mention> parseRelativeOffset(const ParseContext& context, std::siz
     // "vor 2 Tagen", "il y a 2 jours", "hace 2 días".
     if (const TermMatch ago = context.match(i, K::ago); ago.terms != nullptr && ago.find(K::ago)->value2 == 1) {
         const std::size_t agoEnd = amountsAt(context, ago.next, date, -1, hasDateUnit);
-        if (agoEnd == ago.next || !hasDateUnit) {
+        if (agoEnd == ago.next) {
             return std::nullopt;
         }
         mention.last = agoEnd;
+        date.relative = hasDateUnit;
         return mention;
     }
     const bool prefixed = amountsStart != i;
     const std::size_t end = amountsAt(context, amountsStart, date, 1, hasDateUnit);
-    if (end == amountsStart || !hasDateUnit) {
+    if (end == amountsStart) {
         return std::nullopt;
     }
+    // Hours and minutes from now say nothing about the day, and their number is not an hour of
+    // the clock either ("il y a 2 heures"): the phrase is consumed as a date-less mention.
+    date.relative = hasDateUnit;
     mention.last = end;
     if (prefixed) {
         const TermMatch later = context.match(end, K::later);

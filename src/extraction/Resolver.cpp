@@ -54,6 +54,18 @@ CivilDate dateOf(const DateParts& date, const CivilDate& reference, const CivilD
     CivilDate result = reference;
     if (date.month && date.day) {
         result = calendarDate(date, notBefore);
+    } else if (date.day) {
+        // A day of the month alone: this month's, or the next month that has it.
+        for (int ahead = 0; ahead < 12; ++ahead) {
+            const CivilDate month = CivilDate{notBefore.year, notBefore.month, 1}.plusMonths(ahead);
+            if (*date.day <= CivilDate::daysInMonth(month.year, month.month)) {
+                CivilDate candidate{month.year, month.month, *date.day};
+                if (candidate >= notBefore) {
+                    result = candidate;
+                    break;
+                }
+            }
+        }
     } else if (date.weekday) {
         result = weekdayFrom(date.weekShift == 0 ? notBefore : reference, *date.weekday, date.weekShift);
     } else if (date.nextWorkday) {

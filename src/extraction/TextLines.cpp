@@ -15,7 +15,7 @@ using L = LabelledLine::Label;
 
 constexpr std::array<LabelWord, 52> labelWords = {{
     {"subject", L::subject}, {"title", L::subject}, {"event", L::subject}, {"what", L::subject},
-    {"betreff", L::subject}, {"titel", L::subject}, {"thema", L::subject}, {"termin", L::subject},
+    {"betreff", L::subject}, {"titel", L::subject}, {"thema", L::subject}, {"termin", L::when},
     {"objet", L::subject}, {"titre", L::subject}, {"sujet", L::subject}, {"evenement", L::subject},
     {"asunto", L::subject}, {"titulo", L::subject}, {"evento", L::subject}, {"tema", L::subject},
     {"location", L::place}, {"where", L::place}, {"venue", L::place}, {"place", L::place},

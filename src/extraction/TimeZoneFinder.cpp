@@ -1,6 +1,8 @@
 #include "extraction/TimeZoneFinder.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <span>
 #include <memory>
 #include <unordered_map>
 
@@ -116,12 +118,51 @@ std::string_view sourceOf(std::string_view text, const Token& token)
     return text.substr(token.begin, token.end - token.begin);
 }
 
+// An ISO 8601 offset glued to a clock time: "16:34:00+02:00", "09:00-0500".
+std::optional<ZoneMention> offsetAfterClock(const std::vector<Token>& tokens, std::size_t i)
+{
+    if (i < 3 || i + 1 >= tokens.size() || tokens[i].spaceBefore || tokens[i + 1].spaceBefore
+        || !(tokens[i].isSymbol('+') || tokens[i].isSymbol('-')) || !tokens[i - 1].isNumber()
+        || !tokens[i - 2].isSymbol(':') || !tokens[i + 1].isNumber()) {
+        return std::nullopt;
+    }
+    // "10:00-11:30" is a range; a minus offset needs the seconds of a timestamp before it.
+    const bool withSeconds = i >= 5 && tokens[i - 4].isSymbol(':') && tokens[i - 3].isNumber();
+    if (tokens[i].isSymbol('-') && !withSeconds) {
+        return std::nullopt;
+    }
+    const Token& digits = tokens[i + 1];
+    int hours = 0;
+    int minutes = 0;
+    std::size_t last = i + 2;
+    if (digits.digits() == 4) {
+        hours = static_cast<int>(digits.value / 100);
+        minutes = static_cast<int>(digits.value % 100);
+    } else if (digits.digits() == 2 && last + 1 < tokens.size() && tokens[last].isSymbol(':')
+               && tokens[last + 1].digits() == 2 && !tokens[last].spaceBefore) {
+        hours = static_cast<int>(digits.value);
+        minutes = static_cast<int>(tokens[last + 1].value);
+        last += 2;
+    } else if (digits.digits() == 2) {
+        hours = static_cast<int>(digits.value);
+    } else {
+        return std::nullopt;
+    }
+    if (hours > 14 || minutes > 59) {
+        return std::nullopt;
+    }
+    return ZoneMention{offsetZone(tokens[i].isSymbol('+') ? 1 : -1, hours, minutes), i, last};
+}
+
 }  // namespace
 
 std::optional<ZoneMention> findTimeZone(std::string_view text, const std::vector<Token>& tokens)
 {
     for (std::size_t i = 0; i < tokens.size(); ++i) {
         const Token& token = tokens[i];
+        if (auto offset = offsetAfterClock(tokens, i)) {
+            return offset;
+        }
         if (!token.isWord()) {
             continue;
         }
@@ -158,7 +199,9 @@ std::optional<ZoneMention> findTimeZone(std::string_view text, const std::vector
                 }
             }
         }
-        for (const Abbreviation& abbreviation : abbreviations) {
+        const bool capitals = written.size() <= 5
+                              && std::all_of(written.begin(), written.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+        for (const Abbreviation& abbreviation : capitals ? std::span(abbreviations) : std::span<const Abbreviation>()) {
             if (written == abbreviation.text && (written.size() > 1 || (i > 0 && tokens[i - 1].isNumber()))) {
                 return ZoneMention{std::string(abbreviation.zone), i, i + 1};
             }

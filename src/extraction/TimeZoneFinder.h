@@ -17,7 +17,7 @@ struct ZoneMention {
 };
 
 // The first time zone the text names: an IANA id ("Europe/Berlin"), an offset ("UTC+2",
-// "GMT-5"), an abbreviation written in capitals ("EST", "CET"), or a city's time ("Berlin time").
+// "GMT-5", "16:34+02:00"), an abbreviation written in capitals ("EST", "CET"), or a city's time ("Berlin time").
 //
 // Abbreviations map to the zone a user writing them most likely means:
 //   UTC, GMT, Z → UTC            EST, EDT, ET → America/New_York   CST, CDT, CT → America/Chicago

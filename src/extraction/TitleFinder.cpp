@@ -36,6 +36,16 @@ bool hasContent(const std::vector<Token>& tokens, std::size_t first, std::size_t
 // Words that only introduce a removed phrase: "on" in "on Friday", "um" in "um 5".
 bool isIntroducer(const Lexicon& lexicon, const std::vector<Token>& tokens, std::size_t i)
 {
+    static constexpr std::array<std::string_view, 10> repeaters = {"every", "each", "jeden", "jede", "jeder",
+                                                                    "chaque", "tous", "toutes", "cada", "todos"};
+    if (tokens[i].isSymbol('@')) {
+        return true;
+    }
+    for (std::string_view word : repeaters) {
+        if (tokens[i].text == word) {
+            return true;
+        }
+    }
     const TermMatch match = lexicon.match(tokens, i);
     return match.has(K::at) || match.has(K::filler) || match.has(K::opener) || match.has(K::connector)
            || match.has(K::lasting);
@@ -79,7 +89,7 @@ std::string cleanTitle(std::string_view text, const std::vector<Token>& tokens, 
 }  // namespace
 
 std::string findTitle(std::string_view text, const std::vector<Token>& tokens, const std::vector<bool>& taken,
-                      const Lexicon& lexicon, std::size_t maxBytes)
+                      const Lexicon& lexicon, std::size_t eventToken, std::size_t maxBytes)
 {
     const auto lines = labelledLines(tokens);
     for (const LabelledLine& line : lines) {
@@ -99,6 +109,12 @@ std::string findTitle(std::string_view text, const std::vector<Token>& tokens, c
             keep[back - 1] = false;
         }
     }
+    // Sentences of the unlabelled lines; greetings ("Hi Anna,") name nothing.
+    struct Sentence {
+        std::size_t first;
+        std::size_t last;
+    };
+    std::vector<Sentence> sentences;
     const LabelledLine* fallback = nullptr;
     for (const LabelledLine& line : lines) {
         if (line.label != LabelledLine::Label::none || !hasContent(tokens, line.firstToken, line.endToken)) {
@@ -107,41 +123,56 @@ std::string findTitle(std::string_view text, const std::vector<Token>& tokens, c
         if (fallback == nullptr) {
             fallback = &line;
         }
-        if (isGreeting(tokens[line.firstToken]) || tokens[line.endToken - 1].isSymbol(',')) {
-            continue;
-        }
-        // The first sentence of the line is enough.
-        std::size_t end = line.firstToken;
-        while (end < line.endToken) {
+        std::size_t start = line.firstToken;
+        for (std::size_t end = line.firstToken; end < line.endToken;) {
             const Token& token = tokens[end];
             ++end;
-            if ((token.isSymbol('.') || token.isSymbol('!') || token.isSymbol('?')) && end < line.endToken
-                && tokens[end].spaceBefore && end - line.firstToken > 2) {
-                break;
+            // A dot ends a sentence only after a few tokens, so "Dr. Müller" stays whole.
+            const bool stop = ((token.isSymbol('.') && end - start > 2) || token.isSymbol('!') || token.isSymbol('?'))
+                              && end < line.endToken && tokens[end].spaceBefore;
+            if (stop || end == line.endToken) {
+                const bool greeting = isGreeting(tokens[start]) && (end - start <= 4 || tokens[end - 1].isSymbol(','));
+                if (!greeting && hasContent(tokens, start, end)) {
+                    sentences.push_back({start, end});
+                }
+                start = end;
             }
         }
-        // The words before the first date, time or place name the event when there are enough of
-        // them ("Lunch with Anna tomorrow at 1pm", "Open day, Saturday 14 March, 10:00, Paris").
-        std::size_t firstRemoved = line.firstToken;
+    }
+    // The words before the first date, time or place name the event ("Lunch with Anna tomorrow
+    // at 1pm", "Open day, Saturday 14 March, 10:00, Paris"); otherwise what is left of the sentence.
+    auto titleOf = [&](const Sentence& sentence) -> std::string {
+        std::size_t end = sentence.last;
+        std::size_t firstRemoved = sentence.first;
         while (firstRemoved < end && keep[firstRemoved]) {
             ++firstRemoved;
         }
-        std::size_t leadingWords = 0;
-        for (std::size_t i = line.firstToken; i < firstRemoved; ++i) {
-            leadingWords += tokens[i].isWord() ? 1 : 0;
+        bool leadingWord = false;
+        for (std::size_t i = sentence.first; i < firstRemoved; ++i) {
+            leadingWord = leadingWord || tokens[i].isWord();
         }
-        if (firstRemoved < end && leadingWords >= 2) {
+        if (firstRemoved < end && leadingWord) {
             end = firstRemoved;
         }
-        std::string title = cleanTitle(text, tokens, keep, line.firstToken, end, maxBytes);
-        if (hasContent(tokens, line.firstToken, end) && !title.empty()) {
-            bool meaningful = false;
-            for (std::size_t i = line.firstToken; i < end; ++i) {
-                meaningful = meaningful || (keep[i] && tokens[i].isWord());
+        bool meaningful = false;
+        for (std::size_t i = sentence.first; i < end; ++i) {
+            meaningful = meaningful || (keep[i] && tokens[i].isWord());
+        }
+        return meaningful ? cleanTitle(text, tokens, keep, sentence.first, end, maxBytes) : std::string();
+    };
+    // The sentence that holds the event's date comes first, then the text's first sentences.
+    if (eventToken < tokens.size()) {
+        for (const Sentence& sentence : sentences) {
+            if (eventToken >= sentence.first && eventToken < sentence.last) {
+                if (std::string title = titleOf(sentence); !title.empty()) {
+                    return title;
+                }
             }
-            if (meaningful) {
-                return title;
-            }
+        }
+    }
+    for (const Sentence& sentence : sentences) {
+        if (std::string title = titleOf(sentence); !title.empty()) {
+            return title;
         }
     }
     if (fallback != nullptr) {

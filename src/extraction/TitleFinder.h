@@ -9,10 +9,11 @@
 
 namespace plumcrest::extraction {
 
-// A short name for the event: a "Subject:" line, else the first line with content (greetings
-// skipped) with the date, time and place phrases (`taken` tokens) removed; at most maxBytes
+// A short name for the event: a "Subject:" line, else the sentence holding the event's first
+// token (eventToken; tokens.size() when there is none), else the text's first sentence (greetings
+// skipped), with the date, time and place phrases (`taken` tokens) removed; at most maxBytes
 // bytes, cut at a word. Empty only when the text has no words or digits.
 std::string findTitle(std::string_view text, const std::vector<Token>& tokens, const std::vector<bool>& taken,
-                      const Lexicon& lexicon, std::size_t maxBytes = 80);
+                      const Lexicon& lexicon, std::size_t eventToken, std::size_t maxBytes = 80);
 
 }  // namespace plumcrest::extraction

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <variant>
 
-namespace plumcrest::platform {
+namespace plumcrest {
 
 // Error codes of an attribute read; only success carries a value.
 enum class AXError : std::int32_t {
@@ -50,7 +50,7 @@ using AXAttributeValue = std::variant<std::string, AXAttributedText, AXUIElement
 
 class Accessibility {
 public:
-    virtual ~Accessibility();
+    virtual ~Accessibility() = default;
 
     virtual AXUIElement createSystemWide() = 0;
     // Writes value only when the result is AXError::success.
@@ -60,4 +60,4 @@ public:
     virtual bool isProcessTrustedWithOptions(bool prompt) = 0;
 };
 
-}  // namespace plumcrest::platform
+}  // namespace plumcrest

@@ -4,7 +4,7 @@
 #include <functional>
 #include <optional>
 
-namespace plumcrest::platform {
+namespace plumcrest {
 
 // Modifier masks of a hot-key registration.
 inline constexpr std::uint32_t cmdKey = 256;
@@ -30,7 +30,7 @@ class HotKeys {
 public:
     using PressHandler = std::function<std::int32_t()>;
 
-    virtual ~HotKeys();
+    virtual ~HotKeys() = default;
 
     // Nothing when the system refuses the shortcut (another program holds it).
     virtual std::optional<EventHotKeyRef> registerEventHotKey(std::uint32_t keyCode, std::uint32_t modifiers,
@@ -39,4 +39,4 @@ public:
     virtual std::optional<EventHandlerRef> installEventHandler(PressHandler handler) = 0;
 };
 
-}  // namespace plumcrest::platform
+}  // namespace plumcrest

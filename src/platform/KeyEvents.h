@@ -4,7 +4,7 @@
 #include <memory>
 #include <optional>
 
-namespace plumcrest::platform {
+namespace plumcrest {
 
 enum class EventSourceStateID : std::int32_t { privateState = -1, combinedSessionState = 0, hidSystemState = 1 };
 enum class EventTapLocation : std::uint32_t { hidEventTap = 0, sessionEventTap = 1, annotatedSessionEventTap = 2 };
@@ -20,7 +20,7 @@ using VirtualKeyCode = std::uint16_t;
 // A source of synthetic input; alive as long as its events are in use.
 class EventSource {
 public:
-    virtual ~EventSource();
+    virtual ~EventSource() = default;
 };
 
 struct KeyboardEvent {
@@ -32,7 +32,7 @@ struct KeyboardEvent {
 // Synthetic keystrokes posted as if typed on the hardware keyboard.
 class KeyEvents {
 public:
-    virtual ~KeyEvents();
+    virtual ~KeyEvents() = default;
 
     // Nothing when no source can be made.
     virtual std::unique_ptr<EventSource> createEventSource(EventSourceStateID state) = 0;
@@ -41,4 +41,4 @@ public:
     virtual void post(EventTapLocation tap, const KeyboardEvent& event) = 0;
 };
 
-}  // namespace plumcrest::platform
+}  // namespace plumcrest

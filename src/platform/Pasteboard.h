@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-namespace plumcrest::platform {
+namespace plumcrest {
 
 // Every format the clipboard held at one moment: MIME type and raw bytes, in the owner's order.
 struct PasteboardSnapshot {
@@ -17,7 +17,7 @@ struct PasteboardSnapshot {
 // The desktop's general clipboard.
 class Pasteboard {
 public:
-    virtual ~Pasteboard();
+    virtual ~Pasteboard() = default;
 
     // The plain text (UTF-8), or nothing when the clipboard holds no plain text.
     virtual std::optional<std::string> string() = 0;
@@ -30,4 +30,4 @@ public:
     virtual void restore(const PasteboardSnapshot& snapshot) = 0;
 };
 
-}  // namespace plumcrest::platform
+}  // namespace plumcrest

@@ -54,4 +54,24 @@ QCoro::Task<TextConversionResponse> AppServices::convertSelection(std::string te
     co_return response;
 }
 
+QCoro::Task<std::string> AppServices::captureSelectedText()
+{
+    if (!m_ports.selection) {
+        throw AppError::clipboardAccess();
+    }
+    co_return co_await m_ports.selection->captureSelectedText();
+}
+
+bool AppServices::accessibilityPermissionEnabled() const
+{
+    return m_ports.selection && m_ports.selection->accessibilityPermissionEnabled();
+}
+
+void AppServices::promptForAccessibilityPermission()
+{
+    if (m_ports.selection) {
+        m_ports.selection->promptForAccessibilityPermission();
+    }
+}
+
 }  // namespace plumcrest

@@ -9,6 +9,7 @@
 #include "platform/Workspace.h"
 #include "protocol/WireMessages.h"
 #include "services/EventDateResolution.h"
+#include "services/SelectionCapture.h"
 
 #include <QCoroTask>
 
@@ -19,7 +20,7 @@
 namespace plumcrest {
 
 // Everything the view model and the help window need from the outside world: registration and
-// conversion with the backend, the local calendar and the openers. Lives on the main thread;
+// conversion with the backend, the selected text, the local calendar and the openers. Lives on the main thread;
 // its asynchronous operations resume there. Failures are thrown: AppError, PlatformFailure, or
 // the JSON reader's JsonDecodeError.
 class AppServices {
@@ -31,6 +32,8 @@ public:
         std::shared_ptr<MainBundle> mainBundle;
         // The zone an event without a usable zone of its own is read in.
         CurrentTimeZone currentTimeZone = systemTimeZone;
+        // Reads the user's selection; absent where nothing can be selected (the command line).
+        std::shared_ptr<SelectionCapture> selection = nullptr;
     };
 
     AppServices(Ports ports, APIClient apiClient);
@@ -38,6 +41,11 @@ public:
     // Registration and conversion.
     QCoro::Task<std::string> ensureRegistered();
     QCoro::Task<TextConversionResponse> convertSelection(std::string text);
+
+    // Selected text and the permission that reading it needs.
+    QCoro::Task<std::string> captureSelectedText();
+    bool accessibilityPermissionEnabled() const;
+    void promptForAccessibilityPermission();
 
     // Dates and web links of an event; both throw AppError::invalidDates().
     ResolvedDateRange resolvedDateRange(const CalendarEventDetails& details) const;

@@ -6,29 +6,29 @@ namespace plumcrest {
 
 namespace {
 
-class RefusingHotKeys : public platform::HotKeys {
+class RefusingHotKeys : public HotKeys {
 public:
-    std::optional<platform::EventHotKeyRef> registerEventHotKey(std::uint32_t, std::uint32_t, platform::EventHotKeyID,
+    std::optional<EventHotKeyRef> registerEventHotKey(std::uint32_t, std::uint32_t, EventHotKeyID,
                                                                 std::uint32_t) override
     {
         return std::nullopt;
     }
-    void unregisterEventHotKey(platform::EventHotKeyRef) override {}
-    std::optional<platform::EventHandlerRef> installEventHandler(PressHandler) override
+    void unregisterEventHotKey(EventHotKeyRef) override {}
+    std::optional<EventHandlerRef> installEventHandler(PressHandler) override
     {
-        return platform::EventHandlerRef{1};
+        return EventHandlerRef{1};
     }
 };
 
-std::unique_ptr<platform::HotKeys>& sharedHotKeys()
+std::unique_ptr<HotKeys>& sharedHotKeys()
 {
-    static std::unique_ptr<platform::HotKeys> hotKeys;
+    static std::unique_ptr<HotKeys> hotKeys;
     return hotKeys;
 }
 
 }  // namespace
 
-void GlobalHotKeyManager::useHotKeys(std::unique_ptr<platform::HotKeys> hotKeys)
+void GlobalHotKeyManager::useHotKeys(std::unique_ptr<HotKeys> hotKeys)
 {
     sharedHotKeys() = std::move(hotKeys);
 }
@@ -46,7 +46,7 @@ GlobalHotKeyManager& GlobalHotKeyManager::shared()
     return *instance;
 }
 
-GlobalHotKeyManager::GlobalHotKeyManager(platform::HotKeys& hotKeys, QObject* parent)
+GlobalHotKeyManager::GlobalHotKeyManager(HotKeys& hotKeys, QObject* parent)
     : QObject(parent)
     , m_hotKeys(hotKeys)
 {
@@ -58,7 +58,7 @@ void GlobalHotKeyManager::registerShortcut(ShortcutKey shortcutKey, Handler hand
     m_currentShortcutKey = shortcutKey;
     unregisterCurrentHotKey();
     m_hotKeyRef = m_hotKeys.registerEventHotKey(shortcutKey.carbonKeyCode(), modifiers,
-                                                platform::EventHotKeyID{hotKeySignature, hotKeyNumber},
+                                                EventHotKeyID{hotKeySignature, hotKeyNumber},
                                                 registrationOptions);
     if (!m_eventHandler) {
         m_eventHandler = m_hotKeys.installEventHandler([this] { return handlePress(); });

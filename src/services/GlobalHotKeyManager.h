@@ -19,18 +19,18 @@ class GlobalHotKeyManager : public QObject {
 public:
     using Handler = std::function<void()>;
 
-    static constexpr std::uint32_t modifiers = platform::cmdKey | platform::shiftKey;
+    static constexpr std::uint32_t modifiers = cmdKey | shiftKey;
     static constexpr std::uint32_t hotKeySignature = ('P' << 24) | ('L' << 16) | ('M' << 8) | 'C';
     static constexpr std::uint32_t hotKeyNumber = 1;
     static constexpr std::uint32_t registrationOptions = 0;
 
     // The composition root hands over the desktop's hot keys before the first use of shared();
     // without them every registration is refused.
-    static void useHotKeys(std::unique_ptr<platform::HotKeys> hotKeys);
+    static void useHotKeys(std::unique_ptr<HotKeys> hotKeys);
     static GlobalHotKeyManager& shared();
 
     // Own instances are for tests; hotKeys must outlive the manager.
-    explicit GlobalHotKeyManager(platform::HotKeys& hotKeys, QObject* parent = nullptr);
+    explicit GlobalHotKeyManager(HotKeys& hotKeys, QObject* parent = nullptr);
 
     void registerShortcut(ShortcutKey shortcutKey, Handler handler);
 
@@ -46,9 +46,9 @@ private:
     void unregisterCurrentHotKey();
     std::int32_t handlePress();
 
-    platform::HotKeys& m_hotKeys;
-    std::optional<platform::EventHotKeyRef> m_hotKeyRef;
-    std::optional<platform::EventHandlerRef> m_eventHandler;
+    HotKeys& m_hotKeys;
+    std::optional<EventHotKeyRef> m_hotKeyRef;
+    std::optional<EventHandlerRef> m_eventHandler;
     Handler m_handler;
     ShortcutKey m_currentShortcutKey = ShortcutKey::defaultKey();
     bool m_lastRegistrationRefused = false;

@@ -33,8 +33,8 @@ QCoro::Task<void> waitFor(std::chrono::milliseconds duration)
 
 }  // namespace
 
-SelectionCapture::SelectionCapture(platform::Accessibility& accessibility, platform::Pasteboard& pasteboard,
-                                   platform::KeyEvents& keyEvents)
+SelectionCapture::SelectionCapture(Accessibility& accessibility, Pasteboard& pasteboard,
+                                   KeyEvents& keyEvents)
     : m_accessibility(accessibility)
     , m_pasteboard(pasteboard)
     , m_keyEvents(keyEvents)
@@ -48,7 +48,7 @@ QCoro::Task<std::string> SelectionCapture::captureSelectedText()
     }
 
     // Every format, not only the plain text: the user's clipboard must come back whole.
-    const platform::PasteboardSnapshot savedContents = m_pasteboard.snapshot();
+    const PasteboardSnapshot savedContents = m_pasteboard.snapshot();
     const std::int64_t savedChangeCount = m_pasteboard.changeCount();
     const std::weak_ptr<bool> alive = m_alive;
 
@@ -56,7 +56,7 @@ QCoro::Task<std::string> SelectionCapture::captureSelectedText()
     throwIfGone(alive);
 
     {
-        const auto source = m_keyEvents.createEventSource(platform::EventSourceStateID::hidSystemState);
+        const auto source = m_keyEvents.createEventSource(EventSourceStateID::hidSystemState);
         if (!source) {
             throw AppError::clipboardAccess();
         }
@@ -64,12 +64,12 @@ QCoro::Task<std::string> SelectionCapture::captureSelectedText()
         auto keyUp = m_keyEvents.createKeyboardEvent(*source, copyKeyCode, false);
         for (auto* event : {&keyDown, &keyUp}) {
             if (*event) {
-                (*event)->flags = platform::eventFlagMaskCommand;
+                (*event)->flags = eventFlagMaskCommand;
             }
         }
         for (const auto* event : {&keyDown, &keyUp}) {
             if (*event) {
-                m_keyEvents.post(platform::EventTapLocation::hidEventTap, **event);
+                m_keyEvents.post(EventTapLocation::hidEventTap, **event);
             }
         }
     }
@@ -103,7 +103,7 @@ std::optional<std::string> SelectionCapture::readSelectedTextViaAccessibility()
 {
     const auto systemWide = m_accessibility.createSystemWide();
     const auto focusedValue = copyAttribute("AXFocusedUIElement", systemWide);
-    const auto* focused = focusedValue ? std::get_if<platform::AXUIElement>(&*focusedValue) : nullptr;
+    const auto* focused = focusedValue ? std::get_if<AXUIElement>(&*focusedValue) : nullptr;
     if (!focused) {
         return std::nullopt;
     }
@@ -116,8 +116,8 @@ std::optional<std::string> SelectionCapture::readSelectedTextViaAccessibility()
     }
 
     const auto rangeValue = copyAttribute("AXSelectedTextRange", *focused);
-    const auto* range = rangeValue ? std::get_if<platform::AXValue>(&*rangeValue) : nullptr;
-    if (!range || range->type != platform::AXValueType::cfRange || range->length <= 0) {
+    const auto* range = rangeValue ? std::get_if<AXValue>(&*rangeValue) : nullptr;
+    if (!range || range->type != AXValueType::cfRange || range->length <= 0) {
         return std::nullopt;
     }
 
@@ -140,18 +140,18 @@ std::optional<std::string> SelectionCapture::readSelectedTextViaAccessibility()
     return text;
 }
 
-std::optional<platform::AXAttributeValue> SelectionCapture::copyAttribute(std::string_view attribute,
-                                                                          const platform::AXUIElement& element)
+std::optional<AXAttributeValue> SelectionCapture::copyAttribute(std::string_view attribute,
+                                                                          const AXUIElement& element)
 {
-    platform::AXAttributeValue value;
-    if (m_accessibility.copyAttributeValue(element, attribute, value) != platform::AXError::success) {
+    AXAttributeValue value;
+    if (m_accessibility.copyAttributeValue(element, attribute, value) != AXError::success) {
         return std::nullopt;
     }
     return value;
 }
 
 std::optional<std::string> SelectionCapture::copyStringAttribute(std::string_view attribute,
-                                                                 const platform::AXUIElement& element)
+                                                                 const AXUIElement& element)
 {
     const auto value = copyAttribute(attribute, element);
     if (!value) {
@@ -160,7 +160,7 @@ std::optional<std::string> SelectionCapture::copyStringAttribute(std::string_vie
     if (const auto* text = std::get_if<std::string>(&*value)) {
         return *text;
     }
-    if (const auto* attributed = std::get_if<platform::AXAttributedText>(&*value)) {
+    if (const auto* attributed = std::get_if<AXAttributedText>(&*value)) {
         return attributed->characters;
     }
     return std::nullopt;

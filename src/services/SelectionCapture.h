@@ -20,11 +20,11 @@ class SelectionCapture {
 public:
     static constexpr std::chrono::milliseconds waitBeforeKeystroke{140};
     static constexpr std::chrono::milliseconds waitAfterKeystroke{280};
-    static constexpr platform::VirtualKeyCode copyKeyCode = 8;
+    static constexpr VirtualKeyCode copyKeyCode = 8;
 
     // The ports must outlive this object.
-    SelectionCapture(platform::Accessibility& accessibility, platform::Pasteboard& pasteboard,
-                     platform::KeyEvents& keyEvents);
+    SelectionCapture(Accessibility& accessibility, Pasteboard& pasteboard,
+                     KeyEvents& keyEvents);
 
     // The trimmed, non-empty selection (UTF-8). Throws AppError::missingSelection() or
     // AppError::clipboardAccess(); PlatformFailure when this object goes away during a wait.
@@ -35,13 +35,13 @@ public:
 
 private:
     std::optional<std::string> readSelectedTextViaAccessibility();
-    std::optional<platform::AXAttributeValue> copyAttribute(std::string_view attribute,
-                                                            const platform::AXUIElement& element);
-    std::optional<std::string> copyStringAttribute(std::string_view attribute, const platform::AXUIElement& element);
+    std::optional<AXAttributeValue> copyAttribute(std::string_view attribute,
+                                                            const AXUIElement& element);
+    std::optional<std::string> copyStringAttribute(std::string_view attribute, const AXUIElement& element);
 
-    platform::Accessibility& m_accessibility;
-    platform::Pasteboard& m_pasteboard;
-    platform::KeyEvents& m_keyEvents;
+    Accessibility& m_accessibility;
+    Pasteboard& m_pasteboard;
+    KeyEvents& m_keyEvents;
     // Expires with this object, so a capture suspended in a wait knows not to touch it.
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };

@@ -49,8 +49,8 @@ CapsuleLabelButton::CapsuleLabelButton(std::string symbolName, const QString& te
 
 QSize CapsuleLabelButton::sizeHint() const
 {
-    const QFontMetrics metrics(labelFont());
-    return {textLeft() + metrics.horizontalAdvance(text()) + horizontalPadding, 2 * verticalPadding + metrics.height()};
+    const int width = textLeft() + QFontMetrics(labelFont()).horizontalAdvance(text()) + horizontalPadding;
+    return {width, heightForWidth(width)};
 }
 
 QSize CapsuleLabelButton::minimumSizeHint() const
@@ -60,7 +60,7 @@ QSize CapsuleLabelButton::minimumSizeHint() const
     for (const QString& word : text().split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         longestWord = std::max(longestWord, metrics.horizontalAdvance(word));
     }
-    return {textLeft() + longestWord + horizontalPadding, 2 * verticalPadding + metrics.height()};
+    return {textLeft() + longestWord + horizontalPadding, sizeHint().height()};
 }
 
 int CapsuleLabelButton::heightForWidth(int width) const

@@ -113,6 +113,7 @@ ContentView::ContentView(AppViewModel& viewModel, NotificationCenter& notificati
     connect(&m_viewModel, &ObservableObject::willChange, m_redraw, &RedrawScheduler::schedule);
     connect(&m_settings, &ObservableObject::willChange, m_redraw, &RedrawScheduler::schedule);
     render();
+    chainTabOrder();
 }
 
 QWidget* ContentView::makeHeader()

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include <array>
+#include <iterator>
 #include <utility>
 
 namespace plumcrest::views {
@@ -146,6 +147,20 @@ HelpView::HelpView(HelpDiagnosticsModel& diagnostics, const MainBundle& mainBund
     layout->addStretch(1);
 
     setWidget(content);
+    // The cards' buttons come first, then the disclosure and the values it reveals, in reading
+    // order, whatever order the widgets were made in.
+    QWidget* const tabOrder[] = {prompt,
+                                 openAccessibility,
+                                 verify,
+                                 openCalendar,
+                                 m_debugToggle,
+                                 m_trustedRow->valueLabel(),
+                                 m_calendarRow->valueLabel(),
+                                 m_bundleIdRow->valueLabel(),
+                                 m_bundlePathRow->valueLabel()};
+    for (size_t index = 1; index < std::size(tabOrder); ++index) {
+        QWidget::setTabOrder(tabOrder[index - 1], tabOrder[index]);
+    }
     connect(&m_diagnostics, &ObservableObject::willChange, m_redraw, &RedrawScheduler::schedule);
     render();
 }

@@ -2,6 +2,7 @@
 
 #include "views/ViewColors.h"
 
+#include <QFocusEvent>
 #include <QPainter>
 
 namespace plumcrest::views {
@@ -32,12 +33,20 @@ void PlainButton::paintEvent(QPaintEvent*)
         painter.setOpacity(pressedOpacity);
     }
     paintFace(painter);
-    if (hasFocus()) {
+    if (hasFocus() && m_keyboardFocus) {
         painter.setOpacity(1);
         painter.setPen(QPen(ViewColors::accent(), 2));
         painter.setBrush(Qt::NoBrush);
         painter.drawPath(facePath());
     }
+}
+
+void PlainButton::focusInEvent(QFocusEvent* event)
+{
+    const Qt::FocusReason reason = event->reason();
+    m_keyboardFocus =
+        reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason;
+    QAbstractButton::focusInEvent(event);
 }
 
 bool PlainButton::hitButton(const QPoint& pos) const

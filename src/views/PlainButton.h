@@ -19,6 +19,12 @@ protected:
 
     void paintEvent(QPaintEvent* event) override;
     bool hitButton(const QPoint& pos) const override;
+    void focusInEvent(QFocusEvent* event) override;
+
+private:
+    // The ring marks where the keyboard is; focus that arrives with the window or a click
+    // needs no mark.
+    bool m_keyboardFocus = false;
 };
 
 }  // namespace plumcrest::views

@@ -15,7 +15,6 @@ public:
     RedrawScheduler(std::function<void()> redraw, QObject* parent);
 
     void schedule();
-    bool isPending() const { return m_pending; }
 
 private:
     std::function<void()> m_redraw;

@@ -21,6 +21,9 @@ TEST(ExtractionCorpusTest, EnglishCalendarDates)
         {"14-Mar-26", "2026-03-14"},
         {"March 1", "2027-03-01"},
         {"10 March 2025", "2025-03-10"},
+        {"March 2027", "2027-03-01"},
+        {"Party on the 21st", "2026-03-21"},
+        {"the 2nd at 3pm", "2026-04-02", "15:00"},
     });
 }
 
@@ -62,6 +65,9 @@ TEST(ExtractionCorpusTest, EnglishClockTimes)
         {"tomorrow at 9", "2026-03-11", "09:00"},
         {"Friday 3pm", "2026-03-13", "15:00"},
         {"8 o'clock", "2026-03-10", "08:00"},
+        {"half past 3 in the afternoon", "2026-03-10", "15:30"},
+        {"quarter to 4 pm", "2026-03-10", "15:45"},
+        {"at three", "2026-03-10", "03:00"},
     });
 }
 
@@ -79,6 +85,9 @@ TEST(ExtractionCorpusTest, EnglishRanges)
         {"13 to 15 July", "2026-07-13", "", "2026-07-15"},
         {"Dec 30 - Jan 2", "2026-12-30", "", "2027-01-02"},
         {"Friday 10am - 12pm", "2026-03-13", "10:00", "2026-03-13", "12:00"},
+        {"Friday 9-11", "2026-03-13", "09:00", "2026-03-13", "11:00"},
+        {"Friday 1-3pm", "2026-03-13", "13:00", "2026-03-13", "15:00"},
+        {"Thursday, March 12 · 17:00–18:00 CET", "2026-03-12", "17:00", "2026-03-12", "18:00"},
     });
 }
 
@@ -100,6 +109,12 @@ TEST(ExtractionCorpusTest, GermanPhrasings)
         {"morgen um 8 Uhr abends", "2026-03-11", "20:00"},
         {"von 10 bis 12 Uhr", "2026-03-10", "10:00", "2026-03-10", "12:00"},
         {"vom 13. bis 15. Juli", "2026-07-13", "", "2026-07-15"},
+        {"am 21. um 10 Uhr", "2026-03-21", "10:00"},
+        {"am Montag 10-12", "2026-03-16", "10:00", "2026-03-16", "12:00"},
+        {"um halb 8", "2026-03-10", "07:30"},
+        {"Viertel nach drei", "2026-03-10", "03:15"},
+        {"vor 2 Tagen", "2026-03-08"},
+        {"Montag bis Freitag von 8:00 bis 18:00 Uhr", "2026-03-16", "08:00", "2026-03-20", "18:00"},
     });
 }
 
@@ -118,6 +133,11 @@ TEST(ExtractionCorpusTest, FrenchPhrasings)
         {"demain à 9h", "2026-03-11", "09:00"},
         {"de 14h à 16h", "2026-03-10", "14:00", "2026-03-10", "16:00"},
         {"du 13 au 15 juillet", "2026-07-13", "", "2026-07-15"},
+        {"le 21 à 10h", "2026-03-21", "10:00"},
+        {"à 15 heures et quart", "2026-03-10", "15:15"},
+        {"à trois heures et demie de l'après-midi", "2026-03-10", "15:30"},
+        {"il y a 3 jours", "2026-03-07"},
+        {"la semaine prochaine", "2026-03-17"},
     });
 }
 
@@ -136,6 +156,10 @@ TEST(ExtractionCorpusTest, SpanishPhrasings)
         {"mañana a las 9", "2026-03-11", "09:00"},
         {"de 10 a 12", "2026-03-10", "10:00", "2026-03-10", "12:00"},
         {"del 13 al 15 de julio", "2026-07-13", "", "2026-07-15"},
+        {"hace 2 días", "2026-03-08"},
+        {"a las tres y media de la tarde", "2026-03-10", "15:30"},
+        {"a las 5 menos cuarto", "2026-03-10", "04:45"},
+        {"el 15 de abril de 10:00 a 14:00", "2026-04-15", "10:00", "2026-04-15", "14:00"},
     });
 }
 
@@ -153,6 +177,10 @@ TEST(ExtractionCorpusTest, TimeZones)
         {"Call at 4pm Berlin time", "Europe/Berlin"},
         {"Telefonat 15:00 MEZ", "Europe/Berlin"},
         {"Sync 8am PT", "America/Los_Angeles"},
+        {"2026-03-14T16:34:00+02:00", "Etc/GMT-2"},
+        {"2026-03-14T09:00:00-05:30", "GMT-05:30"},
+        {"Tue, 03 Jun 2014 16:34:00 GMT", "UTC"},
+        {"Standup 10:00-11:30", "Europe/Berlin"},
         {"Lunch at noon", "Europe/Berlin"},
         {"La réunion est demain", "Europe/Berlin"},
     };
@@ -163,14 +191,33 @@ TEST(ExtractionCorpusTest, TimeZones)
 
 TEST(ExtractionCorpusTest, NumericOrderFollowsTheLanguageAndWarnsWhenBothReadingsFit)
 {
-    const auto english = extractEvent("Meeting 4/5/2026", referenceDate, referenceZone);
+    const auto english = extractEvent("Meeting 4/5/2026", referenceDate, "America/New_York");
     EXPECT_EQ(english.details.startDate, "2026-04-05");
     EXPECT_TRUE(english.notice.has_value());
     const auto german = extractEvent("Treffen am 4.5.2026", referenceDate, referenceZone);
     EXPECT_EQ(german.details.startDate, "2026-05-04");
-    const auto unambiguous = extractEvent("Meeting 4/25/2026", referenceDate, referenceZone);
+    const auto unambiguous = extractEvent("Meeting 4/25/2026", referenceDate, "America/New_York");
     EXPECT_EQ(unambiguous.details.startDate, "2026-04-25");
     EXPECT_FALSE(unambiguous.notice.has_value());
+}
+
+TEST(ExtractionCorpusTest, EnglishNumericOrderFollowsTheZonesRegion)
+{
+    struct Case {
+        const char* zone;
+        const char* startDate;
+    };
+    const Case cases[] = {
+        {"America/Chicago", "2026-04-05"},
+        {"UTC", "2026-04-05"},
+        {"Europe/London", "2026-05-04"},
+        {"Australia/Sydney", "2026-05-04"},
+        {"Asia/Kolkata", "2026-05-04"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(extractEvent("Call on 4/5/2026", referenceDate, c.zone).details.startDate, c.startDate) << c.zone;
+    }
+    EXPECT_EQ(extractEvent("Réunion le 4/5/2026", referenceDate, "America/Chicago").details.startDate, "2026-05-04");
 }
 
 }  // namespace

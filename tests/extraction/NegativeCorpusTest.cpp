@@ -20,6 +20,13 @@ TEST(NegativeCorpusTest, NumbersThatAreNotDatesYieldNoDateAndANotice)
         "We sold 2019 units",
         "Chapter 11 and 12",
         "Es waren 3 Personen da",
+        "Beim 3. Versuch klappte es",
+        "Python 3.11 and iOS 17.4",
+        "Order #12345 ships in 2 boxes",
+        "il y a 2 heures",
+        "vor 5 Minuten",
+        "in 10 minutes",
+        "The meeting lasts 2 hours",
     };
     for (const char* text : texts) {
         SCOPED_TRACE(text);
@@ -36,9 +43,11 @@ TEST(NegativeCorpusTest, WordsThatLookLikeDateWordsStayWords)
 {
     const char* texts[] = {
         "We may want to march on",
+        "You may 5 times try",
         "La deadline est importante",
         "So machen wir das",
         "Do it now",
+        "At one point we met",
     };
     for (const char* text : texts) {
         SCOPED_TRACE(text);

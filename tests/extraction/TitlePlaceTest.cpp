@@ -44,6 +44,10 @@ TEST(TitlePlaceTest, EmailLines)
         {"Asunto: Revisión del proyecto\nLugar: Sala Norte\nlunes a las 9", "Revisión del proyecto", "Sala Norte"},
         {"Hi all,\nCan we move the sync to Thursday at 2pm?", "Can we move the sync", ""},
         {"Team standup 9:30 https://zoom.us/j/123456789", "Team standup", "https://zoom.us/j/123456789"},
+        {"Hi Anna,\n\nhope you're well. Would you like to grab lunch on Friday at 12:30 at Café Luna?\n\nBest,\nTom",
+         "Would you like to grab lunch", "Café Luna"},
+        {"Team offsite\nFriday 3pm at HQ", "Team offsite", "HQ"},
+        {"Hey! Are you free for a call on Thursday? 2:30pm works for me.", "Are you free for a call", ""},
     });
 }
 

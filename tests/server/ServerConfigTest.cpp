@@ -110,10 +110,11 @@ TEST(ServerConfig, ReportsInvalidSettingsNamingTheirSource)
 TEST(ServerConfig, HelpDocumentsEveryFlagAndVariable)
 {
     EXPECT_TRUE(std::holds_alternative<ShowHelp>(parseServerConfig({"--listen", "1.2.3.4:5", "--help"}, environmentOf({}))));
+    EXPECT_TRUE(std::holds_alternative<ShowVersion>(parseServerConfig({"--version"}, environmentOf({}))));
     const auto help = serverHelp();
     for (const auto* name :
          {"--listen", "--tls-cert", "--tls-key", "--store", "--secret-file", "--rate-per-key", "--rate-per-address",
-          "--max-body", "--max-connections", "--timeout", "--help", "PLUMCREST_LISTEN", "PLUMCREST_TLS_CERT",
+          "--max-body", "--max-connections", "--timeout", "--help", "--version", "PLUMCREST_LISTEN", "PLUMCREST_TLS_CERT",
           "PLUMCREST_TLS_KEY", "PLUMCREST_STORE", "PLUMCREST_SECRET_FILE", "PLUMCREST_RATE_PER_KEY",
           "PLUMCREST_RATE_PER_ADDRESS", "PLUMCREST_MAX_BODY", "PLUMCREST_MAX_CONNECTIONS", "PLUMCREST_TIMEOUT"}) {
         EXPECT_NE(help.find(name), std::string::npos) << name;

@@ -232,6 +232,18 @@ TEST(ServerProcess, TwoHundredConcurrentConversionsOnOneKeyCountTwoHundredOnBoth
     }
 }
 
+TEST(ServerProcess, ClosesConnectionsOverTheLimitAndIdleOnesAfterTheTimeout)
+{
+    TempDir dir;
+    ServerProcess server(serverArguments(dir, {"--max-connections", "1", "--timeout", "1"}));
+    RawConnection first(server.port());
+    EXPECT_EQ(first.exchange("GET /healthz HTTP/1.1\r\nHost: x\r\n\r\n").status, 200);
+    RawConnection second(server.port());
+    EXPECT_TRUE(second.closedByServer());
+    EXPECT_TRUE(first.closedByServer()) << "an idle connection is closed once the timeout passes";
+    EXPECT_TRUE(healthy(server.port())) << "and its place is free again";
+}
+
 TEST(ServerProcess, RefusesPlainHttpOnANonLoopbackAddress)
 {
     TempDir dir;

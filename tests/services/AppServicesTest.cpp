@@ -4,8 +4,11 @@
 #include "model/AppLinkDestination.h"
 #include "model/AppPreferences.h"
 #include "model/PlatformFailure.h"
+#include "platform/fake/FakeAccessibility.h"
 #include "platform/fake/FakeCalendarStore.h"
+#include "platform/fake/FakeKeyEvents.h"
 #include "platform/fake/FakeMainBundle.h"
+#include "platform/fake/FakePasteboard.h"
 #include "platform/fake/FakePreferenceStore.h"
 #include "platform/fake/FakeWorkspace.h"
 #include "support/FakeHttpSession.h"
@@ -232,6 +235,28 @@ TEST_F(AppServicesTest, LinksReadAnEventWithoutZoneInTheCurrentZone)
     ASSERT_EQ(links.size(), 4u);
     EXPECT_EQ(services.resolvedDateRange(noZone).timeZoneId(), "America/New_York");
     EXPECT_NE(links[1].url->find("ctz=America%2FNew_York"), std::string::npos) << *links[1].url;
+}
+
+TEST_F(AppServicesTest, CaptureGoesThroughTheSelectionReader)
+{
+    FakeAccessibility accessibility;
+    FakePasteboard pasteboard;
+    FakeKeyEvents keys;
+    accessibility.setAttribute(FakeAccessibility::systemWide, "AXFocusedUIElement", AXUIElement{2});
+    accessibility.setAttribute(AXUIElement{2}, "AXSelectedText", std::string("  Lunch at noon \n"));
+    AppServices withSelection{{defaults, calendar, workspace, bundle, systemTimeZone,
+                               std::make_shared<SelectionCapture>(accessibility, pasteboard, keys)},
+                              APIClient(session, QUrl())};
+    EXPECT_EQ(runTask(withSelection.captureSelectedText()), "Lunch at noon");
+    EXPECT_TRUE(withSelection.accessibilityPermissionEnabled());
+
+    try {
+        runTask(services.captureSelectedText());
+        FAIL() << "captured without a selection reader";
+    } catch (const AppError& error) {
+        EXPECT_EQ(error.kind(), AppError::Kind::clipboardAccess);
+    }
+    EXPECT_FALSE(services.accessibilityPermissionEnabled());
 }
 
 TEST_F(AppServicesTest, SettingsOpenersTryTheirCandidatesThenThePaneFile)

@@ -1,7 +1,6 @@
 #include "services/GlobalHotKeyManager.h"
 
 #include "platform/fake/FakeHotKeys.h"
-#include "support/QtEventLoop.h"
 
 #include <gtest/gtest.h>
 
@@ -16,9 +15,7 @@ constexpr std::uint32_t commandShift = 768;
 
 class GlobalHotKeyManagerTest : public ::testing::Test {
 protected:
-    void SetUp() override { test::ensureCoreApplication(); }
-
-    platform::fake::FakeHotKeys hotKeys;
+    FakeHotKeys hotKeys;
     GlobalHotKeyManager manager{hotKeys};
 };
 
@@ -109,7 +106,6 @@ TEST_F(GlobalHotKeyManagerTest, ActionMayRegisterAgainWhileItRuns)
 
 TEST(GlobalHotKeyManagerSharedTest, SharedIsOneInstance)
 {
-    test::ensureCoreApplication();
     EXPECT_EQ(&GlobalHotKeyManager::shared(), &GlobalHotKeyManager::shared());
 }
 

@@ -5,7 +5,7 @@
 #include "platform/fake/FakeAccessibility.h"
 #include "platform/fake/FakeKeyEvents.h"
 #include "platform/fake/FakePasteboard.h"
-#include "support/QtEventLoop.h"
+#include "support/RunTask.h"
 
 #include <gtest/gtest.h>
 
@@ -18,14 +18,7 @@
 namespace plumcrest {
 namespace {
 
-using platform::AXAttributedText;
-using platform::AXError;
-using platform::AXUIElement;
-using platform::AXValue;
-using platform::AXValueType;
-using platform::PasteboardSnapshot;
-using platform::fake::FakeAccessibility;
-using platform::fake::plainTextType;
+
 
 constexpr AXUIElement focusedField{2};
 const std::string copiedMarker = "copied by the application";
@@ -37,14 +30,13 @@ class SelectionCaptureTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        test::ensureCoreApplication();
         accessibility.setAttribute(FakeAccessibility::systemWide, "AXFocusedUIElement", focusedField);
     }
 
     Outcome capture()
     {
         try {
-            return test::runTask(selectionCapture.captureSelectedText());
+            return testing::runTask(selectionCapture.captureSelectedText());
         } catch (const AppError& error) {
             return error.kind();
         }
@@ -53,23 +45,23 @@ protected:
     // The frontmost application copies this text when it receives the keystroke.
     void applicationCopies(std::string text)
     {
-        keys.onPost = [this, text](const platform::KeyboardEvent& event) {
+        keys.onPost = [this, text](const KeyboardEvent& event) {
             if (event.keyDown) {
-                pasteboard.setContents({{{plainTextType, text}}});
+                pasteboard.setContents({{{FakePasteboard::plainTextType, text}}});
             }
         };
     }
 
     FakeAccessibility accessibility;
-    platform::fake::FakePasteboard pasteboard;
-    platform::fake::FakeKeyEvents keys;
+    FakePasteboard pasteboard;
+    FakeKeyEvents keys;
     SelectionCapture selectionCapture{accessibility, pasteboard, keys};
 };
 
 TEST_F(SelectionCaptureTest, SelectedWordIsTrimmedAndNothingElseIsTouched)
 {
     accessibility.setAttribute(focusedField, "AXSelectedText", std::string(" \t meeting\n "));
-    pasteboard.setContents({{{plainTextType, "earlier"}}});
+    pasteboard.setContents({{{FakePasteboard::plainTextType, "earlier"}}});
     const auto changeCount = pasteboard.changeCount();
 
     EXPECT_EQ(capture(), Outcome(std::string("meeting")));
@@ -86,9 +78,9 @@ TEST_F(SelectionCaptureTest, AttributedSelectedTextYieldsItsCharacters)
 
 struct RangeCase {
     const char* name;
-    std::optional<platform::AXAttributeValue> selectedText;
-    platform::AXAttributeValue range;
-    platform::AXAttributeValue value;
+    std::optional<AXAttributeValue> selectedText;
+    AXAttributeValue range;
+    AXAttributeValue value;
     std::string expected;  // copiedMarker: Accessibility gave nothing and the copy fallback ran
 };
 
@@ -136,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
         RangeCase{"NonRangeValueFallsBackToCopy", std::nullopt, AXValue{AXValueType::cgPoint, 0, 5}, lunch,
                   copiedMarker},
         RangeCase{"NonTextValueFallsBackToCopy", std::nullopt, AXValue{AXValueType::cfRange, 0, 5},
-                  platform::AXOtherValue{}, copiedMarker}),
+                  AXOtherValue{}, copiedMarker}),
     [](const ::testing::TestParamInfo<RangeCase>& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST_F(SelectionCaptureTest, FocusedValueThatIsNoElementFallsBackToCopy)
@@ -159,12 +151,12 @@ TEST_F(SelectionCaptureTest, KeystrokeIsCommandCOnlyFromAHidSourceToTheHidTap)
     applicationCopies(copiedMarker);
     ASSERT_EQ(capture(), Outcome(copiedMarker));
 
-    EXPECT_EQ(keys.sourceStates(), std::vector{platform::EventSourceStateID::hidSystemState});
+    EXPECT_EQ(keys.sourceStates(), std::vector{EventSourceStateID::hidSystemState});
     ASSERT_EQ(keys.posted().size(), 2u);
     EXPECT_TRUE(keys.posted()[0].event.keyDown);
     EXPECT_FALSE(keys.posted()[1].event.keyDown);
     for (const auto& posted : keys.posted()) {
-        EXPECT_EQ(posted.tap, platform::EventTapLocation::hidEventTap);
+        EXPECT_EQ(posted.tap, EventTapLocation::hidEventTap);
         EXPECT_EQ(posted.event.keyCode, 8);
         EXPECT_EQ(posted.event.flags, 0x100000u);
     }
@@ -173,7 +165,7 @@ TEST_F(SelectionCaptureTest, KeystrokeIsCommandCOnlyFromAHidSourceToTheHidTap)
 
 TEST_F(SelectionCaptureTest, NoCopyFailsWithMissingSelectionAndLeavesTheClipboardUntouched)
 {
-    const PasteboardSnapshot earlier{{{plainTextType, "earlier"}, {"text/html", "<b>earlier</b>"}}};
+    const PasteboardSnapshot earlier{{{FakePasteboard::plainTextType, "earlier"}, {"text/html", "<b>earlier</b>"}}};
     pasteboard.setContents(earlier);
     const auto changeCount = pasteboard.changeCount();
 
@@ -187,7 +179,7 @@ TEST_F(SelectionCaptureTest, NoCopyFailsWithMissingSelectionAndLeavesTheClipboar
 TEST_F(SelectionCaptureTest, SuccessfulCopyRestoresEveryEarlierFormat)
 {
     const PasteboardSnapshot earlier{
-        {{"image/png", std::string("\x89PNG\r\n\x1a\n\0\0", 10)}, {"text/html", "<i>kept</i>"}, {plainTextType, "P"}}};
+        {{"image/png", std::string("\x89PNG\r\n\x1a\n\0\0", 10)}, {"text/html", "<i>kept</i>"}, {FakePasteboard::plainTextType, "P"}}};
     pasteboard.setContents(earlier);
     applicationCopies("  Standup 9:30 \n");
 
@@ -208,9 +200,9 @@ TEST_F(SelectionCaptureTest, UnusableCopyFailsButStillRestoresTheClipboard)
     for (const bool withText : {true, false}) {
         SCOPED_TRACE(withText ? "white space copied" : "no text copied");
         pasteboard.setContents(earlier);
-        keys.onPost = [this, withText](const platform::KeyboardEvent& event) {
+        keys.onPost = [this, withText](const KeyboardEvent& event) {
             if (event.keyDown) {
-                pasteboard.setContents(withText ? PasteboardSnapshot{{{plainTextType, " \n "}}}
+                pasteboard.setContents(withText ? PasteboardSnapshot{{{FakePasteboard::plainTextType, " \n "}}}
                                                 : PasteboardSnapshot{{{"image/png", "other pixels"}}});
             }
         };
@@ -222,7 +214,7 @@ TEST_F(SelectionCaptureTest, UnusableCopyFailsButStillRestoresTheClipboard)
 TEST_F(SelectionCaptureTest, SourceThatCannotBeMadeFailsWithClipboardAccess)
 {
     keys.failSource = true;
-    pasteboard.setContents({{{plainTextType, "earlier"}}});
+    pasteboard.setContents({{{FakePasteboard::plainTextType, "earlier"}}});
     const auto changeCount = pasteboard.changeCount();
 
     EXPECT_EQ(capture(), Outcome(AppError::Kind::clipboardAccess));
@@ -242,7 +234,6 @@ TEST_F(SelectionCaptureTest, EventThatCannotBeMadeIsSkipped)
 
 TEST_F(SelectionCaptureTest, WaitsSuspendWithoutBlockingTheEventLoop)
 {
-    test::ensureCoreApplication();
     applicationCopies(copiedMarker);
     bool otherWorkRan = false;
     bool keystrokeSentBeforeOtherWork = false;
@@ -253,7 +244,7 @@ TEST_F(SelectionCaptureTest, WaitsSuspendWithoutBlockingTheEventLoop)
 
     auto task = selectionCapture.captureSelectedText();
     EXPECT_TRUE(keys.posted().empty());
-    EXPECT_EQ(test::runTask(std::move(task)), copiedMarker);
+    EXPECT_EQ(testing::runTask(std::move(task)), copiedMarker);
     EXPECT_TRUE(otherWorkRan);
     EXPECT_FALSE(keystrokeSentBeforeOtherWork);
 }
@@ -263,7 +254,7 @@ TEST_F(SelectionCaptureTest, CaptureOutlivedByItsTaskSendsNoKeystroke)
     auto owned = std::make_unique<SelectionCapture>(accessibility, pasteboard, keys);
     auto task = owned->captureSelectedText();
     owned.reset();
-    EXPECT_THROW(test::runTask(std::move(task)), PlatformFailure);
+    EXPECT_THROW(testing::runTask(std::move(task)), PlatformFailure);
     EXPECT_TRUE(keys.posted().empty());
 }
 

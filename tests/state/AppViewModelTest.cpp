@@ -232,6 +232,16 @@ TEST_F(AppViewModelTest, AShortcutPressOpensThePanelAtThePointerThenAnnouncesThe
     EXPECT_EQ(model->userMessage.value(), "Notice");
 }
 
+TEST_F(AppViewModelTest, TheHotKeyHandlerDoesNotKeepTheViewModelAlive)
+{
+    model->updateShortcutKey(ShortcutKey::defaultKey());
+    model.reset();
+    hotKeyManager->press();
+    ASSERT_TRUE(waitUntil([this] { return !panelRequests.empty(); }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(events, (std::vector<std::string>{"registerShortcut e", "showPlumcrestPopover"}));
+}
+
 struct OverlapCase {
     const char* name;
     bool firstCaptureHeld;  // else the first conversion is held

@@ -228,5 +228,18 @@ TEST_F(HelpViewTest, ManyAnnouncementsInOneTurnRedrawOnce)
     EXPECT_EQ(card(*view, "Accessibility")->status(), "Enabled");
 }
 
+TEST_F(HelpViewTest, EveryControlIsNamedAndTabFollowsTheReadingOrder)
+{
+    auto view = openHelp();
+    view->setShowDebugStatus(true);
+    std::vector<std::string> names;
+    for (QWidget* widget : testing::tabOrder(view.get())) {
+        names.push_back(widget->accessibleName().toStdString());
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"Prompt", "Open Settings", "Verify / Request", "Open Settings",
+                                               "Debug Status", "Accessibility trusted", "Calendar status", "Bundle ID",
+                                               "Bundle path"}));
+}
+
 }  // namespace
 }  // namespace plumcrest

@@ -1,6 +1,6 @@
 #include "platform/fake/FakeAccessibility.h"
 
-namespace plumcrest::platform::fake {
+namespace plumcrest {
 
 void FakeAccessibility::setAttribute(AXUIElement element, const std::string& attribute, AXAttributeValue value)
 {
@@ -34,4 +34,4 @@ bool FakeAccessibility::isProcessTrustedWithOptions(bool prompt)
     return m_trusted;
 }
 
-}  // namespace plumcrest::platform::fake
+}  // namespace plumcrest

@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-namespace plumcrest::platform::fake {
+namespace plumcrest {
 
 // Elements and their attributes as a table; an attribute not in the table reports noValue.
 class FakeAccessibility : public Accessibility {
@@ -37,4 +37,4 @@ private:
     int m_promptCount = 0;
 };
 
-}  // namespace plumcrest::platform::fake
+}  // namespace plumcrest

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace plumcrest::platform::fake {
+namespace plumcrest {
 
 bool FakeHotKeys::press(std::uint32_t keyCode, std::uint32_t modifiers)
 {
@@ -42,4 +42,4 @@ std::optional<EventHandlerRef> FakeHotKeys::installEventHandler(PressHandler han
     return EventHandlerRef{m_handlers.size()};
 }
 
-}  // namespace plumcrest::platform::fake
+}  // namespace plumcrest

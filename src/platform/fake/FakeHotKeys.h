@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-namespace plumcrest::platform::fake {
+namespace plumcrest {
 
 // Registrations in a table; press() plays the system delivering a shortcut press.
 class FakeHotKeys : public HotKeys {
@@ -43,4 +43,4 @@ private:
     int m_unregisterCalls = 0;
 };
 
-}  // namespace plumcrest::platform::fake
+}  // namespace plumcrest

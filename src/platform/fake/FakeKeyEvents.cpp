@@ -1,6 +1,6 @@
 #include "platform/fake/FakeKeyEvents.h"
 
-namespace plumcrest::platform::fake {
+namespace plumcrest {
 
 namespace {
 
@@ -45,4 +45,4 @@ void FakeKeyEvents::post(EventTapLocation tap, const KeyboardEvent& event)
     }
 }
 
-}  // namespace plumcrest::platform::fake
+}  // namespace plumcrest

@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-namespace plumcrest::platform::fake {
+namespace plumcrest {
 
 // Records posted keystrokes; onPost stands for the frontmost application reacting to them.
 class FakeKeyEvents : public KeyEvents {
@@ -34,4 +34,4 @@ private:
     int m_liveSources = 0;
 };
 
-}  // namespace plumcrest::platform::fake
+}  // namespace plumcrest

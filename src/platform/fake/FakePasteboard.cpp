@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace plumcrest::platform::fake {
+namespace plumcrest {
 
 void FakePasteboard::setContents(PasteboardSnapshot contents)
 {
@@ -39,4 +39,4 @@ void FakePasteboard::restore(const PasteboardSnapshot& snapshot)
     setContents(snapshot);
 }
 
-}  // namespace plumcrest::platform::fake
+}  // namespace plumcrest

@@ -2,13 +2,13 @@
 
 #include "platform/Pasteboard.h"
 
-namespace plumcrest::platform::fake {
-
-inline constexpr const char* plainTextType = "text/plain;charset=utf-8";
+namespace plumcrest {
 
 // A clipboard in memory; every write, clear and restore counts as one change.
 class FakePasteboard : public Pasteboard {
 public:
+    static constexpr const char* plainTextType = "text/plain;charset=utf-8";
+
     // Puts the formats on the clipboard as another program would.
     void setContents(PasteboardSnapshot contents);
     const PasteboardSnapshot& contents() const { return m_contents; }
@@ -27,4 +27,4 @@ private:
     int m_restoreCount = 0;
 };
 
-}  // namespace plumcrest::platform::fake
+}  // namespace plumcrest

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <utility>
 
-namespace plumcrest::platform::linux_x11 {
+namespace plumcrest::x11 {
 
 namespace {
 
@@ -54,4 +54,4 @@ std::optional<std::uint8_t> x11KeyCodeForCarbonKeyCode(_XDisplay* display, std::
     return found;
 }
 
-}  // namespace plumcrest::platform::linux_x11
+}  // namespace plumcrest::x11

@@ -4,7 +4,7 @@
 #include <QGuiApplication>
 #include <QMimeData>
 
-namespace plumcrest::platform::linux_x11 {
+namespace plumcrest::x11 {
 
 QtClipboardPasteboard::QtClipboardPasteboard(QObject* parent)
     : QObject(parent)
@@ -16,8 +16,20 @@ QtClipboardPasteboard::QtClipboardPasteboard(QObject* parent)
     });
 }
 
+bool QtClipboardPasteboard::ownerAnswers()
+{
+    // Our own contents are answered inside Qt; asking over the wire would wait for ourselves.
+    if (QGuiApplication::clipboard()->ownsClipboard() || !m_reader.isConnected() || !m_reader.owner("CLIPBOARD")) {
+        return true;
+    }
+    return m_reader.ownerAnswers("CLIPBOARD");
+}
+
 std::optional<std::string> QtClipboardPasteboard::string()
 {
+    if (!ownerAnswers()) {
+        return std::nullopt;
+    }
     const QMimeData* data = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
     if (!data || !data->hasText()) {
         return std::nullopt;
@@ -39,6 +51,9 @@ bool QtClipboardPasteboard::setString(const std::string& text)
 PasteboardSnapshot QtClipboardPasteboard::snapshot()
 {
     PasteboardSnapshot snapshot;
+    if (!ownerAnswers()) {
+        return snapshot;
+    }
     const QMimeData* data = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
     if (!data) {
         return snapshot;
@@ -65,4 +80,4 @@ void QtClipboardPasteboard::restore(const PasteboardSnapshot& snapshot)
     QGuiApplication::clipboard()->setMimeData(data, QClipboard::Clipboard);
 }
 
-}  // namespace plumcrest::platform::linux_x11
+}  // namespace plumcrest::x11

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <memory>
 
-namespace plumcrest::platform::linux_x11 {
+namespace plumcrest::x11 {
 
 namespace {
 
@@ -57,26 +57,8 @@ std::optional<xcb_window_t> SelectionReader::owner(const char* selection)
 
 std::optional<std::string> SelectionReader::readText(const char* selection, std::chrono::milliseconds timeout)
 {
-    if (!m_connection) {
-        return std::nullopt;
-    }
-    const auto deadline = std::chrono::steady_clock::now() + timeout;
-    // An answer that came too late for an earlier read must not pass for this one.
-    while (xcb_generic_event_t* stale = xcb_poll_for_event(m_connection)) {
-        std::free(stale);
-    }
-    xcb_delete_property(m_connection, m_window, m_property);
-    const xcb_atom_t selectionAtom = internAtom(m_connection, selection);
-    xcb_convert_selection(m_connection, m_window, selectionAtom, m_utf8String, m_property, XCB_CURRENT_TIME);
-    xcb_flush(m_connection);
-
-    const auto notify = waitForNotify(deadline);
-    if (!notify) {
-        return std::nullopt;
-    }
-    const std::unique_ptr<xcb_generic_event_t, FreeDeleter> event(*notify);
-    const auto* selectionNotify = reinterpret_cast<const xcb_selection_notify_event_t*>(event.get());
-    if (selectionNotify->property == XCB_ATOM_NONE) {
+    const auto property = convert(selection, m_utf8String, timeout);
+    if (!property || *property == XCB_ATOM_NONE) {
         return std::nullopt;
     }
     const auto cookie = xcb_get_property(m_connection, 1, m_window, m_property, XCB_GET_PROPERTY_TYPE_ANY, 0,
@@ -88,6 +70,43 @@ std::optional<std::string> SelectionReader::readText(const char* selection, std:
     }
     return std::string(static_cast<const char*>(xcb_get_property_value(reply.get())),
                        static_cast<std::size_t>(xcb_get_property_value_length(reply.get())));
+}
+
+bool SelectionReader::ownerAnswers(const char* selection, std::chrono::milliseconds timeout)
+{
+    if (!m_connection) {
+        return false;
+    }
+    const bool answered = convert(selection, internAtom(m_connection, "TARGETS"), timeout).has_value();
+    if (answered) {
+        xcb_delete_property(m_connection, m_window, m_property);
+        xcb_flush(m_connection);
+    }
+    return answered;
+}
+
+std::optional<xcb_atom_t> SelectionReader::convert(const char* selection, xcb_atom_t target,
+                                                   std::chrono::milliseconds timeout)
+{
+    if (!m_connection) {
+        return std::nullopt;
+    }
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    // An answer that came too late for an earlier request must not pass for this one.
+    while (xcb_generic_event_t* stale = xcb_poll_for_event(m_connection)) {
+        std::free(stale);
+    }
+    xcb_delete_property(m_connection, m_window, m_property);
+    xcb_convert_selection(m_connection, m_window, internAtom(m_connection, selection), target, m_property,
+                          XCB_CURRENT_TIME);
+    xcb_flush(m_connection);
+
+    const auto notify = waitForNotify(deadline);
+    if (!notify) {
+        return std::nullopt;
+    }
+    const std::unique_ptr<xcb_generic_event_t, FreeDeleter> event(*notify);
+    return reinterpret_cast<const xcb_selection_notify_event_t*>(event.get())->property;
 }
 
 std::optional<xcb_generic_event_t*> SelectionReader::waitForNotify(std::chrono::steady_clock::time_point deadline)
@@ -109,4 +128,4 @@ std::optional<xcb_generic_event_t*> SelectionReader::waitForNotify(std::chrono::
     }
 }
 
-}  // namespace plumcrest::platform::linux_x11
+}  // namespace plumcrest::x11

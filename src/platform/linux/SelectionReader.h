@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-namespace plumcrest::platform::linux_x11 {
+namespace plumcrest::x11 {
 
 // Reads an X selection as UTF-8 text on a connection of its own, so an owner that never
 // answers costs at most the timeout and never stalls the application's own X connection.
@@ -26,8 +26,13 @@ public:
     std::optional<xcb_window_t> owner(const char* selection);
     // The selection's text, or nothing when unowned, refused, too large for one transfer, or late.
     std::optional<std::string> readText(const char* selection, std::chrono::milliseconds timeout = defaultTimeout);
+    // True when the selection's owner answers a request for its list of formats in time.
+    bool ownerAnswers(const char* selection, std::chrono::milliseconds timeout = defaultTimeout);
 
 private:
+    // Asks the owner to convert the selection into our property; the answer's property, which is
+    // XCB_ATOM_NONE when the owner refused, or nothing when no answer came in time.
+    std::optional<xcb_atom_t> convert(const char* selection, xcb_atom_t target, std::chrono::milliseconds timeout);
     std::optional<xcb_generic_event_t*> waitForNotify(std::chrono::steady_clock::time_point deadline);
 
     xcb_connection_t* m_connection = nullptr;
@@ -37,4 +42,4 @@ private:
     xcb_atom_t m_incr = XCB_ATOM_NONE;
 };
 
-}  // namespace plumcrest::platform::linux_x11
+}  // namespace plumcrest::x11

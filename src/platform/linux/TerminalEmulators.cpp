@@ -5,7 +5,7 @@
 #include <cctype>
 #include <string>
 
-namespace plumcrest::platform::linux_x11 {
+namespace plumcrest::x11 {
 
 namespace {
 
@@ -52,4 +52,4 @@ bool isTerminalEmulatorClass(std::string_view wmClass)
     return false;
 }
 
-}  // namespace plumcrest::platform::linux_x11
+}  // namespace plumcrest::x11

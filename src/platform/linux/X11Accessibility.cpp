@@ -1,6 +1,6 @@
 #include "platform/linux/X11Accessibility.h"
 
-namespace plumcrest::platform::linux_x11 {
+namespace plumcrest::x11 {
 
 X11Accessibility::X11Accessibility(std::chrono::milliseconds selectionTimeout)
     : m_selectionTimeout(selectionTimeout)
@@ -53,4 +53,4 @@ bool X11Accessibility::isProcessTrustedWithOptions(bool)
     return isProcessTrusted();
 }
 
-}  // namespace plumcrest::platform::linux_x11
+}  // namespace plumcrest::x11

@@ -5,7 +5,7 @@
 
 #include <chrono>
 
-namespace plumcrest::platform::linux_x11 {
+namespace plumcrest::x11 {
 
 // On X11 the highlighted text of the application that made the last selection is the PRIMARY
 // selection: it serves as the focused element's "AXSelectedText". The focused element is the
@@ -32,4 +32,4 @@ private:
     std::chrono::milliseconds m_selectionTimeout;
 };
 
-}  // namespace plumcrest::platform::linux_x11
+}  // namespace plumcrest::x11

@@ -8,7 +8,7 @@
 #include <cstring>
 #include <memory>
 
-namespace plumcrest::platform::linux_x11 {
+namespace plumcrest::x11 {
 
 namespace {
 
@@ -111,4 +111,4 @@ bool sameClient(const ClientIdentity& a, const ClientIdentity& b)
     return a.clientXid && b.clientXid && *a.clientXid == *b.clientXid;
 }
 
-}  // namespace plumcrest::platform::linux_x11
+}  // namespace plumcrest::x11

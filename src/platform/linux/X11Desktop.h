@@ -8,7 +8,7 @@
 
 struct _XDisplay;
 
-namespace plumcrest::platform::linux_x11 {
+namespace plumcrest::x11 {
 
 // The application's own X connection (Qt's xcb platform), or null when not running on X11.
 xcb_connection_t* applicationConnection();
@@ -30,4 +30,4 @@ struct ClientIdentity {
 ClientIdentity clientOf(xcb_connection_t* connection, xcb_window_t window);
 bool sameClient(const ClientIdentity& a, const ClientIdentity& b);
 
-}  // namespace plumcrest::platform::linux_x11
+}  // namespace plumcrest::x11

@@ -15,7 +15,7 @@
 #include <string>
 #include <utility>
 
-namespace plumcrest::platform::linux_x11 {
+namespace plumcrest::x11 {
 
 namespace {
 
@@ -126,4 +126,4 @@ void XTestKeyEvents::post(EventTapLocation, const KeyboardEvent& event)
     XSync(display, False);
 }
 
-}  // namespace plumcrest::platform::linux_x11
+}  // namespace plumcrest::x11

@@ -2,7 +2,7 @@
 
 #include "platform/KeyEvents.h"
 
-namespace plumcrest::platform::linux_x11 {
+namespace plumcrest::x11 {
 
 // Synthetic keystrokes through the XTest extension, as if typed on the keyboard.
 //
@@ -19,4 +19,4 @@ public:
     void post(EventTapLocation tap, const KeyboardEvent& event) override;
 };
 
-}  // namespace plumcrest::platform::linux_x11
+}  // namespace plumcrest::x11

@@ -11,7 +11,7 @@
 #include <cstdlib>
 #include <memory>
 
-namespace plumcrest::platform::linux_x11 {
+namespace plumcrest::x11 {
 
 namespace {
 
@@ -184,6 +184,7 @@ bool XcbHotKeys::nativeEventFilter(const QByteArray& eventType, void* message, q
             // Xlib caches the mapping; refresh it before looking key codes up again.
             XMappingEvent refresh{};
             refresh.type = MappingNotify;
+            refresh.display = applicationDisplay();
             refresh.request = mapping->request;
             refresh.first_keycode = mapping->first_keycode;
             refresh.count = mapping->count;
@@ -232,4 +233,4 @@ bool XcbHotKeys::nativeEventFilter(const QByteArray& eventType, void* message, q
     return true;
 }
 
-}  // namespace plumcrest::platform::linux_x11
+}  // namespace plumcrest::x11

@@ -9,7 +9,7 @@
 #include <map>
 #include <vector>
 
-namespace plumcrest::platform::linux_x11 {
+namespace plumcrest::x11 {
 
 // Shortcuts as key grabs on the root window, one for each combination of the lock keys
 // (CapsLock, NumLock) so a press counts whatever their state. Command is Super, Shift is Shift;
@@ -53,4 +53,4 @@ private:
     std::map<xcb_keycode_t, bool> m_held;
 };
 
-}  // namespace plumcrest::platform::linux_x11
+}  // namespace plumcrest::x11

@@ -108,6 +108,9 @@ bool hasBufferedInput(Stream& stream)
 struct Connection {
     virtual ~Connection() = default;
     virtual void closeIfIdle() = 0;
+
+    // Whether it still holds one of the --max-connections slots.
+    bool counted = true;
 };
 
 template <class Stream>
@@ -280,13 +283,24 @@ private:
             connections_.push_back(connection);
         }
         auto executor = connection->stream.get_executor();
-        asio::co_spawn(executor, serve(connection), [this](const std::exception_ptr&) {
-            {
-                std::lock_guard lock(connectionsMutex_);
-                --live_;
-            }
-            finishDrainIfDone();
+        asio::co_spawn(executor, serve(connection), [this, connection](const std::exception_ptr&) {
+            releaseSlot(*connection);
         });
+    }
+
+    // The slot is given back as soon as the connection starts closing, so a client that saw it
+    // close can connect again at once.
+    void releaseSlot(Connection& connection)
+    {
+        if (!connection.counted) {
+            return;
+        }
+        connection.counted = false;
+        {
+            std::lock_guard lock(connectionsMutex_);
+            --live_;
+        }
+        finishDrainIfDone();
     }
 
     template <class Stream>
@@ -325,9 +339,17 @@ private:
                     break;
                 }
                 connection->busy = false;
-                beast::get_lowest_layer(stream).expires_after(timeout);
+                // The stream's own deadline does not cover a bare wait: an idle timer does.
+                asio::steady_timer idle(stream.get_executor(), timeout);
+                idle.async_wait([connection](const boost::system::error_code& ec) {
+                    if (!ec) {
+                        boost::system::error_code ignored;
+                        beast::get_lowest_layer(connection->stream).socket().cancel(ignored);
+                    }
+                });
                 auto [waitError] = co_await beast::get_lowest_layer(stream).socket().async_wait(
                     tcp::socket::wait_read, asio::as_tuple(asio::use_awaitable));
+                idle.cancel();
                 if (waitError) {
                     break;
                 }
@@ -371,6 +393,7 @@ private:
                 break;
             }
         }
+        releaseSlot(*connection);
         beast::get_lowest_layer(stream).expires_after(timeout);
         if constexpr (std::is_same_v<Stream, beast::tcp_stream>) {
             boost::system::error_code ignored;

@@ -85,7 +85,7 @@ std::optional<std::string> processEnvironment(const std::string& name)
     return std::nullopt;
 }
 
-std::variant<ServerConfig, ShowHelp, ConfigError> parseServerConfig(const std::vector<std::string>& arguments,
+std::variant<ServerConfig, ShowHelp, ShowVersion, ConfigError> parseServerConfig(const std::vector<std::string>& arguments,
                                                                      const Environment& environment)
 {
     std::map<std::string, std::string> given;
@@ -93,6 +93,9 @@ std::variant<ServerConfig, ShowHelp, ConfigError> parseServerConfig(const std::v
         const std::string& argument = arguments[i];
         if (argument == "--help" || argument == "-h") {
             return ShowHelp{};
+        }
+        if (argument == "--version") {
+            return ShowVersion{};
         }
         const auto equals = argument.find('=');
         const std::string flag = argument.substr(0, equals);
@@ -197,6 +200,7 @@ variable; an option given on the command line wins over the environment, which w
   --max-connections N       open connections at most (PLUMCREST_MAX_CONNECTIONS; default 1024)
   --timeout SECONDS         read, write and idle timeout (PLUMCREST_TIMEOUT; default 10)
   -h, --help                show this help and exit
+      --version             show the version and exit
 
 SIGTERM or SIGINT stops accepting, lets requests in flight finish, and exits with status 0.
 One access-log line per request goes to standard error: time, function, status, latency.

@@ -29,6 +29,7 @@ struct ServerConfig {
 };
 
 struct ShowHelp {};
+struct ShowVersion {};
 
 struct ConfigError {
     std::string message;
@@ -39,7 +40,7 @@ using Environment = std::function<std::optional<std::string>(const std::string& 
 std::optional<std::string> processEnvironment(const std::string& name);
 
 // Each setting comes from its flag, else its environment variable, else its default.
-std::variant<ServerConfig, ShowHelp, ConfigError> parseServerConfig(const std::vector<std::string>& arguments,
+std::variant<ServerConfig, ShowHelp, ShowVersion, ConfigError> parseServerConfig(const std::vector<std::string>& arguments,
                                                                      const Environment& environment = processEnvironment);
 
 std::string serverHelp();

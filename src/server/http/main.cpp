@@ -6,6 +6,8 @@
 #include "server/http/HttpServer.h"
 #include "server/http/ServerConfig.h"
 
+#include <plumcrest/BuildConfig.h>
+
 #include <csignal>
 #include <cstdio>
 #include <exception>
@@ -21,6 +23,10 @@ int main(int argc, char** argv)
     const auto parsed = http::parseServerConfig(std::vector<std::string>(argv + 1, argv + argc));
     if (std::holds_alternative<http::ShowHelp>(parsed)) {
         std::cout << http::serverHelp();
+        return 0;
+    }
+    if (std::holds_alternative<http::ShowVersion>(parsed)) {
+        std::cout << "plumcrest-server " << plumcrest::build::kVersion << "\n";
         return 0;
     }
     if (const auto* error = std::get_if<http::ConfigError>(&parsed)) {

@@ -8,6 +8,9 @@
 #include <cstdlib>
 #include <sstream>
 #include <stdexcept>
+#include <string>
+
+#include <unistd.h>
 
 namespace plumcrest::test {
 
@@ -48,7 +51,7 @@ const auto* const registered = ::testing::AddGlobalTestEnvironment(new DesktopEn
 void HeadlessDesktop::start()
 {
     // Output: export DISPLAY=:N XDG_RUNTIME_DIR=DIR HEADLESS_DESKTOP_STATE=DIR
-    std::istringstream words(runScript("start"));
+    std::istringstream words(runScript("start --owner " + std::to_string(getpid())));
     std::string word;
     while (words >> word) {
         const auto equals = word.find('=');
@@ -66,7 +69,7 @@ void HeadlessDesktop::start()
     }
     setenv("QT_QPA_PLATFORM", "xcb", 1);
     static int argc = 1;
-    static char name[] = "plumcrest_platform_linux_tests";
+    static char name[] = "plumcrest_x11_adapter_tests";
     static char* argv[] = {name, nullptr};
     application = new QGuiApplication(argc, argv);
 }

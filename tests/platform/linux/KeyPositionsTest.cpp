@@ -11,7 +11,7 @@
 #include <set>
 #include <string>
 
-namespace plumcrest::platform::linux_x11 {
+namespace plumcrest::x11 {
 namespace {
 
 TEST(KeyPositionsTest, EveryLetterHasItsOwnPosition)
@@ -61,4 +61,4 @@ TEST(TerminalEmulatorsTest, ClassesAreRecognised)
 }
 
 }  // namespace
-}  // namespace plumcrest::platform::linux_x11
+}  // namespace plumcrest::x11

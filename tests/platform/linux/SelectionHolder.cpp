@@ -1,6 +1,6 @@
-// A small X application for the adapter tests: a line edit holding a selected text, optionally
-// owning PRIMARY with it. Prints "ready" once its window is shown.
-//   plumcrest_selection_holder TEXT (--own-primary | --no-primary)
+// A small X application for the adapter tests: a line edit holding a selected text, owning
+// PRIMARY with it, or nothing, or CLIPBOARD. Prints "ready" once its window is shown.
+//   plumcrest_selection_holder TEXT (--own-primary | --no-primary | --own-clipboard)
 
 #include <QApplication>
 #include <QClipboard>
@@ -14,11 +14,12 @@ int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
     if (argc != 3) {
-        std::fprintf(stderr, "usage: %s TEXT (--own-primary | --no-primary)\n", argv[0]);
+        std::fprintf(stderr, "usage: %s TEXT (--own-primary | --no-primary | --own-clipboard)\n", argv[0]);
         return 2;
     }
     const QString text = QString::fromUtf8(argv[1]);
     const bool ownPrimary = std::strcmp(argv[2], "--own-primary") == 0;
+    const bool ownClipboard = std::strcmp(argv[2], "--own-clipboard") == 0;
 
     QLineEdit field;
     field.setText(QStringLiteral("before ") + text + QStringLiteral(" after"));
@@ -34,6 +35,9 @@ int main(int argc, char** argv)
             QGuiApplication::clipboard()->setText(text, QClipboard::Selection);
         } else {
             QGuiApplication::clipboard()->clear(QClipboard::Selection);
+        }
+        if (ownClipboard) {
+            QGuiApplication::clipboard()->setText(text, QClipboard::Clipboard);
         }
         std::printf("ready\n");
         std::fflush(stdout);

@@ -9,7 +9,7 @@
 #include "platform/linux/X11Desktop.h"
 #include "services/GlobalHotKeyManager.h"
 #include "services/SelectionCapture.h"
-#include "support/QtEventLoop.h"
+#include "support/RunTask.h"
 
 #include <gtest/gtest.h>
 
@@ -23,6 +23,7 @@
 #include <QProcess>
 #include <QThread>
 
+#include <X11/keysym.h>
 #include <xcb/xcb.h>
 
 #include <csignal>
@@ -33,7 +34,7 @@
 namespace plumcrest {
 namespace {
 
-using namespace platform::linux_x11;
+using namespace x11;
 
 constexpr int hangMilliseconds = 15000;
 
@@ -80,9 +81,14 @@ QByteArray clipboardTarget(const char* target)
 // The test application holding a selection, as the active window.
 class SelectionHolder {
 public:
-    SelectionHolder(const QString& text, bool ownPrimary)
+    enum class Owns { primary, nothing, clipboard };
+
+    SelectionHolder(const QString& text, Owns owns)
     {
-        m_process.start(PLUMCREST_SELECTION_HOLDER, {text, ownPrimary ? "--own-primary" : "--no-primary"});
+        const char* mode = owns == Owns::primary ? "--own-primary"
+            : owns == Owns::clipboard            ? "--own-clipboard"
+                                                 : "--no-primary";
+        m_process.start(PLUMCREST_SELECTION_HOLDER, {text, mode});
         ready = m_process.waitForReadyRead(hangMilliseconds) && m_process.readLine().trimmed() == "ready"
             && spinUntil([this] {
                    xcb_connection_t* connection = applicationConnection();
@@ -118,21 +124,21 @@ QByteArray pngBytes()
     return bytes;
 }
 
-class LinuxAdaptersTest : public ::testing::Test {
+class X11AdaptersTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_NE(applicationConnection(), nullptr); }
 
     // Accessibility first, as the capture does.
     std::optional<std::string> selectedText()
     {
-        platform::AXAttributeValue focused;
+        AXAttributeValue focused;
         if (accessibility.copyAttributeValue(X11Accessibility::systemWide, "AXFocusedUIElement", focused)
-            != platform::AXError::success) {
+            != AXError::success) {
             return std::nullopt;
         }
-        platform::AXAttributeValue text;
-        lastError = accessibility.copyAttributeValue(std::get<platform::AXUIElement>(focused), "AXSelectedText", text);
-        if (lastError != platform::AXError::success) {
+        AXAttributeValue text;
+        lastError = accessibility.copyAttributeValue(std::get<AXUIElement>(focused), "AXSelectedText", text);
+        if (lastError != AXError::success) {
             return std::nullopt;
         }
         return std::get<std::string>(text);
@@ -141,7 +147,7 @@ protected:
     std::variant<std::string, AppError::Kind> capture()
     {
         try {
-            return test::runTask(selectionCapture.captureSelectedText());
+            return testing::runTask(selectionCapture.captureSelectedText());
         } catch (const AppError& error) {
             return error.kind();
         }
@@ -151,13 +157,13 @@ protected:
     QtClipboardPasteboard pasteboard;
     XTestKeyEvents keyEvents;
     SelectionCapture selectionCapture{accessibility, pasteboard, keyEvents};
-    platform::AXError lastError = platform::AXError::success;
+    AXError lastError = AXError::success;
 };
 
-TEST_F(LinuxAdaptersTest, PrimaryCaptureLeavesTheClipboardAlone)
+TEST_F(X11AdaptersTest, PrimaryCaptureLeavesTheClipboardAlone)
 {
     QGuiApplication::clipboard()->setText("kept on the clipboard", QClipboard::Clipboard);
-    SelectionHolder holder("Team sync Tuesday 3pm \xE2\x98\x95", true);
+    SelectionHolder holder("Team sync Tuesday 3pm \xE2\x98\x95", SelectionHolder::Owns::primary);
     ASSERT_TRUE(holder.ready);
     drainServerEvents();
     const auto changeCount = pasteboard.changeCount();
@@ -168,30 +174,44 @@ TEST_F(LinuxAdaptersTest, PrimaryCaptureLeavesTheClipboardAlone)
     EXPECT_EQ(clipboardTarget("UTF8_STRING"), "kept on the clipboard");
 }
 
-TEST_F(LinuxAdaptersTest, PrimaryOfAnotherClientIsStale)
+TEST_F(X11AdaptersTest, PrimaryOfAnotherClientIsStale)
 {
-    SelectionHolder holder("unused", false);
+    SelectionHolder holder("unused", SelectionHolder::Owns::nothing);
     ASSERT_TRUE(holder.ready);
     QGuiApplication::clipboard()->setText("left behind by the test", QClipboard::Selection);
     drainServerEvents();
 
     EXPECT_EQ(selectedText(), std::nullopt);
-    EXPECT_EQ(lastError, platform::AXError::noValue);
+    EXPECT_EQ(lastError, AXError::noValue);
 }
 
-TEST_F(LinuxAdaptersTest, OwnerThatDoesNotAnswerCostsOnlyABoundedWait)
+TEST_F(X11AdaptersTest, OwnerThatDoesNotAnswerCostsOnlyABoundedWait)
 {
-    SelectionHolder holder("frozen", true);
+    SelectionHolder holder("frozen", SelectionHolder::Owns::primary);
     ASSERT_TRUE(holder.ready);
     holder.pause();
 
     EXPECT_EQ(selectedText(), std::nullopt);
-    EXPECT_EQ(lastError, platform::AXError::cannotComplete);
+    EXPECT_EQ(lastError, AXError::cannotComplete);
     holder.resume();
     EXPECT_EQ(selectedText(), std::optional<std::string>("frozen"));
 }
 
-TEST_F(LinuxAdaptersTest, CopyFallbackRestoresEveryFormatOfTheClipboard)
+TEST_F(X11AdaptersTest, ClipboardOwnerThatDoesNotAnswerReadsAsEmpty)
+{
+    SelectionHolder holder("on a frozen clipboard", SelectionHolder::Owns::clipboard);
+    ASSERT_TRUE(holder.ready);
+    drainServerEvents();
+    EXPECT_EQ(pasteboard.string(), std::optional<std::string>("on a frozen clipboard"));
+
+    holder.pause();
+    EXPECT_EQ(pasteboard.string(), std::nullopt);
+    EXPECT_TRUE(pasteboard.snapshot().items.empty());
+    holder.resume();
+    EXPECT_EQ(pasteboard.string(), std::optional<std::string>("on a frozen clipboard"));
+}
+
+TEST_F(X11AdaptersTest, CopyFallbackRestoresEveryFormatOfTheClipboard)
 {
     const QByteArray png = pngBytes();
     const QByteArray html = "<p>Earlier <b>clip</b></p>";
@@ -201,7 +221,7 @@ TEST_F(LinuxAdaptersTest, CopyFallbackRestoresEveryFormatOfTheClipboard)
     earlier->setText("earlier plain text");
     QGuiApplication::clipboard()->setMimeData(earlier, QClipboard::Clipboard);
 
-    SelectionHolder holder("Dentist Monday 10:00", false);
+    SelectionHolder holder("Dentist Monday 10:00", SelectionHolder::Owns::nothing);
     ASSERT_TRUE(holder.ready);
     drainServerEvents();
     ASSERT_EQ(selectedText(), std::nullopt);
@@ -212,7 +232,19 @@ TEST_F(LinuxAdaptersTest, CopyFallbackRestoresEveryFormatOfTheClipboard)
     EXPECT_EQ(clipboardTarget("UTF8_STRING"), "earlier plain text");
 }
 
-TEST_F(LinuxAdaptersTest, NoKeystrokeReachesATerminalEmulator)
+TEST_F(X11AdaptersTest, KeysStillHeldFromTheShortcutDoNotSpoilTheCopy)
+{
+    SelectionHolder holder("Call Sam at noon", SelectionHolder::Owns::nothing);
+    ASSERT_TRUE(holder.ready);
+    drainServerEvents();
+    // Without a grab a held letter would type into the field, so only the modifiers are held.
+    runProgram("xdotool", {"keydown", "super+shift"});
+
+    EXPECT_EQ(capture(), (std::variant<std::string, AppError::Kind>("Call Sam at noon")));
+    runProgram("xdotool", {"keyup", "super+shift"});
+}
+
+TEST_F(X11AdaptersTest, NoKeystrokeReachesATerminalEmulator)
 {
     QProcess terminal;
     terminal.start("xterm", {"-e", "sleep", "60"});
@@ -221,7 +253,7 @@ TEST_F(LinuxAdaptersTest, NoKeystrokeReachesATerminalEmulator)
         const auto window = activeWindow(connection);
         return window && clientOf(connection, *window).pid == static_cast<std::uint32_t>(terminal.processId());
     }));
-    const auto source = keyEvents.createEventSource(platform::EventSourceStateID::hidSystemState);
+    const auto source = keyEvents.createEventSource(EventSourceStateID::hidSystemState);
     ASSERT_NE(source, nullptr);
     EXPECT_EQ(keyEvents.createKeyboardEvent(*source, SelectionCapture::copyKeyCode, true), std::nullopt);
     terminal.kill();
@@ -245,6 +277,40 @@ TEST_F(HotKeyTest, ShortcutRunsTheHandlerOnce)
 {
     manager.registerShortcut(*ShortcutKey::fromRawValue("e"), [this] { ++presses; });
     ASSERT_FALSE(manager.lastRegistrationRefused());
+
+    press("super+shift+e");
+    EXPECT_TRUE(spinUntil([this] { return presses > 0; }));
+    drainServerEvents();
+    EXPECT_EQ(presses, 1);
+}
+
+TEST_F(HotKeyTest, ShortcutWorksWhateverTheLockKeys)
+{
+    manager.registerShortcut(*ShortcutKey::fromRawValue("e"), [this] { ++presses; });
+    const char* lockKeys[] = {"Caps_Lock", "Num_Lock", "Caps_Lock", "Num_Lock"};
+    int expected = 0;
+    for (const char* lockKey : lockKeys) {
+        press(lockKey);
+        press("super+shift+e");
+        ++expected;
+        EXPECT_TRUE(spinUntil([&] { return presses == expected; })) << "after toggling " << lockKey;
+    }
+}
+
+TEST_F(HotKeyTest, ShortcutSurvivesAKeyboardMappingChange)
+{
+    manager.registerShortcut(*ShortcutKey::fromRawValue("e"), [this] { ++presses; });
+    xcb_connection_t* other = xcb_connect(test::HeadlessDesktop::display().c_str(), nullptr);
+    ASSERT_EQ(xcb_connection_has_error(other), 0);
+    // Gives a spare key code a symbol, which sends every client a keyboard MappingNotify.
+    const xcb_keysym_t symbol = XK_F20;
+    const xcb_keycode_t spareKeyCode = xcb_get_setup(other)->max_keycode;
+    xcb_generic_error_t* error = xcb_request_check(
+        other, xcb_change_keyboard_mapping_checked(other, 1, spareKeyCode, 1, &symbol));
+    EXPECT_EQ(error, nullptr);
+    std::free(error);
+    xcb_disconnect(other);
+    drainServerEvents();
 
     press("super+shift+e");
     EXPECT_TRUE(spinUntil([this] { return presses > 0; }));

@@ -1,0 +1,113 @@
+#include "views/Symbols.h"
+
+#include "views/CapsuleLabelButton.h"
+#include "views/LabeledEditor.h"
+#include "views/LabeledField.h"
+#include "views/MessageCard.h"
+#include "views/TextStyle.h"
+#include "ViewTesting.h"
+
+#include <QApplication>
+#include <QFontInfo>
+#include <QImage>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace plumcrest {
+namespace {
+
+using views::TextStyle;
+
+int opaquePixels(const QPixmap& pixmap, QRgb* colour = nullptr)
+{
+    const QImage image = pixmap.toImage();
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(image.pixel(x, y)) == 255) {
+                ++count;
+                if (colour) {
+                    *colour = image.pixel(x, y);
+                }
+            }
+        }
+    }
+    return count;
+}
+
+TEST(Symbols, EveryNameTheViewsUseHasATintedDrawing)
+{
+    for (const char* name : {"xmark", "apple.logo", "globe", "envelope.badge", "calendar", "calendar.badge.plus",
+                             "gearshape", "hand.tap", "figure.wave"}) {
+        EXPECT_FALSE(views::Symbols::resourcePath(name).isEmpty()) << name;
+        QRgb colour = 0;
+        const QPixmap pixmap = views::Symbols::pixmap(name, 16, QColor(10, 200, 30), 2);
+        EXPECT_EQ(pixmap.size(), QSize(32, 32));
+        EXPECT_GT(opaquePixels(pixmap, &colour), 20) << name;
+        EXPECT_EQ(QColor(colour), QColor(10, 200, 30)) << name;
+    }
+}
+
+TEST(Symbols, AnUnknownNameDrawsNothing)
+{
+    EXPECT_TRUE(views::Symbols::resourcePath("star.fill").isEmpty());
+    EXPECT_EQ(opaquePixels(views::Symbols::pixmap("star.fill", 16, Qt::black, 1)), 0);
+}
+
+TEST(TextStyles, FollowTheApplicationFont)
+{
+    const QFont original = QApplication::font();
+    for (const int pixels : {13, 20}) {
+        QFont font = original;
+        font.setPixelSize(pixels);
+        QApplication::setFont(font);
+        const auto size = [](TextStyle style) { return QFontInfo(views::textFont(style)).pixelSize(); };
+        EXPECT_EQ(size(TextStyle::body), pixels);
+        EXPECT_EQ(size(TextStyle::headline), pixels);
+        EXPECT_LT(size(TextStyle::subheadline), pixels);
+        EXPECT_LT(size(TextStyle::caption), size(TextStyle::subheadline));
+        EXPECT_EQ(views::textFont(TextStyle::headline).weight(), QFont::Bold);
+        EXPECT_EQ(views::textFont(TextStyle::caption, QFont::DemiBold).weight(), QFont::DemiBold);
+        EXPECT_EQ(views::textFont(TextStyle::caption).family(), original.family());
+    }
+    QApplication::setFont(original);
+}
+
+TEST(LabeledField, TheTitleIsCaptionPlaceholderAndName)
+{
+    views::LabeledField field("Start Date");
+    EXPECT_EQ(field.field()->placeholderText(), "Start Date");
+    EXPECT_EQ(field.field()->accessibleName(), "Start Date");
+    QSignalSpy edits(&field, &views::LabeledField::textEdited);
+    field.showText("2025-03-14");
+    EXPECT_EQ(edits.count(), 0);
+    QTest::keyClicks(field.field(), "x");
+    EXPECT_EQ(edits.count(), 1);
+}
+
+TEST(LabeledEditor, ShowingAValueIsNotAnEdit)
+{
+    views::LabeledEditor editor("Description");
+    QSignalSpy edits(&editor, &views::LabeledEditor::textEdited);
+    editor.showText("Agenda");
+    editor.showText("Agenda");
+    EXPECT_EQ(edits.count(), 0);
+    EXPECT_TRUE(editor.editor()->tabChangesFocus());
+    QTest::keyClicks(editor.editor(), "!");
+    ASSERT_EQ(edits.count(), 1);
+    EXPECT_EQ(edits.at(0).at(0).toString(), "!Agenda");
+}
+
+TEST(CapsuleLabelButton, WrapsInANarrowRowInsteadOfWidening)
+{
+    views::CapsuleLabelButton button("gearshape", "Open Accessibility Settings");
+    const int oneLine = button.heightForWidth(button.sizeHint().width());
+    EXPECT_EQ(oneLine, button.sizeHint().height());
+    EXPECT_LT(button.minimumSizeHint().width(), button.sizeHint().width());
+    EXPECT_GT(button.heightForWidth(button.minimumSizeHint().width()), oneLine);
+}
+
+}  // namespace
+}  // namespace plumcrest
