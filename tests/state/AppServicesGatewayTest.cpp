@@ -100,5 +100,17 @@ TEST_F(AppServicesGatewayTest, AShortcutHeldElsewhereIsShownAsUnavailableUntilAn
     EXPECT_EQ(defaults->string(AppPreferences::shortcutKey), "j");
 }
 
+TEST_F(AppServicesGatewayTest, AfterChoosingALetterOnlyThatLetterStartsTheFlow)
+{
+    session->enqueue(200, R"({"anonymized_key":"KEY"})");
+    model.bootstrap();
+    const auto k = *ShortcutKey::fromRawValue("k");
+    model.updateShortcutKey(k);
+    EXPECT_FALSE(hotKeys.press(ShortcutKey::defaultKey().carbonKeyCode(), GlobalHotKeyManager::modifiers));
+    EXPECT_TRUE(hotKeys.press(k.carbonKeyCode(), GlobalHotKeyManager::modifiers));
+    ASSERT_TRUE(waitUntil([this] { return model.phase == ParserPhase::failed; }));
+    EXPECT_TRUE(model.showAccessibilitySettingsAction);
+}
+
 }  // namespace
 }  // namespace plumcrest
