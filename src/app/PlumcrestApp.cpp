@@ -1,9 +1,9 @@
 #include "app/PlumcrestApp.h"
 
 #include "app/AppDelegate.h"
+#include "app/AppHelpDiagnosticsServices.h"
 #include "app/BackendConnection.h"
 #include "app/InstanceChannel.h"
-#include "app/ServiceAdapters.h"
 #include "model/PlatformFailure.h"
 #include "platform/linux/CalendarConsent.h"
 #include "platform/linux/CalendarConsentDialog.h"
@@ -17,6 +17,8 @@
 #include "platform/linux/XTestKeyEvents.h"
 #include "platform/linux/XcbHotKeys.h"
 #include "platform/linux/XdgAutostart.h"
+#include "state/AppServicesGateway.h"
+#include "state/GlobalHotKeyRegistrar.h"
 #include "views/ContentView.h"
 #include "views/HelpDiagnosticsModel.h"
 #include "views/HelpView.h"
@@ -122,7 +124,7 @@ int runTrayApp(int argc, char** argv)
 
     Desktop desktop(std::move(*backend));
     GlobalHotKeyManager::useHotKeys(std::make_unique<x11::XcbHotKeys>());
-    HotKeyShortcutRegistrar hotKeys(GlobalHotKeyManager::shared());
+    GlobalHotKeyRegistrar hotKeys(GlobalHotKeyManager::shared());
 
     auto& settings = AppSettingsStore::makeShared(AppSettingsStore::Collaborators{
         desktop.defaults,
@@ -131,7 +133,7 @@ int runTrayApp(int argc, char** argv)
     });
     NotificationCenter& notifications = NotificationCenter::defaultCenter();
     auto& viewModel = AppViewModel::makeShared(AppViewModel::Collaborators{
-        std::make_shared<AppViewModelServices>(desktop.makeServices()),
+        std::make_shared<AppServicesGateway>(desktop.makeServices()),
         &settings,
         &hotKeys,
         desktop.screens,
