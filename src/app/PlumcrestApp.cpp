@@ -31,7 +31,7 @@
 #include <QThread>
 #include <QTimer>
 
-#include <csignal>
+#include <signal.h>
 #include <iostream>
 #include <stdexcept>
 
@@ -67,15 +67,14 @@ struct Desktop {
     x11::X11Accessibility accessibility;
     x11::QtClipboardPasteboard pasteboard;
     x11::XTestKeyEvents keyEvents;
+    std::shared_ptr<SelectionCapture> selection =
+        std::make_shared<SelectionCapture>(accessibility, pasteboard, keyEvents);
     BackendConnection backend;
 
     explicit Desktop(BackendConnection connection)
         : backend(std::move(connection))
     {
     }
-
-    std::shared_ptr<SelectionCapture> selection =
-        std::make_shared<SelectionCapture>(accessibility, pasteboard, keyEvents);
 
     std::shared_ptr<AppServices> makeServices() const
     {
@@ -105,7 +104,7 @@ int runTrayApp(int argc, char** argv)
     QApplication::setApplicationVersion(
         QString::fromUtf8(build::kVersion.data(), static_cast<qsizetype>(build::kVersion.size())));
 
-    if (sendToInstance(QStringLiteral("settings")) == InstanceReply::done) {
+    if (askRunningInstanceForSettings() == done) {
         return done;
     }
     InstanceServer instance;
