@@ -1,0 +1,65 @@
+#include "state/AppServicesGateway.h"
+
+namespace plumcrest {
+
+AppServicesGateway::AppServicesGateway(std::shared_ptr<AppServices> services)
+    : m_services(std::move(services))
+{
+}
+
+QCoro::Task<std::string> AppServicesGateway::ensureRegistered()
+{
+    return m_services->ensureRegistered();
+}
+
+QCoro::Task<std::string> AppServicesGateway::captureSelectedText()
+{
+    return m_services->captureSelectedText();
+}
+
+QCoro::Task<TextConversionResponse> AppServicesGateway::convertSelection(std::string text)
+{
+    return m_services->convertSelection(std::move(text));
+}
+
+std::vector<CalendarDestinationLink> AppServicesGateway::calendarLinks(const CalendarEventDetails& details)
+{
+    return m_services->calendarLinks(details);
+}
+
+QCoro::Task<void> AppServicesGateway::saveToCalendar(CalendarEventDetails details)
+{
+    return m_services->saveToCalendar(std::move(details));
+}
+
+QCoro::Task<void> AppServicesGateway::openBugReport()
+{
+    return m_services->openBugReport();
+}
+
+void AppServicesGateway::openCalendarLink(const CalendarDestinationLink& link)
+{
+    m_services->openCalendarLink(link);
+}
+
+void AppServicesGateway::openCalendarSettings()
+{
+    m_services->openCalendarSettings();
+}
+
+void AppServicesGateway::openAccessibilitySettings()
+{
+    m_services->openAccessibilitySettings();
+}
+
+void AppServicesGateway::openURL(const std::string& url)
+{
+    m_services->openURL(url);
+}
+
+void AppServicesGateway::promptForAccessibilityPermission()
+{
+    m_services->promptForAccessibilityPermission();
+}
+
+}  // namespace plumcrest

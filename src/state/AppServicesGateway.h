@@ -1,0 +1,33 @@
+#pragma once
+
+#include "services/AppServices.h"
+#include "state/ViewModelServices.h"
+
+#include <memory>
+
+namespace plumcrest {
+
+// The view model's services, answered by the application's AppServices.
+class AppServicesGateway : public ViewModelServices {
+public:
+    explicit AppServicesGateway(std::shared_ptr<AppServices> services);
+
+    QCoro::Task<std::string> ensureRegistered() override;
+    QCoro::Task<std::string> captureSelectedText() override;
+    QCoro::Task<TextConversionResponse> convertSelection(std::string text) override;
+    std::vector<CalendarDestinationLink> calendarLinks(const CalendarEventDetails& details) override;
+    QCoro::Task<void> saveToCalendar(CalendarEventDetails details) override;
+    QCoro::Task<void> openBugReport() override;
+
+    void openCalendarLink(const CalendarDestinationLink& link) override;
+    void openCalendarSettings() override;
+    void openAccessibilitySettings() override;
+    void openURL(const std::string& url) override;
+    void promptForAccessibilityPermission() override;
+
+private:
+    // Shared, so a task still waiting keeps the service it runs in.
+    std::shared_ptr<AppServices> m_services;
+};
+
+}  // namespace plumcrest

@@ -1,0 +1,116 @@
+#include "state/AppServicesGateway.h"
+
+#include "EventLoop.h"
+#include "model/AppPreferences.h"
+#include "platform/fake/FakeAccessibility.h"
+#include "platform/fake/FakeCalendarStore.h"
+#include "platform/fake/FakeHotKeys.h"
+#include "platform/fake/FakeKeyEvents.h"
+#include "platform/fake/FakeLoginItems.h"
+#include "platform/fake/FakeMainBundle.h"
+#include "platform/fake/FakePasteboard.h"
+#include "platform/fake/FakePreferenceStore.h"
+#include "platform/fake/FakeScreens.h"
+#include "platform/fake/FakeWorkspace.h"
+#include "state/AppViewModel.h"
+#include "state/GlobalHotKeyRegistrar.h"
+#include "support/FakeHttpSession.h"
+
+#include <gtest/gtest.h>
+
+namespace plumcrest {
+namespace {
+
+using testing::FakeHttpSession;
+using testing::waitUntil;
+
+// The view model and the settings store over the application's own services and hot-key
+// manager, with only the platform faked.
+class AppServicesGatewayTest : public ::testing::Test {
+protected:
+    std::shared_ptr<FakePreferenceStore> defaults = std::make_shared<FakePreferenceStore>();
+    std::shared_ptr<FakeHttpSession> session = std::make_shared<FakeHttpSession>();
+    std::shared_ptr<FakeWorkspace> workspace = std::make_shared<FakeWorkspace>();
+    FakeAccessibility accessibility;
+    FakePasteboard pasteboard;
+    FakeKeyEvents keys;
+    FakeHotKeys hotKeys;
+    GlobalHotKeyManager manager{hotKeys};
+    GlobalHotKeyRegistrar registrar{manager};
+    NotificationCenter notifications;
+    std::shared_ptr<AppServices> services = std::make_shared<AppServices>(
+        AppServices::Ports{defaults, std::make_shared<FakeCalendarStore>(), workspace, std::make_shared<FakeMainBundle>(),
+                           systemTimeZone, std::make_shared<SelectionCapture>(accessibility, pasteboard, keys)},
+        APIClient(session, QUrl("https://backend.test/functions/v1")));
+    AppSettingsStore settings{{defaults, std::make_shared<FakeLoginItems>(), &registrar}};
+    AppViewModel model{{std::make_shared<AppServicesGateway>(services), &settings, &registrar,
+                        std::make_shared<FakeScreens>(), &notifications}};
+
+    void select(const std::string& text)
+    {
+        accessibility.setAttribute(FakeAccessibility::systemWide, "AXFocusedUIElement", AXUIElement{2});
+        accessibility.setAttribute(AXUIElement{2}, "AXSelectedText", text);
+    }
+};
+
+TEST_F(AppServicesGatewayTest, APressOfTheStoredShortcutFillsTheFormFromTheBackend)
+{
+    defaults->setString(AppPreferences::shortcutKey, "k");
+    AppSettingsStore store{{defaults, std::make_shared<FakeLoginItems>(), &registrar}};
+    AppViewModel viewModel{{std::make_shared<AppServicesGateway>(services), &store, &registrar,
+                            std::make_shared<FakeScreens>(), &notifications}};
+    int panelRequests = 0;
+    QObject::connect(&notifications, &NotificationCenter::posted, [&] { ++panelRequests; });
+
+    session->enqueue(200, R"({"anonymized_key":"KEY"})");
+    viewModel.bootstrap();
+    ASSERT_TRUE(waitUntil([this] { return defaults->string(AppPreferences::anonymizedKey).has_value(); }));
+
+    select("Lunch with Ana on 2025-03-14 at 12:30");
+    session->enqueue(200, R"({"success":true,"user_message":"Converted.","details":{"title":"Lunch with Ana",
+        "description":"","location":"Cafe Rosa","startDate":"2025-03-14","endDate":"","startTime":"12:30",
+        "endTime":"","timeZone":"Europe/Berlin"}})");
+    const auto k = *ShortcutKey::fromRawValue("k");
+    ASSERT_TRUE(hotKeys.press(k.carbonKeyCode(), GlobalHotKeyManager::modifiers));
+    ASSERT_TRUE(waitUntil([&] { return viewModel.phase == ParserPhase::ready && !viewModel.isLoading; }));
+
+    EXPECT_EQ(panelRequests, 1);
+    EXPECT_EQ(viewModel.eventDetails->title, "Lunch with Ana");
+    EXPECT_EQ(viewModel.userMessage.value(), "Converted.");
+    ASSERT_EQ(viewModel.calendarLinks->size(), 4u);
+    EXPECT_EQ(viewModel.calendarLinks->at(0).kind, CalendarDestinationLink::DestinationKind::nativeApple);
+    ASSERT_TRUE(viewModel.calendarLinks->at(1).url.has_value());
+    EXPECT_NE(viewModel.calendarLinks->at(1).url->find("Lunch%20with%20Ana"), std::string::npos);
+    EXPECT_FALSE(store.shortcutUnavailable());
+
+    viewModel.openCalendarLink(viewModel.calendarLinks->at(1));
+    EXPECT_EQ(workspace->opened, std::vector<std::string>{*viewModel.calendarLinks->at(1).url});
+}
+
+TEST_F(AppServicesGatewayTest, AShortcutHeldElsewhereIsShownAsUnavailableUntilAnotherLetterIsTaken)
+{
+    const auto e = ShortcutKey::defaultKey();
+    hotKeys.heldElsewhere.insert({e.carbonKeyCode(), GlobalHotKeyManager::modifiers});
+    session->enqueue(200, R"({"anonymized_key":"KEY"})");
+    model.bootstrap();
+    EXPECT_TRUE(settings.shortcutUnavailable());
+
+    model.updateShortcutKey(*ShortcutKey::fromRawValue("j"));
+    EXPECT_FALSE(settings.shortcutUnavailable());
+    EXPECT_EQ(defaults->string(AppPreferences::shortcutKey), "j");
+}
+
+TEST_F(AppServicesGatewayTest, AfterChoosingALetterOnlyThatLetterStartsTheFlow)
+{
+    session->enqueue(200, R"({"anonymized_key":"KEY"})");
+    model.bootstrap();
+    const auto k = *ShortcutKey::fromRawValue("k");
+    model.updateShortcutKey(k);
+    EXPECT_FALSE(hotKeys.press(ShortcutKey::defaultKey().carbonKeyCode(), GlobalHotKeyManager::modifiers));
+    EXPECT_TRUE(hotKeys.press(k.carbonKeyCode(), GlobalHotKeyManager::modifiers));
+    ASSERT_TRUE(waitUntil([this] { return model.phase == ParserPhase::failed; }));
+    EXPECT_TRUE(model.showAccessibilitySettingsAction);
+}
+
+}  // namespace
+}  // namespace plumcrest
