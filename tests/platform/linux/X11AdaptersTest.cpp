@@ -194,7 +194,9 @@ TEST_F(X11AdaptersTest, OwnerThatDoesNotAnswerCostsOnlyABoundedWait)
     EXPECT_EQ(selectedText(), std::nullopt);
     EXPECT_EQ(lastError, AXError::cannotComplete);
     holder.resume();
-    EXPECT_EQ(selectedText(), std::optional<std::string>("frozen"));
+    // A woken owner first answers the requests it slept through; a busy machine may take longer
+    // than the bounded wait, so the fresh answer is awaited (bounded only by the hang guard).
+    EXPECT_TRUE(spinUntil([this] { return selectedText() == std::optional<std::string>("frozen"); }));
 }
 
 TEST_F(X11AdaptersTest, ClipboardOwnerThatDoesNotAnswerReadsAsEmpty)
@@ -208,7 +210,7 @@ TEST_F(X11AdaptersTest, ClipboardOwnerThatDoesNotAnswerReadsAsEmpty)
     EXPECT_EQ(pasteboard.string(), std::nullopt);
     EXPECT_TRUE(pasteboard.snapshot().items.empty());
     holder.resume();
-    EXPECT_EQ(pasteboard.string(), std::optional<std::string>("on a frozen clipboard"));
+    EXPECT_TRUE(spinUntil([this] { return pasteboard.string() == std::optional<std::string>("on a frozen clipboard"); }));
 }
 
 TEST_F(X11AdaptersTest, CopyFallbackRestoresEveryFormatOfTheClipboard)
