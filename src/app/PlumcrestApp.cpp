@@ -4,6 +4,7 @@
 #include "app/AppHelpDiagnosticsServices.h"
 #include "app/BackendConnection.h"
 #include "app/InstanceChannel.h"
+#include "model/DesktopSession.h"
 #include "model/PlatformFailure.h"
 #include "platform/linux/CalendarConsent.h"
 #include "platform/linux/CalendarConsentDialog.h"
@@ -40,6 +41,11 @@ namespace plumcrest {
 namespace {
 
 enum ExitStatus : int { done = 0, failed = 1 };
+
+constexpr const char* waylandNotice =
+    "plumcrest: this is a Wayland session. Plumcrest runs through XWayland, where the global shortcut "
+    "and reading the selection work only for X11 applications. Bind a shortcut to the command "
+    "\"plumcrest capture\" in your desktop's keyboard settings to capture from any application.";
 
 std::optional<bool> askCalendarConsent()
 {
@@ -98,6 +104,10 @@ int askRunningInstanceForSettings()
 
 int runTrayApp(int argc, char** argv)
 {
+    // The X11 adapters need an X connection: on Wayland that is XWayland, which Qt would not pick.
+    if (isWaylandSession() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY")) {
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("plumcrest"));
     QApplication::setDesktopFileName(bundleIdentifier());
@@ -152,6 +162,10 @@ int runTrayApp(int argc, char** argv)
                          });
     instance.setHandler(QStringLiteral("settings"), [&delegate] { delegate.openSettings(); });
     instance.setHandler(QStringLiteral("help-window"), [&delegate] { delegate.openHelp(); });
+    instance.setHandler(QStringLiteral("capture"), [&viewModel] { viewModel.handleShortcutPress(); });
+    if (isWaylandSession()) {
+        std::cerr << waylandNotice << '\n';
+    }
 
     QTimer::singleShot(0, &delegate, &AppDelegate::applicationDidFinishLaunching);
     return app.exec();

@@ -8,7 +8,7 @@ namespace plumcrest {
 // a request to it to show its settings window.
 int runTrayApp(int argc, char** argv);
 
-// Hands one command ("settings", "help-window") to the running instance, starting the tray app
+// Hands one command ("settings", "help-window", "capture") to the running instance, starting the tray app
 // first when none runs. Needs a QCoreApplication.
 int runInstanceCommand(const QString& command);
 

@@ -5,10 +5,11 @@
 
 #include <plumcrest/BuildConfig.h>
 
-#include <QCommandLineParser>
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <cstring>
+#include <string>
 #include <iostream>
 
 namespace {
@@ -44,10 +45,16 @@ int runHelpWindow(const QStringList&)
     return plumcrest::runInstanceCommand(QStringLiteral("help-window"));
 }
 
+int runCapture(const QStringList&)
+{
+    return plumcrest::runInstanceCommand(QStringLiteral("capture"));
+}
+
 constexpr Subcommand kSubcommands[] = {
     {"convert", "convert a text into an event and print it with its calendar destinations", &runConvert},
     {"add", "convert a text and save the event to the local calendar", &runAdd},
     {"links", "print the calendar destinations of an event record read as JSON from standard input", &runLinks},
+    {"capture", "capture the current selection in the running tray app, as the shortcut does", &runCapture},
     {"settings", "open the settings window of the running tray app, starting it if needed", &runSettingsWindow},
     {"help-window", "open the help window of the running tray app, starting it if needed", &runHelpWindow},
 };
@@ -57,6 +64,43 @@ void setApplicationIdentity()
     QCoreApplication::setApplicationName(QStringLiteral("plumcrest"));
     QCoreApplication::setApplicationVersion(QString::fromUtf8(plumcrest::build::kVersion.data(),
                                                               static_cast<qsizetype>(plumcrest::build::kVersion.size())));
+}
+
+std::string helpText()
+{
+    std::string text =
+        "Usage: plumcrest [OPTION]\n"
+        "  or:  plumcrest SUBCOMMAND [ARGUMENT]...\n"
+        "Turns highlighted text into calendar events. Without a subcommand, starts the tray\n"
+        "application: highlight text anywhere and press Super+Shift+E.\n"
+        "\n"
+        "Subcommands:\n";
+    for (const auto& subcommand : kSubcommands) {
+        std::string name = subcommand.name;
+        name.resize(std::max<std::size_t>(name.size() + 2, 13), ' ');
+        text += "  " + name + subcommand.summary + "\n";
+    }
+    text +=
+        "Run \"plumcrest SUBCOMMAND --help\" for a subcommand's arguments.\n"
+        "\n"
+        "Options:\n"
+        "  -h, --help     display this help and exit\n"
+        "  -v, --version  output version information and exit\n"
+        "\n"
+        "Environment:\n"
+        "  PLUMCREST_BACKEND_URL  'embedded' (the built-in backend, the default) or\n"
+        "                         https://HOST[:PORT]/functions/v1 of a plumcrest-server\n"
+        "  PLUMCREST_CA_BUNDLE    PEM file of extra trusted certificate authorities\n"
+        "  XDG_CONFIG_HOME, XDG_DATA_HOME  where preferences, the calendar file and the\n"
+        "                         built-in backend's data are kept\n"
+        "\n"
+        "Exit status:\n"
+        "  0  done\n"
+        "  1  bad input or usage\n"
+        "  2  the event's dates are unusable\n"
+        "  3  the backend failed\n"
+        "  4  calendar access was refused\n";
+    return text;
 }
 
 }  // namespace
@@ -80,22 +124,16 @@ int main(int argc, char* argv[])
 
     QCoreApplication app(argc, argv);
     setApplicationIdentity();
-    QString description = QStringLiteral("Turns highlighted text into calendar events.\n\nSubcommands:");
-    for (const auto& subcommand : kSubcommands) {
-        description += QStringLiteral("\n  %1  %2").arg(QString::fromUtf8(subcommand.name),
-                                                        QString::fromUtf8(subcommand.summary));
+    const QString first = QString::fromLocal8Bit(argv[1]);
+    if (first == QLatin1String("-h") || first == QLatin1String("--help")) {
+        std::cout << helpText();
+        return plumcrest::cli::done;
     }
-    QCommandLineParser parser;
-    parser.setApplicationDescription(description);
-    parser.addHelpOption();
-    parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("subcommand"), QStringLiteral("Run one subcommand and exit."),
-                                 QStringLiteral("[subcommand]"));
-    parser.process(app);
-    if (!parser.positionalArguments().isEmpty()) {
-        std::cerr << "plumcrest: unknown subcommand \"" << parser.positionalArguments().first().toStdString()
-                  << "\". See plumcrest --help.\n";
-        return plumcrest::cli::badInput;
+    if (first == QLatin1String("-v") || first == QLatin1String("--version")) {
+        std::cout << "plumcrest " << plumcrest::build::kVersion << '\n';
+        return plumcrest::cli::done;
     }
-    return 0;
+    std::cerr << "plumcrest: unknown " << (first.startsWith(QLatin1Char('-')) ? "option" : "subcommand") << " \""
+              << first.toStdString() << "\". See plumcrest --help.\n";
+    return plumcrest::cli::badInput;
 }

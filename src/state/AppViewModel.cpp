@@ -100,6 +100,11 @@ std::function<void()> AppViewModel::hotKeyHandler()
     };
 }
 
+void AppViewModel::handleShortcutPress()
+{
+    hotKeyHandler()();
+}
+
 QCoro::Task<> AppViewModel::handleHotKeyPress(QPointer<AppViewModel> self, std::shared_ptr<Screens> screens,
                                               QPointer<NotificationCenter> notifications)
 {

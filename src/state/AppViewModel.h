@@ -66,6 +66,8 @@ public:
     // registered; a second call does nothing.
     void bootstrap();
     void captureAndConvertSelection();
+    // What a press of the shortcut does, for "plumcrest capture" where the desktop binds the key.
+    void handleShortcutPress();
     // Converts one captured text and fills the form; throws its failures.
     QCoro::Task<void> convertCurrentText(std::string text);
     void saveEvent();

@@ -1,5 +1,6 @@
 #include "views/SettingsView.h"
 
+#include "model/DesktopSession.h"
 #include "views/RedrawScheduler.h"
 #include "views/StyledLabel.h"
 #include "views/TextStyle.h"
@@ -81,12 +82,6 @@ SettingsView::SettingsView(AppViewModel& viewModel, QWidget* parent)
     render();
 }
 
-bool SettingsView::sessionRefusesGlobalGrabs()
-{
-    return qEnvironmentVariable("XDG_SESSION_TYPE") == QLatin1String("wayland") ||
-           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
-}
-
 void SettingsView::render()
 {
     m_launchAtLogin->showValue(m_settings.launchAtLogin());
@@ -103,7 +98,7 @@ void SettingsView::render()
     const bool unavailable = m_settings.shortcutUnavailable();
     m_shortcutUnavailable->setVisible(unavailable);
     m_shortcutUnavailable->showText(
-        sessionRefusesGlobalGrabs()
+        isWaylandSession()
             ? QStringLiteral("This desktop does not let applications take global shortcuts. To use %1, bind it to "
                              "the command \"plumcrest capture\" in the keyboard shortcuts of your desktop's settings.")
                   .arg(shortcut)

@@ -20,9 +20,6 @@ class SettingsView : public QWidget {
 public:
     explicit SettingsView(AppViewModel& viewModel, QWidget* parent = nullptr);
 
-    // Whether global shortcuts must be bound in the desktop's own settings: a Wayland session.
-    static bool sessionRefusesGlobalGrabs();
-
 private:
     void render();
 

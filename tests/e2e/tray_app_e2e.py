@@ -300,6 +300,15 @@ class TrayAppEndToEnd(unittest.TestCase):
         run("xdotool", "windowactivate", "--sync", str(holder_window), env=env)
         wait_for("the panel to hide", lambda: not visible_windows_named("Plumcrest Quick Event", env))
 
+        # "plumcrest capture", what a desktop-bound shortcut runs, does what the shortcut does.
+        captured = subprocess.run([ARGS.plumcrest, "capture"], env=env, timeout=HANG_GUARD,
+                                  capture_output=True, text=True)
+        self.assertEqual(captured.returncode, 0, captured.stderr)
+        wait_for("the panel after plumcrest capture", lambda: visible_windows_named("Plumcrest Quick Event", env))
+        wait_for("the title captured again", lambda: self.text_of(self.field("Title")) == expected["title"])
+        self.assertEqual(active_window(env), holder_window, "the test application keeps the focus")
+        self.screenshot("04-panel-after-plumcrest-capture.png")
+
         # A second start opens the settings window of the running one instead of a second icon.
         second = subprocess.run([ARGS.plumcrest], env=env, timeout=HANG_GUARD, capture_output=True, text=True)
         self.assertEqual(second.returncode, 0, second.stderr)
@@ -307,7 +316,7 @@ class TrayAppEndToEnd(unittest.TestCase):
         self.assertEqual(window_geometry(settings, env)[2:4], (420, 280))
         wait_for("the settings window to be active", lambda: active_window(env) == settings)
         self.assertEqual(len(tray_icons(env)), 1)
-        self.screenshot("04-settings-window.png")
+        self.screenshot("05-settings-window.png")
 
         helped = subprocess.run([ARGS.plumcrest, "help-window"], env=env, timeout=HANG_GUARD,
                                 capture_output=True, text=True)
@@ -315,7 +324,7 @@ class TrayAppEndToEnd(unittest.TestCase):
         help_window = wait_for("the help window", lambda: visible_windows_named("Help", env))[0]
         self.assertEqual(window_geometry(help_window, env)[2:4], (440, 320))
         wait_for("the help window to be active", lambda: active_window(env) == help_window)
-        self.screenshot("05-help-window.png")
+        self.screenshot("06-help-window.png")
 
         # The tray icon's context menu, then Quit by its shortcut while the menu is open. Qt does not
         # put popup menus on the accessibility bus, so the menu is found as the app's new window
@@ -328,7 +337,7 @@ class TrayAppEndToEnd(unittest.TestCase):
         menu_x, menu_y, menu_width, menu_height, _ = window_geometry(menu, env)
         self.assertLessEqual(menu_y + menu_height, icon_y + icon_height)
         self.assertGreaterEqual(menu_x + menu_width, icon_x)
-        self.screenshot("06-tray-menu.png")
+        self.screenshot("07-tray-menu.png")
         run("xdotool", "key", "ctrl+q", env=env)
         self.assertEqual(app.wait(timeout=HANG_GUARD), 0)
 
