@@ -12,7 +12,7 @@ app=$(ls "$work"/out/plumcrest_*.deb)
 server=$(ls "$work"/out/plumcrest-server_*.deb)
 
 # Runtime dependencies come from the libraries the binaries link.
-for library in libqt6core6 libqt6network6 libicu72; do
+for library in libqt6core6 libqt6network6 libqt6widgets6 libicu72; do
   dpkg-deb -f "$app" Depends | grep -q "$library" || fail "plumcrest does not depend on $library"
 done
 dpkg-deb -f "$server" Depends | grep -q libsqlite3 || fail "plumcrest-server does not depend on libsqlite3"
