@@ -110,6 +110,28 @@ bool isRangeJoin(Cursor& cursor)
     return cursor.skipKind(K::connector);
 }
 
+// The mention of a day and month from `first`, taking the year that may stand at `ahead`
+// (the mention then ends after it) and the end day of a range.
+Mention dayMonthMention(std::size_t first, Cursor cursor, Cursor ahead, int day, int month, std::optional<int> endDay)
+{
+    const auto year = yearAt(ahead);
+    if (year) {
+        cursor = ahead;
+    }
+    Mention mention;
+    mention.first = first;
+    mention.last = cursor.i;
+    mention.start.date.day = day;
+    mention.start.date.month = month;
+    mention.start.date.year = year;
+    if (endDay) {
+        Moment end = mention.start;
+        end.date.day = endDay;
+        mention.end = end;
+    }
+    return mention;
+}
+
 // "10 August 2012", "10. - 22. August", "10 de enero de 2013", "15SEP".
 std::optional<Mention> dayFirstForm(const ParseContext& context, std::size_t i)
 {
@@ -146,22 +168,7 @@ std::optional<Mention> dayFirstForm(const ParseContext& context, std::size_t i)
             ahead.skipFillers();
         }
     }
-    const auto year = yearAt(ahead);
-    if (year) {
-        cursor = ahead;
-    }
-    Mention mention;
-    mention.first = i;
-    mention.last = cursor.i;
-    mention.start.date.day = day;
-    mention.start.date.month = month;
-    mention.start.date.year = year;
-    if (endDay) {
-        Moment end = mention.start;
-        end.date.day = endDay;
-        mention.end = end;
-    }
-    return mention;
+    return dayMonthMention(i, cursor, ahead, *day, *month, endDay);
 }
 
 // "August 10, 2012", "Mar. 6, 2016", "March, 6th 2016", "August 10 - 22, 2012", "Aug-10-2012".
@@ -198,22 +205,7 @@ std::optional<Mention> monthFirstForm(const ParseContext& context, std::size_t i
             ++ahead.i;
         }
     }
-    const auto year = yearAt(ahead);
-    if (year) {
-        cursor = ahead;
-    }
-    Mention mention;
-    mention.first = i;
-    mention.last = cursor.i;
-    mention.start.date.day = day;
-    mention.start.date.month = month;
-    mention.start.date.year = year;
-    if (endDay) {
-        Moment end = mention.start;
-        end.date.day = endDay;
-        mention.end = end;
-    }
-    return mention;
+    return dayMonthMention(i, cursor, ahead, *day, *month, endDay);
 }
 
 // "2018 March 18".
