@@ -78,11 +78,11 @@ private:
     ServiceResponse registerInstall(std::string_view body);
     ServiceResponse convertText(std::string_view body);
 
-    std::shared_ptr<Store> store_;
-    InstallKeys keys_;
-    Extractor extractor_;
-    ServiceOptions options_;
-    RateLimiter perKey_;
+    std::shared_ptr<Store> m_store;
+    InstallKeys m_keys;
+    Extractor m_extractor;
+    ServiceOptions m_options;
+    RateLimiter m_perKey;
 };
 
 }  // namespace plumcrest::server

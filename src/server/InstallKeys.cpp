@@ -52,9 +52,9 @@ std::string toHex(std::string_view bytes)
 }
 
 InstallKeys::InstallKeys(std::string secret)
-    : secret_(std::move(secret))
+    : m_secret(std::move(secret))
 {
-    if (secret_.empty()) {
+    if (m_secret.empty()) {
         throw std::invalid_argument("The key-signing secret is empty.");
     }
 }
@@ -63,7 +63,7 @@ std::string InstallKeys::tagOf(std::string_view randomHex) const
 {
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int length = 0;
-    if (!HMAC(EVP_sha256(), secret_.data(), static_cast<int>(secret_.size()),
+    if (!HMAC(EVP_sha256(), m_secret.data(), static_cast<int>(m_secret.size()),
               reinterpret_cast<const unsigned char*>(randomHex.data()), randomHex.size(), digest, &length)) {
         throw std::runtime_error("HMAC-SHA256 failed");
     }

@@ -20,7 +20,7 @@ public:
 private:
     std::string tagOf(std::string_view randomHex) const;
 
-    std::string secret_;
+    std::string m_secret;
 };
 
 // Fills `size` bytes from the operating system's random source; throws std::system_error.

@@ -44,14 +44,14 @@ std::int64_t integerAt(const Result& result, int row, int column)
 class Transaction {
 public:
     explicit Transaction(pg_conn* connection)
-        : connection_(connection)
+        : m_connection(connection)
     {
-        run(connection_, "BEGIN");
+        run(m_connection, "BEGIN");
     }
     ~Transaction()
     {
-        if (!done_) {
-            PQclear(PQexec(connection_, "ROLLBACK"));
+        if (!m_done) {
+            PQclear(PQexec(m_connection, "ROLLBACK"));
         }
     }
     Transaction(const Transaction&) = delete;
@@ -59,13 +59,13 @@ public:
 
     void commit()
     {
-        run(connection_, "COMMIT");
-        done_ = true;
+        run(m_connection, "COMMIT");
+        m_done = true;
     }
 
 private:
-    pg_conn* connection_;
-    bool done_ = false;
+    pg_conn* m_connection;
+    bool m_done = false;
 };
 
 pg_conn* connect(const std::string& connectionString)
@@ -126,61 +126,61 @@ void ensureConnected(pg_conn* connection)
 class PostgresStore::Lease {
 public:
     explicit Lease(PostgresStore& store)
-        : store_(store)
-        , connection_(store.acquire())
+        : m_store(store)
+        , m_connection(store.acquire())
     {
-        ensureConnected(connection_);
+        ensureConnected(m_connection);
     }
-    ~Lease() { store_.release(connection_); }
+    ~Lease() { m_store.release(m_connection); }
     Lease(const Lease&) = delete;
     Lease& operator=(const Lease&) = delete;
-    pg_conn* get() const { return connection_; }
+    pg_conn* get() const { return m_connection; }
 
 private:
-    PostgresStore& store_;
-    pg_conn* connection_;
+    PostgresStore& m_store;
+    pg_conn* m_connection;
 };
 
 PostgresStore::PostgresStore(std::string connectionString, int connections)
-    : connectionString_(std::move(connectionString))
+    : m_connectionString(std::move(connectionString))
 {
     try {
         for (int i = 0; i < std::max(connections, 1); ++i) {
-            all_.push_back(connect(connectionString_));
+            m_all.push_back(connect(m_connectionString));
         }
-        migrate(all_.front());
+        migrate(m_all.front());
     } catch (...) {
-        for (auto* connection : all_) {
+        for (auto* connection : m_all) {
             PQfinish(connection);
         }
         throw;
     }
-    idle_ = all_;
+    m_idle = m_all;
 }
 
 PostgresStore::~PostgresStore()
 {
-    for (auto* connection : all_) {
+    for (auto* connection : m_all) {
         PQfinish(connection);
     }
 }
 
 pg_conn* PostgresStore::acquire()
 {
-    std::unique_lock lock(mutex_);
-    available_.wait(lock, [this] { return !idle_.empty(); });
-    pg_conn* connection = idle_.back();
-    idle_.pop_back();
+    std::unique_lock lock(m_mutex);
+    m_available.wait(lock, [this] { return !m_idle.empty(); });
+    pg_conn* connection = m_idle.back();
+    m_idle.pop_back();
     return connection;
 }
 
 void PostgresStore::release(pg_conn* connection)
 {
     {
-        std::lock_guard lock(mutex_);
-        idle_.push_back(connection);
+        std::lock_guard lock(m_mutex);
+        m_idle.push_back(connection);
     }
-    available_.notify_one();
+    m_available.notify_one();
 }
 
 void PostgresStore::recordInstall(const InstallRecord& install)

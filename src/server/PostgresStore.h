@@ -32,11 +32,11 @@ private:
     pg_conn* acquire();
     void release(pg_conn* connection);
 
-    std::string connectionString_;
-    std::mutex mutex_;
-    std::condition_variable available_;
-    std::vector<pg_conn*> idle_;
-    std::vector<pg_conn*> all_;
+    std::string m_connectionString;
+    std::mutex m_mutex;
+    std::condition_variable m_available;
+    std::vector<pg_conn*> m_idle;
+    std::vector<pg_conn*> m_all;
 };
 
 }  // namespace plumcrest::server

@@ -28,20 +28,20 @@ void exec(sqlite3* db, std::string_view sql)
 class Statement {
 public:
     Statement(sqlite3* db, std::string_view sql)
-        : db_(db)
+        : m_db(db)
     {
-        if (sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &stmt_, nullptr) != SQLITE_OK) {
+        if (sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &m_stmt, nullptr) != SQLITE_OK) {
             fail(db, "prepare");
         }
     }
-    ~Statement() { sqlite3_finalize(stmt_); }
+    ~Statement() { sqlite3_finalize(m_stmt); }
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
 
     Statement& bind(int index, const std::string& value)
     {
-        if (sqlite3_bind_text(stmt_, index, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT) != SQLITE_OK) {
-            fail(db_, "bind");
+        if (sqlite3_bind_text(m_stmt, index, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT) != SQLITE_OK) {
+            fail(m_db, "bind");
         }
         return *this;
     }
@@ -49,36 +49,36 @@ public:
     // True when a row is ready, false when the statement has finished.
     bool step()
     {
-        const int rc = sqlite3_step(stmt_);
+        const int rc = sqlite3_step(m_stmt);
         if (rc == SQLITE_ROW) {
             return true;
         }
         if (rc == SQLITE_DONE) {
             return false;
         }
-        fail(db_, "step");
+        fail(m_db, "step");
     }
 
-    std::int64_t integer(int column) const { return sqlite3_column_int64(stmt_, column); }
-    bool isNull(int column) const { return sqlite3_column_type(stmt_, column) == SQLITE_NULL; }
+    std::int64_t integer(int column) const { return sqlite3_column_int64(m_stmt, column); }
+    bool isNull(int column) const { return sqlite3_column_type(m_stmt, column) == SQLITE_NULL; }
 
 private:
-    sqlite3* db_;
-    sqlite3_stmt* stmt_ = nullptr;
+    sqlite3* m_db;
+    sqlite3_stmt* m_stmt = nullptr;
 };
 
 // Rolls back unless committed, so an exception never leaves a transaction open on a pooled handle.
 class Transaction {
 public:
     explicit Transaction(sqlite3* db)
-        : db_(db)
+        : m_db(db)
     {
-        exec(db_, "BEGIN IMMEDIATE");
+        exec(m_db, "BEGIN IMMEDIATE");
     }
     ~Transaction()
     {
-        if (!done_) {
-            sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        if (!m_done) {
+            sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
         }
     }
     Transaction(const Transaction&) = delete;
@@ -86,13 +86,13 @@ public:
 
     void commit()
     {
-        exec(db_, "COMMIT");
-        done_ = true;
+        exec(m_db, "COMMIT");
+        m_done = true;
     }
 
 private:
-    sqlite3* db_;
-    bool done_ = false;
+    sqlite3* m_db;
+    bool m_done = false;
 };
 
 sqlite3* open(const std::filesystem::path& file)
@@ -163,18 +163,18 @@ std::optional<ConversionCounts> readCounts(sqlite3* db, const std::string& keyHa
 class SqliteStore::Lease {
 public:
     explicit Lease(SqliteStore& store)
-        : store_(store)
-        , db_(store.acquire())
+        : m_store(store)
+        , m_db(store.acquire())
     {
     }
-    ~Lease() { store_.release(db_); }
+    ~Lease() { m_store.release(m_db); }
     Lease(const Lease&) = delete;
     Lease& operator=(const Lease&) = delete;
-    sqlite3* get() const { return db_; }
+    sqlite3* get() const { return m_db; }
 
 private:
-    SqliteStore& store_;
-    sqlite3* db_;
+    SqliteStore& m_store;
+    sqlite3* m_db;
 };
 
 SqliteStore::SqliteStore(const std::filesystem::path& file, int connections)
@@ -184,43 +184,43 @@ SqliteStore::SqliteStore(const std::filesystem::path& file, int connections)
     }
     try {
         for (int i = 0; i < std::max(connections, 1); ++i) {
-            all_.push_back(open(file));
+            m_all.push_back(open(file));
             if (i == 0) {
-                migrate(all_.front());
+                migrate(m_all.front());
             }
         }
     } catch (...) {
-        for (auto* db : all_) {
+        for (auto* db : m_all) {
             sqlite3_close(db);
         }
         throw;
     }
-    idle_ = all_;
+    m_idle = m_all;
 }
 
 SqliteStore::~SqliteStore()
 {
-    for (auto* db : all_) {
+    for (auto* db : m_all) {
         sqlite3_close(db);
     }
 }
 
 sqlite3* SqliteStore::acquire()
 {
-    std::unique_lock lock(mutex_);
-    available_.wait(lock, [this] { return !idle_.empty(); });
-    sqlite3* db = idle_.back();
-    idle_.pop_back();
+    std::unique_lock lock(m_mutex);
+    m_available.wait(lock, [this] { return !m_idle.empty(); });
+    sqlite3* db = m_idle.back();
+    m_idle.pop_back();
     return db;
 }
 
 void SqliteStore::release(sqlite3* db)
 {
     {
-        std::lock_guard lock(mutex_);
-        idle_.push_back(db);
+        std::lock_guard lock(m_mutex);
+        m_idle.push_back(db);
     }
-    available_.notify_one();
+    m_available.notify_one();
 }
 
 void SqliteStore::recordInstall(const InstallRecord& install)

@@ -32,10 +32,10 @@ private:
     sqlite3* acquire();
     void release(sqlite3* db);
 
-    std::mutex mutex_;
-    std::condition_variable available_;
-    std::vector<sqlite3*> idle_;
-    std::vector<sqlite3*> all_;
+    std::mutex m_mutex;
+    std::condition_variable m_available;
+    std::vector<sqlite3*> m_idle;
+    std::vector<sqlite3*> m_all;
 };
 
 }  // namespace plumcrest::server

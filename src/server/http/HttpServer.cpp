@@ -83,13 +83,13 @@ public:
     void write(std::string_view function, int status, std::chrono::steady_clock::duration latency)
     {
         const double ms = std::chrono::duration<double, std::milli>(latency).count();
-        std::lock_guard lock(mutex_);
+        std::lock_guard lock(m_mutex);
         std::fprintf(stderr, "%s %.*s %d %.3fms\n", logTimestamp().c_str(), static_cast<int>(function.size()),
                      function.data(), status, ms);
     }
 
 private:
-    std::mutex mutex_;
+    std::mutex m_mutex;
 };
 
 // Bytes already taken off the socket: TLS records read ahead into OpenSSL's input, or decrypted
@@ -140,29 +140,29 @@ struct StreamConnection final : Connection {
 class HttpServer::Impl {
 public:
     Impl(ServerConfig config, BackendService& service)
-        : config_(std::move(config))
-        , service_(service)
-        , perAddress_(config_.ratePerAddress)
-        , control_(asio::make_strand(ioc_))
-        , acceptor_(control_)
-        , signals_(control_, SIGTERM, SIGINT)
+        : m_config(std::move(config))
+        , m_service(service)
+        , m_perAddress(m_config.ratePerAddress)
+        , m_control(asio::make_strand(m_ioc))
+        , m_acceptor(m_control)
+        , m_signals(m_control, SIGTERM, SIGINT)
     {
-        if (config_.tls()) {
-            tls_.emplace(ssl::context::tls_server);
-            tls_->set_options(ssl::context::default_workarounds | ssl::context::no_sslv2 | ssl::context::no_sslv3 |
+        if (m_config.tls()) {
+            m_tls.emplace(ssl::context::tls_server);
+            m_tls->set_options(ssl::context::default_workarounds | ssl::context::no_sslv2 | ssl::context::no_sslv3 |
                               ssl::context::no_tlsv1 | ssl::context::no_tlsv1_1 | ssl::context::single_dh_use);
-            SSL_CTX_set_min_proto_version(tls_->native_handle(), TLS1_2_VERSION);
-            if (SSL_CTX_set_cipher_list(tls_->native_handle(), kTls12Ciphers) != 1) {
+            SSL_CTX_set_min_proto_version(m_tls->native_handle(), TLS1_2_VERSION);
+            if (SSL_CTX_set_cipher_list(m_tls->native_handle(), kTls12Ciphers) != 1) {
                 throw std::runtime_error("the TLS cipher list is not supported by this OpenSSL");
             }
             boost::system::error_code ec;
-            tls_->use_certificate_chain_file(config_.tlsCertificate, ec);
+            m_tls->use_certificate_chain_file(m_config.tlsCertificate, ec);
             if (ec) {
-                throw std::runtime_error("cannot load the TLS certificate " + config_.tlsCertificate + ": " + ec.message());
+                throw std::runtime_error("cannot load the TLS certificate " + m_config.tlsCertificate + ": " + ec.message());
             }
-            tls_->use_private_key_file(config_.tlsKey, ssl::context::pem, ec);
+            m_tls->use_private_key_file(m_config.tlsKey, ssl::context::pem, ec);
             if (ec) {
-                throw std::runtime_error("cannot load the TLS key " + config_.tlsKey + ": " + ec.message());
+                throw std::runtime_error("cannot load the TLS key " + m_config.tlsKey + ": " + ec.message());
             }
         }
     }
@@ -170,41 +170,41 @@ public:
     unsigned short bind()
     {
         boost::system::error_code ec;
-        tcp::resolver resolver(ioc_);
-        const auto results = resolver.resolve(config_.host, std::to_string(config_.port),
+        tcp::resolver resolver(m_ioc);
+        const auto results = resolver.resolve(m_config.host, std::to_string(m_config.port),
                                               tcp::resolver::passive | tcp::resolver::numeric_service, ec);
         if (ec || results.empty()) {
-            throw std::runtime_error("cannot resolve " + config_.host + ": " + ec.message());
+            throw std::runtime_error("cannot resolve " + m_config.host + ": " + ec.message());
         }
         const tcp::endpoint endpoint = *results.begin();
-        if (!config_.tls() && !endpoint.address().is_loopback()) {
+        if (!m_config.tls() && !endpoint.address().is_loopback()) {
             throw std::runtime_error("plain HTTP is only served on a loopback address; give --tls-cert and --tls-key");
         }
-        acceptor_.open(endpoint.protocol());
-        acceptor_.set_option(asio::socket_base::reuse_address(true));
-        acceptor_.bind(endpoint, ec);
+        m_acceptor.open(endpoint.protocol());
+        m_acceptor.set_option(asio::socket_base::reuse_address(true));
+        m_acceptor.bind(endpoint, ec);
         if (ec) {
-            throw std::runtime_error("cannot listen on " + config_.host + ":" + std::to_string(config_.port) + ": " +
+            throw std::runtime_error("cannot listen on " + m_config.host + ":" + std::to_string(m_config.port) + ": " +
                                      ec.message());
         }
-        acceptor_.listen(asio::socket_base::max_listen_connections);
-        return acceptor_.local_endpoint().port();
+        m_acceptor.listen(asio::socket_base::max_listen_connections);
+        return m_acceptor.local_endpoint().port();
     }
 
     void run()
     {
-        signals_.async_wait([this](const boost::system::error_code& ec, int) {
+        m_signals.async_wait([this](const boost::system::error_code& ec, int) {
             if (!ec) {
                 drain();
             }
         });
-        asio::co_spawn(control_, accept(), asio::detached);
+        asio::co_spawn(m_control, accept(), asio::detached);
         const unsigned threads = std::max(2u, std::thread::hardware_concurrency());
         std::vector<std::thread> pool;
         for (unsigned i = 1; i < threads; ++i) {
-            pool.emplace_back([this] { ioc_.run(); });
+            pool.emplace_back([this] { m_ioc.run(); });
         }
-        ioc_.run();
+        m_ioc.run();
         for (auto& thread : pool) {
             thread.join();
         }
@@ -213,59 +213,59 @@ public:
 private:
     void drain()
     {
-        draining_ = true;
+        m_draining = true;
         boost::system::error_code ignored;
-        acceptor_.close(ignored);
+        m_acceptor.close(ignored);
         {
-            std::lock_guard lock(connectionsMutex_);
-            for (const auto& weak : connections_) {
+            std::lock_guard lock(m_connectionsMutex);
+            for (const auto& weak : m_connections) {
                 if (const auto connection = weak.lock()) {
                     connection->closeIfIdle();
                 }
             }
         }
         // Requests in flight get one more timeout period; then the process stops regardless.
-        auto deadline = std::make_shared<asio::steady_timer>(ioc_, std::chrono::seconds(config_.timeoutSeconds));
+        auto deadline = std::make_shared<asio::steady_timer>(m_ioc, std::chrono::seconds(m_config.timeoutSeconds));
         deadline->async_wait([this, deadline](const boost::system::error_code& ec) {
             if (!ec) {
-                ioc_.stop();
+                m_ioc.stop();
             }
         });
         {
-            std::lock_guard lock(connectionsMutex_);
-            drainTimer_ = deadline;
+            std::lock_guard lock(m_connectionsMutex);
+            m_drainTimer = deadline;
         }
         finishDrainIfDone();
     }
 
     void finishDrainIfDone()
     {
-        if (!draining_) {
+        if (!m_draining) {
             return;
         }
-        std::lock_guard lock(connectionsMutex_);
-        if (live_ == 0 && drainTimer_) {
-            asio::post(ioc_, [timer = drainTimer_] { timer->cancel(); });
+        std::lock_guard lock(m_connectionsMutex);
+        if (m_live == 0 && m_drainTimer) {
+            asio::post(m_ioc, [timer = m_drainTimer] { timer->cancel(); });
         }
     }
 
     asio::awaitable<void> accept()
     {
         for (;;) {
-            auto [ec, socket] = co_await acceptor_.async_accept(asio::make_strand(ioc_), asio::as_tuple(asio::use_awaitable));
+            auto [ec, socket] = co_await m_acceptor.async_accept(asio::make_strand(m_ioc), asio::as_tuple(asio::use_awaitable));
             if (ec) {
-                if (!acceptor_.is_open()) {
+                if (!m_acceptor.is_open()) {
                     co_return;
                 }
                 continue;
             }
-            if (live_.load() >= config_.maxConnections) {
+            if (m_live.load() >= m_config.maxConnections) {
                 boost::system::error_code ignored;
                 socket.close(ignored);
                 continue;
             }
-            if (tls_) {
-                spawn(std::make_shared<StreamConnection<beast::ssl_stream<beast::tcp_stream>>>(std::move(socket), *tls_));
+            if (m_tls) {
+                spawn(std::make_shared<StreamConnection<beast::ssl_stream<beast::tcp_stream>>>(std::move(socket), *m_tls));
             } else {
                 spawn(std::make_shared<StreamConnection<beast::tcp_stream>>(std::move(socket)));
             }
@@ -277,10 +277,10 @@ private:
     {
         connection->keepAlive = connection;
         {
-            std::lock_guard lock(connectionsMutex_);
-            ++live_;
-            connections_.remove_if([](const auto& weak) { return weak.expired(); });
-            connections_.push_back(connection);
+            std::lock_guard lock(m_connectionsMutex);
+            ++m_live;
+            m_connections.remove_if([](const auto& weak) { return weak.expired(); });
+            m_connections.push_back(connection);
         }
         auto executor = connection->stream.get_executor();
         asio::co_spawn(executor, serve(connection), [this, connection](const std::exception_ptr&) {
@@ -297,8 +297,8 @@ private:
         }
         connection.counted = false;
         {
-            std::lock_guard lock(connectionsMutex_);
-            --live_;
+            std::lock_guard lock(m_connectionsMutex);
+            --m_live;
         }
         finishDrainIfDone();
     }
@@ -307,7 +307,7 @@ private:
     asio::awaitable<void> handshake(StreamConnection<Stream>& connection)
     {
         if constexpr (!std::is_same_v<Stream, beast::tcp_stream>) {
-            beast::get_lowest_layer(connection.stream).expires_after(std::chrono::seconds(config_.timeoutSeconds));
+            beast::get_lowest_layer(connection.stream).expires_after(std::chrono::seconds(m_config.timeoutSeconds));
             auto [ec] = co_await connection.stream.async_handshake(ssl::stream_base::server,
                                                                    asio::as_tuple(asio::use_awaitable));
             if (ec) {
@@ -321,7 +321,7 @@ private:
     asio::awaitable<void> serve(std::shared_ptr<StreamConnection<Stream>> connection)
     {
         auto& stream = connection->stream;
-        const auto timeout = std::chrono::seconds(config_.timeoutSeconds);
+        const auto timeout = std::chrono::seconds(m_config.timeoutSeconds);
         boost::system::error_code endpointError;
         const auto peer = beast::get_lowest_layer(stream).socket().remote_endpoint(endpointError);
         const std::string address = endpointError ? std::string("unknown") : peer.address().to_string();
@@ -335,7 +335,7 @@ private:
             // A connection counts as idle, and is closed by a drain, only until the first byte of
             // its next request arrives; a request begun is answered.
             if (buffer.size() == 0 && !hasBufferedInput(stream)) {
-                if (draining_) {
+                if (m_draining) {
                     break;
                 }
                 connection->busy = false;
@@ -356,7 +356,7 @@ private:
             }
             connection->busy = true;
             bhttp::request_parser<bhttp::string_body> parser;
-            parser.body_limit(config_.maxBody);
+            parser.body_limit(m_config.maxBody);
             parser.header_limit(kHeaderLimit);
             beast::get_lowest_layer(stream).expires_after(timeout);
             auto [readError, bytes] = co_await bhttp::async_read(stream, buffer, parser, asio::as_tuple(asio::use_awaitable));
@@ -375,7 +375,7 @@ private:
                 response.prepare_payload();
                 auto [writeError, written] = co_await bhttp::async_write(stream, response, asio::as_tuple(asio::use_awaitable));
                 const auto target = parser.is_header_done() ? parser.get().target() : beast::string_view();
-                log_.write(routeName(std::string_view(target.data(), target.size())), response.result_int(),
+                m_log.write(routeName(std::string_view(target.data(), target.size())), response.result_int(),
                            std::chrono::steady_clock::now() - started);
                 if (!writeError) {
                     co_await discardRest(stream);
@@ -385,10 +385,10 @@ private:
             Request request = parser.release();
             std::string function;
             Response response = answer(request, address, function);
-            response.keep_alive(request.keep_alive() && !draining_);
+            response.keep_alive(request.keep_alive() && !m_draining);
             response.prepare_payload();
             auto [writeError, written] = co_await bhttp::async_write(stream, response, asio::as_tuple(asio::use_awaitable));
-            log_.write(function, response.result_int(), std::chrono::steady_clock::now() - started);
+            m_log.write(function, response.result_int(), std::chrono::steady_clock::now() - started);
             if (writeError || !response.keep_alive()) {
                 break;
             }
@@ -408,7 +408,7 @@ private:
     template <class Stream>
     asio::awaitable<void> discardRest(Stream& stream)
     {
-        beast::get_lowest_layer(stream).expires_after(std::chrono::seconds(config_.timeoutSeconds));
+        beast::get_lowest_layer(stream).expires_after(std::chrono::seconds(m_config.timeoutSeconds));
         std::vector<char> scratch(64 * 1024);
         for (;;) {
             auto [ec, n] = co_await stream.async_read_some(asio::buffer(scratch), asio::as_tuple(asio::use_awaitable));
@@ -442,7 +442,7 @@ private:
         if (function == "unknown") {
             return textResponse(request.version(), 404, answers::kUnknownFunction);
         }
-        if (const auto wait = perAddress_.acquire(address)) {
+        if (const auto wait = m_perAddress.acquire(address)) {
             auto response = textResponse(request.version(), 429, answers::kRateLimited);
             response.set(bhttp::field::retry_after, std::to_string(*wait));
             return response;
@@ -456,7 +456,7 @@ private:
         if (!isJsonContentType(std::string_view(contentType.data(), contentType.size()))) {
             return textResponse(request.version(), 415, answers::kNotJson);
         }
-        const ServiceResponse result = service_.handle(function, request.body());
+        const ServiceResponse result = m_service.handle(function, request.body());
         Response response{static_cast<bhttp::status>(result.status), request.version()};
         response.set(bhttp::field::content_type, result.contentType);
         for (const auto& [header, value] : result.headers) {
@@ -466,25 +466,25 @@ private:
         return response;
     }
 
-    ServerConfig config_;
-    BackendService& service_;
-    RateLimiter perAddress_;
-    AccessLog log_;
-    asio::io_context ioc_;
-    std::optional<ssl::context> tls_;
+    ServerConfig m_config;
+    BackendService& m_service;
+    RateLimiter m_perAddress;
+    AccessLog m_log;
+    asio::io_context m_ioc;
+    std::optional<ssl::context> m_tls;
     // The acceptor, the signal set and the drain run on this one strand.
-    asio::strand<asio::io_context::executor_type> control_;
-    tcp::acceptor acceptor_;
-    asio::signal_set signals_;
-    std::atomic<bool> draining_{false};
-    std::atomic<int> live_{0};
-    std::mutex connectionsMutex_;
-    std::list<std::weak_ptr<Connection>> connections_;
-    std::shared_ptr<asio::steady_timer> drainTimer_;
+    asio::strand<asio::io_context::executor_type> m_control;
+    tcp::acceptor m_acceptor;
+    asio::signal_set m_signals;
+    std::atomic<bool> m_draining{false};
+    std::atomic<int> m_live{0};
+    std::mutex m_connectionsMutex;
+    std::list<std::weak_ptr<Connection>> m_connections;
+    std::shared_ptr<asio::steady_timer> m_drainTimer;
 };
 
 HttpServer::HttpServer(ServerConfig config, BackendService& service)
-    : impl_(std::make_unique<Impl>(std::move(config), service))
+    : m_impl(std::make_unique<Impl>(std::move(config), service))
 {
 }
 
@@ -492,12 +492,12 @@ HttpServer::~HttpServer() = default;
 
 unsigned short HttpServer::bind()
 {
-    return impl_->bind();
+    return m_impl->bind();
 }
 
 void HttpServer::run()
 {
-    impl_->run();
+    m_impl->run();
 }
 
 }  // namespace plumcrest::server::http
