@@ -4,6 +4,7 @@
 #include "protocol/JsonCodec.h"
 #include "server/ReferenceDay.h"
 
+#include <algorithm>
 #include <ctime>
 #include <exception>
 
@@ -19,6 +20,14 @@ std::string utcTimestamp(std::chrono::system_clock::time_point when)
     char text[32];
     std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &parts);
     return text;
+}
+
+// The text is valid UTF-8 by now (the JSON reader checks it): every byte that is not a
+// continuation byte starts one character.
+std::size_t characterCount(std::string_view text)
+{
+    return static_cast<std::size_t>(
+        std::count_if(text.begin(), text.end(), [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; }));
 }
 
 ServiceResponse invalid(std::string_view why)
@@ -59,6 +68,13 @@ ServiceResponse BackendService::handle(std::string_view function, std::string_vi
         return ServiceResponse::text(404, std::string(answers::kUnknownFunction));
     } catch (const JsonDecodeError& error) {
         return invalid(error.what());
+    } catch (const StoreUnavailable& error) {
+        if (m_options.reportFault) {
+            m_options.reportFault(error.what());
+        }
+        auto response = ServiceResponse::text(503, std::string(answers::kStoreUnavailable));
+        response.headers.emplace_back("Retry-After", "1");
+        return response;
     } catch (const std::exception& error) {
         if (m_options.reportFault) {
             m_options.reportFault(error.what());
@@ -90,7 +106,7 @@ ServiceResponse BackendService::convertText(std::string_view body)
     if (!isKnownTimeZone(request.referenceTimezone)) {
         return invalid("\"referenceTimezone\" must be a known time-zone identifier such as Europe/Berlin.");
     }
-    if (request.text.size() > m_options.maxTextBytes) {
+    if (request.text.size() > m_options.maxTextCharacters && characterCount(request.text) > m_options.maxTextCharacters) {
         return ServiceResponse::text(413, std::string(answers::kTextTooLong));
     }
     if (!m_keys.verify(request.anonymizedKey)) {

@@ -28,7 +28,14 @@ Result run(pg_conn* connection, std::string_view sql, const std::vector<std::str
                   &PQclear);
     const auto status = result ? PQresultStatus(result.get()) : PGRES_FATAL_ERROR;
     if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
-        throw StoreError("PostgreSQL statement failed: " + std::string(PQerrorMessage(connection)));
+        const std::string why = "PostgreSQL statement failed: " + std::string(PQerrorMessage(connection));
+        const char* state = result ? PQresultErrorField(result.get(), PG_DIAG_SQLSTATE) : nullptr;
+        // Class 08 is a lost connection, 57P0x a server shutting down or starting up.
+        const std::string_view code = state ? state : "";
+        if (PQstatus(connection) != CONNECTION_OK || code.starts_with("08") || code.starts_with("57P0")) {
+            throw StoreUnavailable(why);
+        }
+        throw StoreError(why);
     }
     return result;
 }
@@ -117,7 +124,7 @@ void ensureConnected(pg_conn* connection)
     }
     PQreset(connection);
     if (PQstatus(connection) != CONNECTION_OK) {
-        throw StoreError("PostgreSQL connection lost: " + std::string(PQerrorMessage(connection)));
+        throw StoreUnavailable("PostgreSQL connection lost: " + std::string(PQerrorMessage(connection)));
     }
 }
 

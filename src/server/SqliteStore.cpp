@@ -4,18 +4,26 @@
 
 #include <sqlite3.h>
 
+#include <exception>
 #include <string_view>
+#include <utility>
 
 namespace plumcrest::server {
 
 namespace {
 
-// Long enough for any queue of writers on one machine; a lock held longer than this is a fault.
-constexpr int kBusyTimeoutMs = 10000;
+// Writers of this process never wait on each other (they are grouped); this only covers another
+// process holding the write lock. Well under the request deadline, so the client is told 503.
+constexpr int kBusyTimeoutMs = 2000;
 
 [[noreturn]] void fail(sqlite3* db, std::string_view what)
 {
-    throw StoreError("SQLite " + std::string(what) + ": " + (db ? sqlite3_errmsg(db) : "out of memory"));
+    const std::string why = "SQLite " + std::string(what) + ": " + (db ? sqlite3_errmsg(db) : "out of memory");
+    const int code = db ? sqlite3_errcode(db) & 0xFF : SQLITE_NOMEM;
+    if (code == SQLITE_BUSY || code == SQLITE_LOCKED) {
+        throw StoreUnavailable(why);
+    }
+    throw StoreError(why);
 }
 
 void exec(sqlite3* db, std::string_view sql)
@@ -223,57 +231,117 @@ void SqliteStore::release(sqlite3* db)
     m_available.notify_one();
 }
 
+struct SqliteStore::PendingWrite {
+    const std::function<void(sqlite3*)>& write;
+    std::exception_ptr error;
+    bool done = false;
+};
+
+void SqliteStore::writeGrouped(const std::function<void(sqlite3*)>& write)
+{
+    PendingWrite mine{write, nullptr, false};
+    std::unique_lock lock(m_groupMutex);
+    m_waiting.push_back(&mine);
+    while (!mine.done) {
+        if (m_committing) {
+            m_groupCommitted.wait(lock);
+            continue;
+        }
+        // No commit is running: this caller commits everything that waits, its own write included.
+        m_committing = true;
+        const auto group = std::exchange(m_waiting, {});
+        lock.unlock();
+        commitGroup(group);
+        lock.lock();
+        for (auto* pending : group) {
+            pending->done = true;
+        }
+        m_committing = false;
+        m_groupCommitted.notify_all();
+    }
+    if (mine.error) {
+        std::rethrow_exception(mine.error);
+    }
+}
+
+void SqliteStore::commitGroup(const std::vector<PendingWrite*>& group)
+{
+    try {
+        Lease lease(*this);
+        sqlite3* db = lease.get();
+        Transaction transaction(db);
+        for (auto* pending : group) {
+            // A savepoint per write: one that fails is undone alone and the others still commit.
+            exec(db, "SAVEPOINT write");
+            try {
+                pending->write(db);
+                exec(db, "RELEASE write");
+            } catch (...) {
+                pending->error = std::current_exception();
+                exec(db, "ROLLBACK TO write");
+                exec(db, "RELEASE write");
+            }
+        }
+        transaction.commit();
+    } catch (...) {
+        const auto error = std::current_exception();
+        for (auto* pending : group) {
+            if (!pending->error) {
+                pending->error = error;
+            }
+        }
+    }
+}
+
 void SqliteStore::recordInstall(const InstallRecord& install)
 {
-    Lease lease(*this);
-    Transaction transaction(lease.get());
-    Statement insert(lease.get(),
-                     "INSERT INTO installs (key_hash, browser, version, created_at) VALUES (?1, ?2, ?3, ?4)");
-    insert.bind(1, install.keyHash).bind(2, install.browser).bind(3, install.version).bind(4, install.createdAt);
-    insert.step();
-    transaction.commit();
+    writeGrouped([&](sqlite3* db) {
+        Statement insert(db, "INSERT INTO installs (key_hash, browser, version, created_at) VALUES (?1, ?2, ?3, ?4)");
+        insert.bind(1, install.keyHash).bind(2, install.browser).bind(3, install.version).bind(4, install.createdAt);
+        insert.step();
+    });
 }
 
 std::optional<ConversionCounts> SqliteStore::recordConversion(const std::string& keyHash, const std::string& day,
                                                               const std::string& week)
 {
-    Lease lease(*this);
-    sqlite3* db = lease.get();
-    Transaction transaction(db);
-    ConversionCounts counts;
-    {
-        Statement total(db,
-                        "UPDATE installs SET total_conversions = total_conversions + 1 WHERE key_hash = ?1"
-                        " RETURNING total_conversions");
-        if (!total.bind(1, keyHash).step()) {
-            return std::nullopt;
+    std::optional<ConversionCounts> result;
+    writeGrouped([&](sqlite3* db) {
+        ConversionCounts counts;
+        {
+            Statement total(db,
+                            "UPDATE installs SET total_conversions = total_conversions + 1 WHERE key_hash = ?1"
+                            " RETURNING total_conversions");
+            if (!total.bind(1, keyHash).step()) {
+                return;
+            }
+            counts.total = total.integer(0);
+            while (total.step()) {
+            }
         }
-        counts.total = total.integer(0);
-        while (total.step()) {
+        {
+            Statement daily(db,
+                            "INSERT INTO daily_conversions (key_hash, day, conversions) VALUES (?1, ?2, 1)"
+                            " ON CONFLICT (key_hash, day) DO UPDATE SET conversions = conversions + 1"
+                            " RETURNING conversions");
+            daily.bind(1, keyHash).bind(2, day).step();
+            counts.day = daily.integer(0);
+            while (daily.step()) {
+            }
         }
-    }
-    {
-        Statement daily(db,
-                        "INSERT INTO daily_conversions (key_hash, day, conversions) VALUES (?1, ?2, 1)"
-                        " ON CONFLICT (key_hash, day) DO UPDATE SET conversions = conversions + 1"
-                        " RETURNING conversions");
-        daily.bind(1, keyHash).bind(2, day).step();
-        counts.day = daily.integer(0);
-        while (daily.step()) {
+        {
+            Statement weekly(db,
+                             "INSERT INTO weekly_conversions (key_hash, week, conversions) VALUES (?1, ?2, 1)"
+                             " ON CONFLICT (key_hash, week) DO UPDATE SET conversions = conversions + 1"
+                             " RETURNING conversions");
+            weekly.bind(1, keyHash).bind(2, week).step();
+            counts.week = weekly.integer(0);
+            while (weekly.step()) {
+            }
         }
-    }
-    {
-        Statement weekly(db,
-                         "INSERT INTO weekly_conversions (key_hash, week, conversions) VALUES (?1, ?2, 1)"
-                         " ON CONFLICT (key_hash, week) DO UPDATE SET conversions = conversions + 1"
-                         " RETURNING conversions");
-        weekly.bind(1, keyHash).bind(2, week).step();
-        counts.week = weekly.integer(0);
-        while (weekly.step()) {
-        }
-    }
-    transaction.commit();
-    return counts;
+        result = counts;
+    });
+    return result;
 }
 
 std::optional<ConversionCounts> SqliteStore::counts(const std::string& keyHash, const std::string& day,

@@ -367,10 +367,16 @@ private:
                 break;
             }
             if (readError) {
-                const bool tooLarge = readError == bhttp::error::body_limit;
-                Response response{tooLarge ? bhttp::status::payload_too_large : bhttp::status::bad_request, 11};
+                Response response{bhttp::status::bad_request, 11};
+                response.body() = std::string(kBadHttp);
+                if (readError == bhttp::error::body_limit) {
+                    response.result(bhttp::status::payload_too_large);
+                    response.body() = std::string(answers::kBodyTooLarge);
+                } else if (readError == bhttp::error::header_limit) {
+                    response.result(bhttp::status::request_header_fields_too_large);
+                    response.body() = std::string(answers::kHeadersTooLarge);
+                }
                 response.set(bhttp::field::content_type, "text/plain; charset=utf-8");
-                response.body() = tooLarge ? std::string(answers::kBodyTooLarge) : std::string(kBadHttp);
                 response.keep_alive(false);
                 response.prepare_payload();
                 auto [writeError, written] = co_await bhttp::async_write(stream, response, asio::as_tuple(asio::use_awaitable));
