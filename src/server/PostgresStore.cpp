@@ -136,7 +136,14 @@ public:
         : m_store(store)
         , m_connection(store.acquire())
     {
-        ensureConnected(m_connection);
+        // The destructor does not run when the constructor throws: give the connection back here,
+        // or a database outage would drain the pool for good.
+        try {
+            ensureConnected(m_connection);
+        } catch (...) {
+            store.release(m_connection);
+            throw;
+        }
     }
     ~Lease() { m_store.release(m_connection); }
     Lease(const Lease&) = delete;

@@ -147,6 +147,12 @@ public:
         , m_acceptor(m_control)
         , m_signals(m_control, SIGTERM, SIGINT)
     {
+        // A handler blocks its worker while the store commits: keep a second one even on one core.
+        const unsigned workers = std::max(2u, std::thread::hardware_concurrency());
+        for (unsigned i = 0; i < workers; ++i) {
+            m_workers.push_back(std::make_unique<asio::io_context>(1));
+            m_workGuards.push_back(asio::make_work_guard(*m_workers.back()));
+        }
         if (m_config.tls()) {
             m_tls.emplace(ssl::context::tls_server);
             m_tls->set_options(ssl::context::default_workarounds | ssl::context::no_sslv2 | ssl::context::no_sslv3 |
@@ -199,10 +205,9 @@ public:
             }
         });
         asio::co_spawn(m_control, accept(), asio::detached);
-        const unsigned threads = std::max(2u, std::thread::hardware_concurrency());
         std::vector<std::thread> pool;
-        for (unsigned i = 1; i < threads; ++i) {
-            pool.emplace_back([this] { m_ioc.run(); });
+        for (auto& worker : m_workers) {
+            pool.emplace_back([&context = *worker] { context.run(); });
         }
         m_ioc.run();
         for (auto& thread : pool) {
@@ -229,8 +234,15 @@ private:
         deadline->async_wait([this, deadline](const boost::system::error_code& ec) {
             if (!ec) {
                 m_ioc.stop();
+                for (auto& worker : m_workers) {
+                    worker->stop();
+                }
             }
         });
+        // From now on a worker stops as soon as its last connection has ended.
+        for (auto& guard : m_workGuards) {
+            guard.reset();
+        }
         {
             std::lock_guard lock(m_connectionsMutex);
             m_drainTimer = deadline;
@@ -251,8 +263,8 @@ private:
 
     asio::awaitable<void> accept()
     {
-        for (;;) {
-            auto [ec, socket] = co_await m_acceptor.async_accept(asio::make_strand(m_ioc), asio::as_tuple(asio::use_awaitable));
+        for (std::size_t next = 0;; next = (next + 1) % m_workers.size()) {
+            auto [ec, socket] = co_await m_acceptor.async_accept(*m_workers[next], asio::as_tuple(asio::use_awaitable));
             if (ec) {
                 if (!m_acceptor.is_open()) {
                     co_return;
@@ -476,7 +488,11 @@ private:
     BackendService& m_service;
     RateLimiter m_perAddress;
     AccessLog m_log;
-    asio::io_context m_ioc;
+    // Accepting, signals and the drain run on m_ioc; each connection lives on one worker context
+    // with a thread of its own, so its steps never hand over between threads.
+    asio::io_context m_ioc{1};
+    std::vector<std::unique_ptr<asio::io_context>> m_workers;
+    std::vector<asio::executor_work_guard<asio::io_context::executor_type>> m_workGuards;
     std::optional<ssl::context> m_tls;
     // The acceptor, the signal set and the drain run on this one strand.
     asio::strand<asio::io_context::executor_type> m_control;
