@@ -157,6 +157,7 @@ private:
 
 PostgresStore::PostgresStore(std::string connectionString, int connections)
     : m_connectionString(std::move(connectionString))
+    , m_group([this](const std::vector<GroupCommit::Write*>& group) { commitGroup(group); })
 {
     try {
         for (int i = 0; i < std::max(connections, 1); ++i) {
@@ -207,28 +208,45 @@ void PostgresStore::recordInstall(const InstallRecord& install)
 std::optional<ConversionCounts> PostgresStore::recordConversion(const std::string& keyHash, const std::string& day,
                                                                 const std::string& week)
 {
+    GroupCommit::Write write;
+    write.keyHash = &keyHash;
+    write.day = &day;
+    write.week = &week;
+    m_group.run(write);
+    return write.counts;
+}
+
+void PostgresStore::commitGroup(const std::vector<GroupCommit::Write*>& group)
+{
     Lease lease(*this);
     pg_conn* connection = lease.get();
     Transaction transaction(connection);
-    const auto total = run(connection,
-                           "UPDATE installs SET total_conversions = total_conversions + 1 WHERE key_hash = $1"
-                           " RETURNING total_conversions",
-                           {keyHash});
-    if (PQntuples(total.get()) == 0) {
-        return std::nullopt;
-    }
-    const auto daily = run(connection,
-                           "INSERT INTO daily_conversions (key_hash, day, conversions) VALUES ($1, $2, 1)"
-                           " ON CONFLICT (key_hash, day) DO UPDATE SET conversions = daily_conversions.conversions + 1"
-                           " RETURNING conversions",
-                           {keyHash, day});
-    const auto weekly = run(connection,
-                            "INSERT INTO weekly_conversions (key_hash, week, conversions) VALUES ($1, $2, 1)"
-                            " ON CONFLICT (key_hash, week) DO UPDATE SET conversions = weekly_conversions.conversions + 1"
-                            " RETURNING conversions",
-                            {keyHash, week});
+    GroupCommit::countConversions(group, [connection](const std::string& keyHash, const std::string& day,
+                                                      const std::string& week,
+                                                      std::int64_t n) -> std::optional<ConversionCounts> {
+        const std::string added = std::to_string(n);
+        const auto total = run(connection,
+                               "UPDATE installs SET total_conversions = total_conversions + $2::bigint WHERE key_hash = $1"
+                               " RETURNING total_conversions",
+                               {keyHash, added});
+        if (PQntuples(total.get()) == 0) {
+            return std::nullopt;
+        }
+        const auto daily = run(connection,
+                               "INSERT INTO daily_conversions (key_hash, day, conversions) VALUES ($1, $2, $3::bigint)"
+                               " ON CONFLICT (key_hash, day) DO UPDATE"
+                               " SET conversions = daily_conversions.conversions + excluded.conversions"
+                               " RETURNING conversions",
+                               {keyHash, day, added});
+        const auto weekly = run(connection,
+                                "INSERT INTO weekly_conversions (key_hash, week, conversions) VALUES ($1, $2, $3::bigint)"
+                                " ON CONFLICT (key_hash, week) DO UPDATE"
+                                " SET conversions = weekly_conversions.conversions + excluded.conversions"
+                                " RETURNING conversions",
+                                {keyHash, week, added});
+        return ConversionCounts{integerAt(daily, 0, 0), integerAt(weekly, 0, 0), integerAt(total, 0, 0)};
+    });
     transaction.commit();
-    return ConversionCounts{integerAt(daily, 0, 0), integerAt(weekly, 0, 0), integerAt(total, 0, 0)};
 }
 
 std::optional<ConversionCounts> PostgresStore::counts(const std::string& keyHash, const std::string& day,

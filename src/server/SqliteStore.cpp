@@ -33,6 +33,10 @@ void exec(sqlite3* db, std::string_view sql)
     }
 }
 
+}  // namespace
+
+namespace sqlite {
+
 class Statement {
 public:
     Statement(sqlite3* db, std::string_view sql)
@@ -42,13 +46,36 @@ public:
             fail(db, "prepare");
         }
     }
-    ~Statement() { sqlite3_finalize(m_stmt); }
+    // Uses a statement prepared once and kept: reset for its next use instead of finalized.
+    Statement(sqlite3* db, sqlite3_stmt* kept)
+        : m_db(db)
+        , m_stmt(kept)
+        , m_kept(true)
+    {
+    }
+    ~Statement()
+    {
+        if (m_kept) {
+            sqlite3_reset(m_stmt);
+            sqlite3_clear_bindings(m_stmt);
+        } else {
+            sqlite3_finalize(m_stmt);
+        }
+    }
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
 
     Statement& bind(int index, const std::string& value)
     {
         if (sqlite3_bind_text(m_stmt, index, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT) != SQLITE_OK) {
+            fail(m_db, "bind");
+        }
+        return *this;
+    }
+
+    Statement& bind(int index, std::int64_t value)
+    {
+        if (sqlite3_bind_int64(m_stmt, index, value) != SQLITE_OK) {
             fail(m_db, "bind");
         }
         return *this;
@@ -73,7 +100,14 @@ public:
 private:
     sqlite3* m_db;
     sqlite3_stmt* m_stmt = nullptr;
+    bool m_kept = false;
 };
+
+}  // namespace sqlite
+
+namespace {
+
+using sqlite::Statement;
 
 // Rolls back unless committed, so an exception never leaves a transaction open on a pooled handle.
 class Transaction {
@@ -186,6 +220,7 @@ private:
 };
 
 SqliteStore::SqliteStore(const std::filesystem::path& file, int connections)
+    : m_group([this](const std::vector<GroupCommit::Write*>& group) { commitGroup(group); })
 {
     if (file.has_parent_path()) {
         std::filesystem::create_directories(file.parent_path());
@@ -197,20 +232,44 @@ SqliteStore::SqliteStore(const std::filesystem::path& file, int connections)
                 migrate(m_all.front());
             }
         }
+        m_idle = m_all;
+        m_writer = open(file);
+        m_all.push_back(m_writer);
     } catch (...) {
         for (auto* db : m_all) {
             sqlite3_close(db);
         }
         throw;
     }
-    m_idle = m_all;
 }
 
 SqliteStore::~SqliteStore()
 {
+    for (const auto& [sql, statement] : m_writerStatements) {
+        sqlite3_finalize(statement);
+    }
     for (auto* db : m_all) {
         sqlite3_close(db);
     }
+}
+
+sqlite::Statement SqliteStore::writerStatement(std::string_view sql)
+{
+    auto found = m_writerStatements.find(sql);
+    if (found == m_writerStatements.end()) {
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v3(m_writer, sql.data(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT, &statement,
+                               nullptr) != SQLITE_OK) {
+            fail(m_writer, "prepare");
+        }
+        found = m_writerStatements.emplace(sql, statement).first;
+    }
+    return Statement(m_writer, found->second);
+}
+
+void SqliteStore::runOnWriter(std::string_view sql)
+{
+    writerStatement(sql).step();
 }
 
 sqlite3* SqliteStore::acquire()
@@ -231,117 +290,91 @@ void SqliteStore::release(sqlite3* db)
     m_available.notify_one();
 }
 
-struct SqliteStore::PendingWrite {
-    const std::function<void(sqlite3*)>& write;
-    std::exception_ptr error;
-    bool done = false;
-};
-
-void SqliteStore::writeGrouped(const std::function<void(sqlite3*)>& write)
+void SqliteStore::commitGroup(const std::vector<GroupCommit::Write*>& group)
 {
-    PendingWrite mine{write, nullptr, false};
-    std::unique_lock lock(m_groupMutex);
-    m_waiting.push_back(&mine);
-    while (!mine.done) {
-        if (m_committing) {
-            m_groupCommitted.wait(lock);
-            continue;
+    runOnWriter("BEGIN IMMEDIATE");
+    try {
+        for (auto* write : group) {
+            if (!write->install) {
+                continue;
+            }
+            // A savepoint per install: one that fails is undone alone and the others still commit.
+            runOnWriter("SAVEPOINT install");
+            try {
+                auto insert = writerStatement(
+                    "INSERT INTO installs (key_hash, browser, version, created_at) VALUES (?1, ?2, ?3, ?4)");
+                insert.bind(1, write->install->keyHash).bind(2, write->install->browser);
+                insert.bind(3, write->install->version).bind(4, write->install->createdAt);
+                insert.step();
+                runOnWriter("RELEASE install");
+            } catch (...) {
+                write->error = std::current_exception();
+                runOnWriter("ROLLBACK TO install");
+                runOnWriter("RELEASE install");
+            }
         }
-        // No commit is running: this caller commits everything that waits, its own write included.
-        m_committing = true;
-        const auto group = std::exchange(m_waiting, {});
-        lock.unlock();
-        commitGroup(group);
-        lock.lock();
-        for (auto* pending : group) {
-            pending->done = true;
-        }
-        m_committing = false;
-        m_groupCommitted.notify_all();
-    }
-    if (mine.error) {
-        std::rethrow_exception(mine.error);
+        GroupCommit::countConversions(group, [this](const std::string& keyHash, const std::string& day,
+                                                    const std::string& week, std::int64_t n) {
+            return addConversions(keyHash, day, week, n);
+        });
+        runOnWriter("COMMIT");
+    } catch (...) {
+        sqlite3_exec(m_writer, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
     }
 }
 
-void SqliteStore::commitGroup(const std::vector<PendingWrite*>& group)
+std::optional<ConversionCounts> SqliteStore::addConversions(const std::string& keyHash, const std::string& day,
+                                                            const std::string& week, std::int64_t n)
 {
-    try {
-        Lease lease(*this);
-        sqlite3* db = lease.get();
-        Transaction transaction(db);
-        for (auto* pending : group) {
-            // A savepoint per write: one that fails is undone alone and the others still commit.
-            exec(db, "SAVEPOINT write");
-            try {
-                pending->write(db);
-                exec(db, "RELEASE write");
-            } catch (...) {
-                pending->error = std::current_exception();
-                exec(db, "ROLLBACK TO write");
-                exec(db, "RELEASE write");
-            }
+    ConversionCounts counts;
+    {
+        auto total = writerStatement("UPDATE installs SET total_conversions = total_conversions + ?2 WHERE key_hash = ?1"
+                                     " RETURNING total_conversions");
+        if (!total.bind(1, keyHash).bind(2, n).step()) {
+            return std::nullopt;
         }
-        transaction.commit();
-    } catch (...) {
-        const auto error = std::current_exception();
-        for (auto* pending : group) {
-            if (!pending->error) {
-                pending->error = error;
-            }
+        counts.total = total.integer(0);
+        while (total.step()) {
         }
     }
+    {
+        auto daily = writerStatement("INSERT INTO daily_conversions (key_hash, day, conversions) VALUES (?1, ?2, ?3)"
+                                     " ON CONFLICT (key_hash, day) DO UPDATE SET conversions = conversions + excluded.conversions"
+                                     " RETURNING conversions");
+        daily.bind(1, keyHash).bind(2, day).bind(3, n).step();
+        counts.day = daily.integer(0);
+        while (daily.step()) {
+        }
+    }
+    {
+        auto weekly = writerStatement("INSERT INTO weekly_conversions (key_hash, week, conversions) VALUES (?1, ?2, ?3)"
+                                      " ON CONFLICT (key_hash, week) DO UPDATE SET conversions = conversions + excluded.conversions"
+                                      " RETURNING conversions");
+        weekly.bind(1, keyHash).bind(2, week).bind(3, n).step();
+        counts.week = weekly.integer(0);
+        while (weekly.step()) {
+        }
+    }
+    return counts;
 }
 
 void SqliteStore::recordInstall(const InstallRecord& install)
 {
-    writeGrouped([&](sqlite3* db) {
-        Statement insert(db, "INSERT INTO installs (key_hash, browser, version, created_at) VALUES (?1, ?2, ?3, ?4)");
-        insert.bind(1, install.keyHash).bind(2, install.browser).bind(3, install.version).bind(4, install.createdAt);
-        insert.step();
-    });
+    GroupCommit::Write write;
+    write.install = &install;
+    m_group.run(write);
 }
 
 std::optional<ConversionCounts> SqliteStore::recordConversion(const std::string& keyHash, const std::string& day,
                                                               const std::string& week)
 {
-    std::optional<ConversionCounts> result;
-    writeGrouped([&](sqlite3* db) {
-        ConversionCounts counts;
-        {
-            Statement total(db,
-                            "UPDATE installs SET total_conversions = total_conversions + 1 WHERE key_hash = ?1"
-                            " RETURNING total_conversions");
-            if (!total.bind(1, keyHash).step()) {
-                return;
-            }
-            counts.total = total.integer(0);
-            while (total.step()) {
-            }
-        }
-        {
-            Statement daily(db,
-                            "INSERT INTO daily_conversions (key_hash, day, conversions) VALUES (?1, ?2, 1)"
-                            " ON CONFLICT (key_hash, day) DO UPDATE SET conversions = conversions + 1"
-                            " RETURNING conversions");
-            daily.bind(1, keyHash).bind(2, day).step();
-            counts.day = daily.integer(0);
-            while (daily.step()) {
-            }
-        }
-        {
-            Statement weekly(db,
-                             "INSERT INTO weekly_conversions (key_hash, week, conversions) VALUES (?1, ?2, 1)"
-                             " ON CONFLICT (key_hash, week) DO UPDATE SET conversions = conversions + 1"
-                             " RETURNING conversions");
-            weekly.bind(1, keyHash).bind(2, week).step();
-            counts.week = weekly.integer(0);
-            while (weekly.step()) {
-            }
-        }
-        result = counts;
-    });
-    return result;
+    GroupCommit::Write write;
+    write.keyHash = &keyHash;
+    write.day = &day;
+    write.week = &week;
+    m_group.run(write);
+    return write.counts;
 }
 
 std::optional<ConversionCounts> SqliteStore::counts(const std::string& keyHash, const std::string& day,

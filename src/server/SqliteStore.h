@@ -1,21 +1,29 @@
 #pragma once
 
+#include "server/GroupCommit.h"
 #include "server/Store.h"
 
 #include <condition_variable>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <mutex>
+#include <string>
+#include <string_view>
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace plumcrest::server {
 
+namespace sqlite {
+class Statement;
+}
+
 // SQLite in WAL mode with a busy timeout; writes take the write lock up front (BEGIN IMMEDIATE)
-// so concurrent writers queue instead of failing. Writes that arrive while one is committing are
-// grouped into the next transaction: one commit serves many requests, each still answered only
-// after its own change is committed. A write lock that another process holds past the busy
+// so concurrent writers queue instead of failing. Writes go through a GroupCommit on one writer
+// connection with statements prepared once. A write lock that another process holds past the busy
 // timeout is reported as StoreUnavailable. Opening creates the file and migrates it.
 class SqliteStore final : public Store {
 public:
@@ -33,22 +41,22 @@ public:
 
 private:
     class Lease;
-    struct PendingWrite;
     sqlite3* acquire();
     void release(sqlite3* db);
-    // Runs `write` inside a grouped transaction and returns once that transaction has committed;
-    // rethrows what `write` threw, or the transaction's own failure.
-    void writeGrouped(const std::function<void(sqlite3*)>& write);
-    void commitGroup(const std::vector<PendingWrite*>& group);
+    void commitGroup(const std::vector<GroupCommit::Write*>& group);
+    std::optional<ConversionCounts> addConversions(const std::string& keyHash, const std::string& day,
+                                                   const std::string& week, std::int64_t n);
+    // Only the caller committing a group uses the writer connection and its kept statements.
+    sqlite::Statement writerStatement(std::string_view sql);
+    void runOnWriter(std::string_view sql);
 
     std::mutex m_mutex;
     std::condition_variable m_available;
     std::vector<sqlite3*> m_idle;
     std::vector<sqlite3*> m_all;
-    std::mutex m_groupMutex;
-    std::condition_variable m_groupCommitted;
-    std::vector<PendingWrite*> m_waiting;
-    bool m_committing = false;
+    sqlite3* m_writer = nullptr;
+    std::map<std::string, sqlite3_stmt*, std::less<>> m_writerStatements;
+    GroupCommit m_group;
 };
 
 }  // namespace plumcrest::server
