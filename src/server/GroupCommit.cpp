@@ -17,7 +17,7 @@ void GroupCommit::run(Write& write)
     m_waiting.push_back(&write);
     while (!write.done) {
         if (m_committing) {
-            m_committed.wait(lock);
+            write.wake.wait(lock);
             continue;
         }
         m_committing = true;
@@ -35,11 +35,16 @@ void GroupCommit::run(Write& write)
             }
         }
         lock.lock();
+        m_committing = false;
         for (auto* pending : group) {
             pending->done = true;
+            if (pending != &write) {
+                pending->wake.notify_one();
+            }
         }
-        m_committing = false;
-        m_committed.notify_all();
+        if (!m_waiting.empty()) {
+            m_waiting.front()->wake.notify_one();
+        }
     }
     if (write.error) {
         std::rethrow_exception(write.error);

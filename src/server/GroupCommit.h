@@ -29,6 +29,8 @@ public:
         std::optional<ConversionCounts> counts;  // after this conversion; none for an unknown install
         std::exception_ptr error;                // this write's own failure
         bool done = false;
+        // Woken alone when its write is committed or it is first in line to commit the next group.
+        std::condition_variable wake;
     };
 
     // Applies every write of the group in one transaction, or throws to fail them all.
@@ -50,7 +52,6 @@ public:
 private:
     Commit m_commit;
     std::mutex m_mutex;
-    std::condition_variable m_committed;
     std::vector<Write*> m_waiting;
     bool m_committing = false;
 };

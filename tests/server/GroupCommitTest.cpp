@@ -11,21 +11,23 @@
 namespace plumcrest::server {
 namespace {
 
-GroupCommit::Write conversion(const std::string& key, const std::string& day, const std::string& week)
+void aim(GroupCommit::Write& write, const std::string& key, const std::string& day, const std::string& week)
 {
-    GroupCommit::Write write;
     write.keyHash = &key;
     write.day = &day;
     write.week = &week;
-    return write;
 }
 
 TEST(GroupCommit, CountsEachInstallOnceAndGivesEveryConversionItsOwnCounters)
 {
     const std::string a = "a", b = "b", unknown = "unknown", monday = "2026-12-14", tuesday = "2026-12-15",
                       week = "2026-W51";
-    auto first = conversion(a, monday, week), second = conversion(b, monday, week), third = conversion(a, monday, week),
-         fourth = conversion(unknown, monday, week), fifth = conversion(a, tuesday, week);
+    GroupCommit::Write first, second, third, fourth, fifth;
+    aim(first, a, monday, week);
+    aim(second, b, monday, week);
+    aim(third, a, monday, week);
+    aim(fourth, unknown, monday, week);
+    aim(fifth, a, tuesday, week);
     const std::vector<GroupCommit::Write*> group = {&first, &second, &third, &fourth, &fifth};
     // Earlier counters as a store holds them: a had 10 in total, 4 that week, 2 on Monday.
     std::map<std::string, ConversionCounts> stored = {{a, {2, 4, 10}}, {b, {0, 0, 0}}};
@@ -67,7 +69,8 @@ TEST(GroupCommit, AFailedCommitFailsEveryWriteOfItsGroupAndTheNextGroupStillRuns
         }
     });
     const std::string key = "k", day = "2026-12-14", week = "2026-W51";
-    auto failing = conversion(key, day, week);
+    GroupCommit::Write failing;
+    aim(failing, key, day, week);
     EXPECT_THROW(group.run(failing), std::runtime_error);
     EXPECT_FALSE(failing.counts);
     std::atomic<int> succeeded = 0;
@@ -76,7 +79,8 @@ TEST(GroupCommit, AFailedCommitFailsEveryWriteOfItsGroupAndTheNextGroupStillRuns
         for (int t = 0; t < 8; ++t) {
             threads.emplace_back([&] {
                 for (int i = 0; i < 50; ++i) {
-                    auto write = conversion(key, day, week);
+                    GroupCommit::Write write;
+                    aim(write, key, day, week);
                     group.run(write);
                     succeeded += write.counts ? 1 : 0;
                 }
