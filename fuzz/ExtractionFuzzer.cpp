@@ -1,5 +1,6 @@
 // Any bytes as a selected text, against a few reference days and zones chosen by the first byte:
-// the engine must return, and every field it returns must be valid UTF-8 (it goes into JSON).
+// the engine must return, and for a valid UTF-8 text (all the server ever passes it) every field
+// it returns must be valid UTF-8 too, since it goes into JSON.
 
 #include "extraction/EventExtractor.h"
 #include "model/UnicodeText.h"
@@ -24,6 +25,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto& [day, zone] = references[data[0] % references.size()];
     const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
     const auto result = plumcrest::extraction::extractEvent(text, day, zone);
+    if (!plumcrest::isValidUtf8(text)) {
+        return 0;
+    }
     const auto& d = result.details;
     for (const auto* field : {&d.title, &d.description, &d.location, &d.startDate, &d.endDate, &d.startTime, &d.endTime,
                               &d.timeZone}) {
