@@ -29,6 +29,12 @@ using server::answers::kBodyTooLarge;
 using server::answers::kHeadersTooLarge;
 using server::answers::kTextTooLong;
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
 // Generous against a slow machine; only there to end a test that would otherwise hang.
 constexpr auto kHangGuard = std::chrono::seconds(60);
 
@@ -348,8 +354,13 @@ TEST(HostileClients, TenThousandRegistrationsLeakNoDescriptorsOrMemory)
     const long memoryBefore = residentKiB(server.pid());
     registerMany(10000);
     EXPECT_LE(settledDescriptors(descriptorsBefore), descriptorsBefore);
-    // Ten thousand requests leaking even 300 bytes each would pass 3 MiB.
-    EXPECT_LT(residentKiB(server.pid()) - memoryBefore, 3 * 1024);
+    if (!kAddressSanitizer) {
+        // Ten thousand requests leaking even 300 bytes each would pass 3 MiB.
+        EXPECT_LT(residentKiB(server.pid()) - memoryBefore, 3 * 1024);
+    }
+    // Under AddressSanitizer, freed memory sits in quarantine and the resident size says nothing;
+    // its leak check runs as the server exits and makes the exit status non-zero.
+    EXPECT_EQ(server.terminate(), 0);
 }
 
 TEST(HostileClients, SigtermDuringLoadAnswersEveryRequestInFlightAndCountsEachOnce)

@@ -35,6 +35,7 @@ constexpr const char* kTls12Ciphers =
     "ECDHE-ECDSA-AES128-GCM-SHA256:ECDHE-RSA-AES128-GCM-SHA256:ECDHE-ECDSA-AES256-GCM-SHA384:"
     "ECDHE-RSA-AES256-GCM-SHA384:ECDHE-ECDSA-CHACHA20-POLY1305:ECDHE-RSA-CHACHA20-POLY1305:"
     "DHE-RSA-AES128-GCM-SHA256:DHE-RSA-AES256-GCM-SHA384:DHE-RSA-CHACHA20-POLY1305";
+constexpr unsigned kWorkersPerCore = 4;
 // Headers beyond this are not a client of ours.
 constexpr std::uint32_t kHeaderLimit = 8 * 1024;
 
@@ -147,8 +148,9 @@ public:
         , m_acceptor(m_control)
         , m_signals(m_control, SIGTERM, SIGINT)
     {
-        // A handler blocks its worker while the store commits: keep a second one even on one core.
-        const unsigned workers = std::max(2u, std::thread::hardware_concurrency());
+        // A handler blocks its worker while its count waits for the store's next group commit:
+        // more workers than cores keep the other connections moving and let groups grow.
+        const unsigned workers = kWorkersPerCore * std::max(1u, std::thread::hardware_concurrency());
         for (unsigned i = 0; i < workers; ++i) {
             m_workers.push_back(std::make_unique<asio::io_context>(1));
             m_workGuards.push_back(asio::make_work_guard(*m_workers.back()));
