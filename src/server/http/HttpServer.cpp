@@ -16,6 +16,8 @@
 #include <stdexcept>
 #include <thread>
 
+#include <unistd.h>
+
 namespace plumcrest::server::http {
 
 namespace asio = boost::asio;
@@ -79,18 +81,21 @@ std::string logTimestamp()
     return text;
 }
 
+// One line per request, written with a single write(2) so lines from many threads never
+// interleave and no lock is held across the system call.
 class AccessLog {
 public:
     void write(std::string_view function, int status, std::chrono::steady_clock::duration latency)
     {
         const double ms = std::chrono::duration<double, std::milli>(latency).count();
-        std::lock_guard lock(m_mutex);
-        std::fprintf(stderr, "%s %.*s %d %.3fms\n", logTimestamp().c_str(), static_cast<int>(function.size()),
-                     function.data(), status, ms);
+        char line[256];
+        const int length = std::snprintf(line, sizeof line, "%s %.*s %d %.3fms\n", logTimestamp().c_str(),
+                                         static_cast<int>(function.size()), function.data(), status, ms);
+        if (length > 0) {
+            [[maybe_unused]] const auto written =
+                ::write(STDERR_FILENO, line, std::min(static_cast<std::size_t>(length), sizeof line - 1));
+        }
     }
-
-private:
-    std::mutex m_mutex;
 };
 
 // Bytes already taken off the socket: TLS records read ahead into OpenSSL's input, or decrypted
