@@ -9,7 +9,7 @@ namespace json = boost::json;
 namespace {
 
 // Nesting deeper than any message needs is refused before it costs stack or memory.
-constexpr std::size_t kMaxDepth = 16;
+constexpr std::size_t kMaxDepth = 8;
 
 json::object parseObject(std::string_view body)
 {

@@ -4,6 +4,7 @@
 #include "protocol/JsonCodec.h"
 #include "server/ReferenceDay.h"
 
+#include <algorithm>
 #include <ctime>
 #include <exception>
 
@@ -19,6 +20,14 @@ std::string utcTimestamp(std::chrono::system_clock::time_point when)
     char text[32];
     std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &parts);
     return text;
+}
+
+// The text is valid UTF-8 by now (the JSON reader checks it): every byte that is not a
+// continuation byte starts one character.
+std::size_t characterCount(std::string_view text)
+{
+    return static_cast<std::size_t>(
+        std::count_if(text.begin(), text.end(), [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; }));
 }
 
 ServiceResponse invalid(std::string_view why)
@@ -39,11 +48,11 @@ ServiceResponse ServiceResponse::text(int status, std::string line)
 
 BackendService::BackendService(std::shared_ptr<Store> store, InstallKeys keys, Extractor extractor,
                                ServiceOptions options)
-    : store_(std::move(store))
-    , keys_(std::move(keys))
-    , extractor_(std::move(extractor))
-    , options_(std::move(options))
-    , perKey_(options_.ratePerKey, options_.steadyNow)
+    : m_store(std::move(store))
+    , m_keys(std::move(keys))
+    , m_extractor(std::move(extractor))
+    , m_options(std::move(options))
+    , m_perKey(m_options.ratePerKey, m_options.steadyNow)
 {
 }
 
@@ -59,13 +68,20 @@ ServiceResponse BackendService::handle(std::string_view function, std::string_vi
         return ServiceResponse::text(404, std::string(answers::kUnknownFunction));
     } catch (const JsonDecodeError& error) {
         return invalid(error.what());
+    } catch (const StoreUnavailable& error) {
+        if (m_options.reportFault) {
+            m_options.reportFault(error.what());
+        }
+        auto response = ServiceResponse::text(503, std::string(answers::kStoreUnavailable));
+        response.headers.emplace_back("Retry-After", "1");
+        return response;
     } catch (const std::exception& error) {
-        if (options_.reportFault) {
-            options_.reportFault(error.what());
+        if (m_options.reportFault) {
+            m_options.reportFault(error.what());
         }
     } catch (...) {
-        if (options_.reportFault) {
-            options_.reportFault("unknown exception");
+        if (m_options.reportFault) {
+            m_options.reportFault("unknown exception");
         }
     }
     return ServiceResponse::text(500, std::string(answers::kInternal));
@@ -74,9 +90,9 @@ ServiceResponse BackendService::handle(std::string_view function, std::string_vi
 ServiceResponse BackendService::registerInstall(std::string_view body)
 {
     const auto request = decodeJson<InstallRequest>(body);
-    const std::string key = keys_.issue();
-    store_->recordInstall(InstallRecord{InstallKeys::hashOf(key), request.browser, request.extensionVersion,
-                                        utcTimestamp(options_.now())});
+    const std::string key = m_keys.issue();
+    m_store->recordInstall(InstallRecord{InstallKeys::hashOf(key), request.browser, request.extensionVersion,
+                                        utcTimestamp(m_options.now())});
     return ServiceResponse{200, encodeJson(InstallResponse{key}), "application/json", {}};
 }
 
@@ -90,14 +106,14 @@ ServiceResponse BackendService::convertText(std::string_view body)
     if (!isKnownTimeZone(request.referenceTimezone)) {
         return invalid("\"referenceTimezone\" must be a known time-zone identifier such as Europe/Berlin.");
     }
-    if (request.text.size() > options_.maxTextBytes) {
+    if (request.text.size() > m_options.maxTextCharacters && characterCount(request.text) > m_options.maxTextCharacters) {
         return ServiceResponse::text(413, std::string(answers::kTextTooLong));
     }
-    if (!keys_.verify(request.anonymizedKey)) {
+    if (!m_keys.verify(request.anonymizedKey)) {
         return ServiceResponse::text(401, std::string(answers::kUnregistered));
     }
     const std::string keyHash = InstallKeys::hashOf(request.anonymizedKey);
-    if (const auto wait = perKey_.acquire(keyHash)) {
+    if (const auto wait = m_perKey.acquire(keyHash)) {
         auto response = ServiceResponse::text(429, std::string(answers::kRateLimited));
         response.headers.emplace_back("Retry-After", std::to_string(*wait));
         return response;
@@ -108,8 +124,8 @@ ServiceResponse BackendService::convertText(std::string_view body)
         answer.error = std::string(answers::kEmptyText);
         return ServiceResponse{200, encodeJson(answer), "application/json", {}};
     }
-    auto extracted = extractor_(request.text, request.referenceDate, request.referenceTimezone);
-    const auto counts = store_->recordConversion(keyHash, request.referenceDate, isoWeekOf(*day));
+    auto extracted = m_extractor(request.text, request.referenceDate, request.referenceTimezone);
+    const auto counts = m_store->recordConversion(keyHash, request.referenceDate, isoWeekOf(*day));
     if (!counts) {
         return ServiceResponse::text(401, std::string(answers::kUnregistered));
     }

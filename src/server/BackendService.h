@@ -39,12 +39,16 @@ inline constexpr std::string_view kNotJson =
     "The request must be JSON (Content-Type: application/json). Update the app, then try again.";
 inline constexpr std::string_view kBodyTooLarge =
     "The request is too large for this server. Select a shorter text and press the shortcut again.";
+inline constexpr std::string_view kHeadersTooLarge =
+    "The request headers are too large for this server. Update the app, then try again.";
 inline constexpr std::string_view kTextTooLong =
     "The selected text is too long to convert. Select a shorter passage and press the shortcut again.";
 inline constexpr std::string_view kRateLimited =
     "Too many requests in a short time. Wait a minute, then press the shortcut again.";
 inline constexpr std::string_view kInternal =
     "The server could not complete the request. Try again in a moment.";
+inline constexpr std::string_view kStoreUnavailable =
+    "The server is busy for a moment. Press the shortcut again in a few seconds.";
 inline constexpr std::string_view kEmptyText =
     "There is no text to convert. Highlight the text of an event, then press the shortcut again.";
 }  // namespace answers
@@ -53,13 +57,13 @@ using Extractor = std::function<extraction::ExtractionResult(std::string_view te
                                                              std::string_view referenceZone)>;
 
 struct ServiceOptions {
-    // The longest text, in UTF-8 bytes, that a conversion accepts.
-    std::size_t maxTextBytes = 32 * 1024;
+    // The longest text, in Unicode characters, that a conversion accepts.
+    std::size_t maxTextCharacters = 16384;
     // Conversions per key and minute; 0 turns the limit off.
     int ratePerKey = 0;
     std::function<std::chrono::system_clock::time_point()> now = std::chrono::system_clock::now;
     std::function<RateLimiter::Clock::time_point()> steadyNow = RateLimiter::Clock::now;
-    // Told why an answer was 500, for the operator; never given user text or keys.
+    // Told why an answer was 500 or 503, for the operator; never given user text or keys.
     std::function<void(std::string_view)> reportFault;
 };
 
@@ -78,11 +82,11 @@ private:
     ServiceResponse registerInstall(std::string_view body);
     ServiceResponse convertText(std::string_view body);
 
-    std::shared_ptr<Store> store_;
-    InstallKeys keys_;
-    Extractor extractor_;
-    ServiceOptions options_;
-    RateLimiter perKey_;
+    std::shared_ptr<Store> m_store;
+    InstallKeys m_keys;
+    Extractor m_extractor;
+    ServiceOptions m_options;
+    RateLimiter m_perKey;
 };
 
 }  // namespace plumcrest::server

@@ -2,7 +2,8 @@
 
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
-#include <openssl/hmac.h>
+#include <openssl/params.h>
+#include <openssl/core_names.h>
 #include <openssl/sha.h>
 
 #include <sys/random.h>
@@ -52,19 +53,31 @@ std::string toHex(std::string_view bytes)
 }
 
 InstallKeys::InstallKeys(std::string secret)
-    : secret_(std::move(secret))
+    : m_secret(std::move(secret))
 {
-    if (secret_.empty()) {
+    if (m_secret.empty()) {
         throw std::invalid_argument("The key-signing secret is empty.");
+    }
+    EVP_MAC* hmac = EVP_MAC_fetch(nullptr, "HMAC", nullptr);
+    m_keyed.reset(hmac ? EVP_MAC_CTX_new(hmac) : nullptr, &EVP_MAC_CTX_free);
+    EVP_MAC_free(hmac);
+    char digest[] = "SHA256";
+    const OSSL_PARAM parameters[] = {OSSL_PARAM_construct_utf8_string(OSSL_MAC_PARAM_DIGEST, digest, 0),
+                                     OSSL_PARAM_construct_end()};
+    if (!m_keyed || !EVP_MAC_init(m_keyed.get(), reinterpret_cast<const unsigned char*>(m_secret.data()),
+                                  m_secret.size(), parameters)) {
+        throw std::runtime_error("HMAC-SHA256 is not available");
     }
 }
 
 std::string InstallKeys::tagOf(std::string_view randomHex) const
 {
+    const std::unique_ptr<EVP_MAC_CTX, decltype(&EVP_MAC_CTX_free)> context(EVP_MAC_CTX_dup(m_keyed.get()),
+                                                                            &EVP_MAC_CTX_free);
     unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int length = 0;
-    if (!HMAC(EVP_sha256(), secret_.data(), static_cast<int>(secret_.size()),
-              reinterpret_cast<const unsigned char*>(randomHex.data()), randomHex.size(), digest, &length)) {
+    std::size_t length = 0;
+    if (!context || !EVP_MAC_update(context.get(), reinterpret_cast<const unsigned char*>(randomHex.data()), randomHex.size()) ||
+        !EVP_MAC_final(context.get(), digest, &length, sizeof digest)) {
         throw std::runtime_error("HMAC-SHA256 failed");
     }
     return toHex(std::string_view(reinterpret_cast<const char*>(digest), kTagBytes));

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
+
+struct evp_mac_ctx_st;
 
 namespace plumcrest::server {
 
@@ -20,7 +23,9 @@ public:
 private:
     std::string tagOf(std::string_view randomHex) const;
 
-    std::string secret_;
+    std::string m_secret;
+    // HMAC keyed with the secret once; each tag works on a copy of it.
+    std::shared_ptr<evp_mac_ctx_st> m_keyed;
 };
 
 // Fills `size` bytes from the operating system's random source; throws std::system_error.

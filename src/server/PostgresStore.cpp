@@ -28,7 +28,14 @@ Result run(pg_conn* connection, std::string_view sql, const std::vector<std::str
                   &PQclear);
     const auto status = result ? PQresultStatus(result.get()) : PGRES_FATAL_ERROR;
     if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
-        throw StoreError("PostgreSQL statement failed: " + std::string(PQerrorMessage(connection)));
+        const std::string why = "PostgreSQL statement failed: " + std::string(PQerrorMessage(connection));
+        const char* state = result ? PQresultErrorField(result.get(), PG_DIAG_SQLSTATE) : nullptr;
+        // Class 08 is a lost connection, 57P0x a server shutting down or starting up.
+        const std::string_view code = state ? state : "";
+        if (PQstatus(connection) != CONNECTION_OK || code.starts_with("08") || code.starts_with("57P0")) {
+            throw StoreUnavailable(why);
+        }
+        throw StoreError(why);
     }
     return result;
 }
@@ -44,14 +51,14 @@ std::int64_t integerAt(const Result& result, int row, int column)
 class Transaction {
 public:
     explicit Transaction(pg_conn* connection)
-        : connection_(connection)
+        : m_connection(connection)
     {
-        run(connection_, "BEGIN");
+        run(m_connection, "BEGIN");
     }
     ~Transaction()
     {
-        if (!done_) {
-            PQclear(PQexec(connection_, "ROLLBACK"));
+        if (!m_done) {
+            PQclear(PQexec(m_connection, "ROLLBACK"));
         }
     }
     Transaction(const Transaction&) = delete;
@@ -59,13 +66,13 @@ public:
 
     void commit()
     {
-        run(connection_, "COMMIT");
-        done_ = true;
+        run(m_connection, "COMMIT");
+        m_done = true;
     }
 
 private:
-    pg_conn* connection_;
-    bool done_ = false;
+    pg_conn* m_connection;
+    bool m_done = false;
 };
 
 pg_conn* connect(const std::string& connectionString)
@@ -117,7 +124,7 @@ void ensureConnected(pg_conn* connection)
     }
     PQreset(connection);
     if (PQstatus(connection) != CONNECTION_OK) {
-        throw StoreError("PostgreSQL connection lost: " + std::string(PQerrorMessage(connection)));
+        throw StoreUnavailable("PostgreSQL connection lost: " + std::string(PQerrorMessage(connection)));
     }
 }
 
@@ -126,61 +133,69 @@ void ensureConnected(pg_conn* connection)
 class PostgresStore::Lease {
 public:
     explicit Lease(PostgresStore& store)
-        : store_(store)
-        , connection_(store.acquire())
+        : m_store(store)
+        , m_connection(store.acquire())
     {
-        ensureConnected(connection_);
+        // The destructor does not run when the constructor throws: give the connection back here,
+        // or a database outage would drain the pool for good.
+        try {
+            ensureConnected(m_connection);
+        } catch (...) {
+            store.release(m_connection);
+            throw;
+        }
     }
-    ~Lease() { store_.release(connection_); }
+    ~Lease() { m_store.release(m_connection); }
     Lease(const Lease&) = delete;
     Lease& operator=(const Lease&) = delete;
-    pg_conn* get() const { return connection_; }
+    pg_conn* get() const { return m_connection; }
 
 private:
-    PostgresStore& store_;
-    pg_conn* connection_;
+    PostgresStore& m_store;
+    pg_conn* m_connection;
 };
 
 PostgresStore::PostgresStore(std::string connectionString, int connections)
-    : connectionString_(std::move(connectionString))
+    : m_connectionString(std::move(connectionString))
+    , m_group([this](const std::vector<GroupCommit::Write*>& group) { commitGroup(group); })
 {
     try {
         for (int i = 0; i < std::max(connections, 1); ++i) {
-            all_.push_back(connect(connectionString_));
+            m_all.push_back(connect(m_connectionString));
         }
-        migrate(all_.front());
+        migrate(m_all.front());
     } catch (...) {
-        for (auto* connection : all_) {
+        for (auto* connection : m_all) {
             PQfinish(connection);
         }
         throw;
     }
-    idle_ = all_;
+    m_idle = m_all;
 }
 
 PostgresStore::~PostgresStore()
 {
-    for (auto* connection : all_) {
+    for (auto* connection : m_all) {
         PQfinish(connection);
     }
 }
 
 pg_conn* PostgresStore::acquire()
 {
-    std::unique_lock lock(mutex_);
-    available_.wait(lock, [this] { return !idle_.empty(); });
-    pg_conn* connection = idle_.back();
-    idle_.pop_back();
+    std::unique_lock lock(m_mutex);
+    m_available.wait(lock, [this] { return !m_idle.empty(); });
+    pg_conn* connection = m_idle.back();
+    m_idle.pop_back();
     return connection;
 }
 
 void PostgresStore::release(pg_conn* connection)
 {
     {
-        std::lock_guard lock(mutex_);
-        idle_.push_back(connection);
+        std::lock_guard lock(m_mutex);
+        m_idle.push_back(connection);
     }
-    available_.notify_one();
+    m_available.notify_one();
 }
 
 void PostgresStore::recordInstall(const InstallRecord& install)
@@ -193,28 +208,45 @@ void PostgresStore::recordInstall(const InstallRecord& install)
 std::optional<ConversionCounts> PostgresStore::recordConversion(const std::string& keyHash, const std::string& day,
                                                                 const std::string& week)
 {
+    GroupCommit::Write write;
+    write.keyHash = &keyHash;
+    write.day = &day;
+    write.week = &week;
+    m_group.run(write);
+    return write.counts;
+}
+
+void PostgresStore::commitGroup(const std::vector<GroupCommit::Write*>& group)
+{
     Lease lease(*this);
     pg_conn* connection = lease.get();
     Transaction transaction(connection);
-    const auto total = run(connection,
-                           "UPDATE installs SET total_conversions = total_conversions + 1 WHERE key_hash = $1"
-                           " RETURNING total_conversions",
-                           {keyHash});
-    if (PQntuples(total.get()) == 0) {
-        return std::nullopt;
-    }
-    const auto daily = run(connection,
-                           "INSERT INTO daily_conversions (key_hash, day, conversions) VALUES ($1, $2, 1)"
-                           " ON CONFLICT (key_hash, day) DO UPDATE SET conversions = daily_conversions.conversions + 1"
-                           " RETURNING conversions",
-                           {keyHash, day});
-    const auto weekly = run(connection,
-                            "INSERT INTO weekly_conversions (key_hash, week, conversions) VALUES ($1, $2, 1)"
-                            " ON CONFLICT (key_hash, week) DO UPDATE SET conversions = weekly_conversions.conversions + 1"
-                            " RETURNING conversions",
-                            {keyHash, week});
+    GroupCommit::countConversions(group, [connection](const std::string& keyHash, const std::string& day,
+                                                      const std::string& week,
+                                                      std::int64_t n) -> std::optional<ConversionCounts> {
+        const std::string added = std::to_string(n);
+        const auto total = run(connection,
+                               "UPDATE installs SET total_conversions = total_conversions + $2::bigint WHERE key_hash = $1"
+                               " RETURNING total_conversions",
+                               {keyHash, added});
+        if (PQntuples(total.get()) == 0) {
+            return std::nullopt;
+        }
+        const auto daily = run(connection,
+                               "INSERT INTO daily_conversions (key_hash, day, conversions) VALUES ($1, $2, $3::bigint)"
+                               " ON CONFLICT (key_hash, day) DO UPDATE"
+                               " SET conversions = daily_conversions.conversions + excluded.conversions"
+                               " RETURNING conversions",
+                               {keyHash, day, added});
+        const auto weekly = run(connection,
+                                "INSERT INTO weekly_conversions (key_hash, week, conversions) VALUES ($1, $2, $3::bigint)"
+                                " ON CONFLICT (key_hash, week) DO UPDATE"
+                                " SET conversions = weekly_conversions.conversions + excluded.conversions"
+                                " RETURNING conversions",
+                                {keyHash, week, added});
+        return ConversionCounts{integerAt(daily, 0, 0), integerAt(weekly, 0, 0), integerAt(total, 0, 0)};
+    });
     transaction.commit();
-    return ConversionCounts{integerAt(daily, 0, 0), integerAt(weekly, 0, 0), integerAt(total, 0, 0)};
 }
 
 std::optional<ConversionCounts> PostgresStore::counts(const std::string& keyHash, const std::string& day,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "server/GroupCommit.h"
 #include "server/Store.h"
 
 #include <condition_variable>
@@ -31,12 +32,15 @@ private:
     class Lease;
     pg_conn* acquire();
     void release(pg_conn* connection);
+    void commitGroup(const std::vector<GroupCommit::Write*>& group);
 
-    std::string connectionString_;
-    std::mutex mutex_;
-    std::condition_variable available_;
-    std::vector<pg_conn*> idle_;
-    std::vector<pg_conn*> all_;
+    std::string m_connectionString;
+    std::mutex m_mutex;
+    std::condition_variable m_available;
+    std::vector<pg_conn*> m_idle;
+    std::vector<pg_conn*> m_all;
+    // Conversions are counted in groups, one transaction and one WAL flush for many.
+    GroupCommit m_group;
 };
 
 }  // namespace plumcrest::server

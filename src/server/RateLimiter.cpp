@@ -13,24 +13,24 @@ constexpr std::size_t kPruneThreshold = 100000;
 }  // namespace
 
 RateLimiter::RateLimiter(int perMinute, std::function<Clock::time_point()> now)
-    : perMinute_(perMinute)
-    , now_(std::move(now))
+    : m_perMinute(perMinute)
+    , m_now(std::move(now))
 {
 }
 
 std::optional<int> RateLimiter::acquire(const std::string& caller)
 {
-    if (perMinute_ <= 0) {
+    if (m_perMinute <= 0) {
         return std::nullopt;
     }
-    const double capacity = perMinute_;
+    const double capacity = m_perMinute;
     const double perSecond = capacity / 60.0;
-    const auto now = now_();
-    std::lock_guard lock(mutex_);
-    if (buckets_.size() >= kPruneThreshold) {
+    const auto now = m_now();
+    std::lock_guard lock(m_mutex);
+    if (m_buckets.size() >= kPruneThreshold) {
         forgetFullBuckets(now);
     }
-    auto [it, inserted] = buckets_.try_emplace(caller, Bucket{capacity, now});
+    auto [it, inserted] = m_buckets.try_emplace(caller, Bucket{capacity, now});
     Bucket& bucket = it->second;
     if (!inserted) {
         const double elapsed = std::chrono::duration<double>(now - bucket.updated).count();
@@ -46,9 +46,9 @@ std::optional<int> RateLimiter::acquire(const std::string& caller)
 
 void RateLimiter::forgetFullBuckets(Clock::time_point now)
 {
-    const double capacity = perMinute_;
+    const double capacity = m_perMinute;
     const double perSecond = capacity / 60.0;
-    std::erase_if(buckets_, [&](const auto& entry) {
+    std::erase_if(m_buckets, [&](const auto& entry) {
         const double elapsed = std::chrono::duration<double>(now - entry.second.updated).count();
         return entry.second.tokens + elapsed * perSecond >= capacity;
     });

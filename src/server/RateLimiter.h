@@ -28,10 +28,10 @@ private:
 
     void forgetFullBuckets(Clock::time_point now);
 
-    int perMinute_;
-    std::function<Clock::time_point()> now_;
-    std::mutex mutex_;
-    std::unordered_map<std::string, Bucket> buckets_;
+    int m_perMinute;
+    std::function<Clock::time_point()> m_now;
+    std::mutex m_mutex;
+    std::unordered_map<std::string, Bucket> m_buckets;
 };
 
 }  // namespace plumcrest::server

@@ -4,18 +4,26 @@
 
 #include <sqlite3.h>
 
+#include <exception>
 #include <string_view>
+#include <utility>
 
 namespace plumcrest::server {
 
 namespace {
 
-// Long enough for any queue of writers on one machine; a lock held longer than this is a fault.
-constexpr int kBusyTimeoutMs = 10000;
+// Writers of this process never wait on each other (they are grouped); this only covers another
+// process holding the write lock. Well under the request deadline, so the client is told 503.
+constexpr int kBusyTimeoutMs = 2000;
 
 [[noreturn]] void fail(sqlite3* db, std::string_view what)
 {
-    throw StoreError("SQLite " + std::string(what) + ": " + (db ? sqlite3_errmsg(db) : "out of memory"));
+    const std::string why = "SQLite " + std::string(what) + ": " + (db ? sqlite3_errmsg(db) : "out of memory");
+    const int code = db ? sqlite3_errcode(db) & 0xFF : SQLITE_NOMEM;
+    if (code == SQLITE_BUSY || code == SQLITE_LOCKED) {
+        throw StoreUnavailable(why);
+    }
+    throw StoreError(why);
 }
 
 void exec(sqlite3* db, std::string_view sql)
@@ -25,23 +33,50 @@ void exec(sqlite3* db, std::string_view sql)
     }
 }
 
+}  // namespace
+
+namespace sqlite {
+
 class Statement {
 public:
     Statement(sqlite3* db, std::string_view sql)
-        : db_(db)
+        : m_db(db)
     {
-        if (sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &stmt_, nullptr) != SQLITE_OK) {
+        if (sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &m_stmt, nullptr) != SQLITE_OK) {
             fail(db, "prepare");
         }
     }
-    ~Statement() { sqlite3_finalize(stmt_); }
+    // Uses a statement prepared once and kept: reset for its next use instead of finalized.
+    Statement(sqlite3* db, sqlite3_stmt* kept)
+        : m_db(db)
+        , m_stmt(kept)
+        , m_kept(true)
+    {
+    }
+    ~Statement()
+    {
+        if (m_kept) {
+            sqlite3_reset(m_stmt);
+            sqlite3_clear_bindings(m_stmt);
+        } else {
+            sqlite3_finalize(m_stmt);
+        }
+    }
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
 
     Statement& bind(int index, const std::string& value)
     {
-        if (sqlite3_bind_text(stmt_, index, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT) != SQLITE_OK) {
-            fail(db_, "bind");
+        if (sqlite3_bind_text(m_stmt, index, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT) != SQLITE_OK) {
+            fail(m_db, "bind");
+        }
+        return *this;
+    }
+
+    Statement& bind(int index, std::int64_t value)
+    {
+        if (sqlite3_bind_int64(m_stmt, index, value) != SQLITE_OK) {
+            fail(m_db, "bind");
         }
         return *this;
     }
@@ -49,36 +84,43 @@ public:
     // True when a row is ready, false when the statement has finished.
     bool step()
     {
-        const int rc = sqlite3_step(stmt_);
+        const int rc = sqlite3_step(m_stmt);
         if (rc == SQLITE_ROW) {
             return true;
         }
         if (rc == SQLITE_DONE) {
             return false;
         }
-        fail(db_, "step");
+        fail(m_db, "step");
     }
 
-    std::int64_t integer(int column) const { return sqlite3_column_int64(stmt_, column); }
-    bool isNull(int column) const { return sqlite3_column_type(stmt_, column) == SQLITE_NULL; }
+    std::int64_t integer(int column) const { return sqlite3_column_int64(m_stmt, column); }
+    bool isNull(int column) const { return sqlite3_column_type(m_stmt, column) == SQLITE_NULL; }
 
 private:
-    sqlite3* db_;
-    sqlite3_stmt* stmt_ = nullptr;
+    sqlite3* m_db;
+    sqlite3_stmt* m_stmt = nullptr;
+    bool m_kept = false;
 };
+
+}  // namespace sqlite
+
+namespace {
+
+using sqlite::Statement;
 
 // Rolls back unless committed, so an exception never leaves a transaction open on a pooled handle.
 class Transaction {
 public:
     explicit Transaction(sqlite3* db)
-        : db_(db)
+        : m_db(db)
     {
-        exec(db_, "BEGIN IMMEDIATE");
+        exec(m_db, "BEGIN IMMEDIATE");
     }
     ~Transaction()
     {
-        if (!done_) {
-            sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        if (!m_done) {
+            sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
         }
     }
     Transaction(const Transaction&) = delete;
@@ -86,13 +128,13 @@ public:
 
     void commit()
     {
-        exec(db_, "COMMIT");
-        done_ = true;
+        exec(m_db, "COMMIT");
+        m_done = true;
     }
 
 private:
-    sqlite3* db_;
-    bool done_ = false;
+    sqlite3* m_db;
+    bool m_done = false;
 };
 
 sqlite3* open(const std::filesystem::path& file)
@@ -163,89 +205,133 @@ std::optional<ConversionCounts> readCounts(sqlite3* db, const std::string& keyHa
 class SqliteStore::Lease {
 public:
     explicit Lease(SqliteStore& store)
-        : store_(store)
-        , db_(store.acquire())
+        : m_store(store)
+        , m_db(store.acquire())
     {
     }
-    ~Lease() { store_.release(db_); }
+    ~Lease() { m_store.release(m_db); }
     Lease(const Lease&) = delete;
     Lease& operator=(const Lease&) = delete;
-    sqlite3* get() const { return db_; }
+    sqlite3* get() const { return m_db; }
 
 private:
-    SqliteStore& store_;
-    sqlite3* db_;
+    SqliteStore& m_store;
+    sqlite3* m_db;
 };
 
 SqliteStore::SqliteStore(const std::filesystem::path& file, int connections)
+    : m_group([this](const std::vector<GroupCommit::Write*>& group) { commitGroup(group); })
 {
     if (file.has_parent_path()) {
         std::filesystem::create_directories(file.parent_path());
     }
     try {
         for (int i = 0; i < std::max(connections, 1); ++i) {
-            all_.push_back(open(file));
+            m_all.push_back(open(file));
             if (i == 0) {
-                migrate(all_.front());
+                migrate(m_all.front());
             }
         }
+        m_idle = m_all;
+        m_writer = open(file);
+        m_all.push_back(m_writer);
     } catch (...) {
-        for (auto* db : all_) {
+        for (auto* db : m_all) {
             sqlite3_close(db);
         }
         throw;
     }
-    idle_ = all_;
 }
 
 SqliteStore::~SqliteStore()
 {
-    for (auto* db : all_) {
+    for (const auto& [sql, statement] : m_writerStatements) {
+        sqlite3_finalize(statement);
+    }
+    for (auto* db : m_all) {
         sqlite3_close(db);
     }
 }
 
+sqlite::Statement SqliteStore::writerStatement(std::string_view sql)
+{
+    auto found = m_writerStatements.find(sql);
+    if (found == m_writerStatements.end()) {
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v3(m_writer, sql.data(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT, &statement,
+                               nullptr) != SQLITE_OK) {
+            fail(m_writer, "prepare");
+        }
+        found = m_writerStatements.emplace(sql, statement).first;
+    }
+    return Statement(m_writer, found->second);
+}
+
+void SqliteStore::runOnWriter(std::string_view sql)
+{
+    writerStatement(sql).step();
+}
+
 sqlite3* SqliteStore::acquire()
 {
-    std::unique_lock lock(mutex_);
-    available_.wait(lock, [this] { return !idle_.empty(); });
-    sqlite3* db = idle_.back();
-    idle_.pop_back();
+    std::unique_lock lock(m_mutex);
+    m_available.wait(lock, [this] { return !m_idle.empty(); });
+    sqlite3* db = m_idle.back();
+    m_idle.pop_back();
     return db;
 }
 
 void SqliteStore::release(sqlite3* db)
 {
     {
-        std::lock_guard lock(mutex_);
-        idle_.push_back(db);
+        std::lock_guard lock(m_mutex);
+        m_idle.push_back(db);
     }
-    available_.notify_one();
+    m_available.notify_one();
 }
 
-void SqliteStore::recordInstall(const InstallRecord& install)
+void SqliteStore::commitGroup(const std::vector<GroupCommit::Write*>& group)
 {
-    Lease lease(*this);
-    Transaction transaction(lease.get());
-    Statement insert(lease.get(),
-                     "INSERT INTO installs (key_hash, browser, version, created_at) VALUES (?1, ?2, ?3, ?4)");
-    insert.bind(1, install.keyHash).bind(2, install.browser).bind(3, install.version).bind(4, install.createdAt);
-    insert.step();
-    transaction.commit();
+    runOnWriter("BEGIN IMMEDIATE");
+    try {
+        for (auto* write : group) {
+            if (!write->install) {
+                continue;
+            }
+            // A savepoint per install: one that fails is undone alone and the others still commit.
+            runOnWriter("SAVEPOINT install");
+            try {
+                auto insert = writerStatement(
+                    "INSERT INTO installs (key_hash, browser, version, created_at) VALUES (?1, ?2, ?3, ?4)");
+                insert.bind(1, write->install->keyHash).bind(2, write->install->browser);
+                insert.bind(3, write->install->version).bind(4, write->install->createdAt);
+                insert.step();
+                runOnWriter("RELEASE install");
+            } catch (...) {
+                write->error = std::current_exception();
+                runOnWriter("ROLLBACK TO install");
+                runOnWriter("RELEASE install");
+            }
+        }
+        GroupCommit::countConversions(group, [this](const std::string& keyHash, const std::string& day,
+                                                    const std::string& week, std::int64_t n) {
+            return addConversions(keyHash, day, week, n);
+        });
+        runOnWriter("COMMIT");
+    } catch (...) {
+        sqlite3_exec(m_writer, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
 }
 
-std::optional<ConversionCounts> SqliteStore::recordConversion(const std::string& keyHash, const std::string& day,
-                                                              const std::string& week)
+std::optional<ConversionCounts> SqliteStore::addConversions(const std::string& keyHash, const std::string& day,
+                                                            const std::string& week, std::int64_t n)
 {
-    Lease lease(*this);
-    sqlite3* db = lease.get();
-    Transaction transaction(db);
     ConversionCounts counts;
     {
-        Statement total(db,
-                        "UPDATE installs SET total_conversions = total_conversions + 1 WHERE key_hash = ?1"
-                        " RETURNING total_conversions");
-        if (!total.bind(1, keyHash).step()) {
+        auto total = writerStatement("UPDATE installs SET total_conversions = total_conversions + ?2 WHERE key_hash = ?1"
+                                     " RETURNING total_conversions");
+        if (!total.bind(1, keyHash).bind(2, n).step()) {
             return std::nullopt;
         }
         counts.total = total.integer(0);
@@ -253,27 +339,42 @@ std::optional<ConversionCounts> SqliteStore::recordConversion(const std::string&
         }
     }
     {
-        Statement daily(db,
-                        "INSERT INTO daily_conversions (key_hash, day, conversions) VALUES (?1, ?2, 1)"
-                        " ON CONFLICT (key_hash, day) DO UPDATE SET conversions = conversions + 1"
-                        " RETURNING conversions");
-        daily.bind(1, keyHash).bind(2, day).step();
+        auto daily = writerStatement("INSERT INTO daily_conversions (key_hash, day, conversions) VALUES (?1, ?2, ?3)"
+                                     " ON CONFLICT (key_hash, day) DO UPDATE SET conversions = conversions + excluded.conversions"
+                                     " RETURNING conversions");
+        daily.bind(1, keyHash).bind(2, day).bind(3, n).step();
         counts.day = daily.integer(0);
         while (daily.step()) {
         }
     }
     {
-        Statement weekly(db,
-                         "INSERT INTO weekly_conversions (key_hash, week, conversions) VALUES (?1, ?2, 1)"
-                         " ON CONFLICT (key_hash, week) DO UPDATE SET conversions = conversions + 1"
-                         " RETURNING conversions");
-        weekly.bind(1, keyHash).bind(2, week).step();
+        auto weekly = writerStatement("INSERT INTO weekly_conversions (key_hash, week, conversions) VALUES (?1, ?2, ?3)"
+                                      " ON CONFLICT (key_hash, week) DO UPDATE SET conversions = conversions + excluded.conversions"
+                                      " RETURNING conversions");
+        weekly.bind(1, keyHash).bind(2, week).bind(3, n).step();
         counts.week = weekly.integer(0);
         while (weekly.step()) {
         }
     }
-    transaction.commit();
     return counts;
+}
+
+void SqliteStore::recordInstall(const InstallRecord& install)
+{
+    GroupCommit::Write write;
+    write.install = &install;
+    m_group.run(write);
+}
+
+std::optional<ConversionCounts> SqliteStore::recordConversion(const std::string& keyHash, const std::string& day,
+                                                              const std::string& week)
+{
+    GroupCommit::Write write;
+    write.keyHash = &keyHash;
+    write.day = &day;
+    write.week = &week;
+    m_group.run(write);
+    return write.counts;
 }
 
 std::optional<ConversionCounts> SqliteStore::counts(const std::string& keyHash, const std::string& day,

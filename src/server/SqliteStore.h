@@ -1,18 +1,30 @@
 #pragma once
 
+#include "server/GroupCommit.h"
 #include "server/Store.h"
 
 #include <condition_variable>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <mutex>
+#include <string>
+#include <string_view>
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace plumcrest::server {
 
+namespace sqlite {
+class Statement;
+}
+
 // SQLite in WAL mode with a busy timeout; writes take the write lock up front (BEGIN IMMEDIATE)
-// so concurrent writers queue instead of failing. Opening creates the file and migrates it.
+// so concurrent writers queue instead of failing. Writes go through a GroupCommit on one writer
+// connection with statements prepared once. A write lock that another process holds past the busy
+// timeout is reported as StoreUnavailable. Opening creates the file and migrates it.
 class SqliteStore final : public Store {
 public:
     explicit SqliteStore(const std::filesystem::path& file, int connections = 4);
@@ -31,11 +43,20 @@ private:
     class Lease;
     sqlite3* acquire();
     void release(sqlite3* db);
+    void commitGroup(const std::vector<GroupCommit::Write*>& group);
+    std::optional<ConversionCounts> addConversions(const std::string& keyHash, const std::string& day,
+                                                   const std::string& week, std::int64_t n);
+    // Only the caller committing a group uses the writer connection and its kept statements.
+    sqlite::Statement writerStatement(std::string_view sql);
+    void runOnWriter(std::string_view sql);
 
-    std::mutex mutex_;
-    std::condition_variable available_;
-    std::vector<sqlite3*> idle_;
-    std::vector<sqlite3*> all_;
+    std::mutex m_mutex;
+    std::condition_variable m_available;
+    std::vector<sqlite3*> m_idle;
+    std::vector<sqlite3*> m_all;
+    sqlite3* m_writer = nullptr;
+    std::map<std::string, sqlite3_stmt*, std::less<>> m_writerStatements;
+    GroupCommit m_group;
 };
 
 }  // namespace plumcrest::server

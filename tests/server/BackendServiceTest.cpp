@@ -163,7 +163,7 @@ TEST_F(BackendServiceTest, AnEmptyTextIsAnUnsuccessfulAnswerThatCountsNothing)
 TEST_F(BackendServiceTest, RefusesInvalidDatesZonesAndTooLongTexts)
 {
     ServiceOptions options;
-    options.maxTextBytes = 10;
+    options.maxTextCharacters = 10;
     service(options);
     const auto key = registerInstall();
     const struct {

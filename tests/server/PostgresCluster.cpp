@@ -73,19 +73,36 @@ PostgresCluster::PostgresCluster()
     const std::string dir = m_dir.path().string();
     run(bin + "/initdb -D " + dir + "/data -A trust -U plumcrest");
     m_port = freeLoopbackPort();
-    run(bin + "/pg_ctl -D " + dir + "/data -o \"-p " + std::to_string(m_port) + " -k " + dir +
-        " -c listen_addresses=127.0.0.1 -c fsync=off\" -l " + dir + "/log -w start");
-    m_started = true;
+    start();
 }
 
 PostgresCluster::~PostgresCluster()
 {
     if (m_started) {
         try {
-            run(findBinDir() + "/pg_ctl -D " + m_dir.path().string() + "/data -m fast -w stop");
+            stop();
         } catch (const std::exception&) {
         }
     }
+}
+
+std::string PostgresCluster::pgCtl() const
+{
+    return findBinDir() + "/pg_ctl -D " + m_dir.path().string() + "/data";
+}
+
+void PostgresCluster::start()
+{
+    const std::string dir = m_dir.path().string();
+    run(pgCtl() + " -o \"-p " + std::to_string(m_port) + " -k " + dir +
+        " -c listen_addresses=127.0.0.1 -c fsync=off\" -l " + dir + "/log -w start");
+    m_started = true;
+}
+
+void PostgresCluster::stop()
+{
+    run(pgCtl() + " -m fast -w stop");
+    m_started = false;
 }
 
 std::string PostgresCluster::connectionString() const

@@ -18,8 +18,14 @@ public:
 
     std::string connectionString() const;
 
+    // Stops the server (fast shutdown: sessions are ended) and starts it again on the same port
+    // and data, as an operator's restart would.
+    void stop();
+    void start();
+
 private:
     std::string run(const std::string& command) const;
+    std::string pgCtl() const;
 
     TempDir m_dir;
     int m_port = 0;

@@ -21,6 +21,7 @@ public:
     ServerProcess& operator=(const ServerProcess&) = delete;
 
     int port() const { return m_port; }
+    pid_t pid() const { return m_pid; }
 
     // Sends SIGTERM and waits; returns the exit status, or minus the signal that ended the process.
     int terminate();

@@ -16,6 +16,8 @@
 #include <stdexcept>
 #include <thread>
 
+#include <unistd.h>
+
 namespace plumcrest::server::http {
 
 namespace asio = boost::asio;
@@ -35,6 +37,7 @@ constexpr const char* kTls12Ciphers =
     "ECDHE-ECDSA-AES128-GCM-SHA256:ECDHE-RSA-AES128-GCM-SHA256:ECDHE-ECDSA-AES256-GCM-SHA384:"
     "ECDHE-RSA-AES256-GCM-SHA384:ECDHE-ECDSA-CHACHA20-POLY1305:ECDHE-RSA-CHACHA20-POLY1305:"
     "DHE-RSA-AES128-GCM-SHA256:DHE-RSA-AES256-GCM-SHA384:DHE-RSA-CHACHA20-POLY1305";
+constexpr unsigned kWorkersPerCore = 4;
 // Headers beyond this are not a client of ours.
 constexpr std::uint32_t kHeaderLimit = 8 * 1024;
 
@@ -78,18 +81,21 @@ std::string logTimestamp()
     return text;
 }
 
+// One line per request, written with a single write(2) so lines from many threads never
+// interleave and no lock is held across the system call.
 class AccessLog {
 public:
     void write(std::string_view function, int status, std::chrono::steady_clock::duration latency)
     {
         const double ms = std::chrono::duration<double, std::milli>(latency).count();
-        std::lock_guard lock(mutex_);
-        std::fprintf(stderr, "%s %.*s %d %.3fms\n", logTimestamp().c_str(), static_cast<int>(function.size()),
-                     function.data(), status, ms);
+        char line[256];
+        const int length = std::snprintf(line, sizeof line, "%s %.*s %d %.3fms\n", logTimestamp().c_str(),
+                                         static_cast<int>(function.size()), function.data(), status, ms);
+        if (length > 0) {
+            [[maybe_unused]] const auto written =
+                ::write(STDERR_FILENO, line, std::min(static_cast<std::size_t>(length), sizeof line - 1));
+        }
     }
-
-private:
-    std::mutex mutex_;
 };
 
 // Bytes already taken off the socket: TLS records read ahead into OpenSSL's input, or decrypted
@@ -140,29 +146,36 @@ struct StreamConnection final : Connection {
 class HttpServer::Impl {
 public:
     Impl(ServerConfig config, BackendService& service)
-        : config_(std::move(config))
-        , service_(service)
-        , perAddress_(config_.ratePerAddress)
-        , control_(asio::make_strand(ioc_))
-        , acceptor_(control_)
-        , signals_(control_, SIGTERM, SIGINT)
+        : m_config(std::move(config))
+        , m_service(service)
+        , m_perAddress(m_config.ratePerAddress)
+        , m_control(asio::make_strand(m_ioc))
+        , m_acceptor(m_control)
+        , m_signals(m_control, SIGTERM, SIGINT)
     {
-        if (config_.tls()) {
-            tls_.emplace(ssl::context::tls_server);
-            tls_->set_options(ssl::context::default_workarounds | ssl::context::no_sslv2 | ssl::context::no_sslv3 |
+        // A handler blocks its worker while its count waits for the store's next group commit:
+        // more workers than cores keep the other connections moving and let groups grow.
+        const unsigned workers = kWorkersPerCore * std::max(1u, std::thread::hardware_concurrency());
+        for (unsigned i = 0; i < workers; ++i) {
+            m_workers.push_back(std::make_unique<asio::io_context>(1));
+            m_workGuards.push_back(asio::make_work_guard(*m_workers.back()));
+        }
+        if (m_config.tls()) {
+            m_tls.emplace(ssl::context::tls_server);
+            m_tls->set_options(ssl::context::default_workarounds | ssl::context::no_sslv2 | ssl::context::no_sslv3 |
                               ssl::context::no_tlsv1 | ssl::context::no_tlsv1_1 | ssl::context::single_dh_use);
-            SSL_CTX_set_min_proto_version(tls_->native_handle(), TLS1_2_VERSION);
-            if (SSL_CTX_set_cipher_list(tls_->native_handle(), kTls12Ciphers) != 1) {
+            SSL_CTX_set_min_proto_version(m_tls->native_handle(), TLS1_2_VERSION);
+            if (SSL_CTX_set_cipher_list(m_tls->native_handle(), kTls12Ciphers) != 1) {
                 throw std::runtime_error("the TLS cipher list is not supported by this OpenSSL");
             }
             boost::system::error_code ec;
-            tls_->use_certificate_chain_file(config_.tlsCertificate, ec);
+            m_tls->use_certificate_chain_file(m_config.tlsCertificate, ec);
             if (ec) {
-                throw std::runtime_error("cannot load the TLS certificate " + config_.tlsCertificate + ": " + ec.message());
+                throw std::runtime_error("cannot load the TLS certificate " + m_config.tlsCertificate + ": " + ec.message());
             }
-            tls_->use_private_key_file(config_.tlsKey, ssl::context::pem, ec);
+            m_tls->use_private_key_file(m_config.tlsKey, ssl::context::pem, ec);
             if (ec) {
-                throw std::runtime_error("cannot load the TLS key " + config_.tlsKey + ": " + ec.message());
+                throw std::runtime_error("cannot load the TLS key " + m_config.tlsKey + ": " + ec.message());
             }
         }
     }
@@ -170,41 +183,40 @@ public:
     unsigned short bind()
     {
         boost::system::error_code ec;
-        tcp::resolver resolver(ioc_);
-        const auto results = resolver.resolve(config_.host, std::to_string(config_.port),
+        tcp::resolver resolver(m_ioc);
+        const auto results = resolver.resolve(m_config.host, std::to_string(m_config.port),
                                               tcp::resolver::passive | tcp::resolver::numeric_service, ec);
         if (ec || results.empty()) {
-            throw std::runtime_error("cannot resolve " + config_.host + ": " + ec.message());
+            throw std::runtime_error("cannot resolve " + m_config.host + ": " + ec.message());
         }
         const tcp::endpoint endpoint = *results.begin();
-        if (!config_.tls() && !endpoint.address().is_loopback()) {
+        if (!m_config.tls() && !endpoint.address().is_loopback()) {
             throw std::runtime_error("plain HTTP is only served on a loopback address; give --tls-cert and --tls-key");
         }
-        acceptor_.open(endpoint.protocol());
-        acceptor_.set_option(asio::socket_base::reuse_address(true));
-        acceptor_.bind(endpoint, ec);
+        m_acceptor.open(endpoint.protocol());
+        m_acceptor.set_option(asio::socket_base::reuse_address(true));
+        m_acceptor.bind(endpoint, ec);
         if (ec) {
-            throw std::runtime_error("cannot listen on " + config_.host + ":" + std::to_string(config_.port) + ": " +
+            throw std::runtime_error("cannot listen on " + m_config.host + ":" + std::to_string(m_config.port) + ": " +
                                      ec.message());
         }
-        acceptor_.listen(asio::socket_base::max_listen_connections);
-        return acceptor_.local_endpoint().port();
+        m_acceptor.listen(asio::socket_base::max_listen_connections);
+        return m_acceptor.local_endpoint().port();
     }
 
     void run()
     {
-        signals_.async_wait([this](const boost::system::error_code& ec, int) {
+        m_signals.async_wait([this](const boost::system::error_code& ec, int) {
             if (!ec) {
                 drain();
             }
         });
-        asio::co_spawn(control_, accept(), asio::detached);
-        const unsigned threads = std::max(2u, std::thread::hardware_concurrency());
+        asio::co_spawn(m_control, accept(), asio::detached);
         std::vector<std::thread> pool;
-        for (unsigned i = 1; i < threads; ++i) {
-            pool.emplace_back([this] { ioc_.run(); });
+        for (auto& worker : m_workers) {
+            pool.emplace_back([&context = *worker] { context.run(); });
         }
-        ioc_.run();
+        m_ioc.run();
         for (auto& thread : pool) {
             thread.join();
         }
@@ -213,59 +225,66 @@ public:
 private:
     void drain()
     {
-        draining_ = true;
+        m_draining = true;
         boost::system::error_code ignored;
-        acceptor_.close(ignored);
+        m_acceptor.close(ignored);
         {
-            std::lock_guard lock(connectionsMutex_);
-            for (const auto& weak : connections_) {
+            std::lock_guard lock(m_connectionsMutex);
+            for (const auto& weak : m_connections) {
                 if (const auto connection = weak.lock()) {
                     connection->closeIfIdle();
                 }
             }
         }
         // Requests in flight get one more timeout period; then the process stops regardless.
-        auto deadline = std::make_shared<asio::steady_timer>(ioc_, std::chrono::seconds(config_.timeoutSeconds));
+        auto deadline = std::make_shared<asio::steady_timer>(m_ioc, std::chrono::seconds(m_config.timeoutSeconds));
         deadline->async_wait([this, deadline](const boost::system::error_code& ec) {
             if (!ec) {
-                ioc_.stop();
+                m_ioc.stop();
+                for (auto& worker : m_workers) {
+                    worker->stop();
+                }
             }
         });
+        // From now on a worker stops as soon as its last connection has ended.
+        for (auto& guard : m_workGuards) {
+            guard.reset();
+        }
         {
-            std::lock_guard lock(connectionsMutex_);
-            drainTimer_ = deadline;
+            std::lock_guard lock(m_connectionsMutex);
+            m_drainTimer = deadline;
         }
         finishDrainIfDone();
     }
 
     void finishDrainIfDone()
     {
-        if (!draining_) {
+        if (!m_draining) {
             return;
         }
-        std::lock_guard lock(connectionsMutex_);
-        if (live_ == 0 && drainTimer_) {
-            asio::post(ioc_, [timer = drainTimer_] { timer->cancel(); });
+        std::lock_guard lock(m_connectionsMutex);
+        if (m_live == 0 && m_drainTimer) {
+            asio::post(m_ioc, [timer = m_drainTimer] { timer->cancel(); });
         }
     }
 
     asio::awaitable<void> accept()
     {
-        for (;;) {
-            auto [ec, socket] = co_await acceptor_.async_accept(asio::make_strand(ioc_), asio::as_tuple(asio::use_awaitable));
+        for (std::size_t next = 0;; next = (next + 1) % m_workers.size()) {
+            auto [ec, socket] = co_await m_acceptor.async_accept(*m_workers[next], asio::as_tuple(asio::use_awaitable));
             if (ec) {
-                if (!acceptor_.is_open()) {
+                if (!m_acceptor.is_open()) {
                     co_return;
                 }
                 continue;
             }
-            if (live_.load() >= config_.maxConnections) {
+            if (m_live.load() >= m_config.maxConnections) {
                 boost::system::error_code ignored;
                 socket.close(ignored);
                 continue;
             }
-            if (tls_) {
-                spawn(std::make_shared<StreamConnection<beast::ssl_stream<beast::tcp_stream>>>(std::move(socket), *tls_));
+            if (m_tls) {
+                spawn(std::make_shared<StreamConnection<beast::ssl_stream<beast::tcp_stream>>>(std::move(socket), *m_tls));
             } else {
                 spawn(std::make_shared<StreamConnection<beast::tcp_stream>>(std::move(socket)));
             }
@@ -277,10 +296,10 @@ private:
     {
         connection->keepAlive = connection;
         {
-            std::lock_guard lock(connectionsMutex_);
-            ++live_;
-            connections_.remove_if([](const auto& weak) { return weak.expired(); });
-            connections_.push_back(connection);
+            std::lock_guard lock(m_connectionsMutex);
+            ++m_live;
+            m_connections.remove_if([](const auto& weak) { return weak.expired(); });
+            m_connections.push_back(connection);
         }
         auto executor = connection->stream.get_executor();
         asio::co_spawn(executor, serve(connection), [this, connection](const std::exception_ptr&) {
@@ -297,8 +316,8 @@ private:
         }
         connection.counted = false;
         {
-            std::lock_guard lock(connectionsMutex_);
-            --live_;
+            std::lock_guard lock(m_connectionsMutex);
+            --m_live;
         }
         finishDrainIfDone();
     }
@@ -307,7 +326,7 @@ private:
     asio::awaitable<void> handshake(StreamConnection<Stream>& connection)
     {
         if constexpr (!std::is_same_v<Stream, beast::tcp_stream>) {
-            beast::get_lowest_layer(connection.stream).expires_after(std::chrono::seconds(config_.timeoutSeconds));
+            beast::get_lowest_layer(connection.stream).expires_after(std::chrono::seconds(m_config.timeoutSeconds));
             auto [ec] = co_await connection.stream.async_handshake(ssl::stream_base::server,
                                                                    asio::as_tuple(asio::use_awaitable));
             if (ec) {
@@ -321,7 +340,7 @@ private:
     asio::awaitable<void> serve(std::shared_ptr<StreamConnection<Stream>> connection)
     {
         auto& stream = connection->stream;
-        const auto timeout = std::chrono::seconds(config_.timeoutSeconds);
+        const auto timeout = std::chrono::seconds(m_config.timeoutSeconds);
         boost::system::error_code endpointError;
         const auto peer = beast::get_lowest_layer(stream).socket().remote_endpoint(endpointError);
         const std::string address = endpointError ? std::string("unknown") : peer.address().to_string();
@@ -335,7 +354,7 @@ private:
             // A connection counts as idle, and is closed by a drain, only until the first byte of
             // its next request arrives; a request begun is answered.
             if (buffer.size() == 0 && !hasBufferedInput(stream)) {
-                if (draining_) {
+                if (m_draining) {
                     break;
                 }
                 connection->busy = false;
@@ -356,7 +375,7 @@ private:
             }
             connection->busy = true;
             bhttp::request_parser<bhttp::string_body> parser;
-            parser.body_limit(config_.maxBody);
+            parser.body_limit(m_config.maxBody);
             parser.header_limit(kHeaderLimit);
             beast::get_lowest_layer(stream).expires_after(timeout);
             auto [readError, bytes] = co_await bhttp::async_read(stream, buffer, parser, asio::as_tuple(asio::use_awaitable));
@@ -367,15 +386,21 @@ private:
                 break;
             }
             if (readError) {
-                const bool tooLarge = readError == bhttp::error::body_limit;
-                Response response{tooLarge ? bhttp::status::payload_too_large : bhttp::status::bad_request, 11};
+                Response response{bhttp::status::bad_request, 11};
+                response.body() = std::string(kBadHttp);
+                if (readError == bhttp::error::body_limit) {
+                    response.result(bhttp::status::payload_too_large);
+                    response.body() = std::string(answers::kBodyTooLarge);
+                } else if (readError == bhttp::error::header_limit) {
+                    response.result(bhttp::status::request_header_fields_too_large);
+                    response.body() = std::string(answers::kHeadersTooLarge);
+                }
                 response.set(bhttp::field::content_type, "text/plain; charset=utf-8");
-                response.body() = tooLarge ? std::string(answers::kBodyTooLarge) : std::string(kBadHttp);
                 response.keep_alive(false);
                 response.prepare_payload();
                 auto [writeError, written] = co_await bhttp::async_write(stream, response, asio::as_tuple(asio::use_awaitable));
                 const auto target = parser.is_header_done() ? parser.get().target() : beast::string_view();
-                log_.write(routeName(std::string_view(target.data(), target.size())), response.result_int(),
+                m_log.write(routeName(std::string_view(target.data(), target.size())), response.result_int(),
                            std::chrono::steady_clock::now() - started);
                 if (!writeError) {
                     co_await discardRest(stream);
@@ -385,10 +410,10 @@ private:
             Request request = parser.release();
             std::string function;
             Response response = answer(request, address, function);
-            response.keep_alive(request.keep_alive() && !draining_);
+            response.keep_alive(request.keep_alive() && !m_draining);
             response.prepare_payload();
             auto [writeError, written] = co_await bhttp::async_write(stream, response, asio::as_tuple(asio::use_awaitable));
-            log_.write(function, response.result_int(), std::chrono::steady_clock::now() - started);
+            m_log.write(function, response.result_int(), std::chrono::steady_clock::now() - started);
             if (writeError || !response.keep_alive()) {
                 break;
             }
@@ -408,7 +433,7 @@ private:
     template <class Stream>
     asio::awaitable<void> discardRest(Stream& stream)
     {
-        beast::get_lowest_layer(stream).expires_after(std::chrono::seconds(config_.timeoutSeconds));
+        beast::get_lowest_layer(stream).expires_after(std::chrono::seconds(m_config.timeoutSeconds));
         std::vector<char> scratch(64 * 1024);
         for (;;) {
             auto [ec, n] = co_await stream.async_read_some(asio::buffer(scratch), asio::as_tuple(asio::use_awaitable));
@@ -442,7 +467,7 @@ private:
         if (function == "unknown") {
             return textResponse(request.version(), 404, answers::kUnknownFunction);
         }
-        if (const auto wait = perAddress_.acquire(address)) {
+        if (const auto wait = m_perAddress.acquire(address)) {
             auto response = textResponse(request.version(), 429, answers::kRateLimited);
             response.set(bhttp::field::retry_after, std::to_string(*wait));
             return response;
@@ -456,7 +481,7 @@ private:
         if (!isJsonContentType(std::string_view(contentType.data(), contentType.size()))) {
             return textResponse(request.version(), 415, answers::kNotJson);
         }
-        const ServiceResponse result = service_.handle(function, request.body());
+        const ServiceResponse result = m_service.handle(function, request.body());
         Response response{static_cast<bhttp::status>(result.status), request.version()};
         response.set(bhttp::field::content_type, result.contentType);
         for (const auto& [header, value] : result.headers) {
@@ -466,25 +491,29 @@ private:
         return response;
     }
 
-    ServerConfig config_;
-    BackendService& service_;
-    RateLimiter perAddress_;
-    AccessLog log_;
-    asio::io_context ioc_;
-    std::optional<ssl::context> tls_;
+    ServerConfig m_config;
+    BackendService& m_service;
+    RateLimiter m_perAddress;
+    AccessLog m_log;
+    // Accepting, signals and the drain run on m_ioc; each connection lives on one worker context
+    // with a thread of its own, so its steps never hand over between threads.
+    asio::io_context m_ioc{1};
+    std::vector<std::unique_ptr<asio::io_context>> m_workers;
+    std::vector<asio::executor_work_guard<asio::io_context::executor_type>> m_workGuards;
+    std::optional<ssl::context> m_tls;
     // The acceptor, the signal set and the drain run on this one strand.
-    asio::strand<asio::io_context::executor_type> control_;
-    tcp::acceptor acceptor_;
-    asio::signal_set signals_;
-    std::atomic<bool> draining_{false};
-    std::atomic<int> live_{0};
-    std::mutex connectionsMutex_;
-    std::list<std::weak_ptr<Connection>> connections_;
-    std::shared_ptr<asio::steady_timer> drainTimer_;
+    asio::strand<asio::io_context::executor_type> m_control;
+    tcp::acceptor m_acceptor;
+    asio::signal_set m_signals;
+    std::atomic<bool> m_draining{false};
+    std::atomic<int> m_live{0};
+    std::mutex m_connectionsMutex;
+    std::list<std::weak_ptr<Connection>> m_connections;
+    std::shared_ptr<asio::steady_timer> m_drainTimer;
 };
 
 HttpServer::HttpServer(ServerConfig config, BackendService& service)
-    : impl_(std::make_unique<Impl>(std::move(config), service))
+    : m_impl(std::make_unique<Impl>(std::move(config), service))
 {
 }
 
@@ -492,12 +521,12 @@ HttpServer::~HttpServer() = default;
 
 unsigned short HttpServer::bind()
 {
-    return impl_->bind();
+    return m_impl->bind();
 }
 
 void HttpServer::run()
 {
-    impl_->run();
+    m_impl->run();
 }
 
 }  // namespace plumcrest::server::http
