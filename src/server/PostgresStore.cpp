@@ -170,7 +170,9 @@ PostgresStore::PostgresStore(std::string connectionString, int connections)
         }
         throw;
     }
-    m_idle = m_all;
+    for (auto* idle : m_all) {
+        m_pool.release(idle);
+    }
 }
 
 PostgresStore::~PostgresStore()
@@ -182,20 +184,12 @@ PostgresStore::~PostgresStore()
 
 pg_conn* PostgresStore::acquire()
 {
-    std::unique_lock lock(m_mutex);
-    m_available.wait(lock, [this] { return !m_idle.empty(); });
-    pg_conn* connection = m_idle.back();
-    m_idle.pop_back();
-    return connection;
+    return m_pool.acquire();
 }
 
 void PostgresStore::release(pg_conn* connection)
 {
-    {
-        std::lock_guard lock(m_mutex);
-        m_idle.push_back(connection);
-    }
-    m_available.notify_one();
+    m_pool.release(connection);
 }
 
 void PostgresStore::recordInstall(const InstallRecord& install)

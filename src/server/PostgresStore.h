@@ -1,10 +1,9 @@
 #pragma once
 
 #include "server/GroupCommit.h"
+#include "server/HandlePool.h"
 #include "server/Store.h"
 
-#include <condition_variable>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -35,9 +34,7 @@ private:
     void commitGroup(const std::vector<GroupCommit::Write*>& group);
 
     std::string m_connectionString;
-    std::mutex m_mutex;
-    std::condition_variable m_available;
-    std::vector<pg_conn*> m_idle;
+    HandlePool<pg_conn> m_pool;
     std::vector<pg_conn*> m_all;
     // Conversions are counted in groups, one transaction and one WAL flush for many.
     GroupCommit m_group;

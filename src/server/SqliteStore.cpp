@@ -232,7 +232,9 @@ SqliteStore::SqliteStore(const std::filesystem::path& file, int connections)
                 migrate(m_all.front());
             }
         }
-        m_idle = m_all;
+        for (auto* idle : m_all) {
+        m_pool.release(idle);
+    }
         m_writer = open(file);
         m_all.push_back(m_writer);
     } catch (...) {
@@ -274,20 +276,12 @@ void SqliteStore::runOnWriter(std::string_view sql)
 
 sqlite3* SqliteStore::acquire()
 {
-    std::unique_lock lock(m_mutex);
-    m_available.wait(lock, [this] { return !m_idle.empty(); });
-    sqlite3* db = m_idle.back();
-    m_idle.pop_back();
-    return db;
+    return m_pool.acquire();
 }
 
 void SqliteStore::release(sqlite3* db)
 {
-    {
-        std::lock_guard lock(m_mutex);
-        m_idle.push_back(db);
-    }
-    m_available.notify_one();
+    m_pool.release(db);
 }
 
 void SqliteStore::commitGroup(const std::vector<GroupCommit::Write*>& group)

@@ -1,13 +1,12 @@
 #pragma once
 
 #include "server/GroupCommit.h"
+#include "server/HandlePool.h"
 #include "server/Store.h"
 
-#include <condition_variable>
 #include <filesystem>
 #include <functional>
 #include <map>
-#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,9 +49,7 @@ private:
     sqlite::Statement writerStatement(std::string_view sql);
     void runOnWriter(std::string_view sql);
 
-    std::mutex m_mutex;
-    std::condition_variable m_available;
-    std::vector<sqlite3*> m_idle;
+    HandlePool<sqlite3> m_pool;
     std::vector<sqlite3*> m_all;
     sqlite3* m_writer = nullptr;
     std::map<std::string, sqlite3_stmt*, std::less<>> m_writerStatements;
