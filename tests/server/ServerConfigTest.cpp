@@ -116,7 +116,8 @@ TEST(ServerConfig, HelpDocumentsEveryFlagAndVariable)
          {"--listen", "--tls-cert", "--tls-key", "--store", "--secret-file", "--rate-per-key", "--rate-per-address",
           "--max-body", "--max-connections", "--timeout", "--help", "--version", "PLUMCREST_LISTEN", "PLUMCREST_TLS_CERT",
           "PLUMCREST_TLS_KEY", "PLUMCREST_STORE", "PLUMCREST_SECRET_FILE", "PLUMCREST_RATE_PER_KEY",
-          "PLUMCREST_RATE_PER_ADDRESS", "PLUMCREST_MAX_BODY", "PLUMCREST_MAX_CONNECTIONS", "PLUMCREST_TIMEOUT"}) {
+          "PLUMCREST_RATE_PER_ADDRESS", "PLUMCREST_MAX_BODY", "PLUMCREST_MAX_CONNECTIONS", "PLUMCREST_TIMEOUT",
+          "Exit status:"}) {
         EXPECT_NE(help.find(name), std::string::npos) << name;
     }
 }

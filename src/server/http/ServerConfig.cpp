@@ -204,6 +204,11 @@ variable; an option given on the command line wins over the environment, which w
 
 SIGTERM or SIGINT stops accepting, lets requests in flight finish, and exits with status 0.
 One access-log line per request goes to standard error: time, function, status, latency.
+
+Exit status:
+  0  stopped cleanly, or after --help or --version
+  1  the store, the secret, the certificate or the listening address cannot be used
+  2  an invalid option or value
 )";
 }
 
