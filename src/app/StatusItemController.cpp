@@ -116,12 +116,13 @@ void StatusItemController::handleStatusItemClick(QSystemTrayIcon::ActivationReas
     case QSystemTrayIcon::Context:
         showContextMenu();
         break;
+    // Qt reports a quick second left click as a double click only; it still toggles the panel.
     case QSystemTrayIcon::Trigger:
+    case QSystemTrayIcon::DoubleClick:
         if (m_panelController) {
             m_panelController->toggleFromStatusItem(itemFrame());
         }
         break;
-    case QSystemTrayIcon::DoubleClick:
     case QSystemTrayIcon::MiddleClick:
     case QSystemTrayIcon::Unknown:
         break;

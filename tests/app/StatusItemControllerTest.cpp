@@ -79,6 +79,11 @@ TEST_F(StatusItemControllerTest, LeftClicksToggleThePanel)
     EXPECT_TRUE(panel->isVisible());
     controller->handleStatusItemClick(QSystemTrayIcon::Trigger);
     EXPECT_FALSE(panel->isVisible());
+
+    // A quick second click reaches us as a double click only.
+    controller->handleStatusItemClick(QSystemTrayIcon::Trigger);
+    controller->handleStatusItemClick(QSystemTrayIcon::DoubleClick);
+    EXPECT_FALSE(panel->isVisible());
 }
 
 TEST_F(StatusItemControllerTest, ARightClickHidesThePanelAndOpensTheMenu)
