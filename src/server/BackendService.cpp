@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <ctime>
 #include <exception>
+#include <future>
+#include <memory>
 
 namespace plumcrest::server {
 
@@ -56,28 +58,55 @@ BackendService::BackendService(std::shared_ptr<Store> store, InstallKeys keys, E
 {
 }
 
+void BackendService::handle(std::string_view function, std::string_view body, Reply reply)
+{
+    std::optional<ServiceResponse> now;
+    try {
+        now = start(function, body, reply);
+    } catch (...) {
+        now = failure(std::current_exception());
+    }
+    if (now) {
+        reply(std::move(*now));
+    }
+}
+
 ServiceResponse BackendService::handle(std::string_view function, std::string_view body)
 {
+    // Shared with the reply: a store thread may still be inside set_value when the caller returns.
+    auto answer = std::make_shared<std::promise<ServiceResponse>>();
+    auto future = answer->get_future();
+    handle(function, body, [answer](ServiceResponse response) { answer->set_value(std::move(response)); });
+    return future.get();
+}
+
+std::optional<ServiceResponse> BackendService::start(std::string_view function, std::string_view body, Reply& reply)
+{
+    if (function == kInstallFunction) {
+        return registerInstall(body, reply);
+    }
+    if (function == kConversionFunction) {
+        return convertText(body, reply);
+    }
+    return ServiceResponse::text(404, std::string(answers::kUnknownFunction));
+}
+
+ServiceResponse BackendService::failure(const std::exception_ptr& error) const
+{
     try {
-        if (function == kInstallFunction) {
-            return registerInstall(body);
-        }
-        if (function == kConversionFunction) {
-            return convertText(body);
-        }
-        return ServiceResponse::text(404, std::string(answers::kUnknownFunction));
-    } catch (const JsonDecodeError& error) {
-        return invalid(error.what());
-    } catch (const StoreUnavailable& error) {
+        std::rethrow_exception(error);
+    } catch (const JsonDecodeError& decodeError) {
+        return invalid(decodeError.what());
+    } catch (const StoreUnavailable& storeError) {
         if (m_options.reportFault) {
-            m_options.reportFault(error.what());
+            m_options.reportFault(storeError.what());
         }
         auto response = ServiceResponse::text(503, std::string(answers::kStoreUnavailable));
         response.headers.emplace_back("Retry-After", "1");
         return response;
-    } catch (const std::exception& error) {
+    } catch (const std::exception& otherError) {
         if (m_options.reportFault) {
-            m_options.reportFault(error.what());
+            m_options.reportFault(otherError.what());
         }
     } catch (...) {
         if (m_options.reportFault) {
@@ -87,16 +116,19 @@ ServiceResponse BackendService::handle(std::string_view function, std::string_vi
     return ServiceResponse::text(500, std::string(answers::kInternal));
 }
 
-ServiceResponse BackendService::registerInstall(std::string_view body)
+std::optional<ServiceResponse> BackendService::registerInstall(std::string_view body, Reply& reply)
 {
     const auto request = decodeJson<InstallRequest>(body);
-    const std::string key = m_keys.issue();
-    m_store->recordInstall(InstallRecord{InstallKeys::hashOf(key), request.browser, request.extensionVersion,
-                                        utcTimestamp(m_options.now())});
-    return ServiceResponse{200, encodeJson(InstallResponse{key}), "application/json", {}};
+    std::string key = m_keys.issue();
+    InstallRecord install{InstallKeys::hashOf(key), request.browser, request.extensionVersion, utcTimestamp(m_options.now())};
+    m_store->submitInstall(std::move(install), [this, key = std::move(key), reply = std::move(reply)](
+                                                   std::optional<ConversionCounts>, std::exception_ptr error) {
+        reply(error ? failure(error) : ServiceResponse{200, encodeJson(InstallResponse{key}), "application/json", {}});
+    });
+    return std::nullopt;
 }
 
-ServiceResponse BackendService::convertText(std::string_view body)
+std::optional<ServiceResponse> BackendService::convertText(std::string_view body, Reply& reply)
 {
     const auto request = decodeJson<TextConversionRequest>(body);
     const auto day = parseReferenceDate(request.referenceDate);
@@ -112,7 +144,7 @@ ServiceResponse BackendService::convertText(std::string_view body)
     if (!m_keys.verify(request.anonymizedKey)) {
         return ServiceResponse::text(401, std::string(answers::kUnregistered));
     }
-    const std::string keyHash = InstallKeys::hashOf(request.anonymizedKey);
+    std::string keyHash = InstallKeys::hashOf(request.anonymizedKey);
     if (const auto wait = m_perKey.acquire(keyHash)) {
         auto response = ServiceResponse::text(429, std::string(answers::kRateLimited));
         response.headers.emplace_back("Retry-After", std::to_string(*wait));
@@ -125,18 +157,28 @@ ServiceResponse BackendService::convertText(std::string_view body)
         return ServiceResponse{200, encodeJson(answer), "application/json", {}};
     }
     auto extracted = m_extractor(request.text, request.referenceDate, request.referenceTimezone);
-    const auto counts = m_store->recordConversion(keyHash, request.referenceDate, isoWeekOf(*day));
-    if (!counts) {
-        return ServiceResponse::text(401, std::string(answers::kUnregistered));
-    }
-    TextConversionResponse answer;
-    answer.success = true;
-    answer.details = std::move(extracted.details);
-    answer.userMessage = std::move(extracted.notice);
-    answer.conversionsToday = counts->day;
-    answer.conversionsThisWeek = counts->week;
-    answer.totalConversions = counts->total;
-    return ServiceResponse{200, encodeJson(answer), "application/json", {}};
+    m_store->submitConversion(
+        std::move(keyHash), request.referenceDate, isoWeekOf(*day),
+        [this, extracted = std::move(extracted), reply = std::move(reply)](std::optional<ConversionCounts> counts,
+                                                                           std::exception_ptr error) mutable {
+            if (error) {
+                reply(failure(error));
+                return;
+            }
+            if (!counts) {
+                reply(ServiceResponse::text(401, std::string(answers::kUnregistered)));
+                return;
+            }
+            TextConversionResponse answer;
+            answer.success = true;
+            answer.details = std::move(extracted.details);
+            answer.userMessage = std::move(extracted.notice);
+            answer.conversionsToday = counts->day;
+            answer.conversionsThisWeek = counts->week;
+            answer.totalConversions = counts->total;
+            reply(ServiceResponse{200, encodeJson(answer), "application/json", {}});
+        });
+    return std::nullopt;
 }
 
 }  // namespace plumcrest::server

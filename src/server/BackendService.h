@@ -8,7 +8,9 @@
 #include <chrono>
 #include <cstddef>
 #include <functional>
+#include <exception>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -74,13 +76,25 @@ public:
     static constexpr std::string_view kInstallFunction = "on-install";
     static constexpr std::string_view kConversionFunction = "text-conversion";
 
+    // Called exactly once with the answer; it must not throw.
+    using Reply = std::function<void(ServiceResponse)>;
+
     BackendService(std::shared_ptr<Store> store, InstallKeys keys, Extractor extractor, ServiceOptions options = {});
 
+    // Answers on the calling thread when the request needs no store write, otherwise on a store
+    // thread once the write is committed: no thread waits for the store. Neither view is used
+    // after the call returns.
+    void handle(std::string_view function, std::string_view body, Reply reply);
+
+    // The same, waiting for the answer.
     ServiceResponse handle(std::string_view function, std::string_view body);
 
 private:
-    ServiceResponse registerInstall(std::string_view body);
-    ServiceResponse convertText(std::string_view body);
+    // An answer now, or none when the store answers through `reply` later.
+    std::optional<ServiceResponse> start(std::string_view function, std::string_view body, Reply& reply);
+    std::optional<ServiceResponse> registerInstall(std::string_view body, Reply& reply);
+    std::optional<ServiceResponse> convertText(std::string_view body, Reply& reply);
+    ServiceResponse failure(const std::exception_ptr& error) const;
 
     std::shared_ptr<Store> m_store;
     InstallKeys m_keys;

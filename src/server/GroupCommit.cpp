@@ -8,46 +8,110 @@ namespace plumcrest::server {
 
 GroupCommit::GroupCommit(Commit commit)
     : m_commit(std::move(commit))
+    , m_thread([this] { commitLoop(); })
 {
 }
 
-void GroupCommit::run(Write& write)
+GroupCommit::~GroupCommit()
 {
-    std::unique_lock lock(m_mutex);
-    m_waiting.push_back(&write);
-    while (!write.done) {
-        if (m_committing) {
-            write.wake.wait(lock);
-            continue;
+    stop();
+}
+
+void GroupCommit::stop()
+{
+    {
+        std::lock_guard lock(m_mutex);
+        m_stopping = true;
+    }
+    m_queued.notify_one();
+    if (m_thread.joinable()) {
+        m_thread.join();
+    }
+}
+
+void GroupCommit::submitInstall(InstallRecord install, Store::Completion done)
+{
+    auto write = std::make_unique<Write>();
+    write->install = std::move(install);
+    write->done = std::move(done);
+    submit(std::move(write));
+}
+
+void GroupCommit::submitConversion(std::string keyHash, std::string day, std::string week, Store::Completion done)
+{
+    auto write = std::make_unique<Write>();
+    write->keyHash = std::move(keyHash);
+    write->day = std::move(day);
+    write->week = std::move(week);
+    write->done = std::move(done);
+    submit(std::move(write));
+}
+
+void GroupCommit::submit(std::unique_ptr<Write> write)
+{
+    bool wasIdle = false;
+    {
+        std::lock_guard lock(m_mutex);
+        wasIdle = m_waiting.empty();
+        m_waiting.push_back(std::move(write));
+    }
+    // A queue that was not empty has had its wake-up already.
+    if (wasIdle) {
+        m_queued.notify_one();
+    }
+}
+
+void GroupCommit::commitLoop()
+{
+    std::vector<std::unique_ptr<Write>> owned;
+    std::vector<Write*> group;
+    for (;;) {
+        {
+            std::unique_lock lock(m_mutex);
+            m_queued.wait(lock, [this] { return m_stopping || !m_waiting.empty(); });
+            if (m_waiting.empty()) {
+                return;
+            }
+            owned.swap(m_waiting);
         }
-        m_committing = true;
-        const auto group = std::exchange(m_waiting, {});
-        lock.unlock();
+        group.clear();
+        for (const auto& write : owned) {
+            group.push_back(write.get());
+        }
         try {
             m_commit(group);
         } catch (...) {
             const auto error = std::current_exception();
-            for (auto* pending : group) {
-                pending->counts.reset();
-                if (!pending->error) {
-                    pending->error = error;
+            for (auto* write : group) {
+                write->counts.reset();
+                if (!write->error) {
+                    write->error = error;
                 }
             }
         }
-        lock.lock();
-        m_committing = false;
-        for (auto* pending : group) {
-            pending->done = true;
-            if (pending != &write) {
-                pending->wake.notify_one();
-            }
+        for (auto* write : group) {
+            write->done(write->counts, write->error);
         }
-        if (!m_waiting.empty()) {
-            m_waiting.front()->wake.notify_one();
-        }
+        owned.clear();
     }
-    if (write.error) {
-        std::rethrow_exception(write.error);
+}
+
+void GroupCommit::insertInstalls(const std::vector<Write*>& group, const std::function<void(std::string_view sql)>& execute,
+                                 const std::function<void(const InstallRecord&)>& insert)
+{
+    for (auto* write : group) {
+        if (!write->install) {
+            continue;
+        }
+        execute("SAVEPOINT install");
+        try {
+            insert(*write->install);
+            execute("RELEASE install");
+        } catch (...) {
+            write->error = std::current_exception();
+            execute("ROLLBACK TO install");
+            execute("RELEASE install");
+        }
     }
 }
 
@@ -56,8 +120,8 @@ void GroupCommit::countConversions(const std::vector<Write*>& group, const AddCo
     using Day = std::tuple<const std::string&, const std::string&, const std::string&>;
     std::map<Day, std::vector<Write*>> byDay;
     for (auto* write : group) {
-        if (write->keyHash) {
-            byDay[Day(*write->keyHash, *write->day, *write->week)].push_back(write);
+        if (!write->install) {
+            byDay[Day(write->keyHash, write->day, write->week)].push_back(write);
         }
     }
     for (const auto& [day, writes] : byDay) {

@@ -6,31 +6,32 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <thread>
 #include <vector>
 
 namespace plumcrest::server {
 
-// Group commit for a store's writes: a caller whose write arrives while another group is
-// committing waits, and the next caller to find no commit running commits everything waiting in
-// one transaction. Each caller returns only once its own write is committed, so an answer never
-// reports a count that could still be lost, and the store commits far fewer times than it counts.
+// Group commit for a store's writes, on a thread of its own: writes are queued as they arrive,
+// and the thread commits everything queued since its last commit in one transaction. A write's
+// completion runs once its group is committed, so an answer never reports a count that could
+// still be lost, the store commits far fewer times than it counts, and no caller waits for it.
 class GroupCommit {
 public:
     struct Write {
         // Either an install to insert, or a conversion of keyHash on day/week to count.
-        const InstallRecord* install = nullptr;
-        const std::string* keyHash = nullptr;
-        const std::string* day = nullptr;
-        const std::string* week = nullptr;
+        std::optional<InstallRecord> install;
+        std::string keyHash;
+        std::string day;
+        std::string week;
 
         std::optional<ConversionCounts> counts;  // after this conversion; none for an unknown install
         std::exception_ptr error;                // this write's own failure
-        bool done = false;
-        // Woken alone when its write is committed or it is first in line to commit the next group.
-        std::condition_variable wake;
+        Store::Completion done;
     };
 
     // Applies every write of the group in one transaction, or throws to fail them all.
@@ -41,19 +42,36 @@ public:
         const std::string& keyHash, const std::string& day, const std::string& week, std::int64_t n)>;
 
     explicit GroupCommit(Commit commit);
+    ~GroupCommit();
 
-    // Returns once `write` is committed; rethrows its failure or its group's.
-    void run(Write& write);
+    // Commits what is still queued, runs its completions, then stops the thread. A store calls
+    // it before it closes the connections that its commit uses.
+    void stop();
+    GroupCommit(const GroupCommit&) = delete;
+    GroupCommit& operator=(const GroupCommit&) = delete;
+
+    void submitInstall(InstallRecord install, Store::Completion done);
+    void submitConversion(std::string keyHash, std::string day, std::string week, Store::Completion done);
+
+    // Inserts the group's installs, each in a savepoint of its own, so a failing one (a key
+    // hash already taken) fails alone and the rest of the group still commits.
+    static void insertInstalls(const std::vector<Write*>& group, const std::function<void(std::string_view sql)>& execute,
+                               const std::function<void(const InstallRecord&)>& insert);
 
     // Counts the group's conversions with one addition per install and day, and gives each
     // conversion the counters it would have seen had they been committed one by one, in order.
     static void countConversions(const std::vector<Write*>& group, const AddConversions& add);
 
 private:
+    void submit(std::unique_ptr<Write> write);
+    void commitLoop();
+
     Commit m_commit;
     std::mutex m_mutex;
-    std::vector<Write*> m_waiting;
-    bool m_committing = false;
+    std::condition_variable m_queued;
+    std::vector<std::unique_ptr<Write>> m_waiting;
+    bool m_stopping = false;
+    std::thread m_thread;
 };
 
 }  // namespace plumcrest::server

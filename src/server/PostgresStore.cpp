@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string_view>
+#include <utility>
 
 namespace plumcrest::server {
 
@@ -177,6 +178,7 @@ PostgresStore::PostgresStore(std::string connectionString, int connections)
 
 PostgresStore::~PostgresStore()
 {
+    m_group.stop();
     for (auto* connection : m_all) {
         PQfinish(connection);
     }
@@ -192,22 +194,14 @@ void PostgresStore::release(pg_conn* connection)
     m_pool.release(connection);
 }
 
-void PostgresStore::recordInstall(const InstallRecord& install)
+void PostgresStore::submitInstall(InstallRecord install, Completion done)
 {
-    Lease lease(*this);
-    run(lease.get(), "INSERT INTO installs (key_hash, browser, version, created_at) VALUES ($1, $2, $3, $4)",
-        {install.keyHash, install.browser, install.version, install.createdAt});
+    m_group.submitInstall(std::move(install), std::move(done));
 }
 
-std::optional<ConversionCounts> PostgresStore::recordConversion(const std::string& keyHash, const std::string& day,
-                                                                const std::string& week)
+void PostgresStore::submitConversion(std::string keyHash, std::string day, std::string week, Completion done)
 {
-    GroupCommit::Write write;
-    write.keyHash = &keyHash;
-    write.day = &day;
-    write.week = &week;
-    m_group.run(write);
-    return write.counts;
+    m_group.submitConversion(std::move(keyHash), std::move(day), std::move(week), std::move(done));
 }
 
 void PostgresStore::commitGroup(const std::vector<GroupCommit::Write*>& group)
@@ -215,6 +209,12 @@ void PostgresStore::commitGroup(const std::vector<GroupCommit::Write*>& group)
     Lease lease(*this);
     pg_conn* connection = lease.get();
     Transaction transaction(connection);
+    GroupCommit::insertInstalls(
+        group, [connection](std::string_view sql) { run(connection, sql); },
+        [connection](const InstallRecord& install) {
+            run(connection, "INSERT INTO installs (key_hash, browser, version, created_at) VALUES ($1, $2, $3, $4)",
+                {install.keyHash, install.browser, install.version, install.createdAt});
+        });
     GroupCommit::countConversions(group, [connection](const std::string& keyHash, const std::string& day,
                                                       const std::string& week,
                                                       std::int64_t n) -> std::optional<ConversionCounts> {

@@ -20,9 +20,8 @@ public:
     PostgresStore(const PostgresStore&) = delete;
     PostgresStore& operator=(const PostgresStore&) = delete;
 
-    void recordInstall(const InstallRecord& install) override;
-    std::optional<ConversionCounts> recordConversion(const std::string& keyHash, const std::string& day,
-                                                     const std::string& week) override;
+    void submitInstall(InstallRecord install, Completion done) override;
+    void submitConversion(std::string keyHash, std::string day, std::string week, Completion done) override;
     std::optional<ConversionCounts> counts(const std::string& keyHash, const std::string& day,
                                            const std::string& week) override;
     int schemaVersion() override;
@@ -36,7 +35,7 @@ private:
     std::string m_connectionString;
     HandlePool<pg_conn> m_pool;
     std::vector<pg_conn*> m_all;
-    // Conversions are counted in groups, one transaction and one WAL flush for many.
+    // Installs and conversions are written in groups, one transaction and one WAL flush for many.
     GroupCommit m_group;
 };
 

@@ -233,8 +233,8 @@ SqliteStore::SqliteStore(const std::filesystem::path& file, int connections)
             }
         }
         for (auto* idle : m_all) {
-        m_pool.release(idle);
-    }
+            m_pool.release(idle);
+        }
         m_writer = open(file);
         m_all.push_back(m_writer);
     } catch (...) {
@@ -247,6 +247,7 @@ SqliteStore::SqliteStore(const std::filesystem::path& file, int connections)
 
 SqliteStore::~SqliteStore()
 {
+    m_group.stop();
     for (const auto& [sql, statement] : m_writerStatements) {
         sqlite3_finalize(statement);
     }
@@ -288,25 +289,14 @@ void SqliteStore::commitGroup(const std::vector<GroupCommit::Write*>& group)
 {
     runOnWriter("BEGIN IMMEDIATE");
     try {
-        for (auto* write : group) {
-            if (!write->install) {
-                continue;
-            }
-            // A savepoint per install: one that fails is undone alone and the others still commit.
-            runOnWriter("SAVEPOINT install");
-            try {
+        GroupCommit::insertInstalls(
+            group, [this](std::string_view sql) { runOnWriter(sql); },
+            [this](const InstallRecord& install) {
                 auto insert = writerStatement(
                     "INSERT INTO installs (key_hash, browser, version, created_at) VALUES (?1, ?2, ?3, ?4)");
-                insert.bind(1, write->install->keyHash).bind(2, write->install->browser);
-                insert.bind(3, write->install->version).bind(4, write->install->createdAt);
+                insert.bind(1, install.keyHash).bind(2, install.browser).bind(3, install.version).bind(4, install.createdAt);
                 insert.step();
-                runOnWriter("RELEASE install");
-            } catch (...) {
-                write->error = std::current_exception();
-                runOnWriter("ROLLBACK TO install");
-                runOnWriter("RELEASE install");
-            }
-        }
+            });
         GroupCommit::countConversions(group, [this](const std::string& keyHash, const std::string& day,
                                                     const std::string& week, std::int64_t n) {
             return addConversions(keyHash, day, week, n);
@@ -353,22 +343,14 @@ std::optional<ConversionCounts> SqliteStore::addConversions(const std::string& k
     return counts;
 }
 
-void SqliteStore::recordInstall(const InstallRecord& install)
+void SqliteStore::submitInstall(InstallRecord install, Completion done)
 {
-    GroupCommit::Write write;
-    write.install = &install;
-    m_group.run(write);
+    m_group.submitInstall(std::move(install), std::move(done));
 }
 
-std::optional<ConversionCounts> SqliteStore::recordConversion(const std::string& keyHash, const std::string& day,
-                                                              const std::string& week)
+void SqliteStore::submitConversion(std::string keyHash, std::string day, std::string week, Completion done)
 {
-    GroupCommit::Write write;
-    write.keyHash = &keyHash;
-    write.day = &day;
-    write.week = &week;
-    m_group.run(write);
-    return write.counts;
+    m_group.submitConversion(std::move(keyHash), std::move(day), std::move(week), std::move(done));
 }
 
 std::optional<ConversionCounts> SqliteStore::counts(const std::string& keyHash, const std::string& day,

@@ -31,9 +31,8 @@ public:
     SqliteStore(const SqliteStore&) = delete;
     SqliteStore& operator=(const SqliteStore&) = delete;
 
-    void recordInstall(const InstallRecord& install) override;
-    std::optional<ConversionCounts> recordConversion(const std::string& keyHash, const std::string& day,
-                                                     const std::string& week) override;
+    void submitInstall(InstallRecord install, Completion done) override;
+    void submitConversion(std::string keyHash, std::string day, std::string week, Completion done) override;
     std::optional<ConversionCounts> counts(const std::string& keyHash, const std::string& day,
                                            const std::string& week) override;
     int schemaVersion() override;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -24,15 +26,24 @@ struct ConversionCounts {
 // threads at once, and several processes may share one store.
 class Store {
 public:
+    // Runs on a thread of the store once the write is committed, or with the reason it failed;
+    // it must not throw. The counters are those after a conversion; none for an install, or
+    // when no install has the conversion's key hash.
+    using Completion = std::function<void(std::optional<ConversionCounts> counts, std::exception_ptr error)>;
+
     virtual ~Store() = default;
 
-    virtual void recordInstall(const InstallRecord& install) = 0;
-
+    // Both return at once; `done` tells the outcome.
+    virtual void submitInstall(InstallRecord install, Completion done) = 0;
     // Counts one conversion of the install on `day` ("yyyy-MM-dd") in ISO week `week`
-    // ("YYYY-Www") and returns the counters after it, all three changed in one transaction.
-    // Returns nothing, and changes nothing, when no install has this key hash.
-    virtual std::optional<ConversionCounts> recordConversion(const std::string& keyHash, const std::string& day,
-                                                             const std::string& week) = 0;
+    // ("YYYY-Www"), all three counters changed in one transaction; changes nothing when no
+    // install has this key hash.
+    virtual void submitConversion(std::string keyHash, std::string day, std::string week, Completion done) = 0;
+
+    // The same, waiting for the outcome and throwing its failure.
+    void recordInstall(const InstallRecord& install);
+    std::optional<ConversionCounts> recordConversion(const std::string& keyHash, const std::string& day,
+                                                     const std::string& week);
 
     // The counters as they stand, for tests and diagnostics; nothing when the install is unknown.
     virtual std::optional<ConversionCounts> counts(const std::string& keyHash, const std::string& day,

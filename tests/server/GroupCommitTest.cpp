@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <future>
+#include <mutex>
 #include <map>
 #include <set>
 #include <stdexcept>
@@ -13,9 +17,9 @@ namespace {
 
 void aim(GroupCommit::Write& write, const std::string& key, const std::string& day, const std::string& week)
 {
-    write.keyHash = &key;
-    write.day = &day;
-    write.week = &week;
+    write.keyHash = key;
+    write.day = day;
+    write.week = week;
 }
 
 TEST(GroupCommit, CountsEachInstallOnceAndGivesEveryConversionItsOwnCounters)
@@ -57,38 +61,103 @@ TEST(GroupCommit, CountsEachInstallOnceAndGivesEveryConversionItsOwnCounters)
     EXPECT_EQ(totals, (std::set<std::int64_t>{11, 12, 13}));
 }
 
+// What a group commit's completions reported, collected from its thread.
+struct Outcomes {
+    std::mutex mutex;
+    std::condition_variable changed;
+    int succeeded = 0;
+    int failed = 0;
+    int failedWithCounts = 0;
+    std::set<std::thread::id> threads;
+
+    Store::Completion completion()
+    {
+        return [this](std::optional<ConversionCounts> counts, std::exception_ptr error) {
+            std::lock_guard lock(mutex);
+            if (error) {
+                ++failed;
+                failedWithCounts += counts ? 1 : 0;
+            } else {
+                ++succeeded;
+            }
+            threads.insert(std::this_thread::get_id());
+            changed.notify_all();
+        };
+    }
+
+    void waitFor(int total)
+    {
+        std::unique_lock lock(mutex);
+        ASSERT_TRUE(changed.wait_for(lock, std::chrono::seconds(30), [&] { return succeeded + failed >= total; }));
+    }
+};
+
 TEST(GroupCommit, AFailedCommitFailsEveryWriteOfItsGroupAndTheNextGroupStillRuns)
 {
+    std::promise<void> release;
+    const auto released = release.get_future().share();
     std::atomic<int> commits = 0;
     GroupCommit group([&](const std::vector<GroupCommit::Write*>& writes) {
         if (commits++ == 0) {
+            // Holds the first group until the test has queued more writes behind it.
+            released.wait();
+            for (auto* write : writes) {
+                write->counts = ConversionCounts{1, 1, 1};
+            }
             throw std::runtime_error("disk full");
         }
         for (auto* write : writes) {
             write->counts = ConversionCounts{1, 1, 1};
         }
     });
-    const std::string key = "k", day = "2026-12-14", week = "2026-W51";
-    GroupCommit::Write failing;
-    aim(failing, key, day, week);
-    EXPECT_THROW(group.run(failing), std::runtime_error);
-    EXPECT_FALSE(failing.counts);
-    std::atomic<int> succeeded = 0;
+    Outcomes outcomes;
+    group.submitConversion("k", "2026-12-14", "2026-W51", outcomes.completion());
+    while (commits == 0) {
+        std::this_thread::yield();
+    }
     {
         std::vector<std::jthread> threads;
         for (int t = 0; t < 8; ++t) {
             threads.emplace_back([&] {
                 for (int i = 0; i < 50; ++i) {
-                    GroupCommit::Write write;
-                    aim(write, key, day, week);
-                    group.run(write);
-                    succeeded += write.counts ? 1 : 0;
+                    group.submitConversion("k", "2026-12-14", "2026-W51", outcomes.completion());
                 }
             });
         }
     }
-    EXPECT_EQ(succeeded, 400);
-    EXPECT_LE(commits, 401);
+    release.set_value();
+    outcomes.waitFor(401);
+    EXPECT_EQ(outcomes.failed, 1);
+    EXPECT_EQ(outcomes.failedWithCounts, 0);
+    EXPECT_EQ(outcomes.succeeded, 400);
+    EXPECT_LT(commits, 401);
+    // Completions run on the commit thread, never on a submitting one.
+    EXPECT_EQ(outcomes.threads.size(), 1u);
+    EXPECT_FALSE(outcomes.threads.contains(std::this_thread::get_id()));
+}
+
+TEST(GroupCommit, StoppingCommitsWhatIsQueuedFirst)
+{
+    std::atomic<int> committed = 0;
+    Outcomes outcomes;
+    {
+        GroupCommit group([&](const std::vector<GroupCommit::Write*>& writes) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            committed += static_cast<int>(writes.size());
+            for (auto* write : writes) {
+                if (!write->install) {
+                    write->counts = ConversionCounts{1, 1, 1};
+                }
+            }
+        });
+        for (int i = 0; i < 100; ++i) {
+            group.submitConversion("k", "2026-12-14", "2026-W51", outcomes.completion());
+        }
+        group.submitInstall(InstallRecord{"h", "macOS App", "1.0.0", "2026-12-18T10:00:00Z"}, outcomes.completion());
+    }
+    EXPECT_EQ(committed, 101);
+    EXPECT_EQ(outcomes.succeeded, 101);
+    EXPECT_EQ(outcomes.failed, 0);
 }
 
 }  // namespace

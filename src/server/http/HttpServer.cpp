@@ -37,7 +37,6 @@ constexpr const char* kTls12Ciphers =
     "ECDHE-ECDSA-AES128-GCM-SHA256:ECDHE-RSA-AES128-GCM-SHA256:ECDHE-ECDSA-AES256-GCM-SHA384:"
     "ECDHE-RSA-AES256-GCM-SHA384:ECDHE-ECDSA-CHACHA20-POLY1305:ECDHE-RSA-CHACHA20-POLY1305:"
     "DHE-RSA-AES128-GCM-SHA256:DHE-RSA-AES256-GCM-SHA384:DHE-RSA-CHACHA20-POLY1305";
-constexpr unsigned kWorkersPerCore = 4;
 // Headers beyond this are not a client of ours.
 constexpr std::uint32_t kHeaderLimit = 8 * 1024;
 
@@ -153,9 +152,8 @@ public:
         , m_acceptor(m_control)
         , m_signals(m_control, SIGTERM, SIGINT)
     {
-        // A handler blocks its worker while its count waits for the store's next group commit:
-        // more workers than cores keep the other connections moving and let groups grow.
-        const unsigned workers = kWorkersPerCore * std::max(1u, std::thread::hardware_concurrency());
+        // No handler waits for the store, so one worker per core keeps every core busy.
+        const unsigned workers = std::max(1u, std::thread::hardware_concurrency());
         for (unsigned i = 0; i < workers; ++i) {
             m_workers.push_back(std::make_unique<asio::io_context>(1));
             m_workGuards.push_back(asio::make_work_guard(*m_workers.back()));
@@ -409,7 +407,7 @@ private:
             }
             Request request = parser.release();
             std::string function;
-            Response response = answer(request, address, function);
+            Response response = co_await answer(request, address, function);
             response.keep_alive(request.keep_alive() && !m_draining);
             response.prepare_payload();
             auto [writeError, written] = co_await bhttp::async_write(stream, response, asio::as_tuple(asio::use_awaitable));
@@ -451,7 +449,24 @@ private:
         return response;
     }
 
-    Response answer(const Request& request, const std::string& address, std::string& function)
+    // The service answers from a store thread once its write is committed; the answer is handed
+    // back to the connection's own thread.
+    asio::awaitable<ServiceResponse> serviceAnswer(std::string_view function, std::string_view body)
+    {
+        co_return co_await asio::async_initiate<decltype(asio::use_awaitable), void(ServiceResponse)>(
+            [this, function, body](auto handler) {
+                auto executor = asio::get_associated_executor(handler);
+                auto shared = std::make_shared<decltype(handler)>(std::move(handler));
+                m_service.handle(function, body, [executor, shared](ServiceResponse response) {
+                    asio::post(executor, [shared, response = std::move(response)]() mutable {
+                        (*shared)(std::move(response));
+                    });
+                });
+            },
+            asio::use_awaitable);
+    }
+
+    asio::awaitable<Response> answer(const Request& request, const std::string& address, std::string& function)
     {
         const std::string_view target(request.target().data(), request.target().size());
         if (target == "/healthz") {
@@ -459,36 +474,36 @@ private:
             if (request.method() != bhttp::verb::get) {
                 auto response = textResponse(request.version(), 405, answers::kMethodNotAllowed);
                 response.set(bhttp::field::allow, "GET");
-                return response;
+                co_return response;
             }
-            return textResponse(request.version(), 200, "ok");
+            co_return textResponse(request.version(), 200, "ok");
         }
         function = routeName(target);
         if (function == "unknown") {
-            return textResponse(request.version(), 404, answers::kUnknownFunction);
+            co_return textResponse(request.version(), 404, answers::kUnknownFunction);
         }
         if (const auto wait = m_perAddress.acquire(address)) {
             auto response = textResponse(request.version(), 429, answers::kRateLimited);
             response.set(bhttp::field::retry_after, std::to_string(*wait));
-            return response;
+            co_return response;
         }
         if (request.method() != bhttp::verb::post) {
             auto response = textResponse(request.version(), 405, answers::kMethodNotAllowed);
             response.set(bhttp::field::allow, "POST");
-            return response;
+            co_return response;
         }
         const auto contentType = request[bhttp::field::content_type];
         if (!isJsonContentType(std::string_view(contentType.data(), contentType.size()))) {
-            return textResponse(request.version(), 415, answers::kNotJson);
+            co_return textResponse(request.version(), 415, answers::kNotJson);
         }
-        const ServiceResponse result = m_service.handle(function, request.body());
+        ServiceResponse result = co_await serviceAnswer(function, request.body());
         Response response{static_cast<bhttp::status>(result.status), request.version()};
         response.set(bhttp::field::content_type, result.contentType);
         for (const auto& [header, value] : result.headers) {
             response.set(header, value);
         }
-        response.body() = result.body;
-        return response;
+        response.body() = std::move(result.body);
+        co_return response;
     }
 
     ServerConfig m_config;
