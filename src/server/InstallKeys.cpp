@@ -4,7 +4,6 @@
 #include <openssl/evp.h>
 #include <openssl/params.h>
 #include <openssl/core_names.h>
-#include <openssl/sha.h>
 
 #include <sys/random.h>
 
@@ -72,12 +71,26 @@ InstallKeys::InstallKeys(std::string secret)
 
 std::string InstallKeys::tagOf(std::string_view randomHex) const
 {
-    const std::unique_ptr<EVP_MAC_CTX, decltype(&EVP_MAC_CTX_free)> context(EVP_MAC_CTX_dup(m_keyed.get()),
-                                                                            &EVP_MAC_CTX_free);
+    // Each thread keeps its own copy of the keyed HMAC and starts it over for every tag: copying
+    // the keyed state costs more than the HMAC of a key. The weak pointer tells whose copy it is.
+    struct KeyedCopy {
+        std::weak_ptr<evp_mac_ctx_st> source;
+        std::unique_ptr<EVP_MAC_CTX, decltype(&EVP_MAC_CTX_free)> context{nullptr, &EVP_MAC_CTX_free};
+    };
+    thread_local KeyedCopy copy;
+    const bool ours = copy.context && !copy.source.owner_before(m_keyed) && !m_keyed.owner_before(copy.source);
+    if (!ours) {
+        copy.context.reset(EVP_MAC_CTX_dup(m_keyed.get()));
+        copy.source = m_keyed;
+    } else if (!EVP_MAC_init(copy.context.get(), nullptr, 0, nullptr)) {
+        copy.context.reset();
+    }
     unsigned char digest[EVP_MAX_MD_SIZE];
     std::size_t length = 0;
-    if (!context || !EVP_MAC_update(context.get(), reinterpret_cast<const unsigned char*>(randomHex.data()), randomHex.size()) ||
-        !EVP_MAC_final(context.get(), digest, &length, sizeof digest)) {
+    if (!copy.context ||
+        !EVP_MAC_update(copy.context.get(), reinterpret_cast<const unsigned char*>(randomHex.data()), randomHex.size()) ||
+        !EVP_MAC_final(copy.context.get(), digest, &length, sizeof digest)) {
+        copy.context.reset();
         throw std::runtime_error("HMAC-SHA256 failed");
     }
     return toHex(std::string_view(reinterpret_cast<const char*>(digest), kTagBytes));
@@ -105,9 +118,15 @@ bool InstallKeys::verify(std::string_view key) const
 
 std::string InstallKeys::hashOf(std::string_view key)
 {
-    unsigned char digest[SHA256_DIGEST_LENGTH];
-    SHA256(reinterpret_cast<const unsigned char*>(key.data()), key.size(), digest);
-    return toHex(std::string_view(reinterpret_cast<const char*>(digest), sizeof digest));
+    // Fetched once: the one-shot SHA256() looks the algorithm up again on every call.
+    static const std::unique_ptr<EVP_MD, decltype(&EVP_MD_free)> sha256(EVP_MD_fetch(nullptr, "SHA256", nullptr),
+                                                                         &EVP_MD_free);
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    if (!sha256 || !EVP_Digest(key.data(), key.size(), digest, &length, sha256.get(), nullptr)) {
+        throw std::runtime_error("SHA-256 failed");
+    }
+    return toHex(std::string_view(reinterpret_cast<const char*>(digest), length));
 }
 
 }  // namespace plumcrest::server

@@ -48,6 +48,20 @@ TEST(InstallKeys, RefusesForgedAndForeignKeys)
     }
 }
 
+TEST(InstallKeys, TheTagIsHmacSha256OfTheRandomPartWhicheverKeysVerifiedBefore)
+{
+    // Tags made with Python's hmac module; two secrets take turns on one thread.
+    const InstallKeys keys(kSecret);
+    const InstallKeys others(std::string(64, 'o'));
+    const std::string random = "pk1.00112233445566778899aabbccddeeff.";
+    for (int round = 0; round < 3; ++round) {
+        EXPECT_TRUE(keys.verify(random + "a881e3fe81e275d837bf29ac409280a7"));
+        EXPECT_FALSE(keys.verify(random + "918cf31410b540f064b3fa1dff039ddc"));
+        EXPECT_TRUE(others.verify(random + "918cf31410b540f064b3fa1dff039ddc"));
+        EXPECT_TRUE(keys.verify(random + "a881e3fe81e275d837bf29ac409280a7"));
+    }
+}
+
 TEST(InstallKeys, HashIsHexSha256AndNotTheKey)
 {
     const auto key = InstallKeys(kSecret).issue();
