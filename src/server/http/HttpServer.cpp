@@ -10,7 +10,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
-#include <ctime>
+#include <limits>
 #include <list>
 #include <mutex>
 #include <stdexcept>
@@ -39,6 +39,8 @@ constexpr const char* kTls12Ciphers =
     "DHE-RSA-AES128-GCM-SHA256:DHE-RSA-AES256-GCM-SHA384:DHE-RSA-CHACHA20-POLY1305";
 // Headers beyond this are not a client of ours.
 constexpr std::uint32_t kHeaderLimit = 8 * 1024;
+// Enough for a whole conversion request in one read, most of the time.
+constexpr std::size_t kFirstRead = 4096;
 
 // The name the access log shows: one of the known routes, never the raw target.
 std::string routeName(std::string_view target)
@@ -67,16 +69,20 @@ bool isJsonContentType(std::string_view value)
     return beast::iequals(value, "application/json");
 }
 
+// Formatted from the clock alone: gmtime_r takes glibc's time-zone lock, which every worker would
+// queue on once per request.
 std::string logTimestamp()
 {
-    const auto now = std::chrono::system_clock::now();
-    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
-    const auto millis = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
-    std::tm parts{};
-    gmtime_r(&seconds, &parts);
+    using namespace std::chrono;
+    const auto now = floor<milliseconds>(system_clock::now());
+    const auto today = floor<days>(now);
+    const year_month_day date(today);
+    const hh_mm_ss time(now - today);
     char text[40];
-    const auto length = std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &parts);
-    std::snprintf(text + length, sizeof text - length, ".%03dZ", static_cast<int>(millis));
+    std::snprintf(text, sizeof text, "%04d-%02u-%02uT%02d:%02d:%02d.%03dZ", static_cast<int>(date.year()),
+                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()), static_cast<int>(time.hours().count()),
+                  static_cast<int>(time.minutes().count()), static_cast<int>(time.seconds().count()),
+                  static_cast<int>(time.subseconds().count()));
     return text;
 }
 
@@ -97,25 +103,21 @@ public:
     }
 };
 
-// Bytes already taken off the socket: TLS records read ahead into OpenSSL's input, or decrypted
-// and not yet consumed. Waiting on the socket would miss them.
-template <class Stream>
-bool hasBufferedInput(Stream& stream)
-{
-    if constexpr (std::is_same_v<Stream, beast::tcp_stream>) {
-        return false;
-    } else {
-        SSL* ssl = stream.native_handle();
-        return SSL_pending(ssl) > 0 || BIO_ctrl_pending(SSL_get_rbio(ssl)) > 0;
-    }
-}
+using Clock = std::chrono::steady_clock;
 
+// Deadlines are kept as a time per connection that a sweep checks a few times a second: arming
+// one asio timer per read and per write would cost more system calls than serving the request.
 struct Connection {
     virtual ~Connection() = default;
     virtual void closeIfIdle() = 0;
+    virtual void close() = 0;
+
+    void expireAfter(Clock::duration timeout) { deadline.store((Clock::now() + timeout).time_since_epoch().count()); }
+    bool isPastDeadline(Clock::time_point now) const { return now.time_since_epoch().count() >= deadline.load(); }
 
     // Whether it still holds one of the --max-connections slots.
     bool counted = true;
+    std::atomic<Clock::rep> deadline{std::numeric_limits<Clock::rep>::max()};
 };
 
 template <class Stream>
@@ -130,6 +132,16 @@ struct StreamConnection final : Connection {
     {
         asio::post(stream.get_executor(), [this, self = keepAlive.lock()] {
             if (self && !busy) {
+                beast::get_lowest_layer(stream).close();
+            }
+        });
+    }
+
+    // Ends whatever the connection waits for; its coroutine sees the operation aborted.
+    void close() override
+    {
+        asio::post(stream.get_executor(), [this, self = keepAlive.lock()] {
+            if (self) {
                 beast::get_lowest_layer(stream).close();
             }
         });
@@ -210,6 +222,7 @@ public:
             }
         });
         asio::co_spawn(m_control, accept(), asio::detached);
+        asio::co_spawn(m_control, sweep(), asio::detached);
         std::vector<std::thread> pool;
         for (auto& worker : m_workers) {
             pool.emplace_back([&context = *worker] { context.run(); });
@@ -263,6 +276,30 @@ private:
         std::lock_guard lock(m_connectionsMutex);
         if (m_live == 0 && m_drainTimer) {
             asio::post(m_ioc, [timer = m_drainTimer] { timer->cancel(); });
+            asio::post(m_control, [this] { m_sweepTimer.cancel(); });
+        }
+    }
+
+    // Closes the connections whose deadline has passed, until the drain has ended them all.
+    asio::awaitable<void> sweep()
+    {
+        const auto period = std::min<Clock::duration>(std::chrono::seconds(1),
+                                                      std::chrono::seconds(m_config.timeoutSeconds) / 4);
+        for (;;) {
+            m_sweepTimer.expires_after(period);
+            auto [ec] = co_await m_sweepTimer.async_wait(asio::as_tuple(asio::use_awaitable));
+            if (ec) {
+                co_return;
+            }
+            const auto now = Clock::now();
+            std::lock_guard lock(m_connectionsMutex);
+            m_connections.remove_if([now](const auto& weak) {
+                const auto connection = weak.lock();
+                if (connection && connection->isPastDeadline(now)) {
+                    connection->close();
+                }
+                return !connection;
+            });
         }
     }
 
@@ -324,7 +361,7 @@ private:
     asio::awaitable<void> handshake(StreamConnection<Stream>& connection)
     {
         if constexpr (!std::is_same_v<Stream, beast::tcp_stream>) {
-            beast::get_lowest_layer(connection.stream).expires_after(std::chrono::seconds(m_config.timeoutSeconds));
+            connection.expireAfter(std::chrono::seconds(m_config.timeoutSeconds));
             auto [ec] = co_await connection.stream.async_handshake(ssl::stream_base::server,
                                                                    asio::as_tuple(asio::use_awaitable));
             if (ec) {
@@ -349,37 +386,30 @@ private:
         }
         beast::flat_buffer buffer;
         for (;;) {
-            // A connection counts as idle, and is closed by a drain, only until the first byte of
-            // its next request arrives; a request begun is answered.
-            if (buffer.size() == 0 && !hasBufferedInput(stream)) {
+            // A connection counts as idle, and is closed by a drain, only until the first bytes of
+            // its next request arrive; a request begun is answered.
+            if (buffer.size() == 0) {
                 if (m_draining) {
                     break;
                 }
                 connection->busy = false;
-                // The stream's own deadline does not cover a bare wait: an idle timer does.
-                asio::steady_timer idle(stream.get_executor(), timeout);
-                idle.async_wait([connection](const boost::system::error_code& ec) {
-                    if (!ec) {
-                        boost::system::error_code ignored;
-                        beast::get_lowest_layer(connection->stream).socket().cancel(ignored);
-                    }
-                });
-                auto [waitError] = co_await beast::get_lowest_layer(stream).socket().async_wait(
-                    tcp::socket::wait_read, asio::as_tuple(asio::use_awaitable));
-                idle.cancel();
+                connection->expireAfter(timeout);
+                auto [waitError, arrived] = co_await stream.async_read_some(buffer.prepare(kFirstRead),
+                                                                            asio::as_tuple(asio::use_awaitable));
                 if (waitError) {
                     break;
                 }
+                buffer.commit(arrived);
             }
             connection->busy = true;
+            connection->expireAfter(timeout);
             bhttp::request_parser<bhttp::string_body> parser;
             parser.body_limit(m_config.maxBody);
             parser.header_limit(kHeaderLimit);
-            beast::get_lowest_layer(stream).expires_after(timeout);
             auto [readError, bytes] = co_await bhttp::async_read(stream, buffer, parser, asio::as_tuple(asio::use_awaitable));
             const auto started = std::chrono::steady_clock::now();
             if (readError == bhttp::error::end_of_stream || readError == asio::error::operation_aborted ||
-                readError == beast::error::timeout || readError == asio::error::eof ||
+                readError == asio::error::eof ||
                 readError == ssl::error::stream_truncated || (readError && bytes == 0 && !parser.got_some())) {
                 break;
             }
@@ -401,7 +431,7 @@ private:
                 m_log.write(routeName(std::string_view(target.data(), target.size())), response.result_int(),
                            std::chrono::steady_clock::now() - started);
                 if (!writeError) {
-                    co_await discardRest(stream);
+                    co_await discardRest(*connection);
                 }
                 break;
             }
@@ -417,7 +447,7 @@ private:
             }
         }
         releaseSlot(*connection);
-        beast::get_lowest_layer(stream).expires_after(timeout);
+        connection->expireAfter(timeout);
         if constexpr (std::is_same_v<Stream, beast::tcp_stream>) {
             boost::system::error_code ignored;
             stream.socket().shutdown(tcp::socket::shutdown_send, ignored);
@@ -429,9 +459,10 @@ private:
     // After refusing a request whose body is still arriving, reads it away before closing:
     // closing with unread data resets the connection and the client would lose the answer.
     template <class Stream>
-    asio::awaitable<void> discardRest(Stream& stream)
+    asio::awaitable<void> discardRest(StreamConnection<Stream>& connection)
     {
-        beast::get_lowest_layer(stream).expires_after(std::chrono::seconds(m_config.timeoutSeconds));
+        auto& stream = connection.stream;
+        connection.expireAfter(std::chrono::seconds(m_config.timeoutSeconds));
         std::vector<char> scratch(64 * 1024);
         for (;;) {
             auto [ec, n] = co_await stream.async_read_some(asio::buffer(scratch), asio::as_tuple(asio::use_awaitable));
@@ -525,6 +556,7 @@ private:
     std::mutex m_connectionsMutex;
     std::list<std::weak_ptr<Connection>> m_connections;
     std::shared_ptr<asio::steady_timer> m_drainTimer;
+    asio::steady_timer m_sweepTimer{m_control};
 };
 
 HttpServer::HttpServer(ServerConfig config, BackendService& service)
