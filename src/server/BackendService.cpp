@@ -58,11 +58,11 @@ BackendService::BackendService(std::shared_ptr<Store> store, InstallKeys keys, E
 {
 }
 
-void BackendService::handle(std::string_view function, std::string_view body, Reply reply)
+void BackendService::handle(std::string_view function, std::string_view body, Resume resume, Reply reply)
 {
     std::optional<ServiceResponse> now;
     try {
-        now = start(function, body, reply);
+        now = start(function, body, resume, reply);
     } catch (...) {
         now = failure(std::current_exception());
     }
@@ -76,19 +76,38 @@ ServiceResponse BackendService::handle(std::string_view function, std::string_vi
     // Shared with the reply: a store thread may still be inside set_value when the caller returns.
     auto answer = std::make_shared<std::promise<ServiceResponse>>();
     auto future = answer->get_future();
-    handle(function, body, [answer](ServiceResponse response) { answer->set_value(std::move(response)); });
+    handle(
+        function, body, [](std::function<void()> rest) { rest(); },
+        [answer](ServiceResponse response) { answer->set_value(std::move(response)); });
     return future.get();
 }
 
-std::optional<ServiceResponse> BackendService::start(std::string_view function, std::string_view body, Reply& reply)
+std::optional<ServiceResponse> BackendService::start(std::string_view function, std::string_view body, Resume& resume,
+                                                     Reply& reply)
 {
     if (function == kInstallFunction) {
-        return registerInstall(body, reply);
+        return registerInstall(body, resume, reply);
     }
     if (function == kConversionFunction) {
-        return convertText(body, reply);
+        return convertText(body, resume, reply);
     }
     return ServiceResponse::text(404, std::string(answers::kUnknownFunction));
+}
+
+ServiceResponse BackendService::converted(extraction::ExtractionResult extracted,
+                                          const std::optional<ConversionCounts>& counts) const
+{
+    if (!counts) {
+        return ServiceResponse::text(401, std::string(answers::kUnregistered));
+    }
+    TextConversionResponse answer;
+    answer.success = true;
+    answer.details = std::move(extracted.details);
+    answer.userMessage = std::move(extracted.notice);
+    answer.conversionsToday = counts->day;
+    answer.conversionsThisWeek = counts->week;
+    answer.totalConversions = counts->total;
+    return ServiceResponse{200, encodeJson(answer), "application/json", {}};
 }
 
 ServiceResponse BackendService::failure(const std::exception_ptr& error) const
@@ -116,19 +135,21 @@ ServiceResponse BackendService::failure(const std::exception_ptr& error) const
     return ServiceResponse::text(500, std::string(answers::kInternal));
 }
 
-std::optional<ServiceResponse> BackendService::registerInstall(std::string_view body, Reply& reply)
+std::optional<ServiceResponse> BackendService::registerInstall(std::string_view body, Resume& resume, Reply& reply)
 {
     const auto request = decodeJson<InstallRequest>(body);
     std::string key = m_keys.issue();
     InstallRecord install{InstallKeys::hashOf(key), request.browser, request.extensionVersion, utcTimestamp(m_options.now())};
-    m_store->submitInstall(std::move(install), [this, key = std::move(key), reply = std::move(reply)](
-                                                   std::optional<ConversionCounts>, std::exception_ptr error) {
-        reply(error ? failure(error) : ServiceResponse{200, encodeJson(InstallResponse{key}), "application/json", {}});
+    m_store->submitInstall(std::move(install), [this, key = std::move(key), resume = std::move(resume), reply = std::move(reply)](
+                                                   std::optional<ConversionCounts>, std::exception_ptr error) mutable {
+        resume([this, key = std::move(key), reply = std::move(reply), error] {
+            reply(error ? failure(error) : ServiceResponse{200, encodeJson(InstallResponse{key}), "application/json", {}});
+        });
     });
     return std::nullopt;
 }
 
-std::optional<ServiceResponse> BackendService::convertText(std::string_view body, Reply& reply)
+std::optional<ServiceResponse> BackendService::convertText(std::string_view body, Resume& resume, Reply& reply)
 {
     const auto request = decodeJson<TextConversionRequest>(body);
     const auto day = parseReferenceDate(request.referenceDate);
@@ -159,24 +180,11 @@ std::optional<ServiceResponse> BackendService::convertText(std::string_view body
     auto extracted = m_extractor(request.text, request.referenceDate, request.referenceTimezone);
     m_store->submitConversion(
         std::move(keyHash), request.referenceDate, isoWeekOf(*day),
-        [this, extracted = std::move(extracted), reply = std::move(reply)](std::optional<ConversionCounts> counts,
-                                                                           std::exception_ptr error) mutable {
-            if (error) {
-                reply(failure(error));
-                return;
-            }
-            if (!counts) {
-                reply(ServiceResponse::text(401, std::string(answers::kUnregistered)));
-                return;
-            }
-            TextConversionResponse answer;
-            answer.success = true;
-            answer.details = std::move(extracted.details);
-            answer.userMessage = std::move(extracted.notice);
-            answer.conversionsToday = counts->day;
-            answer.conversionsThisWeek = counts->week;
-            answer.totalConversions = counts->total;
-            reply(ServiceResponse{200, encodeJson(answer), "application/json", {}});
+        [this, extracted = std::move(extracted), resume = std::move(resume), reply = std::move(reply)](
+            std::optional<ConversionCounts> counts, std::exception_ptr error) mutable {
+            resume([this, extracted = std::move(extracted), reply = std::move(reply), counts, error]() mutable {
+                reply(error ? failure(error) : converted(std::move(extracted), counts));
+            });
         });
     return std::nullopt;
 }

@@ -78,22 +78,28 @@ public:
 
     // Called exactly once with the answer; it must not throw.
     using Reply = std::function<void(ServiceResponse)>;
+    // Runs the rest of a request once the store has committed its write; a transport passes one
+    // that moves it back to the request's own thread, so the answer is built there and the store's
+    // thread only commits.
+    using Resume = std::function<void(std::function<void()> rest)>;
 
     BackendService(std::shared_ptr<Store> store, InstallKeys keys, Extractor extractor, ServiceOptions options = {});
 
-    // Answers on the calling thread when the request needs no store write, otherwise on a store
-    // thread once the write is committed: no thread waits for the store. Neither view is used
+    // Answers on the calling thread when the request needs no store write, otherwise through
+    // `resume` once the write is committed: no thread waits for the store. Neither view is used
     // after the call returns.
-    void handle(std::string_view function, std::string_view body, Reply reply);
+    void handle(std::string_view function, std::string_view body, Resume resume, Reply reply);
 
     // The same, waiting for the answer.
     ServiceResponse handle(std::string_view function, std::string_view body);
 
 private:
     // An answer now, or none when the store answers through `reply` later.
-    std::optional<ServiceResponse> start(std::string_view function, std::string_view body, Reply& reply);
-    std::optional<ServiceResponse> registerInstall(std::string_view body, Reply& reply);
-    std::optional<ServiceResponse> convertText(std::string_view body, Reply& reply);
+    std::optional<ServiceResponse> start(std::string_view function, std::string_view body, Resume& resume, Reply& reply);
+    std::optional<ServiceResponse> registerInstall(std::string_view body, Resume& resume, Reply& reply);
+    std::optional<ServiceResponse> convertText(std::string_view body, Resume& resume, Reply& reply);
+    // The answer to a conversion once it is counted; 401 when its install is unknown.
+    ServiceResponse converted(extraction::ExtractionResult extracted, const std::optional<ConversionCounts>& counts) const;
     ServiceResponse failure(const std::exception_ptr& error) const;
 
     std::shared_ptr<Store> m_store;

@@ -480,19 +480,22 @@ private:
         return response;
     }
 
-    // The service answers from a store thread once its write is committed; the answer is handed
-    // back to the connection's own thread.
+    // The rest of a request whose store write is committed comes back to the connection's own
+    // thread; so does an answer given at once, since an asio handler must not run inside the
+    // call that starts its operation.
     asio::awaitable<ServiceResponse> serviceAnswer(std::string_view function, std::string_view body)
     {
         co_return co_await asio::async_initiate<decltype(asio::use_awaitable), void(ServiceResponse)>(
             [this, function, body](auto handler) {
                 auto executor = asio::get_associated_executor(handler);
                 auto shared = std::make_shared<decltype(handler)>(std::move(handler));
-                m_service.handle(function, body, [executor, shared](ServiceResponse response) {
-                    asio::post(executor, [shared, response = std::move(response)]() mutable {
-                        (*shared)(std::move(response));
+                m_service.handle(
+                    function, body, [executor](std::function<void()> rest) { asio::post(executor, std::move(rest)); },
+                    [executor, shared](ServiceResponse response) {
+                        asio::post(executor, [shared, response = std::move(response)]() mutable {
+                            (*shared)(std::move(response));
+                        });
                     });
-                });
             },
             asio::use_awaitable);
     }
