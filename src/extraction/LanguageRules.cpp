@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <utility>
 
 namespace plumcrest::extraction {
 
@@ -74,43 +75,25 @@ const LanguageRules::Phrases* LanguageRules::phrasesStartingWith(const Token& to
     return found == phrasesByFirstWord_.end() ? nullptr : &found->second;
 }
 
-TermMatch LanguageRules::match(const std::vector<Token>& tokens, std::size_t i, std::optional<Term::Kind> kind) const
+std::optional<std::size_t> LanguageRules::phraseEnd(const Phrase& phrase, const std::vector<Token>& tokens, std::size_t i)
 {
-    return i < tokens.size() ? matchAmong(phrasesStartingWith(tokens[i]), tokens, i, kind) : TermMatch{};
-}
-
-TermMatch LanguageRules::matchAmong(const Phrases* phrases, const std::vector<Token>& tokens, std::size_t i,
-                                    std::optional<Term::Kind> kind)
-{
-    TermMatch best;
-    if (phrases == nullptr || i >= tokens.size()) {
-        return best;
-    }
-    for (const Phrase& phrase : *phrases) {
-        std::size_t at = i;
-        bool matched = true;
-        for (std::size_t w = 0; w < phrase.words.size(); ++w) {
-            if (w > 0) {
-                // A joining mark between two parts of one phrase: "aujourd'hui", "après-midi", "a.m.".
-                if (at < tokens.size() && tokens[at].kind == Token::Kind::symbol && !tokens[at].spaceBefore
-                    && (tokens[at].text == "'" || tokens[at].text == "\xE2\x80\x99" || tokens[at].text == "-"
-                        || tokens[at].text == ".")
-                    && at + 1 < tokens.size() && !tokens[at + 1].spaceBefore) {
-                    ++at;
-                }
+    std::size_t at = i;
+    for (std::size_t w = 0; w < phrase.words.size(); ++w) {
+        if (w > 0) {
+            // A joining mark between two parts of one phrase: "aujourd'hui", "après-midi", "a.m.".
+            if (at < tokens.size() && tokens[at].kind == Token::Kind::symbol && !tokens[at].spaceBefore
+                && (tokens[at].text == "'" || tokens[at].text == "\xE2\x80\x99" || tokens[at].text == "-"
+                    || tokens[at].text == ".")
+                && at + 1 < tokens.size() && !tokens[at + 1].spaceBefore) {
+                ++at;
             }
-            if (at >= tokens.size() || !tokens[at].isWord() || tokens[at].text != phrase.words[w]) {
-                matched = false;
-                break;
-            }
-            ++at;
         }
-        if (matched && at > best.next && (!kind || TermMatch{&phrase.terms, at}.has(*kind))) {
-            best.terms = &phrase.terms;
-            best.next = at;
+        if (at >= tokens.size() || !tokens[at].isWord() || tokens[at].text != phrase.words[w]) {
+            return std::nullopt;
         }
+        ++at;
     }
-    return best;
+    return at;
 }
 
 // The tables. Words are written case-folded and without accents, as the tokenizer yields them.
@@ -508,55 +491,55 @@ Language detectLanguage(const std::vector<Token>& tokens)
 }
 
 Lexicon::Lexicon(Language language, const std::vector<Token>& tokens)
-    : primary_(&LanguageRules::forLanguage(language)),
-      fallback_(&LanguageRules::forLanguage(Language::english)),
-      tokens_(&tokens)
+    : primary_(&LanguageRules::forLanguage(language))
 {
-    primaryPhrases_.reserve(tokens.size());
-    fallbackPhrases_.reserve(tokens.size());
-    for (const Token& token : tokens) {
-        primaryPhrases_.push_back(primary_->phrasesStartingWith(token));
-        fallbackPhrases_.push_back(fallback_ == primary_ ? nullptr : fallback_->phrasesStartingWith(token));
+    const LanguageRules* fallback = &LanguageRules::forLanguage(Language::english);
+    firstCandidate_.reserve(tokens.size() + 1);
+    known_.reserve(tokens.size());
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        firstCandidate_.push_back(static_cast<std::uint32_t>(candidates_.size()));
+        const LanguageRules::Phrases* primaryPhrases = primary_->phrasesStartingWith(tokens[i]);
+        const LanguageRules::Phrases* fallbackPhrases =
+            primaryPhrases != nullptr || fallback == primary_ ? nullptr : fallback->phrasesStartingWith(tokens[i]);
+        known_.push_back(primaryPhrases != nullptr || fallbackPhrases != nullptr);
+        // A word the text's language knows keeps that language's meaning ("mar" is Tuesday in French).
+        const LanguageRules::Phrases* phrases = primaryPhrases != nullptr ? primaryPhrases : fallbackPhrases;
+        if (phrases == nullptr) {
+            continue;
+        }
+        const std::size_t begin = candidates_.size();
+        for (const LanguageRules::Phrase& phrase : *phrases) {
+            if (const auto end = LanguageRules::phraseEnd(phrase, tokens, i)) {
+                candidates_.push_back({&phrase.terms, *end});
+                // Insertion keeps the order stable; the lists are a few entries long.
+                for (std::size_t at = candidates_.size() - 1; at > begin && candidates_[at - 1].next < candidates_[at].next; --at) {
+                    std::swap(candidates_[at - 1], candidates_[at]);
+                }
+            }
+        }
     }
+    firstCandidate_.push_back(static_cast<std::uint32_t>(candidates_.size()));
 }
 
-const LanguageRules::Phrases* Lexicon::primaryAt(const std::vector<Token>& tokens, std::size_t i) const
+TermMatch Lexicon::match(std::size_t i) const
 {
-    if (&tokens == tokens_ && i < primaryPhrases_.size()) {
-        return primaryPhrases_[i];
+    if (i >= known_.size() || firstCandidate_[i] == firstCandidate_[i + 1]) {
+        return {};
     }
-    return i < tokens.size() ? primary_->phrasesStartingWith(tokens[i]) : nullptr;
+    return candidates_[firstCandidate_[i]];
 }
 
-const LanguageRules::Phrases* Lexicon::fallbackAt(const std::vector<Token>& tokens, std::size_t i) const
+TermMatch Lexicon::match(std::size_t i, Term::Kind kind) const
 {
-    if (fallback_ == primary_) {
-        return nullptr;
+    if (i >= known_.size()) {
+        return {};
     }
-    if (&tokens == tokens_ && i < fallbackPhrases_.size()) {
-        return fallbackPhrases_[i];
+    for (std::uint32_t c = firstCandidate_[i]; c < firstCandidate_[i + 1]; ++c) {
+        if (candidates_[c].has(kind)) {
+            return candidates_[c];
+        }
     }
-    return i < tokens.size() ? fallback_->phrasesStartingWith(tokens[i]) : nullptr;
-}
-
-TermMatch Lexicon::match(const std::vector<Token>& tokens, std::size_t i) const
-{
-    const LanguageRules::Phrases* primary = primaryAt(tokens, i);
-    if (primary != nullptr) {
-        return LanguageRules::matchAmong(primary, tokens, i, std::nullopt);
-    }
-    return LanguageRules::matchAmong(fallbackAt(tokens, i), tokens, i, std::nullopt);
-}
-
-TermMatch Lexicon::match(const std::vector<Token>& tokens, std::size_t i, Term::Kind kind) const
-{
-    const LanguageRules::Phrases* primary = primaryAt(tokens, i);
-    TermMatch found = LanguageRules::matchAmong(primary, tokens, i, kind);
-    // A word the text's language knows keeps that language's meaning ("mar" is Tuesday in French).
-    if (found.terms == nullptr && primary == nullptr) {
-        found = LanguageRules::matchAmong(fallbackAt(tokens, i), tokens, i, kind);
-    }
-    return found;
+    return {};
 }
 
 }  // namespace plumcrest::extraction

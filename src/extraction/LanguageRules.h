@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -76,10 +77,9 @@ public:
 
     // The phrases whose first word is this token, or null.
     const Phrases* phrasesStartingWith(const Token& token) const;
-    // The longest phrase starting at token i; joined "'" and "-" inside a phrase are skipped.
-    TermMatch match(const std::vector<Token>& tokens, std::size_t i, std::optional<Term::Kind> kind = std::nullopt) const;
-    static TermMatch matchAmong(const Phrases* phrases, const std::vector<Token>& tokens, std::size_t i,
-                                std::optional<Term::Kind> kind);
+    // The token after the phrase when the phrase starts at token i; joined "'" and "-" inside a
+    // phrase are skipped.
+    static std::optional<std::size_t> phraseEnd(const Phrase& phrase, const std::vector<Token>& tokens, std::size_t i);
     // Adds, for each word this language knows, how strongly it marks the language to
     // weights[word][slot], for choosing the language of a text.
     void addDetectionWeights(std::unordered_map<std::string, std::array<int, 4>>& weights, std::size_t slot) const;
@@ -100,29 +100,27 @@ private:
 Language detectLanguage(const std::vector<Token>& tokens);
 
 // The rules a parser consults: the text's language first, English as a fallback for the
-// words every language borrows ("pm", "Deadline"). It looks each token up once, so the many
-// questions the parsers ask about one token cost no further hashing.
+// words every language borrows ("pm", "Deadline"). The phrases matching at each token are found
+// once, when the lexicon is built, so the many questions the parsers ask about one token cost
+// a scan of a list that is nearly always empty or one entry long.
 class Lexicon {
 public:
     Lexicon(Language language, const std::vector<Token>& tokens);
     const LanguageRules& primary() const { return *primary_; }
-    TermMatch match(const std::vector<Token>& tokens, std::size_t i) const;
-    TermMatch match(const std::vector<Token>& tokens, std::size_t i, Term::Kind kind) const;
-    // True when some phrase of either language starts with the word at i of the prepared tokens.
-    bool knowsWordAt(std::size_t i) const
-    {
-        return i < primaryPhrases_.size() && (primaryPhrases_[i] != nullptr || fallbackPhrases_[i] != nullptr);
-    }
+    // The longest phrase starting at token i of the tokens the lexicon was built for.
+    TermMatch match(std::size_t i) const;
+    // The longest phrase at token i that has a term of this kind.
+    TermMatch match(std::size_t i, Term::Kind kind) const;
+    // True when some phrase of either language starts with the word at i.
+    bool knowsWordAt(std::size_t i) const { return i < known_.size() && known_[i]; }
 
 private:
     const LanguageRules* primary_;
-    const LanguageRules* fallback_;
-    const std::vector<Token>* tokens_;
-    std::vector<const LanguageRules::Phrases*> primaryPhrases_;
-    std::vector<const LanguageRules::Phrases*> fallbackPhrases_;
-
-    const LanguageRules::Phrases* primaryAt(const std::vector<Token>& tokens, std::size_t i) const;
-    const LanguageRules::Phrases* fallbackAt(const std::vector<Token>& tokens, std::size_t i) const;
+    // The phrases matching at token i are candidates_[firstCandidate_[i], firstCandidate_[i + 1]),
+    // longest first, phrases of equal length in table order.
+    std::vector<TermMatch> candidates_;
+    std::vector<std::uint32_t> firstCandidate_;
+    std::vector<bool> known_;
 };
 
 }  // namespace plumcrest::extraction

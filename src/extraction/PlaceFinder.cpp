@@ -57,9 +57,9 @@ bool isNameJoiner(const Token& token)
     return false;
 }
 
-bool isDateWord(const Lexicon& lexicon, const std::vector<Token>& tokens, std::size_t i)
+bool isDateWord(const Lexicon& lexicon, std::size_t i)
 {
-    const TermMatch match = lexicon.match(tokens, i);
+    const TermMatch match = lexicon.match(i);
     return match.has(K::month) || match.has(K::weekday) || match.has(K::relativeDay) || match.has(K::dayPart)
            || match.has(K::noon) || match.has(K::midnight) || match.has(K::next) || match.has(K::thisOne);
 }
@@ -113,7 +113,7 @@ std::size_t nameEnd(const std::vector<Token>& tokens, const std::vector<bool>& t
         if (end > i && token.lineBreakBefore) {
             break;
         }
-        if (token.isWord() && token.capitalized && !isDateWord(lexicon, tokens, end)) {
+        if (token.isWord() && token.capitalized && !isDateWord(lexicon, end)) {
             lastGood = ++end;
             // "Tom's"
             if (end + 1 < tokens.size() && (tokens[end].isSymbol('\'') || tokens[end].text == "\xE2\x80\x99")
@@ -230,7 +230,7 @@ std::optional<Place> findPlace(std::string_view text, const std::vector<Token>& 
             }
             std::size_t first = i;
             if (first > 0 && !taken[first - 1] && tokens[first - 1].isWord() && tokens[first - 1].capitalized
-                && !tokens[first].lineBreakBefore && !isDateWord(lexicon, tokens, first - 1)) {
+                && !tokens[first].lineBreakBefore && !isDateWord(lexicon, first - 1)) {
                 --first;
             }
             return Place{joinTokens(text, tokens, first, last), withPreposition(tokens, taken, first), last};
