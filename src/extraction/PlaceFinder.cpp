@@ -1,6 +1,8 @@
 #include "extraction/PlaceFinder.h"
 
 #include <array>
+#include <string_view>
+#include <unordered_set>
 
 #include "extraction/TextLines.h"
 
@@ -15,18 +17,23 @@ bool endsWith(std::string_view text, std::string_view suffix)
     return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
 }
 
+// Asked of every word of the text, so the usual answer, no, comes from a hash and a last letter.
 bool isStreetWord(std::string_view word)
 {
-    static constexpr std::array<std::string_view, 24> words = {
+    static const std::unordered_set<std::string_view> words = {
         "street", "st", "avenue", "ave", "road", "rd", "boulevard", "blvd", "lane", "ln", "drive", "dr",
         "way", "place", "square", "rue", "allee", "chemin", "quai", "calle", "avenida", "plaza", "paseo", "camino"};
-    for (std::string_view candidate : words) {
-        if (word == candidate) {
+    static constexpr std::array<std::string_view, 8> endings = {"strasse", "str", "weg", "platz",
+                                                                "gasse", "allee", "ring", "damm"};
+    if (words.contains(word)) {
+        return true;
+    }
+    for (std::string_view ending : endings) {
+        if (!word.empty() && word.back() == ending.back() && endsWith(word, ending)) {
             return true;
         }
     }
-    return endsWith(word, "strasse") || endsWith(word, "str") || endsWith(word, "weg") || endsWith(word, "platz")
-           || endsWith(word, "gasse") || endsWith(word, "allee") || endsWith(word, "ring") || endsWith(word, "damm");
+    return false;
 }
 
 bool isRoomWord(std::string_view word)
