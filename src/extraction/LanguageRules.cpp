@@ -66,12 +66,9 @@ void LanguageRules::addMarkers(std::initializer_list<std::string_view> words)
     }
 }
 
-const LanguageRules::Phrases* LanguageRules::phrasesStartingWith(const Token& token) const
+const LanguageRules::Phrases* LanguageRules::phrasesStartingWith(const std::string& word) const
 {
-    if (!token.isWord()) {
-        return nullptr;
-    }
-    const auto found = phrasesByFirstWord_.find(token.text);
+    const auto found = phrasesByFirstWord_.find(word);
     return found == phrasesByFirstWord_.end() ? nullptr : &found->second;
 }
 
@@ -457,16 +454,38 @@ void LanguageRules::addDetectionWeights(std::unordered_map<std::string, std::arr
     }
 }
 
-Language detectLanguage(const std::vector<Token>& tokens)
+namespace {
+
+// What the tables of all languages know about one word.
+struct KnownWord {
+    std::array<const LanguageRules::Phrases*, 4> phrases{};  // by Language
+    std::array<int, 4> weights{};                             // how strongly it marks each language
+};
+
+using KnownWords = std::unordered_map<std::string, KnownWord>;
+
+const KnownWords& knownWords()
 {
-    // One table for all languages, so each word costs one lookup.
-    static const auto weights = [] {
-        std::unordered_map<std::string, std::array<int, 4>> table;
+    static const KnownWords table = [] {
+        std::unordered_map<std::string, std::array<int, 4>> weights;
         for (std::size_t l = 0; l < detectedLanguages.size(); ++l) {
-            LanguageRules::forLanguage(detectedLanguages[l]).addDetectionWeights(table, l);
+            LanguageRules::forLanguage(detectedLanguages[l]).addDetectionWeights(weights, l);
         }
-        return table;
+        KnownWords words;
+        for (const auto& [word, wordWeights] : weights) {
+            KnownWord& known = words[word];
+            known.weights = wordWeights;
+            for (Language language : detectedLanguages) {
+                known.phrases[static_cast<std::size_t>(language)] = LanguageRules::forLanguage(language).phrasesStartingWith(word);
+            }
+        }
+        return words;
     }();
+    return table;
+}
+
+Language detectLanguage(const std::vector<Token>& tokens, const std::vector<const KnownWord*>& entries)
+{
     std::array<int, 4> scores{};
     // Scanning stops after enough words; the first lines of a text decide as well as the whole.
     std::size_t words = 0;
@@ -475,9 +494,9 @@ Language detectLanguage(const std::vector<Token>& tokens)
             continue;
         }
         ++words;
-        if (const auto found = weights.find(tokens[i].text); found != weights.end()) {
+        if (entries[i] != nullptr) {
             for (std::size_t l = 0; l < scores.size(); ++l) {
-                scores[l] += found->second[l];
+                scores[l] += entries[i]->weights[l];
             }
         }
     }
@@ -490,17 +509,32 @@ Language detectLanguage(const std::vector<Token>& tokens)
     return detectedLanguages[best];
 }
 
-Lexicon::Lexicon(Language language, const std::vector<Token>& tokens)
-    : primary_(&LanguageRules::forLanguage(language))
+}  // namespace
+
+Lexicon::Lexicon(const std::vector<Token>& tokens)
 {
-    const LanguageRules* fallback = &LanguageRules::forLanguage(Language::english);
+    const KnownWords& table = knownWords();
+    std::vector<const KnownWord*> entries(tokens.size(), nullptr);
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        if (tokens[i].isWord()) {
+            if (const auto found = table.find(tokens[i].text); found != table.end()) {
+                entries[i] = &found->second;
+            }
+        }
+    }
+    const Language language = detectLanguage(tokens, entries);
+    primary_ = &LanguageRules::forLanguage(language);
+    const auto primarySlot = static_cast<std::size_t>(language);
+    const auto fallbackSlot = static_cast<std::size_t>(Language::english);
+
     firstCandidate_.reserve(tokens.size() + 1);
     known_.reserve(tokens.size());
     for (std::size_t i = 0; i < tokens.size(); ++i) {
         firstCandidate_.push_back(static_cast<std::uint32_t>(candidates_.size()));
-        const LanguageRules::Phrases* primaryPhrases = primary_->phrasesStartingWith(tokens[i]);
-        const LanguageRules::Phrases* fallbackPhrases =
-            primaryPhrases != nullptr || fallback == primary_ ? nullptr : fallback->phrasesStartingWith(tokens[i]);
+        const LanguageRules::Phrases* primaryPhrases = entries[i] != nullptr ? entries[i]->phrases[primarySlot] : nullptr;
+        const LanguageRules::Phrases* fallbackPhrases = primaryPhrases != nullptr || entries[i] == nullptr
+                                                            ? nullptr
+                                                            : entries[i]->phrases[fallbackSlot];
         known_.push_back(primaryPhrases != nullptr || fallbackPhrases != nullptr);
         // A word the text's language knows keeps that language's meaning ("mar" is Tuesday in French).
         const LanguageRules::Phrases* phrases = primaryPhrases != nullptr ? primaryPhrases : fallbackPhrases;

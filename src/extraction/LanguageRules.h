@@ -75,8 +75,8 @@ public:
     };
     using Phrases = std::vector<Phrase>;
 
-    // The phrases whose first word is this token, or null.
-    const Phrases* phrasesStartingWith(const Token& token) const;
+    // The phrases whose first word is this one, or null.
+    const Phrases* phrasesStartingWith(const std::string& word) const;
     // The token after the phrase when the phrase starts at token i; joined "'" and "-" inside a
     // phrase are skipped.
     static std::optional<std::size_t> phraseEnd(const Phrase& phrase, const std::vector<Token>& tokens, std::size_t i);
@@ -96,16 +96,16 @@ private:
     friend struct RuleTables;
 };
 
-// Picks the language of a text by counting its marker words and accented letters.
-Language detectLanguage(const std::vector<Token>& tokens);
-
 // The rules a parser consults: the text's language first, English as a fallback for the
-// words every language borrows ("pm", "Deadline"). The phrases matching at each token are found
-// once, when the lexicon is built, so the many questions the parsers ask about one token cost
-// a scan of a list that is nearly always empty or one entry long.
+// words every language borrows ("pm", "Deadline"). Building it looks each word up once in one
+// table of all languages, picks the text's language from the words, and finds the phrases
+// matching at each token, so the many questions the parsers ask about one token cost a scan
+// of a list that is nearly always empty or one entry long.
 class Lexicon {
 public:
-    Lexicon(Language language, const std::vector<Token>& tokens);
+    explicit Lexicon(const std::vector<Token>& tokens);
+    // The text's language, chosen by counting the words that mark each language.
+    Language language() const { return primary_->language(); }
     const LanguageRules& primary() const { return *primary_; }
     // The longest phrase starting at token i of the tokens the lexicon was built for.
     TermMatch match(std::size_t i) const;
@@ -115,7 +115,7 @@ public:
     bool knowsWordAt(std::size_t i) const { return i < known_.size() && known_[i]; }
 
 private:
-    const LanguageRules* primary_;
+    const LanguageRules* primary_ = nullptr;
     // The phrases matching at token i are candidates_[firstCandidate_[i], firstCandidate_[i + 1]),
     // longest first, phrases of equal length in table order.
     std::vector<TermMatch> candidates_;
