@@ -5,6 +5,8 @@
 #include <optional>
 #include <utility>
 
+#include <boost/unordered/unordered_flat_map.hpp>
+
 namespace plumcrest::extraction {
 
 using K = Term::Kind;
@@ -462,7 +464,8 @@ struct KnownWord {
     std::array<int, 4> weights{};                             // how strongly it marks each language
 };
 
-using KnownWords = std::unordered_map<std::string, KnownWord>;
+// Looked up for every word of every text: a flat table keeps a lookup to one or two cache lines.
+using KnownWords = boost::unordered_flat_map<std::string, KnownWord>;
 
 const KnownWords& knownWords()
 {
@@ -528,6 +531,7 @@ Lexicon::Lexicon(const std::vector<Token>& tokens)
     const auto fallbackSlot = static_cast<std::size_t>(Language::english);
 
     firstCandidate_.reserve(tokens.size() + 1);
+    kinds_.assign(tokens.size(), 0);
     known_.reserve(tokens.size());
     for (std::size_t i = 0; i < tokens.size(); ++i) {
         firstCandidate_.push_back(static_cast<std::uint32_t>(candidates_.size()));
@@ -545,6 +549,9 @@ Lexicon::Lexicon(const std::vector<Token>& tokens)
         for (const LanguageRules::Phrase& phrase : *phrases) {
             if (const auto end = LanguageRules::phraseEnd(phrase, tokens, i)) {
                 candidates_.push_back({&phrase.terms, *end});
+                for (const Term& term : phrase.terms) {
+                    kinds_[i] |= kindBit(term.kind);
+                }
                 // Insertion keeps the order stable; the lists are a few entries long.
                 for (std::size_t at = candidates_.size() - 1; at > begin && candidates_[at - 1].next < candidates_[at].next; --at) {
                     std::swap(candidates_[at - 1], candidates_[at]);
@@ -555,19 +562,8 @@ Lexicon::Lexicon(const std::vector<Token>& tokens)
     firstCandidate_.push_back(static_cast<std::uint32_t>(candidates_.size()));
 }
 
-TermMatch Lexicon::match(std::size_t i) const
+TermMatch Lexicon::longestOfKind(std::size_t i, Term::Kind kind) const
 {
-    if (i >= known_.size() || firstCandidate_[i] == firstCandidate_[i + 1]) {
-        return {};
-    }
-    return candidates_[firstCandidate_[i]];
-}
-
-TermMatch Lexicon::match(std::size_t i, Term::Kind kind) const
-{
-    if (i >= known_.size()) {
-        return {};
-    }
     for (std::uint32_t c = firstCandidate_[i]; c < firstCandidate_[i + 1]; ++c) {
         if (candidates_[c].has(kind)) {
             return candidates_[c];

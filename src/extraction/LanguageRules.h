@@ -44,7 +44,7 @@ struct Term {
         workday,        // "weekday", "business day"
         lasting,        // "for": before a duration
         clockOffset,    // value: minutes from the hour ("half past" 30, "quarter to" -15, "halb" -30);
-                        // value2 1 when written after the hour ("et demie", "y cuarto")
+                        // value2 1 when written after the hour ("et demie", "y cuarto"); the last kind
     };
     Kind kind;
     int value = 0;
@@ -108,18 +108,38 @@ public:
     Language language() const { return primary_->language(); }
     const LanguageRules& primary() const { return *primary_; }
     // The longest phrase starting at token i of the tokens the lexicon was built for.
-    TermMatch match(std::size_t i) const;
+    TermMatch match(std::size_t i) const
+    {
+        if (i >= known_.size() || firstCandidate_[i] == firstCandidate_[i + 1]) {
+            return {};
+        }
+        return candidates_[firstCandidate_[i]];
+    }
     // The longest phrase at token i that has a term of this kind.
-    TermMatch match(std::size_t i, Term::Kind kind) const;
+    TermMatch match(std::size_t i, Term::Kind kind) const
+    {
+        // Nearly every question is answered no, by the token's kinds alone.
+        if (i >= known_.size() || (kinds_[i] & kindBit(kind)) == 0) {
+            return {};
+        }
+        return longestOfKind(i, kind);
+    }
     // True when some phrase of either language starts with the word at i.
     bool knowsWordAt(std::size_t i) const { return i < known_.size() && known_[i]; }
 
 private:
+    static constexpr std::uint64_t kindBit(Term::Kind kind) { return std::uint64_t{1} << static_cast<unsigned>(kind); }
+    static_assert(static_cast<unsigned>(Term::Kind::clockOffset) < 64, "a kind is one bit of a token's kinds");
+
+    TermMatch longestOfKind(std::size_t i, Term::Kind kind) const;
+
     const LanguageRules* primary_ = nullptr;
     // The phrases matching at token i are candidates_[firstCandidate_[i], firstCandidate_[i + 1]),
     // longest first, phrases of equal length in table order.
     std::vector<TermMatch> candidates_;
     std::vector<std::uint32_t> firstCandidate_;
+    // The kinds of the terms of all phrases matching at token i, one bit each.
+    std::vector<std::uint64_t> kinds_;
     std::vector<bool> known_;
 };
 

@@ -2,7 +2,8 @@
 
 #include <array>
 #include <string_view>
-#include <unordered_set>
+
+#include <boost/unordered/unordered_flat_set.hpp>
 
 #include "extraction/TextLines.h"
 
@@ -20,7 +21,7 @@ bool endsWith(std::string_view text, std::string_view suffix)
 // Asked of every word of the text, so the usual answer, no, comes from a hash and a last letter.
 bool isStreetWord(std::string_view word)
 {
-    static const std::unordered_set<std::string_view> words = {
+    static const boost::unordered_flat_set<std::string_view> words = {
         "street", "st", "avenue", "ave", "road", "rd", "boulevard", "blvd", "lane", "ln", "drive", "dr",
         "way", "place", "square", "rue", "allee", "chemin", "quai", "calle", "avenida", "plaza", "paseo", "camino"};
     static constexpr std::array<std::string_view, 8> endings = {"strasse", "str", "weg", "platz",
