@@ -1,9 +1,7 @@
 #include "extraction/PlaceFinder.h"
 
+#include <algorithm>
 #include <array>
-#include <string_view>
-
-#include <boost/unordered/unordered_flat_set.hpp>
 
 #include "extraction/TextLines.h"
 
@@ -18,23 +16,18 @@ bool endsWith(std::string_view text, std::string_view suffix)
     return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
 }
 
-// Asked of every word of the text, so the usual answer, no, comes from a hash and a last letter.
 bool isStreetWord(std::string_view word)
 {
-    static const boost::unordered_flat_set<std::string_view> words = {
+    static constexpr std::array<std::string_view, 24> words = {
         "street", "st", "avenue", "ave", "road", "rd", "boulevard", "blvd", "lane", "ln", "drive", "dr",
         "way", "place", "square", "rue", "allee", "chemin", "quai", "calle", "avenida", "plaza", "paseo", "camino"};
-    static constexpr std::array<std::string_view, 8> endings = {"strasse", "str", "weg", "platz",
-                                                                "gasse", "allee", "ring", "damm"};
-    if (words.contains(word)) {
-        return true;
-    }
-    for (std::string_view ending : endings) {
-        if (!word.empty() && word.back() == ending.back() && endsWith(word, ending)) {
+    for (std::string_view candidate : words) {
+        if (word == candidate) {
             return true;
         }
     }
-    return false;
+    return endsWith(word, "strasse") || endsWith(word, "str") || endsWith(word, "weg") || endsWith(word, "platz")
+           || endsWith(word, "gasse") || endsWith(word, "allee") || endsWith(word, "ring") || endsWith(word, "damm");
 }
 
 bool isRoomWord(std::string_view word)
@@ -198,10 +191,19 @@ std::optional<Place> findPlace(std::string_view text, const std::vector<Token>& 
     if (auto link = meetingLink(text, tokens)) {
         return link;
     }
-    // A street address: "221B Baker Street", "Hauptstraße 5", "12 rue de Rivoli".
+    // A street address: "221B Baker Street", "Hauptstraße 5", "12 rue de Rivoli". Its number
+    // stands at most six tokens before the street word or five after it, so words with no number
+    // that near (nearly all of them) are not looked up.
+    std::vector<std::size_t> numbersBefore(tokens.size() + 1, 0);
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        numbersBefore[i + 1] = numbersBefore[i] + (tokens[i].isNumber() ? 1 : 0);
+    }
+    const auto numberNear = [&](std::size_t i) {
+        return numbersBefore[std::min(tokens.size(), i + 6)] > numbersBefore[i >= 6 ? i - 6 : 0];
+    };
     for (std::size_t i = 0; i < tokens.size(); ++i) {
         // "21st" is a day, "Main St" a street.
-        if (taken[i] || !tokens[i].isWord() || !tokens[i].spaceBefore || !isStreetWord(tokens[i].text)) {
+        if (taken[i] || !tokens[i].isWord() || !tokens[i].spaceBefore || !numberNear(i) || !isStreetWord(tokens[i].text)) {
             continue;
         }
         std::size_t first = i;

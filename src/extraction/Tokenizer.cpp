@@ -17,11 +17,16 @@ bool isWordCharacter(UChar32 c)
     return u_isalpha(c) || u_getIntPropertyValue(c, UCHAR_GENERAL_CATEGORY_MASK) & U_GC_M_MASK;
 }
 
+UChar32 asciiLower(UChar32 c)
+{
+    return c >= 'A' && c <= 'Z' ? c + 32 : c;
+}
+
 // Appends c case-folded and without combining marks; ASCII takes the short way.
 void appendFolded(std::string& out, UChar32 c, const icu::Normalizer2* decomposer)
 {
     if (c < 0x80) {
-        out.push_back(static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c));
+        out.push_back(static_cast<char>(asciiLower(c)));
         return;
     }
     icu::UnicodeString folded(c);
@@ -106,9 +111,10 @@ std::vector<Token> tokenize(std::string_view text, std::size_t maxTokens)
             lineBreak = lineBreak || c == '\n' || c == '\r' || c == 0x2028 || c == 0x2029 || c == 0x85;
             continue;
         }
-        Token token;
+        const bool first = tokens.empty();
+        Token& token = tokens.emplace_back();
         token.begin = static_cast<std::size_t>(start);
-        token.spaceBefore = space || tokens.empty();
+        token.spaceBefore = space || first;
         token.lineBreakBefore = lineBreak;
         space = false;
         lineBreak = false;
@@ -127,6 +133,19 @@ std::vector<Token> tokenize(std::string_view text, std::size_t maxTokens)
             token.capitalized = c < 0x80 ? ascii.upper[static_cast<std::size_t>(c)] : u_isupper(c) || u_istitle(c);
             appendFolded(token.text, c, decomposer);
             while (position < length) {
+                // A run of ASCII letters is copied and lowercased at once, without decoding.
+                const int32_t run = position;
+                while (position < length && bytes[position] < 0x80 && ascii.word[bytes[position]]) {
+                    ++position;
+                }
+                if (position > run) {
+                    const std::size_t from = token.text.size();
+                    token.text.append(text.substr(static_cast<std::size_t>(run), static_cast<std::size_t>(position - run)));
+                    for (std::size_t k = from; k < token.text.size(); ++k) {
+                        token.text[k] = static_cast<char>(asciiLower(token.text[k]));
+                    }
+                    continue;
+                }
                 int32_t next = position;
                 UChar32 following = 0;
                 U8_NEXT(bytes, next, length, following);
@@ -145,7 +164,6 @@ std::vector<Token> tokenize(std::string_view text, std::size_t maxTokens)
             }
         }
         token.end = static_cast<std::size_t>(position);
-        tokens.push_back(std::move(token));
     }
     return tokens;
 }
