@@ -532,16 +532,16 @@ Lexicon::Lexicon(const std::vector<Token>& tokens)
 
     firstCandidate_.reserve(tokens.size() + 1);
     kinds_.assign(tokens.size(), 0);
-    known_.reserve(tokens.size());
     for (std::size_t i = 0; i < tokens.size(); ++i) {
         firstCandidate_.push_back(static_cast<std::uint32_t>(candidates_.size()));
-        const LanguageRules::Phrases* primaryPhrases = entries[i] != nullptr ? entries[i]->phrases[primarySlot] : nullptr;
-        const LanguageRules::Phrases* fallbackPhrases = primaryPhrases != nullptr || entries[i] == nullptr
-                                                            ? nullptr
-                                                            : entries[i]->phrases[fallbackSlot];
-        known_.push_back(primaryPhrases != nullptr || fallbackPhrases != nullptr);
+        if (entries[i] == nullptr) {
+            continue;
+        }
         // A word the text's language knows keeps that language's meaning ("mar" is Tuesday in French).
-        const LanguageRules::Phrases* phrases = primaryPhrases != nullptr ? primaryPhrases : fallbackPhrases;
+        const LanguageRules::Phrases* phrases = entries[i]->phrases[primarySlot];
+        if (phrases == nullptr) {
+            phrases = entries[i]->phrases[fallbackSlot];
+        }
         if (phrases == nullptr) {
             continue;
         }

@@ -110,7 +110,7 @@ public:
     // The longest phrase starting at token i of the tokens the lexicon was built for.
     TermMatch match(std::size_t i) const
     {
-        if (i >= known_.size() || firstCandidate_[i] == firstCandidate_[i + 1]) {
+        if (i >= kinds_.size() || firstCandidate_[i] == firstCandidate_[i + 1]) {
             return {};
         }
         return candidates_[firstCandidate_[i]];
@@ -119,17 +119,18 @@ public:
     TermMatch match(std::size_t i, Term::Kind kind) const
     {
         // Nearly every question is answered no, by the token's kinds alone.
-        if (i >= known_.size() || (kinds_[i] & kindBit(kind)) == 0) {
+        if (i >= kinds_.size() || (kinds_[i] & kindBit(kind)) == 0) {
             return {};
         }
         return longestOfKind(i, kind);
     }
-    // True when some phrase of either language starts with the word at i.
-    bool knowsWordAt(std::size_t i) const { return i < known_.size() && known_[i]; }
+    // The kinds of the phrases matching at token i, as kindBit values.
+    std::uint64_t kindsAt(std::size_t i) const { return i < kinds_.size() ? kinds_[i] : 0; }
 
-private:
     static constexpr std::uint64_t kindBit(Term::Kind kind) { return std::uint64_t{1} << static_cast<unsigned>(kind); }
     static_assert(static_cast<unsigned>(Term::Kind::clockOffset) < 64, "a kind is one bit of a token's kinds");
+
+private:
 
     TermMatch longestOfKind(std::size_t i, Term::Kind kind) const;
 
@@ -140,7 +141,6 @@ private:
     std::vector<std::uint32_t> firstCandidate_;
     // The kinds of the terms of all phrases matching at token i, one bit each.
     std::vector<std::uint64_t> kinds_;
-    std::vector<bool> known_;
 };
 
 }  // namespace plumcrest::extraction
