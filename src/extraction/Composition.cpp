@@ -41,15 +41,21 @@ constexpr std::size_t maxMentions = 4096;
 
 }  // namespace
 
+bool canStartMention(const ParseContext& context, std::size_t i)
+{
+    const Token& token = context.tokens[i];
+    if (token.isWord()) {
+        return (context.lexicon.kindsAt(i) & startingKinds) != 0;
+    }
+    return token.isNumber() || token.isSymbol('+');
+}
+
 std::vector<Mention> findMentions(const ParseContext& context)
 {
     std::vector<Mention> mentions;
     std::size_t i = 0;
     while (i < context.size() && mentions.size() < maxMentions) {
-        const Token& token = context.tokens[i];
-        // Every phrase starts with a digit, a word of a starting kind or "+": skip the rest without asking.
-        if ((token.isWord() && (context.lexicon.kindsAt(i) & startingKinds) == 0)
-            || (token.kind == Token::Kind::symbol && !token.isSymbol('+'))) {
+        if (!canStartMention(context, i)) {
             ++i;
             continue;
         }
