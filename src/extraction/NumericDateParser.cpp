@@ -41,10 +41,6 @@ bool continuesGroup(const ParseContext& context, std::size_t i, const std::strin
            && !context.tokens[i].spaceBefore && context.tokens[i + 1].isNumber() && !context.tokens[i + 1].spaceBefore;
 }
 
-}  // namespace
-
-namespace {
-
 bool regionReadsDayFirst(std::string_view zoneId)
 {
     UErrorCode status = U_ZERO_ERROR;
