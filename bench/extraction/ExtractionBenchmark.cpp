@@ -23,10 +23,28 @@ std::string repeated(const std::string& unit, std::size_t size)
     return text;
 }
 
-void run(benchmark::State& state, const std::string& text)
+// The two request texts of the server load benchmark (bench/server/run), with its reference day.
+constexpr const char* serverShort = "Team lunch with Anna on Friday at 12:30 in Room 4";
+constexpr const char* serverLong =
+    "Hi all,\n"
+    "\n"
+    "as discussed in last week's planning meeting, we would like to invite the whole product team to our\n"
+    "quarterly review. We will look back at what shipped this quarter, go through the support numbers and\n"
+    "the feedback from the customer interviews, and agree on the three themes for the next quarter. Please\n"
+    "bring your notes and any questions you collected from your teams; there will be time for open discussion\n"
+    "at the end, and we will order pizza for everyone who stays.\n"
+    "\n"
+    "The review takes place on Thursday, January 14 from 2pm to 4:30pm in the large conference room on the\n"
+    "third floor (Building B, Room 3.14). If you cannot make it in person, the video link will be in the\n"
+    "calendar invitation that follows this mail. A short agenda and the slides will be shared the day before.\n"
+    "\n"
+    "Thanks, and see you there!\n"
+    "Maria";
+
+void run(benchmark::State& state, const std::string& text, const char* referenceDate = "2026-03-10")
 {
     for (auto _ : state) {
-        auto result = plumcrest::extraction::extractEvent(text, "2026-03-10", "Europe/Berlin");
+        auto result = plumcrest::extraction::extractEvent(text, referenceDate, "Europe/Berlin");
         benchmark::DoNotOptimize(result);
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
@@ -36,6 +54,16 @@ void run(benchmark::State& state, const std::string& text)
 void invitationText(benchmark::State& state)
 {
     run(state, repeated(invitation, static_cast<std::size_t>(state.range(0))));
+}
+
+void serverShortText(benchmark::State& state)
+{
+    run(state, serverShort, "2026-12-18");
+}
+
+void serverLongText(benchmark::State& state)
+{
+    run(state, serverLong, "2026-12-18");
 }
 
 void digitWall(benchmark::State& state)
@@ -60,6 +88,8 @@ void spaces(benchmark::State& state)
 
 }  // namespace
 
+BENCHMARK(serverShortText);
+BENCHMARK(serverLongText);
 BENCHMARK(invitationText)->Arg(100)->Arg(1000)->Arg(10000)->Arg(100000)->Complexity(benchmark::oN);
 BENCHMARK(digitWall)->Arg(100)->Arg(1000)->Arg(10000)->Arg(100000)->Complexity(benchmark::oN);
 BENCHMARK(dateWall)->Arg(100)->Arg(1000)->Arg(10000)->Arg(100000)->Complexity(benchmark::oN);

@@ -2,6 +2,8 @@
 
 #include "extraction/Refiners.h"
 
+#include <cstdint>
+
 namespace plumcrest::extraction {
 
 namespace {
@@ -21,19 +23,39 @@ constexpr Parser parsers[] = {
     parseBareYear,       // "2023", only as material for the refiners
 };
 
+// The kinds of word a parser can start from: the first word of every phrase above is a weekday
+// or month name, a number word or unit, a relative day or part of the day, or one of the words
+// before them ("next", "in", "at", "from", "half past"). Any other word, "the" or "and", starts nothing.
+constexpr std::uint64_t startingKinds = [] {
+    using K = Term::Kind;
+    std::uint64_t kinds = 0;
+    for (K kind : {K::weekday, K::month, K::number, K::unit, K::relativeDay, K::dayPart, K::noon, K::midnight,
+                   K::next, K::last, K::thisOne, K::within, K::after, K::ago, K::at, K::opener, K::clockOffset}) {
+        kinds |= Lexicon::kindBit(kind);
+    }
+    return kinds;
+}();
+
 // Enough for any real text; a hostile one cannot make the refiners' lists grow without bound.
 constexpr std::size_t maxMentions = 4096;
 
 }  // namespace
+
+bool canStartMention(const ParseContext& context, std::size_t i)
+{
+    const Token& token = context.tokens[i];
+    if (token.isWord()) {
+        return (context.lexicon.kindsAt(i) & startingKinds) != 0;
+    }
+    return token.isNumber() || token.isSymbol('+');
+}
 
 std::vector<Mention> findMentions(const ParseContext& context)
 {
     std::vector<Mention> mentions;
     std::size_t i = 0;
     while (i < context.size() && mentions.size() < maxMentions) {
-        const Token& token = context.tokens[i];
-        // Every phrase starts with a digit, a known word or "+": skip the rest without asking.
-        if ((token.isWord() && !context.lexicon.knowsWordAt(i)) || (token.kind == Token::Kind::symbol && !token.isSymbol('+'))) {
+        if (!canStartMention(context, i)) {
             ++i;
             continue;
         }

@@ -97,9 +97,8 @@ ExtractionResult extractEvent(std::string_view text, std::string_view referenceD
     const std::string& source = details.description;
 
     const std::vector<Token> tokens = tokenize(source);
-    const Language language = detectLanguage(tokens);
-    const Lexicon lexicon(language, tokens);
-    const ParseContext context{tokens, lexicon, readsDayFirst(language, referenceZone)};
+    const Lexicon lexicon(tokens);
+    const ParseContext context{tokens, lexicon, readsDayFirst(lexicon.language(), referenceZone)};
     const std::vector<Mention> mentions = findMentions(context);
     const CivilDate reference = referenceDay(referenceDate);
 

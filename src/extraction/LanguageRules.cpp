@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <utility>
+
+#include <boost/unordered/unordered_flat_map.hpp>
 
 namespace plumcrest::extraction {
 
@@ -65,52 +68,31 @@ void LanguageRules::addMarkers(std::initializer_list<std::string_view> words)
     }
 }
 
-const LanguageRules::Phrases* LanguageRules::phrasesStartingWith(const Token& token) const
+const LanguageRules::Phrases* LanguageRules::phrasesStartingWith(const std::string& word) const
 {
-    if (!token.isWord()) {
-        return nullptr;
-    }
-    const auto found = phrasesByFirstWord_.find(token.text);
+    const auto found = phrasesByFirstWord_.find(word);
     return found == phrasesByFirstWord_.end() ? nullptr : &found->second;
 }
 
-TermMatch LanguageRules::match(const std::vector<Token>& tokens, std::size_t i, std::optional<Term::Kind> kind) const
+std::optional<std::size_t> LanguageRules::phraseEnd(const Phrase& phrase, const std::vector<Token>& tokens, std::size_t i)
 {
-    return i < tokens.size() ? matchAmong(phrasesStartingWith(tokens[i]), tokens, i, kind) : TermMatch{};
-}
-
-TermMatch LanguageRules::matchAmong(const Phrases* phrases, const std::vector<Token>& tokens, std::size_t i,
-                                    std::optional<Term::Kind> kind)
-{
-    TermMatch best;
-    if (phrases == nullptr || i >= tokens.size()) {
-        return best;
-    }
-    for (const Phrase& phrase : *phrases) {
-        std::size_t at = i;
-        bool matched = true;
-        for (std::size_t w = 0; w < phrase.words.size(); ++w) {
-            if (w > 0) {
-                // A joining mark between two parts of one phrase: "aujourd'hui", "après-midi", "a.m.".
-                if (at < tokens.size() && tokens[at].kind == Token::Kind::symbol && !tokens[at].spaceBefore
-                    && (tokens[at].text == "'" || tokens[at].text == "\xE2\x80\x99" || tokens[at].text == "-"
-                        || tokens[at].text == ".")
-                    && at + 1 < tokens.size() && !tokens[at + 1].spaceBefore) {
-                    ++at;
-                }
+    std::size_t at = i;
+    for (std::size_t w = 0; w < phrase.words.size(); ++w) {
+        if (w > 0) {
+            // A joining mark between two parts of one phrase: "aujourd'hui", "après-midi", "a.m.".
+            if (at < tokens.size() && tokens[at].kind == Token::Kind::symbol && !tokens[at].spaceBefore
+                && (tokens[at].text == "'" || tokens[at].text == "\xE2\x80\x99" || tokens[at].text == "-"
+                    || tokens[at].text == ".")
+                && at + 1 < tokens.size() && !tokens[at + 1].spaceBefore) {
+                ++at;
             }
-            if (at >= tokens.size() || !tokens[at].isWord() || tokens[at].text != phrase.words[w]) {
-                matched = false;
-                break;
-            }
-            ++at;
         }
-        if (matched && at > best.next && (!kind || TermMatch{&phrase.terms, at}.has(*kind))) {
-            best.terms = &phrase.terms;
-            best.next = at;
+        if (at >= tokens.size() || !tokens[at].isWord() || tokens[at].text != phrase.words[w]) {
+            return std::nullopt;
         }
+        ++at;
     }
-    return best;
+    return at;
 }
 
 // The tables. Words are written case-folded and without accents, as the tokenizer yields them.
@@ -474,16 +456,39 @@ void LanguageRules::addDetectionWeights(std::unordered_map<std::string, std::arr
     }
 }
 
-Language detectLanguage(const std::vector<Token>& tokens)
+namespace {
+
+// What the tables of all languages know about one word.
+struct KnownWord {
+    std::array<const LanguageRules::Phrases*, 4> phrases{};  // by Language
+    std::array<int, 4> weights{};                             // how strongly it marks each language
+};
+
+// Looked up for every word of every text: a flat table keeps a lookup to one or two cache lines.
+using KnownWords = boost::unordered_flat_map<std::string, KnownWord>;
+
+const KnownWords& knownWords()
 {
-    // One table for all languages, so each word costs one lookup.
-    static const auto weights = [] {
-        std::unordered_map<std::string, std::array<int, 4>> table;
+    static const KnownWords table = [] {
+        std::unordered_map<std::string, std::array<int, 4>> weights;
         for (std::size_t l = 0; l < detectedLanguages.size(); ++l) {
-            LanguageRules::forLanguage(detectedLanguages[l]).addDetectionWeights(table, l);
+            LanguageRules::forLanguage(detectedLanguages[l]).addDetectionWeights(weights, l);
         }
-        return table;
+        KnownWords words;
+        for (const auto& [word, wordWeights] : weights) {
+            KnownWord& known = words[word];
+            known.weights = wordWeights;
+            for (Language language : detectedLanguages) {
+                known.phrases[static_cast<std::size_t>(language)] = LanguageRules::forLanguage(language).phrasesStartingWith(word);
+            }
+        }
+        return words;
     }();
+    return table;
+}
+
+Language detectLanguage(const std::vector<Token>& tokens, const std::vector<const KnownWord*>& entries)
+{
     std::array<int, 4> scores{};
     // Scanning stops after enough words; the first lines of a text decide as well as the whole.
     std::size_t words = 0;
@@ -492,9 +497,9 @@ Language detectLanguage(const std::vector<Token>& tokens)
             continue;
         }
         ++words;
-        if (const auto found = weights.find(tokens[i].text); found != weights.end()) {
+        if (entries[i] != nullptr) {
             for (std::size_t l = 0; l < scores.size(); ++l) {
-                scores[l] += found->second[l];
+                scores[l] += entries[i]->weights[l];
             }
         }
     }
@@ -507,56 +512,64 @@ Language detectLanguage(const std::vector<Token>& tokens)
     return detectedLanguages[best];
 }
 
-Lexicon::Lexicon(Language language, const std::vector<Token>& tokens)
-    : primary_(&LanguageRules::forLanguage(language)),
-      fallback_(&LanguageRules::forLanguage(Language::english)),
-      tokens_(&tokens)
+}  // namespace
+
+Lexicon::Lexicon(const std::vector<Token>& tokens)
 {
-    primaryPhrases_.reserve(tokens.size());
-    fallbackPhrases_.reserve(tokens.size());
-    for (const Token& token : tokens) {
-        primaryPhrases_.push_back(primary_->phrasesStartingWith(token));
-        fallbackPhrases_.push_back(fallback_ == primary_ ? nullptr : fallback_->phrasesStartingWith(token));
+    const KnownWords& table = knownWords();
+    std::vector<const KnownWord*> entries(tokens.size(), nullptr);
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        if (tokens[i].isWord()) {
+            if (const auto found = table.find(tokens[i].text); found != table.end()) {
+                entries[i] = &found->second;
+            }
+        }
     }
+    const Language language = detectLanguage(tokens, entries);
+    primary_ = &LanguageRules::forLanguage(language);
+    const auto primarySlot = static_cast<std::size_t>(language);
+    const auto fallbackSlot = static_cast<std::size_t>(Language::english);
+
+    firstCandidate_.reserve(tokens.size() + 1);
+    kinds_.assign(tokens.size(), 0);
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        firstCandidate_.push_back(static_cast<std::uint32_t>(candidates_.size()));
+        if (entries[i] == nullptr) {
+            continue;
+        }
+        // A word the text's language knows keeps that language's meaning ("mar" is Tuesday in French).
+        const LanguageRules::Phrases* phrases = entries[i]->phrases[primarySlot];
+        if (phrases == nullptr) {
+            phrases = entries[i]->phrases[fallbackSlot];
+        }
+        if (phrases == nullptr) {
+            continue;
+        }
+        const std::size_t begin = candidates_.size();
+        for (const LanguageRules::Phrase& phrase : *phrases) {
+            if (const auto end = LanguageRules::phraseEnd(phrase, tokens, i)) {
+                candidates_.push_back({&phrase.terms, *end});
+                for (const Term& term : phrase.terms) {
+                    kinds_[i] |= kindBit(term.kind);
+                }
+                // Insertion keeps the order stable; the lists are a few entries long.
+                for (std::size_t at = candidates_.size() - 1; at > begin && candidates_[at - 1].next < candidates_[at].next; --at) {
+                    std::swap(candidates_[at - 1], candidates_[at]);
+                }
+            }
+        }
+    }
+    firstCandidate_.push_back(static_cast<std::uint32_t>(candidates_.size()));
 }
 
-const LanguageRules::Phrases* Lexicon::primaryAt(const std::vector<Token>& tokens, std::size_t i) const
+TermMatch Lexicon::longestOfKind(std::size_t i, Term::Kind kind) const
 {
-    if (&tokens == tokens_ && i < primaryPhrases_.size()) {
-        return primaryPhrases_[i];
+    for (std::uint32_t c = firstCandidate_[i]; c < firstCandidate_[i + 1]; ++c) {
+        if (candidates_[c].has(kind)) {
+            return candidates_[c];
+        }
     }
-    return i < tokens.size() ? primary_->phrasesStartingWith(tokens[i]) : nullptr;
-}
-
-const LanguageRules::Phrases* Lexicon::fallbackAt(const std::vector<Token>& tokens, std::size_t i) const
-{
-    if (fallback_ == primary_) {
-        return nullptr;
-    }
-    if (&tokens == tokens_ && i < fallbackPhrases_.size()) {
-        return fallbackPhrases_[i];
-    }
-    return i < tokens.size() ? fallback_->phrasesStartingWith(tokens[i]) : nullptr;
-}
-
-TermMatch Lexicon::match(const std::vector<Token>& tokens, std::size_t i) const
-{
-    const LanguageRules::Phrases* primary = primaryAt(tokens, i);
-    if (primary != nullptr) {
-        return LanguageRules::matchAmong(primary, tokens, i, std::nullopt);
-    }
-    return LanguageRules::matchAmong(fallbackAt(tokens, i), tokens, i, std::nullopt);
-}
-
-TermMatch Lexicon::match(const std::vector<Token>& tokens, std::size_t i, Term::Kind kind) const
-{
-    const LanguageRules::Phrases* primary = primaryAt(tokens, i);
-    TermMatch found = LanguageRules::matchAmong(primary, tokens, i, kind);
-    // A word the text's language knows keeps that language's meaning ("mar" is Tuesday in French).
-    if (found.terms == nullptr && primary == nullptr) {
-        found = LanguageRules::matchAmong(fallbackAt(tokens, i), tokens, i, kind);
-    }
-    return found;
+    return {};
 }
 
 }  // namespace plumcrest::extraction

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -43,7 +44,7 @@ struct Term {
         workday,        // "weekday", "business day"
         lasting,        // "for": before a duration
         clockOffset,    // value: minutes from the hour ("half past" 30, "quarter to" -15, "halb" -30);
-                        // value2 1 when written after the hour ("et demie", "y cuarto")
+                        // value2 1 when written after the hour ("et demie", "y cuarto"); the last kind
     };
     Kind kind;
     int value = 0;
@@ -74,12 +75,11 @@ public:
     };
     using Phrases = std::vector<Phrase>;
 
-    // The phrases whose first word is this token, or null.
-    const Phrases* phrasesStartingWith(const Token& token) const;
-    // The longest phrase starting at token i; joined "'" and "-" inside a phrase are skipped.
-    TermMatch match(const std::vector<Token>& tokens, std::size_t i, std::optional<Term::Kind> kind = std::nullopt) const;
-    static TermMatch matchAmong(const Phrases* phrases, const std::vector<Token>& tokens, std::size_t i,
-                                std::optional<Term::Kind> kind);
+    // The phrases whose first word is this one, or null.
+    const Phrases* phrasesStartingWith(const std::string& word) const;
+    // The token after the phrase when the phrase starts at token i; joined "'" and "-" inside a
+    // phrase are skipped.
+    static std::optional<std::size_t> phraseEnd(const Phrase& phrase, const std::vector<Token>& tokens, std::size_t i);
     // Adds, for each word this language knows, how strongly it marks the language to
     // weights[word][slot], for choosing the language of a text.
     void addDetectionWeights(std::unordered_map<std::string, std::array<int, 4>>& weights, std::size_t slot) const;
@@ -96,33 +96,51 @@ private:
     friend struct RuleTables;
 };
 
-// Picks the language of a text by counting its marker words and accented letters.
-Language detectLanguage(const std::vector<Token>& tokens);
-
 // The rules a parser consults: the text's language first, English as a fallback for the
-// words every language borrows ("pm", "Deadline"). It looks each token up once, so the many
-// questions the parsers ask about one token cost no further hashing.
+// words every language borrows ("pm", "Deadline"). Building it looks each word up once in one
+// table of all languages, picks the text's language from the words, and finds the phrases
+// matching at each token, so the many questions the parsers ask about one token cost a scan
+// of a list that is nearly always empty or one entry long.
 class Lexicon {
 public:
-    Lexicon(Language language, const std::vector<Token>& tokens);
+    explicit Lexicon(const std::vector<Token>& tokens);
+    // The text's language, chosen by counting the words that mark each language.
+    Language language() const { return primary_->language(); }
     const LanguageRules& primary() const { return *primary_; }
-    TermMatch match(const std::vector<Token>& tokens, std::size_t i) const;
-    TermMatch match(const std::vector<Token>& tokens, std::size_t i, Term::Kind kind) const;
-    // True when some phrase of either language starts with the word at i of the prepared tokens.
-    bool knowsWordAt(std::size_t i) const
+    // The longest phrase starting at token i of the tokens the lexicon was built for.
+    TermMatch match(std::size_t i) const
     {
-        return i < primaryPhrases_.size() && (primaryPhrases_[i] != nullptr || fallbackPhrases_[i] != nullptr);
+        if (i >= kinds_.size() || firstCandidate_[i] == firstCandidate_[i + 1]) {
+            return {};
+        }
+        return candidates_[firstCandidate_[i]];
     }
+    // The longest phrase at token i that has a term of this kind.
+    TermMatch match(std::size_t i, Term::Kind kind) const
+    {
+        // Nearly every question is answered no, by the token's kinds alone.
+        if (i >= kinds_.size() || (kinds_[i] & kindBit(kind)) == 0) {
+            return {};
+        }
+        return longestOfKind(i, kind);
+    }
+    // The kinds of the phrases matching at token i, as kindBit values.
+    std::uint64_t kindsAt(std::size_t i) const { return i < kinds_.size() ? kinds_[i] : 0; }
+
+    static constexpr std::uint64_t kindBit(Term::Kind kind) { return std::uint64_t{1} << static_cast<unsigned>(kind); }
+    static_assert(static_cast<unsigned>(Term::Kind::clockOffset) < 64, "a kind is one bit of a token's kinds");
 
 private:
-    const LanguageRules* primary_;
-    const LanguageRules* fallback_;
-    const std::vector<Token>* tokens_;
-    std::vector<const LanguageRules::Phrases*> primaryPhrases_;
-    std::vector<const LanguageRules::Phrases*> fallbackPhrases_;
 
-    const LanguageRules::Phrases* primaryAt(const std::vector<Token>& tokens, std::size_t i) const;
-    const LanguageRules::Phrases* fallbackAt(const std::vector<Token>& tokens, std::size_t i) const;
+    TermMatch longestOfKind(std::size_t i, Term::Kind kind) const;
+
+    const LanguageRules* primary_ = nullptr;
+    // The phrases matching at token i are candidates_[firstCandidate_[i], firstCandidate_[i + 1]),
+    // longest first, phrases of equal length in table order.
+    std::vector<TermMatch> candidates_;
+    std::vector<std::uint32_t> firstCandidate_;
+    // The kinds of the terms of all phrases matching at token i, one bit each.
+    std::vector<std::uint64_t> kinds_;
 };
 
 }  // namespace plumcrest::extraction

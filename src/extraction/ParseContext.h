@@ -41,8 +41,8 @@ struct ParseContext {
     {
         return i < tokens.size() && !tokens[i].spaceBefore && (i + 1 >= tokens.size() || !tokens[i + 1].spaceBefore);
     }
-    TermMatch match(std::size_t i) const { return lexicon.match(tokens, i); }
-    TermMatch match(std::size_t i, Term::Kind kind) const { return lexicon.match(tokens, i, kind); }
+    TermMatch match(std::size_t i) const { return lexicon.match(i); }
+    TermMatch match(std::size_t i, Term::Kind kind) const { return lexicon.match(i, kind); }
 };
 
 // English writes the month first in the United States and its territories, the day first

@@ -1,5 +1,6 @@
 #include "extraction/PlaceFinder.h"
 
+#include <algorithm>
 #include <array>
 
 #include "extraction/TextLines.h"
@@ -57,9 +58,9 @@ bool isNameJoiner(const Token& token)
     return false;
 }
 
-bool isDateWord(const Lexicon& lexicon, const std::vector<Token>& tokens, std::size_t i)
+bool isDateWord(const Lexicon& lexicon, std::size_t i)
 {
-    const TermMatch match = lexicon.match(tokens, i);
+    const TermMatch match = lexicon.match(i);
     return match.has(K::month) || match.has(K::weekday) || match.has(K::relativeDay) || match.has(K::dayPart)
            || match.has(K::noon) || match.has(K::midnight) || match.has(K::next) || match.has(K::thisOne);
 }
@@ -113,7 +114,7 @@ std::size_t nameEnd(const std::vector<Token>& tokens, const std::vector<bool>& t
         if (end > i && token.lineBreakBefore) {
             break;
         }
-        if (token.isWord() && token.capitalized && !isDateWord(lexicon, tokens, end)) {
+        if (token.isWord() && token.capitalized && !isDateWord(lexicon, end)) {
             lastGood = ++end;
             // "Tom's"
             if (end + 1 < tokens.size() && (tokens[end].isSymbol('\'') || tokens[end].text == "\xE2\x80\x99")
@@ -190,10 +191,19 @@ std::optional<Place> findPlace(std::string_view text, const std::vector<Token>& 
     if (auto link = meetingLink(text, tokens)) {
         return link;
     }
-    // A street address: "221B Baker Street", "Hauptstraße 5", "12 rue de Rivoli".
+    // A street address: "221B Baker Street", "Hauptstraße 5", "12 rue de Rivoli". Its number
+    // stands at most six tokens before the street word or five after it, so words with no number
+    // that near (nearly all of them) are not looked up.
+    std::vector<std::size_t> numbersBefore(tokens.size() + 1, 0);
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        numbersBefore[i + 1] = numbersBefore[i] + (tokens[i].isNumber() ? 1 : 0);
+    }
+    const auto numberNear = [&](std::size_t i) {
+        return numbersBefore[std::min(tokens.size(), i + 6)] > numbersBefore[i >= 6 ? i - 6 : 0];
+    };
     for (std::size_t i = 0; i < tokens.size(); ++i) {
         // "21st" is a day, "Main St" a street.
-        if (taken[i] || !tokens[i].isWord() || !tokens[i].spaceBefore || !isStreetWord(tokens[i].text)) {
+        if (taken[i] || !tokens[i].isWord() || !tokens[i].spaceBefore || !numberNear(i) || !isStreetWord(tokens[i].text)) {
             continue;
         }
         std::size_t first = i;
@@ -230,7 +240,7 @@ std::optional<Place> findPlace(std::string_view text, const std::vector<Token>& 
             }
             std::size_t first = i;
             if (first > 0 && !taken[first - 1] && tokens[first - 1].isWord() && tokens[first - 1].capitalized
-                && !tokens[first].lineBreakBefore && !isDateWord(lexicon, tokens, first - 1)) {
+                && !tokens[first].lineBreakBefore && !isDateWord(lexicon, first - 1)) {
                 --first;
             }
             return Place{joinTokens(text, tokens, first, last), withPreposition(tokens, taken, first), last};

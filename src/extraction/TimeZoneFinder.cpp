@@ -167,7 +167,8 @@ std::optional<ZoneMention> findTimeZone(std::string_view text, const std::vector
             continue;
         }
         const std::string_view written = sourceOf(text, token);
-        if (token.spaceBefore && isAreaStart(text, token.begin)) {
+        // Every area is written capitalised, which spares most words the comparisons.
+        if (token.spaceBefore && token.capitalized && isAreaStart(text, token.begin)) {
             std::size_t end = token.begin;
             std::size_t last = i;
             while (last < tokens.size() && tokens[last].begin == end

@@ -46,7 +46,7 @@ bool isIntroducer(const Lexicon& lexicon, const std::vector<Token>& tokens, std:
             return true;
         }
     }
-    const TermMatch match = lexicon.match(tokens, i);
+    const TermMatch match = lexicon.match(i);
     return match.has(K::at) || match.has(K::filler) || match.has(K::opener) || match.has(K::connector)
            || match.has(K::lasting);
 }

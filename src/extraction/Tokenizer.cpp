@@ -1,5 +1,8 @@
 #include "extraction/Tokenizer.h"
 
+#include <algorithm>
+#include <array>
+
 #include <unicode/normalizer2.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
@@ -14,11 +17,16 @@ bool isWordCharacter(UChar32 c)
     return u_isalpha(c) || u_getIntPropertyValue(c, UCHAR_GENERAL_CATEGORY_MASK) & U_GC_M_MASK;
 }
 
+UChar32 asciiLower(UChar32 c)
+{
+    return c >= 'A' && c <= 'Z' ? c + 32 : c;
+}
+
 // Appends c case-folded and without combining marks; ASCII takes the short way.
 void appendFolded(std::string& out, UChar32 c, const icu::Normalizer2* decomposer)
 {
     if (c < 0x80) {
-        out.push_back(static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c));
+        out.push_back(static_cast<char>(asciiLower(c)));
         return;
     }
     icu::UnicodeString folded(c);
@@ -45,6 +53,29 @@ void appendFolded(std::string& out, UChar32 c, const icu::Normalizer2* decompose
     }
 }
 
+// What the tokenizer asks about a character, answered by ICU once for each ASCII character:
+// ASCII makes up nearly all of most texts, and a table read costs less than a property lookup.
+struct AsciiClasses {
+    std::array<bool, 0x80> space{};
+    std::array<bool, 0x80> word{};
+    std::array<bool, 0x80> upper{};
+};
+
+const AsciiClasses& asciiClasses()
+{
+    static const AsciiClasses classes = [] {
+        AsciiClasses table;
+        for (UChar32 c = 0; c < 0x80; ++c) {
+            const auto at = static_cast<std::size_t>(c);
+            table.space[at] = u_isUWhiteSpace(c);
+            table.word[at] = isWordCharacter(c);
+            table.upper[at] = u_isupper(c) || u_istitle(c);
+        }
+        return table;
+    }();
+    return classes;
+}
+
 }  // namespace
 
 std::vector<Token> tokenize(std::string_view text, std::size_t maxTokens)
@@ -57,7 +88,17 @@ std::vector<Token> tokenize(std::string_view text, std::size_t maxTokens)
     const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
     const auto length = static_cast<int32_t>(std::min<std::size_t>(text.size(), INT32_MAX));
 
+    const AsciiClasses& ascii = asciiClasses();
+    const auto isSpace = [&ascii](UChar32 c) {
+        return c < 0x80 ? ascii.space[static_cast<std::size_t>(c)] : u_isUWhiteSpace(c) || c == 0x85;
+    };
+    const auto isWord = [&ascii](UChar32 c) {
+        return c < 0x80 ? ascii.word[static_cast<std::size_t>(c)] : isWordCharacter(c);
+    };
+
     std::vector<Token> tokens;
+    // About one token in four bytes of ordinary text; the vector grows past this when needed.
+    tokens.reserve(std::min(maxTokens, text.size() / 4 + 1));
     bool space = false;
     bool lineBreak = false;
     int32_t position = 0;
@@ -65,14 +106,15 @@ std::vector<Token> tokenize(std::string_view text, std::size_t maxTokens)
         const int32_t start = position;
         UChar32 c = 0;
         U8_NEXT(bytes, position, length, c);
-        if (c >= 0 && (u_isUWhiteSpace(c) || c == 0x85)) {
+        if (c >= 0 && isSpace(c)) {
             space = true;
             lineBreak = lineBreak || c == '\n' || c == '\r' || c == 0x2028 || c == 0x2029 || c == 0x85;
             continue;
         }
-        Token token;
+        const bool first = tokens.empty();
+        Token& token = tokens.emplace_back();
         token.begin = static_cast<std::size_t>(start);
-        token.spaceBefore = space || tokens.empty();
+        token.spaceBefore = space || first;
         token.lineBreakBefore = lineBreak;
         space = false;
         lineBreak = false;
@@ -86,15 +128,28 @@ std::vector<Token> tokenize(std::string_view text, std::size_t maxTokens)
             if (token.text.size() <= 9) {
                 token.value = std::stol(token.text);
             }
-        } else if (c >= 0 && isWordCharacter(c)) {
+        } else if (c >= 0 && isWord(c)) {
             token.kind = Token::Kind::word;
-            token.capitalized = u_isupper(c) || u_istitle(c);
+            token.capitalized = c < 0x80 ? ascii.upper[static_cast<std::size_t>(c)] : u_isupper(c) || u_istitle(c);
             appendFolded(token.text, c, decomposer);
             while (position < length) {
+                // A run of ASCII letters is copied and lowercased at once, without decoding.
+                const int32_t run = position;
+                while (position < length && bytes[position] < 0x80 && ascii.word[bytes[position]]) {
+                    ++position;
+                }
+                if (position > run) {
+                    const std::size_t from = token.text.size();
+                    token.text.append(text.substr(static_cast<std::size_t>(run), static_cast<std::size_t>(position - run)));
+                    for (std::size_t k = from; k < token.text.size(); ++k) {
+                        token.text[k] = static_cast<char>(asciiLower(token.text[k]));
+                    }
+                    continue;
+                }
                 int32_t next = position;
                 UChar32 following = 0;
                 U8_NEXT(bytes, next, length, following);
-                if (following < 0 || !isWordCharacter(following)) {
+                if (following < 0 || !isWord(following)) {
                     break;
                 }
                 appendFolded(token.text, following, decomposer);
@@ -109,7 +164,6 @@ std::vector<Token> tokenize(std::string_view text, std::size_t maxTokens)
             }
         }
         token.end = static_cast<std::size_t>(position);
-        tokens.push_back(std::move(token));
     }
     return tokens;
 }
