@@ -1,15 +1,23 @@
 #include "server/ReferenceDay.h"
 
-#include "model/UnicodeText.h"
-
+#include <unicode/strenum.h>
 #include <unicode/timezone.h>
 #include <unicode/unistr.h>
 
 #include <cstdio>
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_set>
 
 namespace plumcrest::server {
 
 namespace {
+
+struct StringHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+};
 
 bool isDigit(char c)
 {
@@ -54,22 +62,33 @@ std::string isoWeekOf(std::chrono::year_month_day day)
     const sys_days thursday = date + days{4 - static_cast<int>(isoWeekday)};
     const year weekYear = year_month_day{thursday}.year();
     const auto week = (thursday - sys_days{weekYear / January / 1}).count() / 7 + 1;
-    char text[16];
+    char text[32];
     std::snprintf(text, sizeof text, "%04d-W%02d", static_cast<int>(weekYear), static_cast<int>(week));
     return text;
 }
 
 bool isKnownTimeZone(std::string_view id)
 {
-    if (id.empty() || !isValidUtf8(id)) {
-        return false;
-    }
-    const auto unicodeId = icu::UnicodeString::fromUTF8(icu::StringPiece(id.data(), static_cast<int32_t>(id.size())));
-    icu::UnicodeString canonical;
-    UBool isSystemId = false;
-    UErrorCode status = U_ZERO_ERROR;
-    icu::TimeZone::getCanonicalID(unicodeId, canonical, isSystemId, status);
-    return U_SUCCESS(status) && isSystemId && canonical != icu::UnicodeString(u"Etc/Unknown");
+    // ICU's own lookup goes through a cache behind a process-wide lock; the set of its system
+    // identifiers is built once and then only read.
+    static const std::unordered_set<std::string, StringHash, std::equal_to<>> known = [] {
+        std::unordered_set<std::string, StringHash, std::equal_to<>> ids;
+        UErrorCode status = U_ZERO_ERROR;
+        const std::unique_ptr<icu::StringEnumeration> all(icu::TimeZone::createEnumeration(status));
+        for (const icu::UnicodeString* next = all ? all->snext(status) : nullptr; U_SUCCESS(status) && next;
+             next = all->snext(status)) {
+            icu::UnicodeString canonical;
+            UBool isSystemId = false;
+            UErrorCode canonicalStatus = U_ZERO_ERROR;
+            icu::TimeZone::getCanonicalID(*next, canonical, isSystemId, canonicalStatus);
+            if (U_SUCCESS(canonicalStatus) && isSystemId && canonical != icu::UnicodeString(u"Etc/Unknown")) {
+                std::string utf8;
+                ids.insert(next->toUTF8String(utf8));
+            }
+        }
+        return ids;
+    }();
+    return known.contains(id);
 }
 
 }  // namespace plumcrest::server

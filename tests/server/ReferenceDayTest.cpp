@@ -34,10 +34,10 @@ TEST(ReferenceDay, IsoWeekUsesTheWeeksOwnYear)
 
 TEST(ReferenceDay, KnowsTimeZoneDatabaseIdentifiers)
 {
-    for (const auto* known : {"Europe/Berlin", "America/New_York", "UTC", "Asia/Kolkata"}) {
+    for (const auto* known : {"Europe/Berlin", "America/New_York", "UTC", "Asia/Kolkata", "US/Pacific"}) {
         EXPECT_TRUE(isKnownTimeZone(known)) << known;
     }
-    for (const auto* unknown : {"", "Etc/Unknown", "Mars/Olympus_Mons", "Europe/Berlin ", "GMT+5", "\xff"}) {
+    for (const auto* unknown : {"", "Etc/Unknown", "Mars/Olympus_Mons", "Europe/Berlin ", "europe/berlin", "GMT+5", "\xff"}) {
         EXPECT_FALSE(isKnownTimeZone(unknown)) << unknown;
     }
 }

@@ -10,6 +10,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <climits>
 #include <limits>
 #include <list>
 #include <mutex>
@@ -86,20 +87,58 @@ std::string logTimestamp()
     return text;
 }
 
-// One line per request, written with a single write(2) so lines from many threads never
-// interleave and no lock is held across the system call.
+// One line per request. Lines are gathered per worker thread and written once the thread has
+// handled what was ready, whole lines in one write(2) of at most PIPE_BUF bytes: lines from many
+// threads never interleave, no lock is held across the system call, and a busy worker writes once
+// per batch instead of once per request.
 class AccessLog {
 public:
-    void write(std::string_view function, int status, std::chrono::steady_clock::duration latency)
+    template <class Executor>
+    static void write(const Executor& executor, std::string_view function, int status,
+                      std::chrono::steady_clock::duration latency)
     {
         const double ms = std::chrono::duration<double, std::milli>(latency).count();
         char line[256];
         const int length = std::snprintf(line, sizeof line, "%s %.*s %d %.3fms\n", logTimestamp().c_str(),
                                          static_cast<int>(function.size()), function.data(), status, ms);
-        if (length > 0) {
-            [[maybe_unused]] const auto written =
-                ::write(STDERR_FILENO, line, std::min(static_cast<std::size_t>(length), sizeof line - 1));
+        if (length <= 0) {
+            return;
         }
+        auto& batch = threadBatch();
+        const auto size = std::min(static_cast<std::size_t>(length), sizeof line - 1);
+        if (batch.lines.size() + size > PIPE_BUF) {
+            flush();
+        }
+        batch.lines.append(line, size);
+        if (!batch.flushQueued) {
+            batch.flushQueued = true;
+            asio::post(executor, [] {
+                threadBatch().flushQueued = false;
+                flush();
+            });
+        }
+    }
+
+    // Writes what this thread has gathered; also called when a worker thread ends.
+    static void flush()
+    {
+        auto& batch = threadBatch();
+        if (!batch.lines.empty()) {
+            [[maybe_unused]] const auto written = ::write(STDERR_FILENO, batch.lines.data(), batch.lines.size());
+            batch.lines.clear();
+        }
+    }
+
+private:
+    struct Batch {
+        std::string lines;
+        bool flushQueued = false;
+    };
+
+    static Batch& threadBatch()
+    {
+        thread_local Batch batch;
+        return batch;
     }
 };
 
@@ -225,7 +264,10 @@ public:
         asio::co_spawn(m_control, sweep(), asio::detached);
         std::vector<std::thread> pool;
         for (auto& worker : m_workers) {
-            pool.emplace_back([&context = *worker] { context.run(); });
+            pool.emplace_back([&context = *worker] {
+                context.run();
+                AccessLog::flush();
+            });
         }
         m_ioc.run();
         for (auto& thread : pool) {
@@ -428,8 +470,8 @@ private:
                 response.prepare_payload();
                 auto [writeError, written] = co_await bhttp::async_write(stream, response, asio::as_tuple(asio::use_awaitable));
                 const auto target = parser.is_header_done() ? parser.get().target() : beast::string_view();
-                m_log.write(routeName(std::string_view(target.data(), target.size())), response.result_int(),
-                           std::chrono::steady_clock::now() - started);
+                AccessLog::write(stream.get_executor(), routeName(std::string_view(target.data(), target.size())),
+                                 response.result_int(), std::chrono::steady_clock::now() - started);
                 if (!writeError) {
                     co_await discardRest(*connection);
                 }
@@ -441,7 +483,8 @@ private:
             response.keep_alive(request.keep_alive() && !m_draining);
             response.prepare_payload();
             auto [writeError, written] = co_await bhttp::async_write(stream, response, asio::as_tuple(asio::use_awaitable));
-            m_log.write(function, response.result_int(), std::chrono::steady_clock::now() - started);
+            AccessLog::write(stream.get_executor(), function, response.result_int(),
+                             std::chrono::steady_clock::now() - started);
             if (writeError || !response.keep_alive()) {
                 break;
             }
@@ -543,7 +586,6 @@ private:
     ServerConfig m_config;
     BackendService& m_service;
     RateLimiter m_perAddress;
-    AccessLog m_log;
     // Accepting, signals and the drain run on m_ioc; each connection lives on one worker context
     // with a thread of its own, so its steps never hand over between threads.
     asio::io_context m_ioc{1};
