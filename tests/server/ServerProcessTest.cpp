@@ -10,7 +10,9 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <cstdio>
 #include <thread>
 
@@ -137,7 +139,20 @@ TEST(ServerProcess, TheAccessLogHasOneLinePerRequestWithoutTextOrKey)
     EXPECT_NE(access[0].find(" on-install 200 "), std::string::npos) << access[0];
     EXPECT_NE(access[1].find(" text-conversion 200 "), std::string::npos) << access[1];
     EXPECT_NE(access[2].find(" text-conversion 401 "), std::string::npos) << access[2];
-    EXPECT_TRUE(access[0].ends_with("ms"));
+    for (const auto& line : access) {
+        // "2026-12-18T10:00:00.123Z text-conversion 200 0.734ms"
+        const auto digitsAt = [&](std::initializer_list<std::size_t> at) {
+            return std::all_of(at.begin(), at.end(), [&](std::size_t i) { return i < line.size() && std::isdigit(line[i]); });
+        };
+        EXPECT_TRUE(line.size() > 24 && line[4] == '-' && line[7] == '-' && line[10] == 'T' && line[13] == ':' &&
+                    line[16] == ':' && line[19] == '.' && line[23] == 'Z' && line[24] == ' ' &&
+                    digitsAt({0, 1, 2, 3, 5, 6, 8, 9, 11, 12, 14, 15, 17, 18, 20, 21, 22}))
+            << line;
+        ASSERT_TRUE(line.ends_with("ms")) << line;
+        const auto latency = line.substr(line.rfind(' ') + 1);
+        const auto point = latency.find('.');
+        EXPECT_TRUE(point != std::string::npos && point > 0 && latency.size() == point + 6) << line;
+    }
 }
 
 TEST(ServerProcess, RateLimitsPerAddressWithRetryAfter)

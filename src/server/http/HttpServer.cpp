@@ -70,23 +70,6 @@ bool isJsonContentType(std::string_view value)
     return beast::iequals(value, "application/json");
 }
 
-// Formatted from the clock alone: gmtime_r takes glibc's time-zone lock, which every worker would
-// queue on once per request.
-std::string logTimestamp()
-{
-    using namespace std::chrono;
-    const auto now = floor<milliseconds>(system_clock::now());
-    const auto today = floor<days>(now);
-    const year_month_day date(today);
-    const hh_mm_ss time(now - today);
-    char text[40];
-    std::snprintf(text, sizeof text, "%04d-%02u-%02uT%02d:%02d:%02d.%03dZ", static_cast<int>(date.year()),
-                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()), static_cast<int>(time.hours().count()),
-                  static_cast<int>(time.minutes().count()), static_cast<int>(time.seconds().count()),
-                  static_cast<int>(time.subseconds().count()));
-    return text;
-}
-
 // One line per request. Lines are gathered per worker thread and written once the thread has
 // handled what was ready, whole lines in one write(2) of at most PIPE_BUF bytes: lines from many
 // threads never interleave, no lock is held across the system call, and a busy worker writes once
@@ -97,10 +80,21 @@ public:
     static void write(const Executor& executor, std::string_view function, int status,
                       std::chrono::steady_clock::duration latency)
     {
-        const double ms = std::chrono::duration<double, std::milli>(latency).count();
+        using namespace std::chrono;
+        // Formatted from the clock alone, in integers: gmtime_r takes glibc's time-zone lock, which
+        // every worker would queue on once per request.
+        const auto now = floor<milliseconds>(system_clock::now());
+        const auto today = floor<days>(now);
+        const year_month_day date(today);
+        const hh_mm_ss time(now - today);
+        const auto micros = duration_cast<microseconds>(latency).count();
         char line[256];
-        const int length = std::snprintf(line, sizeof line, "%s %.*s %d %.3fms\n", logTimestamp().c_str(),
-                                         static_cast<int>(function.size()), function.data(), status, ms);
+        const int length = std::snprintf(
+            line, sizeof line, "%04d-%02u-%02uT%02d:%02d:%02d.%03dZ %.*s %d %lld.%03lldms\n", static_cast<int>(date.year()),
+            static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()), static_cast<int>(time.hours().count()),
+            static_cast<int>(time.minutes().count()), static_cast<int>(time.seconds().count()),
+            static_cast<int>(time.subseconds().count()), static_cast<int>(function.size()), function.data(), status,
+            static_cast<long long>(micros / 1000), static_cast<long long>(micros % 1000));
         if (length <= 0) {
             return;
         }
