@@ -118,12 +118,16 @@ bool InstallKeys::verify(std::string_view key) const
 
 std::string InstallKeys::hashOf(std::string_view key)
 {
-    // Fetched once: the one-shot SHA256() looks the algorithm up again on every call.
+    // Fetched once, and each thread starts its own context over for every hash: a new context
+    // per call allocates, and takes a shared reference on the algorithm that all threads contend for.
     static const std::unique_ptr<EVP_MD, decltype(&EVP_MD_free)> sha256(EVP_MD_fetch(nullptr, "SHA256", nullptr),
                                                                          &EVP_MD_free);
+    thread_local const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(),
+                                                                                      &EVP_MD_CTX_free);
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int length = 0;
-    if (!sha256 || !EVP_Digest(key.data(), key.size(), digest, &length, sha256.get(), nullptr)) {
+    if (!sha256 || !context || !EVP_DigestInit_ex2(context.get(), sha256.get(), nullptr) ||
+        !EVP_DigestUpdate(context.get(), key.data(), key.size()) || !EVP_DigestFinal_ex(context.get(), digest, &length)) {
         throw std::runtime_error("SHA-256 failed");
     }
     return toHex(std::string_view(reinterpret_cast<const char*>(digest), length));
