@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <climits>
@@ -81,23 +82,39 @@ public:
                       std::chrono::steady_clock::duration latency)
     {
         using namespace std::chrono;
-        // Formatted from the clock alone, in integers: gmtime_r takes glibc's time-zone lock, which
-        // every worker would queue on once per request.
+        // Formatted from the clock alone: gmtime_r takes glibc's time-zone lock, which every
+        // worker would queue on once per request, and printf costs more than the rest of the line.
         const auto now = floor<milliseconds>(system_clock::now());
         const auto today = floor<days>(now);
         const year_month_day date(today);
         const hh_mm_ss time(now - today);
         const auto micros = duration_cast<microseconds>(latency).count();
         char line[256];
-        const int length = std::snprintf(
-            line, sizeof line, "%04d-%02u-%02uT%02d:%02d:%02d.%03dZ %.*s %d %lld.%03lldms\n", static_cast<int>(date.year()),
-            static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()), static_cast<int>(time.hours().count()),
-            static_cast<int>(time.minutes().count()), static_cast<int>(time.seconds().count()),
-            static_cast<int>(time.subseconds().count()), static_cast<int>(function.size()), function.data(), status,
-            static_cast<long long>(micros / 1000), static_cast<long long>(micros % 1000));
-        if (length <= 0) {
-            return;
-        }
+        char* out = line;
+        out = putNumber(out, static_cast<int>(date.year()), 4);
+        *out++ = '-';
+        out = putNumber(out, static_cast<unsigned>(date.month()), 2);
+        *out++ = '-';
+        out = putNumber(out, static_cast<unsigned>(date.day()), 2);
+        *out++ = 'T';
+        out = putNumber(out, time.hours().count(), 2);
+        *out++ = ':';
+        out = putNumber(out, time.minutes().count(), 2);
+        *out++ = ':';
+        out = putNumber(out, time.seconds().count(), 2);
+        *out++ = '.';
+        out = putNumber(out, time.subseconds().count(), 3);
+        *out++ = 'Z';
+        *out++ = ' ';
+        out = std::copy_n(function.data(), std::min<std::size_t>(function.size(), 64), out);
+        *out++ = ' ';
+        out = putNumber(out, status, 0);
+        *out++ = ' ';
+        out = putNumber(out, micros / 1000, 0);
+        *out++ = '.';
+        out = putNumber(out, micros % 1000, 3);
+        out = std::copy_n("ms\n", 3, out);
+        const auto length = out - line;
         auto& batch = threadBatch();
         const auto size = std::min(static_cast<std::size_t>(length), sizeof line - 1);
         if (batch.lines.size() + size > PIPE_BUF) {
@@ -124,6 +141,17 @@ public:
     }
 
 private:
+    // `value`, zero-padded to `width` digits.
+    static char* putNumber(char* out, long long value, int width)
+    {
+        char digits[24];
+        const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+        for (auto written = end - digits; written < width; ++written) {
+            *out++ = '0';
+        }
+        return std::copy(digits, end, out);
+    }
+
     struct Batch {
         std::string lines;
         bool flushQueued = false;
