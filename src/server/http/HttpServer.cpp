@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cstdio>
 #include <climits>
+#include <functional>
 #include <limits>
 #include <list>
 #include <mutex>
@@ -171,7 +172,9 @@ using Clock = std::chrono::steady_clock;
 struct Connection {
     virtual ~Connection() = default;
     virtual void closeIfIdle() = 0;
-    virtual void close() = 0;
+    // Runs `first`, then ends whatever the connection waits for, on the connection's own thread;
+    // its coroutine sees the operation aborted.
+    virtual void close(std::function<void(Connection&)> first) = 0;
 
     void expireAfter(Clock::duration timeout) { deadline.store((Clock::now() + timeout).time_since_epoch().count()); }
     bool isPastDeadline(Clock::time_point now) const { return now.time_since_epoch().count() >= deadline.load(); }
@@ -198,11 +201,11 @@ struct StreamConnection final : Connection {
         });
     }
 
-    // Ends whatever the connection waits for; its coroutine sees the operation aborted.
-    void close() override
+    void close(std::function<void(Connection&)> first) override
     {
-        asio::post(stream.get_executor(), [this, self = keepAlive.lock()] {
+        asio::post(stream.get_executor(), [this, self = keepAlive.lock(), first = std::move(first)] {
             if (self) {
+                first(*this);
                 beast::get_lowest_layer(stream).close();
             }
         });
@@ -340,7 +343,10 @@ private:
         std::lock_guard lock(m_connectionsMutex);
         if (m_live == 0 && m_drainTimer) {
             asio::post(m_ioc, [timer = m_drainTimer] { timer->cancel(); });
-            asio::post(m_control, [this] { m_sweepTimer.cancel(); });
+            asio::post(m_control, [this] {
+                m_sweepDone = true;
+                m_sweepTimer.cancel();
+            });
         }
     }
 
@@ -349,18 +355,20 @@ private:
     {
         const auto period = std::min<Clock::duration>(std::chrono::seconds(1),
                                                       std::chrono::seconds(m_config.timeoutSeconds) / 4);
-        for (;;) {
+        // m_sweepDone is set on this strand, so it is seen before the timer is armed again.
+        while (!m_sweepDone) {
             m_sweepTimer.expires_after(period);
-            auto [ec] = co_await m_sweepTimer.async_wait(asio::as_tuple(asio::use_awaitable));
-            if (ec) {
+            co_await m_sweepTimer.async_wait(asio::as_tuple(asio::use_awaitable));
+            if (m_sweepDone) {
                 co_return;
             }
             const auto now = Clock::now();
             std::lock_guard lock(m_connectionsMutex);
-            m_connections.remove_if([now](const auto& weak) {
+            m_connections.remove_if([this, now](const auto& weak) {
                 const auto connection = weak.lock();
                 if (connection && connection->isPastDeadline(now)) {
-                    connection->close();
+                    // The slot is free before the client can see the connection close.
+                    connection->close([this](Connection& expired) { releaseSlot(expired); });
                 }
                 return !connection;
             });
@@ -466,6 +474,11 @@ private:
                 buffer.commit(arrived);
             }
             connection->busy = true;
+            // A drain that found the connection idle may have closed it after these bytes were
+            // read: such a request is not started, since its answer could not be sent.
+            if (!beast::get_lowest_layer(stream).socket().is_open()) {
+                break;
+            }
             connection->expireAfter(timeout);
             bhttp::request_parser<bhttp::string_body> parser;
             parser.body_limit(m_config.maxBody);
@@ -624,6 +637,7 @@ private:
     std::list<std::weak_ptr<Connection>> m_connections;
     std::shared_ptr<asio::steady_timer> m_drainTimer;
     asio::steady_timer m_sweepTimer{m_control};
+    bool m_sweepDone = false;
 };
 
 HttpServer::HttpServer(ServerConfig config, BackendService& service)
