@@ -115,25 +115,44 @@ void GroupCommit::insertInstalls(const std::vector<Write*>& group, const std::fu
     }
 }
 
-void GroupCommit::countConversions(const std::vector<Write*>& group, const AddConversions& add)
+std::vector<GroupCommit::ConversionDay> GroupCommit::conversionDays(const std::vector<Write*>& group)
 {
+    // In key order: servers sharing a database then lock the rows in the same order and never
+    // deadlock one another.
     using Day = std::tuple<const std::string&, const std::string&, const std::string&>;
-    std::map<Day, std::vector<Write*>> byDay;
+    std::map<Day, ConversionDay> byDay;
     for (auto* write : group) {
-        if (!write->install) {
-            byDay[Day(write->keyHash, write->day, write->week)].push_back(write);
-        }
-    }
-    for (const auto& [day, writes] : byDay) {
-        const auto n = static_cast<std::int64_t>(writes.size());
-        const auto after = add(std::get<0>(day), std::get<1>(day), std::get<2>(day), n);
-        if (!after) {
+        if (write->install) {
             continue;
         }
-        for (std::int64_t i = 0; i < n; ++i) {
-            const std::int64_t before = n - 1 - i;
-            writes[static_cast<std::size_t>(i)]->counts =
-                ConversionCounts{after->day - before, after->week - before, after->total - before};
+        auto& day = byDay.try_emplace(Day(write->keyHash, write->day, write->week),
+                                      ConversionDay{&write->keyHash, &write->day, &write->week, {}})
+                        .first->second;
+        day.writes.push_back(write);
+    }
+    std::vector<ConversionDay> days;
+    days.reserve(byDay.size());
+    for (auto& [key, day] : byDay) {
+        days.push_back(std::move(day));
+    }
+    return days;
+}
+
+void GroupCommit::assignCounts(const ConversionDay& day, const ConversionCounts& after)
+{
+    const auto n = static_cast<std::int64_t>(day.writes.size());
+    for (std::int64_t i = 0; i < n; ++i) {
+        const std::int64_t before = n - 1 - i;
+        day.writes[static_cast<std::size_t>(i)]->counts =
+            ConversionCounts{after.day - before, after.week - before, after.total - before};
+    }
+}
+
+void GroupCommit::countConversions(const std::vector<Write*>& group, const AddConversions& add)
+{
+    for (const auto& day : conversionDays(group)) {
+        if (const auto after = add(*day.keyHash, *day.day, *day.week, static_cast<std::int64_t>(day.writes.size()))) {
+            assignCounts(day, *after);
         }
     }
 }

@@ -58,8 +58,21 @@ public:
     static void insertInstalls(const std::vector<Write*>& group, const std::function<void(std::string_view sql)>& execute,
                                const std::function<void(const InstallRecord&)>& insert);
 
-    // Counts the group's conversions with one addition per install and day, and gives each
-    // conversion the counters it would have seen had they been committed one by one, in order.
+    // The group's conversions of one install on one day, in the order they arrived; the days come
+    // in key order.
+    struct ConversionDay {
+        const std::string* keyHash;
+        const std::string* day;
+        const std::string* week;
+        std::vector<Write*> writes;
+    };
+    static std::vector<ConversionDay> conversionDays(const std::vector<Write*>& group);
+
+    // Gives each conversion of the day the counters it would have seen had they been committed
+    // one by one, in order, from the counters after all of them.
+    static void assignCounts(const ConversionDay& day, const ConversionCounts& after);
+
+    // Both of the above: one addition per install and day.
     static void countConversions(const std::vector<Write*>& group, const AddConversions& add);
 
 private:

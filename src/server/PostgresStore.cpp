@@ -4,6 +4,7 @@
 
 #include <libpq-fe.h>
 
+#include <algorithm>
 #include <memory>
 #include <string_view>
 #include <utility>
@@ -17,28 +18,100 @@ constexpr std::string_view kMigrationLock = "SELECT pg_advisory_xact_lock(740129
 
 using Result = std::unique_ptr<PGresult, decltype(&PQclear)>;
 
-Result run(pg_conn* connection, std::string_view sql, const std::vector<std::string>& parameters = {})
+[[noreturn]] void fail(pg_conn* connection, const PGresult* result)
+{
+    const std::string why = "PostgreSQL statement failed: " +
+                            std::string(result ? PQresultErrorMessage(result) : PQerrorMessage(connection));
+    const char* state = result ? PQresultErrorField(result, PG_DIAG_SQLSTATE) : nullptr;
+    // Class 08 is a lost connection, 57P0x a server shutting down or starting up.
+    const std::string_view code = state ? state : "";
+    if (PQstatus(connection) != CONNECTION_OK || code.starts_with("08") || code.starts_with("57P0")) {
+        throw StoreUnavailable(why);
+    }
+    throw StoreError(why);
+}
+
+bool succeeded(const PGresult* result)
+{
+    const auto status = result ? PQresultStatus(result) : PGRES_FATAL_ERROR;
+    return status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK;
+}
+
+std::vector<const char*> valuesOf(const std::vector<std::string>& parameters)
 {
     std::vector<const char*> values;
     values.reserve(parameters.size());
     for (const auto& parameter : parameters) {
         values.push_back(parameter.c_str());
     }
+    return values;
+}
+
+Result run(pg_conn* connection, std::string_view sql, const std::vector<std::string>& parameters = {})
+{
+    const auto values = valuesOf(parameters);
     Result result(PQexecParams(connection, std::string(sql).c_str(), static_cast<int>(values.size()), nullptr,
                                values.data(), nullptr, nullptr, 0),
                   &PQclear);
-    const auto status = result ? PQresultStatus(result.get()) : PGRES_FATAL_ERROR;
-    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
-        const std::string why = "PostgreSQL statement failed: " + std::string(PQerrorMessage(connection));
-        const char* state = result ? PQresultErrorField(result.get(), PG_DIAG_SQLSTATE) : nullptr;
-        // Class 08 is a lost connection, 57P0x a server shutting down or starting up.
-        const std::string_view code = state ? state : "";
-        if (PQstatus(connection) != CONNECTION_OK || code.starts_with("08") || code.starts_with("57P0")) {
-            throw StoreUnavailable(why);
-        }
-        throw StoreError(why);
+    if (!succeeded(result.get())) {
+        fail(connection, result.get());
     }
     return result;
+}
+
+struct Statement {
+    std::string_view sql;  // NUL-terminated
+    std::vector<std::string> parameters;
+};
+
+// Sends every statement before reading any answer: one round trip for all of them. After a
+// failing statement the server skips the rest; the failure is thrown once the answers are read.
+std::vector<Result> runPipelined(pg_conn* connection, const std::vector<Statement>& statements)
+{
+    if (PQenterPipelineMode(connection) != 1) {
+        fail(connection, nullptr);
+    }
+    bool sent = true;
+    for (const auto& statement : statements) {
+        const auto values = valuesOf(statement.parameters);
+        sent = sent && PQsendQueryParams(connection, statement.sql.data(), static_cast<int>(values.size()), nullptr,
+                                         values.data(), nullptr, nullptr, 0) == 1;
+    }
+    sent = sent && PQpipelineSync(connection) == 1;
+    std::vector<Result> results;
+    Result failure(nullptr, &PQclear);
+    bool failed = !sent;
+    while (sent) {
+        Result result(PQgetResult(connection), &PQclear);
+        if (!result) {
+            // Ends one statement's answers; a connection that broke sends nothing more.
+            if (PQstatus(connection) != CONNECTION_OK) {
+                failed = true;
+                break;
+            }
+            continue;
+        }
+        const auto status = PQresultStatus(result.get());
+        if (status == PGRES_PIPELINE_SYNC) {
+            break;
+        }
+        if (status == PGRES_PIPELINE_ABORTED) {
+            continue;
+        }
+        if (!succeeded(result.get())) {
+            if (!failed) {
+                failure = std::move(result);
+            }
+            failed = true;
+            continue;
+        }
+        results.push_back(std::move(result));
+    }
+    PQexitPipelineMode(connection);
+    if (failed) {
+        fail(connection, failure.get());
+    }
+    return results;
 }
 
 std::int64_t integerAt(const Result& result, int row, int column)
@@ -206,41 +279,57 @@ void PostgresStore::submitConversion(std::string keyHash, std::string day, std::
 
 void PostgresStore::commitGroup(const std::vector<GroupCommit::Write*>& group)
 {
+    // One statement per install and day counts all three: the two upserts read the updated
+    // install row, so an unknown install changes nothing and answers no row.
+    static constexpr std::string_view kCount =
+        "WITH total AS (UPDATE installs SET total_conversions = total_conversions + $4::bigint WHERE key_hash = $1"
+        " RETURNING total_conversions),"
+        " daily AS (INSERT INTO daily_conversions (key_hash, day, conversions) SELECT $1, $2, $4::bigint FROM total"
+        " ON CONFLICT (key_hash, day) DO UPDATE SET conversions = daily_conversions.conversions + excluded.conversions"
+        " RETURNING conversions),"
+        " weekly AS (INSERT INTO weekly_conversions (key_hash, week, conversions) SELECT $1, $3, $4::bigint FROM total"
+        " ON CONFLICT (key_hash, week) DO UPDATE SET conversions = weekly_conversions.conversions + excluded.conversions"
+        " RETURNING conversions)"
+        " SELECT total.total_conversions, daily.conversions, weekly.conversions FROM total, daily, weekly";
     Lease lease(*this);
     pg_conn* connection = lease.get();
-    Transaction transaction(connection);
-    GroupCommit::insertInstalls(
-        group, [connection](std::string_view sql) { run(connection, sql); },
-        [connection](const InstallRecord& install) {
-            run(connection, "INSERT INTO installs (key_hash, browser, version, created_at) VALUES ($1, $2, $3, $4)",
-                {install.keyHash, install.browser, install.version, install.createdAt});
-        });
-    GroupCommit::countConversions(group, [connection](const std::string& keyHash, const std::string& day,
-                                                      const std::string& week,
-                                                      std::int64_t n) -> std::optional<ConversionCounts> {
-        const std::string added = std::to_string(n);
-        const auto total = run(connection,
-                               "UPDATE installs SET total_conversions = total_conversions + $2::bigint WHERE key_hash = $1"
-                               " RETURNING total_conversions",
-                               {keyHash, added});
-        if (PQntuples(total.get()) == 0) {
-            return std::nullopt;
+    const auto days = GroupCommit::conversionDays(group);
+    std::vector<Statement> statements;
+    statements.reserve(days.size() + 2);
+    const bool withInstalls = std::any_of(group.begin(), group.end(), [](const auto* write) { return write->install; });
+    if (!withInstalls) {
+        statements.push_back({"BEGIN", {}});
+    }
+    for (const auto& day : days) {
+        statements.push_back({kCount, {*day.keyHash, *day.day, *day.week, std::to_string(day.writes.size())}});
+    }
+    statements.push_back({"COMMIT", {}});
+    try {
+        if (withInstalls) {
+            // Rare: each install needs its own round trips to recover from a taken key hash.
+            run(connection, "BEGIN");
+            GroupCommit::insertInstalls(
+                group, [connection](std::string_view sql) { run(connection, sql); },
+                [connection](const InstallRecord& install) {
+                    run(connection, "INSERT INTO installs (key_hash, browser, version, created_at) VALUES ($1, $2, $3, $4)",
+                        {install.keyHash, install.browser, install.version, install.createdAt});
+                });
         }
-        const auto daily = run(connection,
-                               "INSERT INTO daily_conversions (key_hash, day, conversions) VALUES ($1, $2, $3::bigint)"
-                               " ON CONFLICT (key_hash, day) DO UPDATE"
-                               " SET conversions = daily_conversions.conversions + excluded.conversions"
-                               " RETURNING conversions",
-                               {keyHash, day, added});
-        const auto weekly = run(connection,
-                                "INSERT INTO weekly_conversions (key_hash, week, conversions) VALUES ($1, $2, $3::bigint)"
-                                " ON CONFLICT (key_hash, week) DO UPDATE"
-                                " SET conversions = weekly_conversions.conversions + excluded.conversions"
-                                " RETURNING conversions",
-                                {keyHash, week, added});
-        return ConversionCounts{integerAt(daily, 0, 0), integerAt(weekly, 0, 0), integerAt(total, 0, 0)};
-    });
-    transaction.commit();
+        const auto results = runPipelined(connection, statements);
+        const std::size_t first = withInstalls ? 0 : 1;
+        for (std::size_t i = 0; i < days.size(); ++i) {
+            const auto& counted = results[first + i];
+            if (PQntuples(counted.get()) > 0) {
+                GroupCommit::assignCounts(days[i], ConversionCounts{integerAt(counted, 0, 1), integerAt(counted, 0, 2),
+                                                                    integerAt(counted, 0, 0)});
+            }
+        }
+    } catch (...) {
+        if (PQstatus(connection) == CONNECTION_OK && PQtransactionStatus(connection) != PQTRANS_IDLE) {
+            PQclear(PQexec(connection, "ROLLBACK"));
+        }
+        throw;
+    }
 }
 
 std::optional<ConversionCounts> PostgresStore::counts(const std::string& keyHash, const std::string& day,
