@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <future>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -99,6 +100,44 @@ TEST_P(StoreSuite, AKeyHashIsRegisteredOnlyOnce)
     auto store = open();
     store->recordInstall(install("a"));
     EXPECT_THROW(store->recordInstall(install("a")), StoreError);
+}
+
+TEST_P(StoreSuite, WritesSubmittedTogetherFailOneByOne)
+{
+    auto store = open();
+    store->recordInstall(install("a"));
+    struct Outcome {
+        std::promise<std::optional<ConversionCounts>> promise;
+        std::future<std::optional<ConversionCounts>> future = promise.get_future();
+        Store::Completion completion()
+        {
+            return [this](std::optional<ConversionCounts> counts, std::exception_ptr error) {
+                error ? promise.set_exception(error) : promise.set_value(counts);
+            };
+        }
+    };
+    // Submitted without waiting, so they are committed in one group or a few, in this order.
+    std::vector<std::unique_ptr<Outcome>> outcomes;
+    const auto next = [&] { return outcomes.emplace_back(std::make_unique<Outcome>())->completion(); };
+    store->submitInstall(install("b"), next());
+    store->submitInstall(install("a"), next());
+    for (const auto* hash : {"a", "b", "a", "nobody", "a"}) {
+        store->submitConversion(hash, "2026-12-14", "2026-W51", next());
+    }
+    std::vector<std::optional<ConversionCounts>> results;
+    EXPECT_FALSE(outcomes[0]->future.get());
+    EXPECT_THROW(outcomes[1]->future.get(), StoreError) << "a key hash taken already fails alone";
+    for (std::size_t i = 2; i < outcomes.size(); ++i) {
+        results.push_back(outcomes[i]->future.get());
+    }
+    ASSERT_TRUE(results[0] && results[1] && results[2] && results[4]);
+    EXPECT_EQ(results[0]->total, 1);
+    EXPECT_EQ(results[1]->total, 1);
+    EXPECT_EQ(results[2]->total, 2);
+    EXPECT_FALSE(results[3]);
+    EXPECT_EQ(results[4]->total, 3);
+    EXPECT_EQ(results[4]->day, 3);
+    EXPECT_EQ(store->counts("b", "2026-12-14", "2026-W51")->week, 1);
 }
 
 TEST_P(StoreSuite, ValuesAreBoundNotSpliced)
