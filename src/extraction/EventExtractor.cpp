@@ -4,6 +4,7 @@
 #include "extraction/Composition.h"
 #include "extraction/PlaceFinder.h"
 #include "extraction/Resolver.h"
+#include "extraction/TextLines.h"
 #include "extraction/TimeZoneFinder.h"
 #include "extraction/TitleFinder.h"
 #include "model/UnicodeText.h"
@@ -135,13 +136,15 @@ ExtractionResult extractEvent(std::string_view text, std::string_view referenceD
         result.notice = "No date or time found in the text: the event is set for today. Check the form.";
     }
 
-    if (auto place = findPlace(source, tokens, taken, lexicon)) {
+    // Both finders read the labelled lines, so they are found once.
+    const std::vector<LabelledLine> lines = labelledLines(tokens);
+    if (auto place = findPlace(source, tokens, lines, taken, lexicon)) {
         details.location = place->text;
         for (std::size_t i = place->first; i < place->last; ++i) {
             taken[i] = true;
         }
     }
-    details.title = findTitle(source, tokens, taken, lexicon, primary != nullptr ? primary->first : tokens.size());
+    details.title = findTitle(source, tokens, lines, taken, lexicon, primary != nullptr ? primary->first : tokens.size());
     return result;
 }
 

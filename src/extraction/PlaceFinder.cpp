@@ -180,10 +180,11 @@ std::size_t withPreposition(const std::vector<Token>& tokens, const std::vector<
 
 }  // namespace
 
-std::optional<Place> findPlace(std::string_view text, const std::vector<Token>& tokens, const std::vector<bool>& taken,
+std::optional<Place> findPlace(std::string_view text, const std::vector<Token>& tokens,
+                               const std::vector<LabelledLine>& lines, const std::vector<bool>& taken,
                                const Lexicon& lexicon)
 {
-    for (const LabelledLine& line : labelledLines(tokens)) {
+    for (const LabelledLine& line : lines) {
         if (line.label == LabelledLine::Label::place && line.valueToken < line.endToken) {
             return Place{joinTokens(text, tokens, line.valueToken, line.endToken), line.firstToken, line.endToken};
         }

@@ -167,8 +167,10 @@ std::optional<ZoneMention> findTimeZone(std::string_view text, const std::vector
             continue;
         }
         const std::string_view written = sourceOf(text, token);
-        // Every area is written capitalised, which spares most words the comparisons.
-        if (token.spaceBefore && token.capitalized && isAreaStart(text, token.begin)) {
+        // Every area is written capitalised and followed at once by "/", which spares nearly
+        // every word the comparisons.
+        if (token.spaceBefore && token.capitalized && i + 1 < tokens.size() && tokens[i + 1].begin == token.end
+            && tokens[i + 1].isSymbol('/') && isAreaStart(text, token.begin)) {
             std::size_t end = token.begin;
             std::size_t last = i;
             while (last < tokens.size() && tokens[last].begin == end

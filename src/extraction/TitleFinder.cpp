@@ -88,10 +88,9 @@ std::string cleanTitle(std::string_view text, const std::vector<Token>& tokens, 
 
 }  // namespace
 
-std::string findTitle(std::string_view text, const std::vector<Token>& tokens, const std::vector<bool>& taken,
-                      const Lexicon& lexicon, std::size_t eventToken, std::size_t maxBytes)
+std::string findTitle(std::string_view text, const std::vector<Token>& tokens, const std::vector<LabelledLine>& lines,
+                      const std::vector<bool>& taken, const Lexicon& lexicon, std::size_t eventToken, std::size_t maxBytes)
 {
-    const auto lines = labelledLines(tokens);
     for (const LabelledLine& line : lines) {
         if (line.label == LabelledLine::Label::subject && hasContent(tokens, line.valueToken, line.endToken)) {
             return cutAtWord(joinTokens(text, tokens, line.valueToken, line.endToken), maxBytes);
