@@ -141,7 +141,12 @@ std::vector<Token> tokenize(std::string_view text, std::size_t maxTokens)
         } else if (c >= 0 && isWord(c)) {
             token.kind = Token::Kind::word;
             token.capitalized = c < 0x80 ? ascii.upper[static_cast<std::size_t>(c)] : u_isupper(c) || u_istitle(c);
-            appendFolded(token.text, c, decomposer);
+            if (c < 0x80) {
+                // The letter is read again as the start of the ASCII run below.
+                position = start;
+            } else {
+                appendFolded(token.text, c, decomposer);
+            }
             while (position < length) {
                 // A run of ASCII letters is copied and lowercased at once, without decoding.
                 const int32_t run = position;
