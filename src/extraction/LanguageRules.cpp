@@ -76,16 +76,14 @@ const LanguageRules::Phrases* LanguageRules::phrasesStartingWith(const std::stri
 
 std::optional<std::size_t> LanguageRules::phraseEnd(const Phrase& phrase, const std::vector<Token>& tokens, std::size_t i)
 {
-    std::size_t at = i;
-    for (std::size_t w = 0; w < phrase.words.size(); ++w) {
-        if (w > 0) {
-            // A joining mark between two parts of one phrase: "aujourd'hui", "après-midi", "a.m.".
-            if (at < tokens.size() && tokens[at].kind == Token::Kind::symbol && !tokens[at].spaceBefore
-                && (tokens[at].text == "'" || tokens[at].text == "\xE2\x80\x99" || tokens[at].text == "-"
-                    || tokens[at].text == ".")
-                && at + 1 < tokens.size() && !tokens[at + 1].spaceBefore) {
-                ++at;
-            }
+    std::size_t at = i + 1;
+    for (std::size_t w = 1; w < phrase.words.size(); ++w) {
+        // A joining mark between two parts of one phrase: "aujourd'hui", "après-midi", "a.m.".
+        if (at < tokens.size() && tokens[at].kind == Token::Kind::symbol && !tokens[at].spaceBefore
+            && (tokens[at].text == "'" || tokens[at].text == "\xE2\x80\x99" || tokens[at].text == "-"
+                || tokens[at].text == ".")
+            && at + 1 < tokens.size() && !tokens[at + 1].spaceBefore) {
+            ++at;
         }
         if (at >= tokens.size() || !tokens[at].isWord() || tokens[at].text != phrase.words[w]) {
             return std::nullopt;
