@@ -160,6 +160,10 @@ std::vector<Token> tokenize(std::string_view text, std::size_t maxTokens)
                     for (int32_t k = run; k < position; ++k) {
                         *out++ = ascii.lower[bytes[k]];
                     }
+                    // An ASCII byte the run stopped at is no letter: the word ends here.
+                    if (position == length || bytes[position] < 0x80) {
+                        break;
+                    }
                     continue;
                 }
                 int32_t next = position;
