@@ -516,10 +516,12 @@ Lexicon::Lexicon(const std::vector<Token>& tokens)
 {
     const KnownWords& table = knownWords();
     std::vector<const KnownWord*> entries(tokens.size(), nullptr);
+    std::size_t known = 0;
     for (std::size_t i = 0; i < tokens.size(); ++i) {
         if (tokens[i].isWord()) {
             if (const auto found = table.find(tokens[i].text); found != table.end()) {
                 entries[i] = &found->second;
+                ++known;
             }
         }
     }
@@ -529,6 +531,8 @@ Lexicon::Lexicon(const std::vector<Token>& tokens)
     const auto fallbackSlot = static_cast<std::size_t>(Language::english);
 
     firstCandidate_.reserve(tokens.size() + 1);
+    // A known word nearly always matches one phrase at most, so the list rarely grows past this.
+    candidates_.reserve(known);
     kinds_.assign(tokens.size(), 0);
     for (std::size_t i = 0; i < tokens.size(); ++i) {
         firstCandidate_.push_back(static_cast<std::uint32_t>(candidates_.size()));
@@ -545,7 +549,7 @@ Lexicon::Lexicon(const std::vector<Token>& tokens)
         }
         const std::size_t begin = candidates_.size();
         for (const LanguageRules::Phrase& phrase : *phrases) {
-            if (const auto end = LanguageRules::phraseEnd(phrase, tokens, i)) {
+            if (const auto end = phrase.words.size() == 1 ? i + 1 : LanguageRules::phraseEnd(phrase, tokens, i)) {
                 candidates_.push_back({&phrase.terms, *end});
                 for (const Term& term : phrase.terms) {
                     kinds_[i] |= kindBit(term.kind);
