@@ -53,6 +53,8 @@ bool canStartMention(const ParseContext& context, std::size_t i)
 std::vector<Mention> findMentions(const ParseContext& context)
 {
     std::vector<Mention> mentions;
+    // Enough for nearly every text, so the list is allocated once.
+    mentions.reserve(8);
     std::size_t i = 0;
     while (i < context.size() && mentions.size() < maxMentions) {
         if (!canStartMention(context, i)) {

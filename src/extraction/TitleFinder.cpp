@@ -61,6 +61,7 @@ std::string cleanTitle(std::string_view text, const std::vector<Token>& tokens, 
                        std::size_t first, std::size_t last, std::size_t maxBytes)
 {
     std::vector<std::size_t> kept;
+    kept.reserve(last - first);
     for (std::size_t i = first; i < last; ++i) {
         if (keep[i]) {
             kept.push_back(i);
@@ -114,6 +115,7 @@ std::string findTitle(std::string_view text, const std::vector<Token>& tokens, c
         std::size_t last;
     };
     std::vector<Sentence> sentences;
+    sentences.reserve(2 * lines.size());
     const LabelledLine* fallback = nullptr;
     for (const LabelledLine& line : lines) {
         if (line.label != LabelledLine::Label::none || !hasContent(tokens, line.firstToken, line.endToken)) {
