@@ -26,8 +26,18 @@ bool isStreetWord(std::string_view word)
             return true;
         }
     }
-    return endsWith(word, "strasse") || endsWith(word, "str") || endsWith(word, "weg") || endsWith(word, "platz")
-           || endsWith(word, "gasse") || endsWith(word, "allee") || endsWith(word, "ring") || endsWith(word, "damm");
+    if (word.empty()) {
+        return false;
+    }
+    // The German endings, chosen by the last letter, so most words meet one comparison or none.
+    switch (word.back()) {
+    case 'e': return endsWith(word, "strasse") || endsWith(word, "gasse") || endsWith(word, "allee");
+    case 'r': return endsWith(word, "str");
+    case 'g': return endsWith(word, "weg") || endsWith(word, "ring");
+    case 'z': return endsWith(word, "platz");
+    case 'm': return endsWith(word, "damm");
+    default: return false;
+    }
 }
 
 bool isRoomWord(std::string_view word)
