@@ -54,11 +54,8 @@ Mention completed(const Mention& primary, const std::vector<Mention>& mentions)
 }
 
 // Invalid sequences become U+FFFD, so every field built from the text is valid UTF-8.
-std::string validUtf8(std::string_view text)
+std::string withReplacements(std::string_view text)
 {
-    if (isValidUtf8(text)) {
-        return std::string(text);
-    }
     std::string out;
     out.reserve(text.size());
     const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
@@ -94,7 +91,8 @@ ExtractionResult extractEvent(std::string_view text, std::string_view referenceD
 {
     ExtractionResult result;
     CalendarEventDetails& details = result.details;
-    details.description = trimmed(validUtf8(text));
+    // Valid text, nearly all of it, is trimmed without a repaired copy first.
+    details.description = isValidUtf8(text) ? trimmed(text) : trimmed(withReplacements(text));
     const std::string& source = details.description;
 
     const std::vector<Token> tokens = tokenize(source);
