@@ -485,22 +485,12 @@ const KnownWords& knownWords()
     return table;
 }
 
-Language detectLanguage(const std::vector<Token>& tokens, const std::vector<const KnownWord*>& entries)
+// Only the first words count; the first lines of a text decide as well as the whole.
+constexpr std::size_t detectionWords = 400;
+
+// The language of the highest score, the first of equal ones.
+Language bestLanguage(const std::array<int, 4>& scores)
 {
-    std::array<int, 4> scores{};
-    // Scanning stops after enough words; the first lines of a text decide as well as the whole.
-    std::size_t words = 0;
-    for (std::size_t i = 0; i < tokens.size() && words < 400; ++i) {
-        if (!tokens[i].isWord()) {
-            continue;
-        }
-        ++words;
-        if (entries[i] != nullptr) {
-            for (std::size_t l = 0; l < scores.size(); ++l) {
-                scores[l] += entries[i]->weights[l];
-            }
-        }
-    }
     std::size_t best = 0;
     for (std::size_t l = 1; l < scores.size(); ++l) {
         if (scores[l] > scores[best]) {
@@ -517,15 +507,27 @@ Lexicon::Lexicon(const std::vector<Token>& tokens)
     const KnownWords& table = knownWords();
     std::vector<const KnownWord*> entries(tokens.size(), nullptr);
     std::size_t known = 0;
+    std::array<int, 4> scores{};
+    std::size_t words = 0;
     for (std::size_t i = 0; i < tokens.size(); ++i) {
-        if (tokens[i].isWord()) {
-            if (const auto found = table.find(tokens[i].text); found != table.end()) {
-                entries[i] = &found->second;
-                ++known;
+        if (!tokens[i].isWord()) {
+            continue;
+        }
+        const auto found = table.find(tokens[i].text);
+        const bool counted = words < detectionWords;
+        words += counted ? 1 : 0;
+        if (found == table.end()) {
+            continue;
+        }
+        entries[i] = &found->second;
+        ++known;
+        if (counted) {
+            for (std::size_t l = 0; l < scores.size(); ++l) {
+                scores[l] += found->second.weights[l];
             }
         }
     }
-    const Language language = detectLanguage(tokens, entries);
+    const Language language = bestLanguage(scores);
     primary_ = &LanguageRules::forLanguage(language);
     const auto primarySlot = static_cast<std::size_t>(language);
     const auto fallbackSlot = static_cast<std::size_t>(Language::english);
