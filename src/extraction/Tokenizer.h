@@ -17,7 +17,7 @@ struct Token {
     long value = -1;
     std::size_t begin = 0;  // byte offsets in the source text
     std::size_t end = 0;
-    // Beside the flags, so a token fills one 64-byte cache line.
+    // Beside the flags, where it fills padding: a token takes 64 bytes instead of 72.
     Kind kind = Kind::symbol;
     bool spaceBefore = false;
     bool lineBreakBefore = false;
