@@ -53,13 +53,17 @@ bool canStartMention(const ParseContext& context, std::size_t i)
 std::vector<Mention> findMentions(const ParseContext& context)
 {
     std::vector<Mention> mentions;
+    // Enough for nearly every text, so the list is allocated once.
+    mentions.reserve(8);
+    // Made once: constructing an empty optional clears its whole storage, at every start token.
+    std::optional<Mention> best;
     std::size_t i = 0;
     while (i < context.size() && mentions.size() < maxMentions) {
         if (!canStartMention(context, i)) {
             ++i;
             continue;
         }
-        std::optional<Mention> best;
+        best.reset();
         for (Parser parser : parsers) {
             auto found = parser(context, i);
             if (found && found->last > i && (!best || found->last > best->last)) {

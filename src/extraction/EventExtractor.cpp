@@ -4,6 +4,7 @@
 #include "extraction/Composition.h"
 #include "extraction/PlaceFinder.h"
 #include "extraction/Resolver.h"
+#include "extraction/TextLines.h"
 #include "extraction/TimeZoneFinder.h"
 #include "extraction/TitleFinder.h"
 #include "model/UnicodeText.h"
@@ -53,11 +54,8 @@ Mention completed(const Mention& primary, const std::vector<Mention>& mentions)
 }
 
 // Invalid sequences become U+FFFD, so every field built from the text is valid UTF-8.
-std::string validUtf8(std::string_view text)
+std::string withReplacements(std::string_view text)
 {
-    if (isValidUtf8(text)) {
-        return std::string(text);
-    }
     std::string out;
     out.reserve(text.size());
     const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
@@ -93,7 +91,8 @@ ExtractionResult extractEvent(std::string_view text, std::string_view referenceD
 {
     ExtractionResult result;
     CalendarEventDetails& details = result.details;
-    details.description = trimmed(validUtf8(text));
+    // Valid text, nearly all of it, is trimmed without a repaired copy first.
+    details.description = isValidUtf8(text) ? trimmed(text) : trimmed(withReplacements(text));
     const std::string& source = details.description;
 
     const std::vector<Token> tokens = tokenize(source);
@@ -135,13 +134,15 @@ ExtractionResult extractEvent(std::string_view text, std::string_view referenceD
         result.notice = "No date or time found in the text: the event is set for today. Check the form.";
     }
 
-    if (auto place = findPlace(source, tokens, taken, lexicon)) {
+    // Both finders read the labelled lines, so they are found once.
+    const std::vector<LabelledLine> lines = labelledLines(tokens);
+    if (auto place = findPlace(source, tokens, lines, taken, lexicon)) {
         details.location = place->text;
         for (std::size_t i = place->first; i < place->last; ++i) {
             taken[i] = true;
         }
     }
-    details.title = findTitle(source, tokens, taken, lexicon, primary != nullptr ? primary->first : tokens.size());
+    details.title = findTitle(source, tokens, lines, taken, lexicon, primary != nullptr ? primary->first : tokens.size());
     return result;
 }
 

@@ -76,16 +76,14 @@ const LanguageRules::Phrases* LanguageRules::phrasesStartingWith(const std::stri
 
 std::optional<std::size_t> LanguageRules::phraseEnd(const Phrase& phrase, const std::vector<Token>& tokens, std::size_t i)
 {
-    std::size_t at = i;
-    for (std::size_t w = 0; w < phrase.words.size(); ++w) {
-        if (w > 0) {
-            // A joining mark between two parts of one phrase: "aujourd'hui", "après-midi", "a.m.".
-            if (at < tokens.size() && tokens[at].kind == Token::Kind::symbol && !tokens[at].spaceBefore
-                && (tokens[at].text == "'" || tokens[at].text == "\xE2\x80\x99" || tokens[at].text == "-"
-                    || tokens[at].text == ".")
-                && at + 1 < tokens.size() && !tokens[at + 1].spaceBefore) {
-                ++at;
-            }
+    std::size_t at = i + 1;
+    for (std::size_t w = 1; w < phrase.words.size(); ++w) {
+        // A joining mark between two parts of one phrase: "aujourd'hui", "après-midi", "a.m.".
+        if (at < tokens.size() && tokens[at].kind == Token::Kind::symbol && !tokens[at].spaceBefore
+            && (tokens[at].text == "'" || tokens[at].text == "\xE2\x80\x99" || tokens[at].text == "-"
+                || tokens[at].text == ".")
+            && at + 1 < tokens.size() && !tokens[at + 1].spaceBefore) {
+            ++at;
         }
         if (at >= tokens.size() || !tokens[at].isWord() || tokens[at].text != phrase.words[w]) {
             return std::nullopt;
@@ -487,22 +485,12 @@ const KnownWords& knownWords()
     return table;
 }
 
-Language detectLanguage(const std::vector<Token>& tokens, const std::vector<const KnownWord*>& entries)
+// Only the first words count; the first lines of a text decide as well as the whole.
+constexpr std::size_t detectionWords = 400;
+
+// The language of the highest score, the first of equal ones.
+Language bestLanguage(const std::array<int, 4>& scores)
 {
-    std::array<int, 4> scores{};
-    // Scanning stops after enough words; the first lines of a text decide as well as the whole.
-    std::size_t words = 0;
-    for (std::size_t i = 0; i < tokens.size() && words < 400; ++i) {
-        if (!tokens[i].isWord()) {
-            continue;
-        }
-        ++words;
-        if (entries[i] != nullptr) {
-            for (std::size_t l = 0; l < scores.size(); ++l) {
-                scores[l] += entries[i]->weights[l];
-            }
-        }
-    }
     std::size_t best = 0;
     for (std::size_t l = 1; l < scores.size(); ++l) {
         if (scores[l] > scores[best]) {
@@ -518,19 +506,35 @@ Lexicon::Lexicon(const std::vector<Token>& tokens)
 {
     const KnownWords& table = knownWords();
     std::vector<const KnownWord*> entries(tokens.size(), nullptr);
+    std::size_t known = 0;
+    std::array<int, 4> scores{};
+    std::size_t words = 0;
     for (std::size_t i = 0; i < tokens.size(); ++i) {
-        if (tokens[i].isWord()) {
-            if (const auto found = table.find(tokens[i].text); found != table.end()) {
-                entries[i] = &found->second;
+        if (!tokens[i].isWord()) {
+            continue;
+        }
+        const auto found = table.find(tokens[i].text);
+        const bool counted = words < detectionWords;
+        words += counted ? 1 : 0;
+        if (found == table.end()) {
+            continue;
+        }
+        entries[i] = &found->second;
+        ++known;
+        if (counted) {
+            for (std::size_t l = 0; l < scores.size(); ++l) {
+                scores[l] += found->second.weights[l];
             }
         }
     }
-    const Language language = detectLanguage(tokens, entries);
+    const Language language = bestLanguage(scores);
     primary_ = &LanguageRules::forLanguage(language);
     const auto primarySlot = static_cast<std::size_t>(language);
     const auto fallbackSlot = static_cast<std::size_t>(Language::english);
 
     firstCandidate_.reserve(tokens.size() + 1);
+    // A known word nearly always matches one phrase at most, so the list rarely grows past this.
+    candidates_.reserve(known);
     kinds_.assign(tokens.size(), 0);
     for (std::size_t i = 0; i < tokens.size(); ++i) {
         firstCandidate_.push_back(static_cast<std::uint32_t>(candidates_.size()));
@@ -547,7 +551,7 @@ Lexicon::Lexicon(const std::vector<Token>& tokens)
         }
         const std::size_t begin = candidates_.size();
         for (const LanguageRules::Phrase& phrase : *phrases) {
-            if (const auto end = LanguageRules::phraseEnd(phrase, tokens, i)) {
+            if (const auto end = phrase.words.size() == 1 ? i + 1 : LanguageRules::phraseEnd(phrase, tokens, i)) {
                 candidates_.push_back({&phrase.terms, *end});
                 for (const Term& term : phrase.terms) {
                     kinds_[i] |= kindBit(term.kind);

@@ -77,8 +77,8 @@ public:
 
     // The phrases whose first word is this one, or null.
     const Phrases* phrasesStartingWith(const std::string& word) const;
-    // The token after the phrase when the phrase starts at token i; joined "'" and "-" inside a
-    // phrase are skipped.
+    // The token after the phrase when the phrase starts at token i, whose word is known to be the
+    // phrase's first; joined "'" and "-" inside a phrase are skipped.
     static std::optional<std::size_t> phraseEnd(const Phrase& phrase, const std::vector<Token>& tokens, std::size_t i);
     // Adds, for each word this language knows, how strongly it marks the language to
     // weights[word][slot], for choosing the language of a text.

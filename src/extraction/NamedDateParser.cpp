@@ -1,6 +1,8 @@
 #include "extraction/CivilDate.h"
 #include "extraction/ParseContext.h"
 
+#include <cstdint>
+
 namespace plumcrest::extraction {
 
 namespace {
@@ -315,6 +317,11 @@ std::optional<Mention> parseNamedDate(const ParseContext& context, std::size_t i
         cursor.skipSymbol(',');
         cursor.skipFillers();
         dateStart = cursor.i;
+    }
+    // Every form starts with a number or a month name; the scan and the clock parser ask here
+    // at many words that are neither.
+    if (!context.isNumber(dateStart, 1, SIZE_MAX) && context.match(dateStart, K::month).terms == nullptr) {
+        return std::nullopt;
     }
     std::optional<Mention> best;
     for (auto form : {dayFirstForm, monthFirstForm, yearFirstForm, monthYearForm, dayOnlyForm}) {

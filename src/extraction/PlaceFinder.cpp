@@ -26,8 +26,18 @@ bool isStreetWord(std::string_view word)
             return true;
         }
     }
-    return endsWith(word, "strasse") || endsWith(word, "str") || endsWith(word, "weg") || endsWith(word, "platz")
-           || endsWith(word, "gasse") || endsWith(word, "allee") || endsWith(word, "ring") || endsWith(word, "damm");
+    if (word.empty()) {
+        return false;
+    }
+    // The German endings, chosen by the last letter, so most words meet one comparison or none.
+    switch (word.back()) {
+    case 'e': return endsWith(word, "strasse") || endsWith(word, "gasse") || endsWith(word, "allee");
+    case 'r': return endsWith(word, "str");
+    case 'g': return endsWith(word, "weg") || endsWith(word, "ring");
+    case 'z': return endsWith(word, "platz");
+    case 'm': return endsWith(word, "damm");
+    default: return false;
+    }
 }
 
 bool isRoomWord(std::string_view word)
@@ -180,10 +190,11 @@ std::size_t withPreposition(const std::vector<Token>& tokens, const std::vector<
 
 }  // namespace
 
-std::optional<Place> findPlace(std::string_view text, const std::vector<Token>& tokens, const std::vector<bool>& taken,
+std::optional<Place> findPlace(std::string_view text, const std::vector<Token>& tokens,
+                               const std::vector<LabelledLine>& lines, const std::vector<bool>& taken,
                                const Lexicon& lexicon)
 {
-    for (const LabelledLine& line : labelledLines(tokens)) {
+    for (const LabelledLine& line : lines) {
         if (line.label == LabelledLine::Label::place && line.valueToken < line.endToken) {
             return Place{joinTokens(text, tokens, line.valueToken, line.endToken), line.firstToken, line.endToken};
         }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "extraction/LanguageRules.h"
+#include "extraction/TextLines.h"
 #include "extraction/Tokenizer.h"
 
 namespace plumcrest::extraction {
@@ -20,7 +21,8 @@ struct Place {
 // The place a text names, in order of trust: a "Location:" line, an online meeting link, a
 // street address, a room, then "at/in/@ Capitalised Words". `taken` marks tokens that belong to
 // dates and times and so cannot be part of a place.
-std::optional<Place> findPlace(std::string_view text, const std::vector<Token>& tokens, const std::vector<bool>& taken,
+std::optional<Place> findPlace(std::string_view text, const std::vector<Token>& tokens,
+                               const std::vector<LabelledLine>& lines, const std::vector<bool>& taken,
                                const Lexicon& lexicon);
 
 }  // namespace plumcrest::extraction

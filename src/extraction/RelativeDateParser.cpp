@@ -1,5 +1,7 @@
 #include "extraction/ParseContext.h"
 
+#include <cstdint>
+
 namespace plumcrest::extraction {
 
 namespace {
@@ -116,6 +118,12 @@ std::optional<Mention> parseRelativeDay(const ParseContext& context, std::size_t
 
 std::optional<Mention> parseRelativeOffset(const ParseContext& context, std::size_t i)
 {
+    // Every phrase starts with "+", a number, a number word or a word before an amount.
+    constexpr std::uint64_t starts = Lexicon::kindBit(K::within) | Lexicon::kindBit(K::after) | Lexicon::kindBit(K::ago)
+                                     | Lexicon::kindBit(K::number);
+    if (!context.isSymbol(i, '+') && !context.isNumber(i, 1, SIZE_MAX) && (context.lexicon.kindsAt(i) & starts) == 0) {
+        return std::nullopt;
+    }
     Mention mention;
     mention.first = i;
     DateParts& date = mention.start.date;
@@ -192,6 +200,12 @@ std::optional<Mention> parseRelativeOffset(const ParseContext& context, std::siz
 
 std::optional<Mention> parseWeekday(const ParseContext& context, std::size_t i)
 {
+    // Every phrase starts with a weekday, a unit ("la semaine prochaine") or "next", "last", "this".
+    constexpr std::uint64_t starts = Lexicon::kindBit(K::weekday) | Lexicon::kindBit(K::unit) | Lexicon::kindBit(K::next)
+                                     | Lexicon::kindBit(K::last) | Lexicon::kindBit(K::thisOne);
+    if ((context.lexicon.kindsAt(i) & starts) == 0) {
+        return std::nullopt;
+    }
     Mention mention;
     mention.first = i;
     std::size_t position = i;

@@ -1,5 +1,6 @@
 #include "extraction/TextLines.h"
 
+#include <algorithm>
 #include <array>
 
 namespace plumcrest::extraction {
@@ -34,6 +35,8 @@ constexpr std::array<LabelWord, 52> labelWords = {{
 std::vector<LabelledLine> labelledLines(const std::vector<Token>& tokens)
 {
     std::vector<LabelledLine> lines;
+    lines.reserve(static_cast<std::size_t>(
+        1 + std::count_if(tokens.begin(), tokens.end(), [](const Token& token) { return token.lineBreakBefore; })));
     std::size_t i = 0;
     while (i < tokens.size()) {
         LabelledLine line;

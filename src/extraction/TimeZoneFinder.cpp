@@ -163,12 +163,15 @@ std::optional<ZoneMention> findTimeZone(std::string_view text, const std::vector
         if (auto offset = offsetAfterClock(tokens, i)) {
             return offset;
         }
-        if (!token.isWord()) {
+        // Every name below starts with a capital: an area, "UTC", an abbreviation, a city.
+        if (!token.isWord() || !token.capitalized) {
             continue;
         }
         const std::string_view written = sourceOf(text, token);
-        // Every area is written capitalised, which spares most words the comparisons.
-        if (token.spaceBefore && token.capitalized && isAreaStart(text, token.begin)) {
+        // Every area is written capitalised and followed at once by "/", which spares nearly
+        // every word the comparisons.
+        if (token.spaceBefore && i + 1 < tokens.size() && tokens[i + 1].begin == token.end
+            && tokens[i + 1].isSymbol('/') && isAreaStart(text, token.begin)) {
             std::size_t end = token.begin;
             std::size_t last = i;
             while (last < tokens.size() && tokens[last].begin == end
@@ -208,21 +211,19 @@ std::optional<ZoneMention> findTimeZone(std::string_view text, const std::vector
             }
         }
         // "Berlin time", "New York time".
-        if (token.capitalized) {
-            for (std::size_t words = 2; words >= 1; --words) {
-                if (i + words >= tokens.size() || tokens[i + words].text != "time") {
-                    continue;
-                }
-                std::string city;
-                bool allWords = true;
-                for (std::size_t w = 0; w < words; ++w) {
-                    allWords = allWords && tokens[i + w].isWord();
-                    city += (w > 0 ? " " : "") + tokens[i + w].text;
-                }
-                const auto& cities = zonesByCity();
-                if (auto found = cities.find(city); allWords && found != cities.end()) {
-                    return ZoneMention{found->second, i, i + words + 1};
-                }
+        for (std::size_t words = 2; words >= 1; --words) {
+            if (i + words >= tokens.size() || tokens[i + words].text != "time") {
+                continue;
+            }
+            std::string city;
+            bool allWords = true;
+            for (std::size_t w = 0; w < words; ++w) {
+                allWords = allWords && tokens[i + w].isWord();
+                city += (w > 0 ? " " : "") + tokens[i + w].text;
+            }
+            const auto& cities = zonesByCity();
+            if (auto found = cities.find(city); allWords && found != cities.end()) {
+                return ZoneMention{found->second, i, i + words + 1};
             }
         }
     }

@@ -61,6 +61,7 @@ std::string cleanTitle(std::string_view text, const std::vector<Token>& tokens, 
                        std::size_t first, std::size_t last, std::size_t maxBytes)
 {
     std::vector<std::size_t> kept;
+    kept.reserve(last - first);
     for (std::size_t i = first; i < last; ++i) {
         if (keep[i]) {
             kept.push_back(i);
@@ -88,10 +89,9 @@ std::string cleanTitle(std::string_view text, const std::vector<Token>& tokens, 
 
 }  // namespace
 
-std::string findTitle(std::string_view text, const std::vector<Token>& tokens, const std::vector<bool>& taken,
-                      const Lexicon& lexicon, std::size_t eventToken, std::size_t maxBytes)
+std::string findTitle(std::string_view text, const std::vector<Token>& tokens, const std::vector<LabelledLine>& lines,
+                      const std::vector<bool>& taken, const Lexicon& lexicon, std::size_t eventToken, std::size_t maxBytes)
 {
-    const auto lines = labelledLines(tokens);
     for (const LabelledLine& line : lines) {
         if (line.label == LabelledLine::Label::subject && hasContent(tokens, line.valueToken, line.endToken)) {
             return cutAtWord(joinTokens(text, tokens, line.valueToken, line.endToken), maxBytes);
@@ -115,6 +115,7 @@ std::string findTitle(std::string_view text, const std::vector<Token>& tokens, c
         std::size_t last;
     };
     std::vector<Sentence> sentences;
+    sentences.reserve(2 * lines.size());
     const LabelledLine* fallback = nullptr;
     for (const LabelledLine& line : lines) {
         if (line.label != LabelledLine::Label::none || !hasContent(tokens, line.firstToken, line.endToken)) {

@@ -57,8 +57,12 @@ void appendFolded(std::string& out, UChar32 c, const icu::Normalizer2* decompose
 // ASCII makes up nearly all of most texts, and a table read costs less than a property lookup.
 struct AsciiClasses {
     std::array<bool, 0x80> space{};
-    std::array<bool, 0x80> word{};
     std::array<bool, 0x80> upper{};
+    // By byte, so a run of ASCII letters is scanned with one read per byte; bytes of multi-byte
+    // characters are false and leave the run to the decoding path.
+    std::array<bool, 0x100> wordByte{};
+    // The byte lowercased: the folding of an ASCII letter.
+    std::array<char, 0x100> lower{};
 };
 
 const AsciiClasses& asciiClasses()
@@ -68,8 +72,11 @@ const AsciiClasses& asciiClasses()
         for (UChar32 c = 0; c < 0x80; ++c) {
             const auto at = static_cast<std::size_t>(c);
             table.space[at] = u_isUWhiteSpace(c);
-            table.word[at] = isWordCharacter(c);
+            table.wordByte[at] = isWordCharacter(c);
             table.upper[at] = u_isupper(c) || u_istitle(c);
+        }
+        for (std::size_t b = 0; b < table.lower.size(); ++b) {
+            table.lower[b] = static_cast<char>(asciiLower(static_cast<UChar32>(b)));
         }
         return table;
     }();
@@ -93,7 +100,7 @@ std::vector<Token> tokenize(std::string_view text, std::size_t maxTokens)
         return c < 0x80 ? ascii.space[static_cast<std::size_t>(c)] : u_isUWhiteSpace(c) || c == 0x85;
     };
     const auto isWord = [&ascii](UChar32 c) {
-        return c < 0x80 ? ascii.word[static_cast<std::size_t>(c)] : isWordCharacter(c);
+        return c < 0x80 ? ascii.wordByte[static_cast<std::size_t>(c)] : isWordCharacter(c);
     };
 
     std::vector<Token> tokens;
@@ -120,29 +127,42 @@ std::vector<Token> tokenize(std::string_view text, std::size_t maxTokens)
         lineBreak = false;
         if (c >= '0' && c <= '9') {
             token.kind = Token::Kind::number;
-            token.text.push_back(static_cast<char>(c));
             while (position < length && bytes[position] >= '0' && bytes[position] <= '9') {
-                token.text.push_back(static_cast<char>(bytes[position]));
                 ++position;
             }
+            token.text.assign(text.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(position - start)));
             if (token.text.size() <= 9) {
-                token.value = std::stol(token.text);
+                long value = 0;
+                for (char digit : token.text) {
+                    value = value * 10 + (digit - '0');
+                }
+                token.value = value;
             }
         } else if (c >= 0 && isWord(c)) {
             token.kind = Token::Kind::word;
             token.capitalized = c < 0x80 ? ascii.upper[static_cast<std::size_t>(c)] : u_isupper(c) || u_istitle(c);
-            appendFolded(token.text, c, decomposer);
+            if (c < 0x80) {
+                // The letter is read again as the start of the ASCII run below.
+                position = start;
+            } else {
+                appendFolded(token.text, c, decomposer);
+            }
             while (position < length) {
                 // A run of ASCII letters is copied and lowercased at once, without decoding.
                 const int32_t run = position;
-                while (position < length && bytes[position] < 0x80 && ascii.word[bytes[position]]) {
+                while (position < length && ascii.wordByte[bytes[position]]) {
                     ++position;
                 }
                 if (position > run) {
                     const std::size_t from = token.text.size();
-                    token.text.append(text.substr(static_cast<std::size_t>(run), static_cast<std::size_t>(position - run)));
-                    for (std::size_t k = from; k < token.text.size(); ++k) {
-                        token.text[k] = static_cast<char>(asciiLower(token.text[k]));
+                    token.text.resize(from + static_cast<std::size_t>(position - run));
+                    char* out = token.text.data() + from;
+                    for (int32_t k = run; k < position; ++k) {
+                        *out++ = ascii.lower[bytes[k]];
+                    }
+                    // An ASCII byte the run stopped at is no letter: the word ends here.
+                    if (position == length || bytes[position] < 0x80) {
+                        break;
                     }
                     continue;
                 }

@@ -10,7 +10,6 @@ namespace plumcrest::extraction {
 struct Token {
     enum class Kind { word, number, symbol };
 
-    Kind kind = Kind::symbol;
     // Words: case-folded without diacritics ("Août" → "aout", "ß" → "ss"); numbers: the digits;
     // symbols: the one character as written.
     std::string text;
@@ -18,6 +17,8 @@ struct Token {
     long value = -1;
     std::size_t begin = 0;  // byte offsets in the source text
     std::size_t end = 0;
+    // Beside the flags, where it fills padding: a token takes 64 bytes instead of 72.
+    Kind kind = Kind::symbol;
     bool spaceBefore = false;
     bool lineBreakBefore = false;
     bool capitalized = false;
