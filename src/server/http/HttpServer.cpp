@@ -559,21 +559,28 @@ private:
     }
 
     // The rest of a request whose store write is committed comes back to the connection's own
-    // thread; so does an answer given at once, since an asio handler must not run inside the
-    // call that starts its operation.
+    // thread and answers there. An answer given at once is posted instead: an asio handler must
+    // not run inside the call that starts its operation.
     asio::awaitable<ServiceResponse> serviceAnswer(std::string_view function, std::string_view body)
     {
         co_return co_await asio::async_initiate<decltype(asio::use_awaitable), void(ServiceResponse)>(
             [this, function, body](auto handler) {
                 auto executor = asio::get_associated_executor(handler);
                 auto shared = std::make_shared<decltype(handler)>(std::move(handler));
+                // Only touched on the connection's thread, where the rest can run only once this returns.
+                auto starting = std::make_shared<bool>(true);
                 m_service.handle(
                     function, body, [executor](std::function<void()> rest) { asio::post(executor, std::move(rest)); },
-                    [executor, shared](ServiceResponse response) {
+                    [executor, shared, starting](ServiceResponse response) {
+                        if (!*starting) {
+                            (*shared)(std::move(response));
+                            return;
+                        }
                         asio::post(executor, [shared, response = std::move(response)]() mutable {
                             (*shared)(std::move(response));
                         });
                     });
+                *starting = false;
             },
             asio::use_awaitable);
     }
