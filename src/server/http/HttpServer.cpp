@@ -18,6 +18,7 @@
 #include <mutex>
 #include <stdexcept>
 #include <thread>
+#include <tuple>
 
 #include <unistd.h>
 
@@ -483,7 +484,11 @@ private:
             bhttp::request_parser<bhttp::string_body> parser;
             parser.body_limit(m_config.maxBody);
             parser.header_limit(kHeaderLimit);
-            auto [readError, bytes] = co_await bhttp::async_read(stream, buffer, parser, asio::as_tuple(asio::use_awaitable));
+            auto [readError, bytes] = parseBuffered(parser, buffer);
+            if (!readError && !parser.is_done()) {
+                std::tie(readError, bytes) =
+                    co_await bhttp::async_read(stream, buffer, parser, asio::as_tuple(asio::use_awaitable));
+            }
             const auto started = std::chrono::steady_clock::now();
             if (readError == bhttp::error::end_of_stream || readError == asio::error::operation_aborted ||
                 readError == asio::error::eof ||
@@ -532,6 +537,27 @@ private:
         } else {
             co_await stream.async_shutdown(asio::as_tuple(asio::use_awaitable));
         }
+    }
+
+    // Most requests arrive whole in the first read: parsed straight from the buffer, they need no
+    // further asynchronous read. Returns the parser's error, or none when it needs more bytes.
+    static std::tuple<boost::system::error_code, std::size_t> parseBuffered(bhttp::request_parser<bhttp::string_body>& parser,
+                                                                            beast::flat_buffer& buffer)
+    {
+        boost::system::error_code ec;
+        std::size_t parsed = 0;
+        while (!parser.is_done() && buffer.size() > 0) {
+            const auto used = parser.put(buffer.data(), ec);
+            buffer.consume(used);
+            parsed += used;
+            if (ec == bhttp::error::need_more) {
+                return {boost::system::error_code(), parsed};
+            }
+            if (ec) {
+                break;
+            }
+        }
+        return {ec, parsed};
     }
 
     // After refusing a request whose body is still arriving, reads it away before closing:
