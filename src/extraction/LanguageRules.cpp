@@ -460,6 +460,7 @@ namespace {
 struct KnownWord {
     std::array<const LanguageRules::Phrases*, 4> phrases{};  // by Language
     std::array<int, 4> weights{};                             // how strongly it marks each language
+    std::uint8_t lists = 0;                                   // listBit of each word list holding it
 };
 
 // Looked up for every word of every text: a flat table keeps a lookup to one or two cache lines.
@@ -480,6 +481,25 @@ const KnownWords& knownWords()
                 known.phrases[static_cast<std::size_t>(language)] = LanguageRules::forLanguage(language).phrasesStartingWith(word);
             }
         }
+        const auto addList = [&words](WordList list, std::initializer_list<std::string_view> members) {
+            for (std::string_view member : members) {
+                words[std::string(member)].lists |= Lexicon::listBit(list);
+            }
+        };
+        // The street words written whole; the German endings ("-straße") are checked by the finder.
+        addList(WordList::street, {"street", "st", "avenue", "ave", "road", "rd", "boulevard", "blvd", "lane", "ln",
+                                   "drive", "dr", "way", "place", "square", "rue", "allee", "chemin", "quai", "calle",
+                                   "avenida", "plaza", "paseo", "camino"});
+        addList(WordList::room, {"room", "raum", "salle", "sala", "hall", "saal", "building", "gebaude"});
+        // Small words inside a name: "Bank of America", "Place de la Concorde", "Museo del Prado".
+        addList(WordList::nameJoiner, {"of", "the", "de", "la", "le", "du", "des", "del", "der", "am", "an", "y", "et", "und"});
+        addList(WordList::article, {"the", "el", "la", "los", "las", "le", "l", "les", "der", "die", "das", "dem", "den",
+                                    "des", "du"});
+        addList(WordList::preposition, {"at", "in", "im", "bei", "a", "au", "chez", "en", "dans", "ins", "beim", "zum"});
+        addList(WordList::greeting, {"hi", "hello", "dear", "hey", "hallo", "liebe", "lieber", "bonjour", "salut", "hola",
+                                     "estimado", "estimada", "greetings", "moin", "servus", "cher"});
+        // Words that repeat a date: "every Monday", "jeden Dienstag".
+        addList(WordList::repeater, {"every", "each", "jeden", "jede", "jeder", "chaque", "tous", "toutes", "cada", "todos"});
         return words;
     }();
     return table;
@@ -536,11 +556,13 @@ Lexicon::Lexicon(const std::vector<Token>& tokens)
     // A known word nearly always matches one phrase at most, so the list rarely grows past this.
     candidates_.reserve(known);
     kinds_.assign(tokens.size(), 0);
+    lists_.assign(tokens.size(), 0);
     for (std::size_t i = 0; i < tokens.size(); ++i) {
         firstCandidate_.push_back(static_cast<std::uint32_t>(candidates_.size()));
         if (entries[i] == nullptr) {
             continue;
         }
+        lists_[i] = entries[i]->lists;
         // A word the text's language knows keeps that language's meaning ("mar" is Tuesday in French).
         const LanguageRules::Phrases* phrases = entries[i]->phrases[primarySlot];
         if (phrases == nullptr) {

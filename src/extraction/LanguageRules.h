@@ -96,6 +96,10 @@ private:
     friend struct RuleTables;
 };
 
+// Word lists of the title and place finders. The lexicon's one lookup per word answers them
+// too, so the finders test a bit instead of comparing the word with each entry.
+enum class WordList : std::uint8_t { street, room, nameJoiner, article, preposition, greeting, repeater };
+
 // The rules a parser consults: the text's language first, English as a fallback for the
 // words every language borrows ("pm", "Deadline"). Building it looks each word up once in one
 // table of all languages, picks the text's language from the words, and finds the phrases
@@ -127,7 +131,14 @@ public:
     // The kinds of the phrases matching at token i, as kindBit values.
     std::uint64_t kindsAt(std::size_t i) const { return i < kinds_.size() ? kinds_[i] : 0; }
 
+    // Whether token i is a word of this list.
+    bool inList(std::size_t i, WordList list) const
+    {
+        return i < lists_.size() && (lists_[i] & listBit(list)) != 0;
+    }
+
     static constexpr std::uint64_t kindBit(Term::Kind kind) { return std::uint64_t{1} << static_cast<unsigned>(kind); }
+    static constexpr std::uint8_t listBit(WordList list) { return static_cast<std::uint8_t>(1U << static_cast<unsigned>(list)); }
     static_assert(static_cast<unsigned>(Term::Kind::clockOffset) < 64, "a kind is one bit of a token's kinds");
 
 private:
@@ -141,6 +152,8 @@ private:
     std::vector<std::uint32_t> firstCandidate_;
     // The kinds of the terms of all phrases matching at token i, one bit each.
     std::vector<std::uint64_t> kinds_;
+    // The word lists token i belongs to, one listBit each.
+    std::vector<std::uint8_t> lists_;
 };
 
 }  // namespace plumcrest::extraction

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 
 #include "extraction/TextLines.h"
 
@@ -16,15 +17,10 @@ bool endsWith(std::string_view text, std::string_view suffix)
     return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
 }
 
-bool isStreetWord(std::string_view word)
+bool isStreetWord(const Lexicon& lexicon, std::size_t i, std::string_view word)
 {
-    static constexpr std::array<std::string_view, 24> words = {
-        "street", "st", "avenue", "ave", "road", "rd", "boulevard", "blvd", "lane", "ln", "drive", "dr",
-        "way", "place", "square", "rue", "allee", "chemin", "quai", "calle", "avenida", "plaza", "paseo", "camino"};
-    for (std::string_view candidate : words) {
-        if (word == candidate) {
-            return true;
-        }
+    if (lexicon.inList(i, WordList::street)) {
+        return true;
     }
     if (word.empty()) {
         return false;
@@ -40,36 +36,21 @@ bool isStreetWord(std::string_view word)
     }
 }
 
-bool isRoomWord(std::string_view word)
+bool isNameJoiner(const std::vector<Token>& tokens, const Lexicon& lexicon, std::size_t i)
 {
-    static constexpr std::array<std::string_view, 8> words = {"room", "raum", "salle", "sala", "hall", "saal",
-                                                              "building", "gebaude"};
-    for (std::string_view candidate : words) {
-        if (word == candidate) {
-            return true;
-        }
-    }
-    return false;
-}
-
-// Small words inside a name: "Bank of America", "Place de la Concorde", "Museo del Prado".
-bool isNameJoiner(const Token& token)
-{
-    static constexpr std::array<std::string_view, 14> words = {"of", "the", "de", "la", "le", "du", "des", "del",
-                                                               "der", "am", "an", "y", "et", "und"};
-    if (!token.isWord() || token.capitalized) {
-        return false;
-    }
-    for (std::string_view word : words) {
-        if (token.text == word) {
-            return true;
-        }
-    }
-    return false;
+    return tokens[i].isWord() && !tokens[i].capitalized && lexicon.inList(i, WordList::nameJoiner);
 }
 
 bool isDateWord(const Lexicon& lexicon, std::size_t i)
 {
+    // The kinds of every phrase at the token hold those of the longest, so most words stop here.
+    constexpr std::uint64_t dateKinds = Lexicon::kindBit(K::month) | Lexicon::kindBit(K::weekday)
+                                        | Lexicon::kindBit(K::relativeDay) | Lexicon::kindBit(K::dayPart)
+                                        | Lexicon::kindBit(K::noon) | Lexicon::kindBit(K::midnight)
+                                        | Lexicon::kindBit(K::next) | Lexicon::kindBit(K::thisOne);
+    if ((lexicon.kindsAt(i) & dateKinds) == 0) {
+        return false;
+    }
     const TermMatch match = lexicon.match(i);
     return match.has(K::month) || match.has(K::weekday) || match.has(K::relativeDay) || match.has(K::dayPart)
            || match.has(K::noon) || match.has(K::midnight) || match.has(K::next) || match.has(K::thisOne);
@@ -134,7 +115,7 @@ std::size_t nameEnd(const std::vector<Token>& tokens, const std::vector<bool>& t
             }
         } else if (token.isNumber() && end > i) {
             lastGood = ++end;
-        } else if (end > i && (isNameJoiner(token) || ((token.isSymbol('\'') || token.isSymbol('-') || token.isSymbol('&')
+        } else if (end > i && (isNameJoiner(tokens, lexicon, end) || ((token.isSymbol('\'') || token.isSymbol('-') || token.isSymbol('&')
                                                          || token.isSymbol('.'))
                                                         && !token.spaceBefore))) {
             ++end;
@@ -145,47 +126,27 @@ std::size_t nameEnd(const std::vector<Token>& tokens, const std::vector<bool>& t
     return lastGood;
 }
 
-bool isArticle(const Token& token)
+bool isPreposition(const std::vector<Token>& tokens, const Lexicon& lexicon, std::size_t i)
 {
-    static constexpr std::array<std::string_view, 15> words = {"the", "el", "la", "los", "las", "le", "l", "les",
-                                                               "der", "die", "das", "dem", "den", "des", "du"};
-    for (std::string_view word : words) {
-        if (token.text == word) {
-            return true;
-        }
-    }
-    return false;
-}
-
-bool isPreposition(const Token& token)
-{
-    static constexpr std::array<std::string_view, 12> words = {"at", "in", "im", "bei", "a", "au", "chez",
-                                                               "en", "dans", "ins", "beim", "zum"};
-    if (token.isSymbol('@')) {
-        return true;
-    }
-    for (std::string_view word : words) {
-        if (token.isWord() && !token.capitalized && token.text == word) {
-            return true;
-        }
-    }
-    return false;
+    return tokens[i].isSymbol('@')
+           || (tokens[i].isWord() && !tokens[i].capitalized && lexicon.inList(i, WordList::preposition));
 }
 
 // The place's range grows to take the word that introduced it ("in Room 4"), for the title.
-std::size_t withPreposition(const std::vector<Token>& tokens, const std::vector<bool>& taken, std::size_t first)
+std::size_t withPreposition(const std::vector<Token>& tokens, const std::vector<bool>& taken, const Lexicon& lexicon,
+                            std::size_t first)
 {
     std::size_t start = first;
     while (start > 0 && first - start < 2 && !taken[start - 1]
-           && (isPreposition(tokens[start - 1]) || (start < first + 1 && tokens[start - 1].isWord()
+           && (isPreposition(tokens, lexicon, start - 1) || (start < first + 1 && tokens[start - 1].isWord()
                                                     && (tokens[start - 1].text == "the" || tokens[start - 1].text == "el"
                                                         || tokens[start - 1].text == "la")))) {
         --start;
-        if (isPreposition(tokens[start])) {
+        if (isPreposition(tokens, lexicon, start)) {
             break;
         }
     }
-    return start < first && isPreposition(tokens[start]) ? start : first;
+    return start < first && isPreposition(tokens, lexicon, start) ? start : first;
 }
 
 }  // namespace
@@ -214,12 +175,12 @@ std::optional<Place> findPlace(std::string_view text, const std::vector<Token>& 
     };
     for (std::size_t i = 0; i < tokens.size(); ++i) {
         // "21st" is a day, "Main St" a street.
-        if (taken[i] || !tokens[i].isWord() || !tokens[i].spaceBefore || !numberNear(i) || !isStreetWord(tokens[i].text)) {
+        if (taken[i] || !tokens[i].isWord() || !tokens[i].spaceBefore || !numberNear(i) || !isStreetWord(lexicon, i, tokens[i].text)) {
             continue;
         }
         std::size_t first = i;
         while (first > 0 && !taken[first - 1] && !tokens[first].lineBreakBefore && i - first < 6
-               && ((tokens[first - 1].isWord() && (tokens[first - 1].capitalized || isNameJoiner(tokens[first - 1])))
+               && ((tokens[first - 1].isWord() && (tokens[first - 1].capitalized || isNameJoiner(tokens, lexicon, first - 1)))
                    || (tokens[first - 1].isNumber() && tokens[first - 1].digits() <= 5))) {
             --first;
             if (tokens[first].isNumber()) {
@@ -228,18 +189,18 @@ std::optional<Place> findPlace(std::string_view text, const std::vector<Token>& 
         }
         std::size_t last = i + 1;
         while (last < tokens.size() && !taken[last] && !tokens[last].lineBreakBefore && last - i < 6
-               && ((tokens[last].isWord() && (tokens[last].capitalized || isNameJoiner(tokens[last])))
+               && ((tokens[last].isWord() && (tokens[last].capitalized || isNameJoiner(tokens, lexicon, last)))
                    || (tokens[last].isNumber() && tokens[last].digits() <= 5))) {
             ++last;
         }
         const bool numbered = tokens[first].isNumber() || (last > i + 1 && tokens[last - 1].isNumber());
         if (numbered && (tokens[i].capitalized || first < i)) {
-            return Place{joinTokens(text, tokens, first, last), withPreposition(tokens, taken, first), last};
+            return Place{joinTokens(text, tokens, first, last), withPreposition(tokens, taken, lexicon, first), last};
         }
     }
     // A room: "Room 204", "Raum 3.12", "Salle B".
     for (std::size_t i = 0; i + 1 < tokens.size(); ++i) {
-        if (!taken[i] && tokens[i].isWord() && isRoomWord(tokens[i].text) && !taken[i + 1]
+        if (!taken[i] && tokens[i].isWord() && lexicon.inList(i, WordList::room) && !taken[i + 1]
             && (tokens[i + 1].isNumber() || tokens[i + 1].capitalized)) {
             std::size_t last = i + 2;
             while (last < tokens.size() && !taken[last] && !tokens[last].spaceBefore
@@ -254,18 +215,18 @@ std::optional<Place> findPlace(std::string_view text, const std::vector<Token>& 
                 && !tokens[first].lineBreakBefore && !isDateWord(lexicon, first - 1)) {
                 --first;
             }
-            return Place{joinTokens(text, tokens, first, last), withPreposition(tokens, taken, first), last};
+            return Place{joinTokens(text, tokens, first, last), withPreposition(tokens, taken, lexicon, first), last};
         }
     }
     // "at Café Luna", "im Café Central", "chez Paul", "en el Museo del Prado", "@ HQ".
     for (std::size_t i = 0; i + 1 < tokens.size(); ++i) {
-        if (taken[i] || !isPreposition(tokens[i])) {
+        if (taken[i] || !isPreposition(tokens, lexicon, i)) {
             continue;
         }
         std::size_t start = i + 1;
         // "at the Grand Hotel", "en el Hotel", "à la Tour".
         while (start < tokens.size() && start < i + 3 && tokens[start].isWord() && !tokens[start].capitalized
-               && isArticle(tokens[start])) {
+               && lexicon.inList(start, WordList::article)) {
             ++start;
         }
         if (start < tokens.size() && tokens[start].isSymbol('\'')) {

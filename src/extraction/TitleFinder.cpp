@@ -1,6 +1,6 @@
 #include "extraction/TitleFinder.h"
 
-#include <array>
+#include <cstdint>
 
 #include "extraction/TextLines.h"
 
@@ -9,19 +9,6 @@ namespace plumcrest::extraction {
 namespace {
 
 using K = Term::Kind;
-
-bool isGreeting(const Token& token)
-{
-    static constexpr std::array<std::string_view, 16> words = {"hi", "hello", "dear", "hey", "hallo", "liebe",
-                                                               "lieber", "bonjour", "salut", "hola", "estimado",
-                                                               "estimada", "greetings", "moin", "servus", "cher"};
-    for (std::string_view word : words) {
-        if (token.text == word) {
-            return true;
-        }
-    }
-    return false;
-}
 
 bool hasContent(const std::vector<Token>& tokens, std::size_t first, std::size_t last)
 {
@@ -33,18 +20,18 @@ bool hasContent(const std::vector<Token>& tokens, std::size_t first, std::size_t
     return false;
 }
 
-// Words that only introduce a removed phrase: "on" in "on Friday", "um" in "um 5".
+// Words that only introduce a removed phrase: "on" in "on Friday", "um" in "um 5", "every".
 bool isIntroducer(const Lexicon& lexicon, const std::vector<Token>& tokens, std::size_t i)
 {
-    static constexpr std::array<std::string_view, 10> repeaters = {"every", "each", "jeden", "jede", "jeder",
-                                                                    "chaque", "tous", "toutes", "cada", "todos"};
-    if (tokens[i].isSymbol('@')) {
+    constexpr std::uint64_t introducing = Lexicon::kindBit(K::at) | Lexicon::kindBit(K::filler)
+                                          | Lexicon::kindBit(K::opener) | Lexicon::kindBit(K::connector)
+                                          | Lexicon::kindBit(K::lasting);
+    if (tokens[i].isSymbol('@') || lexicon.inList(i, WordList::repeater)) {
         return true;
     }
-    for (std::string_view word : repeaters) {
-        if (tokens[i].text == word) {
-            return true;
-        }
+    // The kinds of every phrase at the token hold those of the longest, so most words stop here.
+    if ((lexicon.kindsAt(i) & introducing) == 0) {
+        return false;
     }
     const TermMatch match = lexicon.match(i);
     return match.has(K::at) || match.has(K::filler) || match.has(K::opener) || match.has(K::connector)
@@ -132,7 +119,7 @@ std::string findTitle(std::string_view text, const std::vector<Token>& tokens, c
             const bool stop = ((token.isSymbol('.') && end - start > 2) || token.isSymbol('!') || token.isSymbol('?'))
                               && end < line.endToken && tokens[end].spaceBefore;
             if (stop || end == line.endToken) {
-                const bool greeting = isGreeting(tokens[start]) && (end - start <= 4 || tokens[end - 1].isSymbol(','));
+                const bool greeting = lexicon.inList(start, WordList::greeting) && (end - start <= 4 || tokens[end - 1].isSymbol(','));
                 if (!greeting && hasContent(tokens, start, end)) {
                     sentences.push_back({start, end});
                 }

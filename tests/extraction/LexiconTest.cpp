@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -144,6 +146,38 @@ TEST(LexiconTest, ReadsNumericDatesDayFirstOutsideTheUnitedStates)
         SCOPED_TRACE(c.zone);
         EXPECT_EQ(readsDayFirst(c.language, c.zone), c.dayFirst);
     }
+}
+
+TEST(LexiconTest, TellsTheWordListsOfEachToken)
+{
+    // "the" is both an article and a name joiner, "la" too; "Dear" counts written capitalised;
+    // "streets", "7" and "," belong to no list.
+    const auto tokens = tokenize("Dear Anna, every day at the Room 7 in la rue, not streets");
+    const Lexicon lexicon(tokens);
+    const std::vector<std::pair<std::size_t, std::vector<WordList>>> cases = {
+        {0, {WordList::greeting}},
+        {1, {}},
+        {2, {}},
+        {3, {WordList::repeater}},
+        {5, {WordList::preposition}},
+        {6, {WordList::article, WordList::nameJoiner}},
+        {7, {WordList::room}},
+        {8, {}},
+        {9, {WordList::preposition}},
+        {10, {WordList::article, WordList::nameJoiner}},
+        {11, {WordList::street}},
+        {14, {}},
+    };
+    constexpr WordList all[] = {WordList::street, WordList::room, WordList::nameJoiner, WordList::article,
+                                WordList::preposition, WordList::greeting, WordList::repeater};
+    for (const auto& [token, lists] : cases) {
+        SCOPED_TRACE(tokens[token].text);
+        for (WordList list : all) {
+            const bool expected = std::find(lists.begin(), lists.end(), list) != lists.end();
+            EXPECT_EQ(lexicon.inList(token, list), expected) << static_cast<int>(list);
+        }
+    }
+    EXPECT_FALSE(lexicon.inList(tokens.size(), WordList::street));
 }
 
 }  // namespace
