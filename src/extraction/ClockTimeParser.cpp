@@ -26,7 +26,7 @@ bool isQuantityWord(const Token& token)
 
 bool isQuantitySymbol(const Token& token)
 {
-    return token.isSymbol('%') || token.isSymbol('$') || token.text == "\xE2\x82\xAC" || token.isSymbol('x');
+    return token.isSymbol('%') || token.isSymbol('$') || token.is("\xE2\x82\xAC") || token.isSymbol('x');
 }
 
 struct Clock {

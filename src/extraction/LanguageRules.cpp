@@ -80,8 +80,8 @@ std::optional<std::size_t> LanguageRules::phraseEnd(const Phrase& phrase, const 
     for (std::size_t w = 1; w < phrase.words.size(); ++w) {
         // A joining mark between two parts of one phrase: "aujourd'hui", "après-midi", "a.m.".
         if (at < tokens.size() && tokens[at].kind == Token::Kind::symbol && !tokens[at].spaceBefore
-            && (tokens[at].text == "'" || tokens[at].text == "\xE2\x80\x99" || tokens[at].text == "-"
-                || tokens[at].text == ".")
+            && (tokens[at].is("'") || tokens[at].is("\xE2\x80\x99") || tokens[at].is("-")
+                || tokens[at].is("."))
             && at + 1 < tokens.size() && !tokens[at + 1].spaceBefore) {
             ++at;
         }

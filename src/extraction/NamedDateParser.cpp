@@ -67,7 +67,7 @@ std::optional<int> monthAt(Cursor& cursor)
     }
     // "you may 5 …": the English verb, unless written as a name.
     const Token& word = cursor.context->tokens[cursor.i];
-    if (word.text == "may" && !word.capitalized && cursor.context->lexicon.primary().language() == Language::english) {
+    if (word.is("may") && !word.capitalized && cursor.context->lexicon.primary().language() == Language::english) {
         return std::nullopt;
     }
     cursor.i = found.next;

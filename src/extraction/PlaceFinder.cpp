@@ -108,8 +108,8 @@ std::size_t nameEnd(const std::vector<Token>& tokens, const std::vector<bool>& t
         if (token.isWord() && token.capitalized && !isDateWord(lexicon, end)) {
             lastGood = ++end;
             // "Tom's"
-            if (end + 1 < tokens.size() && (tokens[end].isSymbol('\'') || tokens[end].text == "\xE2\x80\x99")
-                && !tokens[end].spaceBefore && tokens[end + 1].text == "s" && !tokens[end + 1].spaceBefore) {
+            if (end + 1 < tokens.size() && (tokens[end].isSymbol('\'') || tokens[end].is("\xE2\x80\x99"))
+                && !tokens[end].spaceBefore && tokens[end + 1].is("s") && !tokens[end + 1].spaceBefore) {
                 end += 2;
                 lastGood = end;
             }
@@ -139,8 +139,8 @@ std::size_t withPreposition(const std::vector<Token>& tokens, const std::vector<
     std::size_t start = first;
     while (start > 0 && first - start < 2 && !taken[start - 1]
            && (isPreposition(tokens, lexicon, start - 1) || (start < first + 1 && tokens[start - 1].isWord()
-                                                    && (tokens[start - 1].text == "the" || tokens[start - 1].text == "el"
-                                                        || tokens[start - 1].text == "la")))) {
+                                                    && (tokens[start - 1].is("the") || tokens[start - 1].is("el")
+                                                        || tokens[start - 1].is("la"))))) {
         --start;
         if (isPreposition(tokens, lexicon, start)) {
             break;

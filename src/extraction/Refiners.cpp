@@ -16,12 +16,12 @@ std::optional<std::size_t> glueEnd(const ParseContext& context, std::size_t from
         const Token& token = context.tokens[i];
         if (token.isSymbol(',') || token.isSymbol('.') || token.isSymbol(':') || token.isSymbol('@')
             || token.isSymbol('(') || token.isSymbol(')') || token.isSymbol('\'') || token.isSymbol('"')
-            || token.isSymbol('|') || token.text == "\xC2\xB7" || token.text == "\xE2\x80\xA2"
+            || token.isSymbol('|') || token.is("\xC2\xB7") || token.is("\xE2\x80\xA2")
             || (token.isSymbol('-') && context.isGlued(i)) || (token.isSymbol('/') && context.isGlued(i))) {
             ++i;
             continue;
         }
-        if (token.isWord() && token.text == "t" && !token.spaceBefore) {
+        if (token.isWord() && token.is("t") && !token.spaceBefore) {
             ++i;
             continue;
         }
@@ -193,8 +193,8 @@ bool compatibleEnds(const Mention& a, const Mention& b)
 
 bool isUntilWord(const Token& token)
 {
-    return token.text == "until" || token.text == "till" || token.text == "til" || token.text == "bis"
-           || token.text == "jusqu" || token.text == "hasta";
+    return token.is("until") || token.is("till") || token.is("til") || token.is("bis")
+           || token.is("jusqu") || token.is("hasta");
 }
 
 Mention makeRange(Mention a, const Mention& b)

@@ -212,7 +212,7 @@ std::optional<ZoneMention> findTimeZone(std::string_view text, const std::vector
         }
         // "Berlin time", "New York time".
         for (std::size_t words = 2; words >= 1; --words) {
-            if (i + words >= tokens.size() || tokens[i + words].text != "time") {
+            if (i + words >= tokens.size() || !tokens[i + words].is("time")) {
                 continue;
             }
             std::string city;

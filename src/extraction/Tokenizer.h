@@ -25,6 +25,9 @@ struct Token {
 
     bool isWord() const { return kind == Kind::word; }
     bool isNumber() const { return kind == Kind::number; }
+    // The lengths are compared first: most tokens differ from the word in length, which spares
+    // the call comparing the bytes.
+    bool is(std::string_view word) const { return std::string_view(text) == word; }
     bool isSymbol(char c) const { return kind == Kind::symbol && text.size() == 1 && text[0] == c; }
     std::size_t digits() const { return kind == Kind::number ? text.size() : 0; }
 };
