@@ -9,9 +9,21 @@ namespace {
 
 std::string clockText(int minutes)
 {
-    char buffer[8];
-    std::snprintf(buffer, sizeof buffer, "%02d:%02d", (minutes / 60) % 24, minutes % 60);
-    return buffer;
+    const int hour = (minutes / 60) % 24;
+    const int minute = minutes % 60;
+    // Written digit by digit, as printf's reading of the format costs more than the four digits;
+    // a negative count keeps printf's form.
+    if (hour < 0 || minute < 0) {
+        char buffer[8];
+        std::snprintf(buffer, sizeof buffer, "%02d:%02d", hour, minute);
+        return buffer;
+    }
+    std::string out = "00:00";
+    out[0] = static_cast<char>('0' + hour / 10);
+    out[1] = static_cast<char>('0' + hour % 10);
+    out[3] = static_cast<char>('0' + minute / 10);
+    out[4] = static_cast<char>('0' + minute % 10);
+    return out;
 }
 
 CivilDate weekdayFrom(const CivilDate& base, int weekday, int shift)

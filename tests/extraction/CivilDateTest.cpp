@@ -45,5 +45,25 @@ TEST(CivilDateTest, AddingMonthsKeepsTheDayOrTakesTheMonthsLastDay)
     EXPECT_EQ((CivilDate{2026, 3, 10}.toString()), "2026-03-10");
 }
 
+TEST(CivilDateTest, WritesTheDateWithFourDigitYearAndTwoDigitMonthAndDay)
+{
+    const struct {
+        CivilDate date;
+        const char* text;
+    } cases[] = {
+        {{2026, 12, 31}, "2026-12-31"},
+        {{2027, 1, 9}, "2027-01-09"},
+        {{987, 10, 20}, "0987-10-20"},
+        {{5, 1, 1}, "0005-01-01"},
+        {{0, 1, 1}, "0000-01-01"},
+        {{9999, 12, 31}, "9999-12-31"},
+        {{10000, 1, 1}, "10000-01-01"},
+        {{-44, 3, 15}, "-044-03-15"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.date.toString(), c.text);
+    }
+}
+
 }  // namespace
 }  // namespace plumcrest::extraction
