@@ -31,6 +31,7 @@ namespace ssl = asio::ssl;
 using tcp = asio::ip::tcp;
 using Request = bhttp::request<bhttp::string_body>;
 using Response = bhttp::response<bhttp::string_body>;
+using RequestParser = bhttp::request_parser<bhttp::string_body>;
 
 namespace {
 
@@ -116,9 +117,8 @@ public:
         *out++ = '.';
         out = putNumber(out, micros % 1000, 3);
         out = std::copy_n("ms\n", 3, out);
-        const auto length = out - line;
+        const auto size = static_cast<std::size_t>(out - line);
         auto& batch = threadBatch();
-        const auto size = std::min(static_cast<std::size_t>(length), sizeof line - 1);
         if (batch.lines.size() + size > PIPE_BUF) {
             flush();
         }
@@ -481,7 +481,7 @@ private:
                 break;
             }
             connection->expireAfter(timeout);
-            bhttp::request_parser<bhttp::string_body> parser;
+            RequestParser parser;
             parser.body_limit(m_config.maxBody);
             parser.header_limit(kHeaderLimit);
             auto [readError, bytes] = parseBuffered(parser, buffer);
@@ -541,8 +541,7 @@ private:
 
     // Most requests arrive whole in the first read: parsed straight from the buffer, they need no
     // further asynchronous read. Returns the parser's error, or none when it needs more bytes.
-    static std::tuple<boost::system::error_code, std::size_t> parseBuffered(bhttp::request_parser<bhttp::string_body>& parser,
-                                                                            beast::flat_buffer& buffer)
+    static std::tuple<boost::system::error_code, std::size_t> parseBuffered(RequestParser& parser, beast::flat_buffer& buffer)
     {
         boost::system::error_code ec;
         std::size_t parsed = 0;
