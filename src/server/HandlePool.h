@@ -11,6 +11,24 @@ namespace plumcrest::server {
 template <class Handle>
 class HandlePool {
 public:
+    // One connection for the lease's lifetime, given back however the scope is left.
+    class Lease {
+    public:
+        explicit Lease(HandlePool& pool)
+            : m_pool(pool)
+            , m_handle(pool.acquire())
+        {
+        }
+        ~Lease() { m_pool.release(m_handle); }
+        Lease(const Lease&) = delete;
+        Lease& operator=(const Lease&) = delete;
+        Handle* get() const { return m_handle; }
+
+    private:
+        HandlePool& m_pool;
+        Handle* m_handle;
+    };
+
     void release(Handle* handle)
     {
         {

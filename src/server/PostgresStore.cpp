@@ -204,31 +204,6 @@ void ensureConnected(pg_conn* connection)
 
 }  // namespace
 
-class PostgresStore::Lease {
-public:
-    explicit Lease(PostgresStore& store)
-        : m_store(store)
-        , m_connection(store.acquire())
-    {
-        // The destructor does not run when the constructor throws: give the connection back here,
-        // or a database outage would drain the pool for good.
-        try {
-            ensureConnected(m_connection);
-        } catch (...) {
-            store.release(m_connection);
-            throw;
-        }
-    }
-    ~Lease() { m_store.release(m_connection); }
-    Lease(const Lease&) = delete;
-    Lease& operator=(const Lease&) = delete;
-    pg_conn* get() const { return m_connection; }
-
-private:
-    PostgresStore& m_store;
-    pg_conn* m_connection;
-};
-
 PostgresStore::PostgresStore(std::string connectionString, int connections)
     : m_connectionString(std::move(connectionString))
     , m_group([this](const std::vector<GroupCommit::Write*>& group) { commitGroup(group); })
@@ -257,16 +232,6 @@ PostgresStore::~PostgresStore()
     }
 }
 
-pg_conn* PostgresStore::acquire()
-{
-    return m_pool.acquire();
-}
-
-void PostgresStore::release(pg_conn* connection)
-{
-    m_pool.release(connection);
-}
-
 void PostgresStore::submitInstall(InstallRecord install, Completion done)
 {
     m_group.submitInstall(std::move(install), std::move(done));
@@ -291,8 +256,9 @@ void PostgresStore::commitGroup(const std::vector<GroupCommit::Write*>& group)
         " ON CONFLICT (key_hash, week) DO UPDATE SET conversions = weekly_conversions.conversions + excluded.conversions"
         " RETURNING conversions)"
         " SELECT total.total_conversions, daily.conversions, weekly.conversions FROM total, daily, weekly";
-    Lease lease(*this);
+    const HandlePool<pg_conn>::Lease lease(m_pool);
     pg_conn* connection = lease.get();
+    ensureConnected(connection);
     const auto days = GroupCommit::conversionDays(group);
     std::vector<Statement> statements;
     statements.reserve(days.size() + 2);
@@ -335,7 +301,8 @@ void PostgresStore::commitGroup(const std::vector<GroupCommit::Write*>& group)
 std::optional<ConversionCounts> PostgresStore::counts(const std::string& keyHash, const std::string& day,
                                                       const std::string& week)
 {
-    Lease lease(*this);
+    const HandlePool<pg_conn>::Lease lease(m_pool);
+    ensureConnected(lease.get());
     const auto result = run(lease.get(),
                             "SELECT i.total_conversions,"
                             " (SELECT conversions FROM daily_conversions WHERE key_hash = $1 AND day = $2),"
@@ -350,7 +317,8 @@ std::optional<ConversionCounts> PostgresStore::counts(const std::string& keyHash
 
 int PostgresStore::schemaVersion()
 {
-    Lease lease(*this);
+    const HandlePool<pg_conn>::Lease lease(m_pool);
+    ensureConnected(lease.get());
     return currentVersion(lease.get());
 }
 

@@ -27,9 +27,6 @@ public:
     int schemaVersion() override;
 
 private:
-    class Lease;
-    pg_conn* acquire();
-    void release(pg_conn* connection);
     void commitGroup(const std::vector<GroupCommit::Write*>& group);
 
     std::string m_connectionString;

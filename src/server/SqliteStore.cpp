@@ -202,23 +202,6 @@ std::optional<ConversionCounts> readCounts(sqlite3* db, const std::string& keyHa
 
 }  // namespace
 
-class SqliteStore::Lease {
-public:
-    explicit Lease(SqliteStore& store)
-        : m_store(store)
-        , m_db(store.acquire())
-    {
-    }
-    ~Lease() { m_store.release(m_db); }
-    Lease(const Lease&) = delete;
-    Lease& operator=(const Lease&) = delete;
-    sqlite3* get() const { return m_db; }
-
-private:
-    SqliteStore& m_store;
-    sqlite3* m_db;
-};
-
 SqliteStore::SqliteStore(const std::filesystem::path& file, int connections)
     : m_group([this](const std::vector<GroupCommit::Write*>& group) { commitGroup(group); })
 {
@@ -273,16 +256,6 @@ sqlite::Statement SqliteStore::writerStatement(std::string_view sql)
 void SqliteStore::runOnWriter(std::string_view sql)
 {
     writerStatement(sql).step();
-}
-
-sqlite3* SqliteStore::acquire()
-{
-    return m_pool.acquire();
-}
-
-void SqliteStore::release(sqlite3* db)
-{
-    m_pool.release(db);
 }
 
 void SqliteStore::commitGroup(const std::vector<GroupCommit::Write*>& group)
@@ -356,13 +329,13 @@ void SqliteStore::submitConversion(std::string keyHash, std::string day, std::st
 std::optional<ConversionCounts> SqliteStore::counts(const std::string& keyHash, const std::string& day,
                                                     const std::string& week)
 {
-    Lease lease(*this);
+    const HandlePool<sqlite3>::Lease lease(m_pool);
     return readCounts(lease.get(), keyHash, day, week);
 }
 
 int SqliteStore::schemaVersion()
 {
-    Lease lease(*this);
+    const HandlePool<sqlite3>::Lease lease(m_pool);
     return currentVersion(lease.get());
 }
 

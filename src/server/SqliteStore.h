@@ -38,13 +38,10 @@ public:
     int schemaVersion() override;
 
 private:
-    class Lease;
-    sqlite3* acquire();
-    void release(sqlite3* db);
     void commitGroup(const std::vector<GroupCommit::Write*>& group);
     std::optional<ConversionCounts> addConversions(const std::string& keyHash, const std::string& day,
                                                    const std::string& week, std::int64_t n);
-    // Only the caller committing a group uses the writer connection and its kept statements.
+    // Only the commit thread uses the writer connection and its kept statements.
     sqlite::Statement writerStatement(std::string_view sql);
     void runOnWriter(std::string_view sql);
 
