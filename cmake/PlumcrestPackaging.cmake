@@ -1,11 +1,13 @@
 # Installation layout and the two Debian packages, plumcrest (the app) and plumcrest-server.
 include(GNUInstallDirs)
 
-install(FILES data/plumcrest.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications COMPONENT app)
-install(FILES data/plumcrest.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps COMPONENT app)
-configure_file(man/plumcrest.1 "${PROJECT_BINARY_DIR}/man/plumcrest.1" @ONLY)
+if(PLUMCREST_BUILD_APP)
+  install(FILES data/plumcrest.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications COMPONENT app)
+  install(FILES data/plumcrest.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps COMPONENT app)
+  configure_file(man/plumcrest.1 "${PROJECT_BINARY_DIR}/man/plumcrest.1" @ONLY)
+  install(FILES "${PROJECT_BINARY_DIR}/man/plumcrest.1" DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT app)
+endif()
 configure_file(man/plumcrest-server.8 "${PROJECT_BINARY_DIR}/man/plumcrest-server.8" @ONLY)
-install(FILES "${PROJECT_BINARY_DIR}/man/plumcrest.1" DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT app)
 install(FILES "${PROJECT_BINARY_DIR}/man/plumcrest-server.8" DESTINATION ${CMAKE_INSTALL_MANDIR}/man8 COMPONENT server)
 install(FILES data/plumcrest-server.service DESTINATION lib/systemd/system COMPONENT server)
 
@@ -30,5 +32,9 @@ set(CPACK_DEBIAN_SERVER_PACKAGE_SECTION net)
 set(CPACK_COMPONENT_SERVER_DESCRIPTION "Plumcrest backend over HTTPS
  Serves the text-to-event conversion of Plumcrest for hosted or team deployments, with an SQLite
  or PostgreSQL store and a hardened systemd unit.")
-set(CPACK_COMPONENTS_ALL app server)
+if(PLUMCREST_BUILD_APP)
+  set(CPACK_COMPONENTS_ALL app server)
+else()
+  set(CPACK_COMPONENTS_ALL server)
+endif()
 include(CPack)
