@@ -138,6 +138,16 @@ ServiceResponse BackendService::failure(const std::exception_ptr& error) const
 std::optional<ServiceResponse> BackendService::registerInstall(std::string_view body, Resume& resume, Reply& reply)
 {
     const auto request = decodeJson<InstallRequest>(body);
+    const struct {
+        std::string_view name;
+        const std::string& value;
+    } fields[] = {{"browser", request.browser}, {"extension_version", request.extensionVersion}};
+    for (const auto& field : fields) {
+        if (characterCount(field.value) > m_options.maxInstallFieldCharacters) {
+            return invalid("\"" + std::string(field.name) + "\" must be at most " +
+                           std::to_string(m_options.maxInstallFieldCharacters) + " characters.");
+        }
+    }
     std::string key = m_keys.issue();
     InstallRecord install{InstallKeys::hashOf(key), request.browser, request.extensionVersion, utcTimestamp(m_options.now())};
     m_store->submitInstall(std::move(install), [this, key = std::move(key), resume = std::move(resume), reply = std::move(reply)](

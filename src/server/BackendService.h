@@ -61,6 +61,9 @@ using Extractor = std::function<extraction::ExtractionResult(std::string_view te
 struct ServiceOptions {
     // The longest text, in Unicode characters, that a conversion accepts.
     std::size_t maxTextCharacters = 16384;
+    // The longest browser name and extension version, in Unicode characters, that a
+    // registration accepts: they are stored with every install.
+    std::size_t maxInstallFieldCharacters = 64;
     // Conversions per key and minute; 0 turns the limit off.
     int ratePerKey = 0;
     std::function<std::chrono::system_clock::time_point()> now = std::chrono::system_clock::now;

@@ -3,9 +3,11 @@
 #include "server/InstallKeys.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <stdexcept>
 
@@ -68,11 +70,36 @@ void createIfMissing(const std::filesystem::path& file)
     }
 }
 
-std::string readSecret(const std::filesystem::path& file)
+void requireOwnerOnly(int fd, const std::filesystem::path& file)
+{
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        fail(file, "cannot read its mode");
+    }
+    if ((info.st_mode & (S_IRWXG | S_IRWXO)) != 0) {
+        char mode[8];
+        std::snprintf(mode, sizeof mode, "%04o", static_cast<unsigned>(info.st_mode & 07777));
+        throw std::runtime_error("Secret file " + file.string() + " has mode " + mode +
+                                 ", which lets group or others at it; make it owner-only with: chmod 600 " +
+                                 file.string());
+    }
+}
+
+enum class ModeCheck { None, OwnerOnly };
+
+std::string readSecret(const std::filesystem::path& file, ModeCheck check)
 {
     const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         fail(file, "cannot open");
+    }
+    if (check == ModeCheck::OwnerOnly) {
+        try {
+            requireOwnerOnly(fd, file);
+        } catch (...) {
+            ::close(fd);
+            throw;
+        }
     }
     std::string content;
     char buffer[512];
@@ -105,17 +132,46 @@ std::string readSecret(const std::filesystem::path& file)
     return content;
 }
 
+bool isInside(const std::filesystem::path& file, const std::filesystem::path& folder)
+{
+    if (folder.empty()) {
+        return false;
+    }
+    const auto relative = file.lexically_normal().lexically_relative(folder.lexically_normal());
+    return !relative.empty() && *relative.begin() != ".." && relative.is_relative();
+}
+
+bool secretExists(const std::filesystem::path& file)
+{
+    if (::access(file.c_str(), F_OK) == 0) {
+        return true;
+    }
+    if (errno != ENOENT) {
+        fail(file, "cannot open");
+    }
+    return false;
+}
+
 }  // namespace
 
 std::string loadOrCreateSecret(const std::filesystem::path& file)
 {
-    if (::access(file.c_str(), F_OK) != 0) {
-        if (errno != ENOENT) {
-            fail(file, "cannot open");
+    if (!secretExists(file)) {
+        createIfMissing(file);
+    }
+    return readSecret(file, ModeCheck::None);
+}
+
+std::string loadServerSecret(const std::filesystem::path& file, const ServerSecretRules& rules)
+{
+    if (!secretExists(file)) {
+        if (rules.whenMissing == MissingSecret::Refuse) {
+            throw std::runtime_error("Secret file " + file.string() +
+                                     " does not exist; give every instance sharing the database the same secret file");
         }
         createIfMissing(file);
     }
-    return readSecret(file);
+    return readSecret(file, isInside(file, rules.privateFolder) ? ModeCheck::None : ModeCheck::OwnerOnly);
 }
 
 }  // namespace plumcrest::server

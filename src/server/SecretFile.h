@@ -11,4 +11,18 @@ namespace plumcrest::server {
 // starting at once all end up with the one secret. Throws std::runtime_error with the reason.
 std::string loadOrCreateSecret(const std::filesystem::path& file);
 
+// The secret of a server, which only the server's own user may read or change: a file that group
+// or others have access to is refused, with how to fix its mode. When the file is missing it is
+// created as above, or refused where instances share a database (and must share its secret too,
+// so one of them making up its own would turn away the keys of all the others).
+enum class MissingSecret { Create, Refuse };
+struct ServerSecretRules {
+    MissingSecret whenMissing = MissingSecret::Create;
+    // Files in this folder are private to the service whatever their mode shows: systemd's
+    // credentials ($CREDENTIALS_DIRECTORY), which it grants through an access-control list
+    // that reads as group bits.
+    std::filesystem::path privateFolder;
+};
+std::string loadServerSecret(const std::filesystem::path& file, const ServerSecretRules& rules);
+
 }  // namespace plumcrest::server

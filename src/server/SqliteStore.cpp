@@ -20,7 +20,10 @@ constexpr int kBusyTimeoutMs = 2000;
 {
     const std::string why = "SQLite " + std::string(what) + ": " + (db ? sqlite3_errmsg(db) : "out of memory");
     const int code = db ? sqlite3_errcode(db) & 0xFF : SQLITE_NOMEM;
-    if (code == SQLITE_BUSY || code == SQLITE_LOCKED) {
+    // Another process holding the lock, a full disk, a file system gone read-only or failing:
+    // the write was rolled back, and the same request succeeds once the cause is gone.
+    if (code == SQLITE_BUSY || code == SQLITE_LOCKED || code == SQLITE_FULL || code == SQLITE_READONLY ||
+        code == SQLITE_IOERR) {
         throw StoreUnavailable(why);
     }
     throw StoreError(why);

@@ -23,7 +23,8 @@ class Statement;
 // SQLite in WAL mode with a busy timeout; writes take the write lock up front (BEGIN IMMEDIATE)
 // so concurrent writers queue instead of failing. Writes go through a GroupCommit on one writer
 // connection with statements prepared once. A write lock that another process holds past the busy
-// timeout is reported as StoreUnavailable. Opening creates the file and migrates it.
+// timeout, a full disk and a read-only or failing file system are reported as StoreUnavailable.
+// Opening creates the file and migrates it.
 class SqliteStore final : public Store {
 public:
     explicit SqliteStore(const std::filesystem::path& file, int connections = 4);

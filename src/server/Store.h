@@ -59,8 +59,8 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// The store cannot be reached or is locked by someone else for now (database down, write lock
-// held too long); nothing was changed and the same request may succeed a moment later.
+// The store cannot be reached or written for now (database down, write lock held too long, disk
+// full); nothing was changed and the same request may succeed a moment later.
 class StoreUnavailable : public StoreError {
 public:
     using StoreError::StoreError;

@@ -221,6 +221,34 @@ TEST_F(BackendServiceTest, MalformedBodiesAreAnsweredWith400AndOneLineNamingTheF
     EXPECT_EQ(convert(conversionBody(key)).totalConversions, 1) << "the service keeps serving";
 }
 
+TEST_F(BackendServiceTest, RegistrationFieldsOverSixtyFourCharactersAreRefused)
+{
+    service();
+    std::string accented;
+    for (int i = 0; i < 64; ++i) {
+        accented += "\xc3\xa9";
+    }
+    const auto body = [](const std::string& browser, const std::string& version) {
+        return encodeJson(InstallRequest{browser, version, std::nullopt});
+    };
+    const struct {
+        std::string body;
+        int status;
+        std::string mentions;
+    } cases[] = {
+        {body(std::string(64, 'b'), std::string(64, 'v')), 200, ""},
+        {body(accented, "1.0"), 200, ""},
+        {body(std::string(65, 'b'), "1.0"), 400, "\"browser\" must be at most 64 characters."},
+        {body("Firefox", accented + "1"), 400, "\"extension_version\" must be at most 64 characters."},
+        {body(std::string(32000, 'b'), std::string(32000, 'v')), 400, "\"browser\""},
+    };
+    for (const auto& c : cases) {
+        const auto response = m_service->handle("on-install", c.body);
+        EXPECT_EQ(response.status, c.status) << response.body;
+        EXPECT_NE(response.body.find(c.mentions), std::string::npos) << response.body;
+    }
+}
+
 TEST_F(BackendServiceTest, AnUnknownFunctionIs404)
 {
     service();

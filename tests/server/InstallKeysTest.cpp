@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 
 #include <fstream>
+#include <functional>
 #include <set>
 #include <thread>
 #include <vector>
@@ -110,6 +111,35 @@ TEST(SecretFile, UsesAConfiguredSecretAndRefusesAShortOne)
     const auto weak = dir.path() / "weak";
     std::ofstream(weak) << "short\n";
     EXPECT_THROW(loadOrCreateSecret(weak), std::runtime_error);
+}
+
+TEST(SecretFile, AServerSecretMustBeOwnerOnlyAndWhereRequiredExistAlready)
+{
+    testing::TempDir dir;
+    const auto secret = dir.path() / "secret";
+    const auto message = [](const std::function<void()>& load) {
+        try {
+            load();
+        } catch (const std::runtime_error& error) {
+            return std::string(error.what());
+        }
+        return std::string();
+    };
+    EXPECT_NE(message([&] { loadServerSecret(secret, {MissingSecret::Refuse, {}}); }).find("does not exist"),
+              std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(secret)) << "a refused secret is never made up";
+
+    const auto created = loadServerSecret(secret, {MissingSecret::Create, {}});
+    EXPECT_EQ(loadServerSecret(secret, {MissingSecret::Refuse, {}}), created);
+    for (const auto mode : {0640, 0604, 0620, 0700 | 0001}) {
+        ::chmod(secret.c_str(), static_cast<mode_t>(mode));
+        const auto refused = message([&] { loadServerSecret(secret, {MissingSecret::Refuse, {}}); });
+        EXPECT_NE(refused.find("chmod 600 " + secret.string()), std::string::npos) << std::oct << mode << ": " << refused;
+    }
+    // systemd's credentials read as group-readable through their access-control list.
+    EXPECT_EQ(loadServerSecret(secret, {MissingSecret::Refuse, dir.path()}), created);
+    EXPECT_FALSE(message([&] { loadServerSecret(secret, {MissingSecret::Refuse, dir.path() / "other"}); }).empty());
+    EXPECT_EQ(loadOrCreateSecret(secret), created) << "the app's own secret keeps working";
 }
 
 }  // namespace
