@@ -45,6 +45,31 @@ TEST(ServerConfig, DefaultsWithoutFlagsOrEnvironment)
     EXPECT_EQ(config.maxBody, 65536u);
     EXPECT_EQ(config.maxConnections, 1024);
     EXPECT_EQ(config.timeoutSeconds, 10);
+    EXPECT_EQ(config.threads, 0u);
+    EXPECT_TRUE(config.trustedProxies.empty());
+}
+
+TEST(ServerConfig, ThreadsAndTrustedProxiesComeFromTheirFlagsElseTheirVariables)
+{
+    const std::map<std::string, std::string> environment = {{"PLUMCREST_THREADS", "4"},
+                                                             {"PLUMCREST_TRUSTED_PROXIES", "10.0.0.0/8, 192.0.2.7 2001:db8::/32"}};
+    const auto fromEnvironment = parsed({}, environment);
+    EXPECT_EQ(fromEnvironment.threads, 4u);
+    ASSERT_EQ(fromEnvironment.trustedProxies.size(), 3u);
+    EXPECT_TRUE(fromEnvironment.trustedProxies[2].contains(*IpAddress::parse("2001:db8::1")));
+
+    const auto fromFlags =
+        parsed({"--threads", "2", "--trusted-proxy", "172.16.0.0/12", "--trusted-proxy=198.51.100.1"}, environment);
+    EXPECT_EQ(fromFlags.threads, 2u);
+    ASSERT_EQ(fromFlags.trustedProxies.size(), 2u) << "repeated flags add up and replace the variable";
+    EXPECT_TRUE(fromFlags.trustedProxies[0].contains(*IpAddress::parse("172.31.255.255")));
+    EXPECT_FALSE(fromFlags.trustedProxies[0].contains(*IpAddress::parse("10.0.0.1")));
+    EXPECT_TRUE(fromFlags.trustedProxies[1].contains(*IpAddress::parse("198.51.100.1")));
+
+    EXPECT_NE(errorOf({"--threads", "0"}).find("--threads"), std::string::npos);
+    EXPECT_NE(errorOf({}, {{"PLUMCREST_TRUSTED_PROXIES", "10.0.0.0/8,example.org"}}).find("'example.org'"),
+              std::string::npos);
+    EXPECT_NE(errorOf({"--trusted-proxy", "10.0.0.0/40"}).find("--trusted-proxy"), std::string::npos);
 }
 
 TEST(ServerConfig, StateFolderComesFromSystemdThenXdg)
@@ -114,7 +139,8 @@ TEST(ServerConfig, HelpDocumentsEveryFlagAndVariable)
     const auto help = serverHelp();
     for (const auto* name :
          {"--listen", "--tls-cert", "--tls-key", "--store", "--secret-file", "--rate-per-key", "--rate-per-address",
-          "--max-body", "--max-connections", "--timeout", "--help", "--version", "PLUMCREST_LISTEN", "PLUMCREST_TLS_CERT",
+          "--max-body", "--max-connections", "--timeout", "--threads", "--trusted-proxy", "--help", "--version",
+          "PLUMCREST_THREADS", "PLUMCREST_TRUSTED_PROXIES", "PLUMCREST_LISTEN", "PLUMCREST_TLS_CERT",
           "PLUMCREST_TLS_KEY", "PLUMCREST_STORE", "PLUMCREST_SECRET_FILE", "PLUMCREST_RATE_PER_KEY",
           "PLUMCREST_RATE_PER_ADDRESS", "PLUMCREST_MAX_BODY", "PLUMCREST_MAX_CONNECTIONS", "PLUMCREST_TIMEOUT",
           "Exit status:"}) {

@@ -12,6 +12,7 @@ namespace {
 struct Option {
     std::string flag;
     std::string variable;
+    bool repeatable = false;
 };
 
 const std::vector<Option>& options()
@@ -27,6 +28,8 @@ const std::vector<Option>& options()
         {"--max-body", "PLUMCREST_MAX_BODY"},
         {"--max-connections", "PLUMCREST_MAX_CONNECTIONS"},
         {"--timeout", "PLUMCREST_TIMEOUT"},
+        {"--threads", "PLUMCREST_THREADS"},
+        {"--trusted-proxy", "PLUMCREST_TRUSTED_PROXIES", true},
     };
     return all;
 }
@@ -60,6 +63,34 @@ bool parseListen(const std::string& text, ServerConfig& config)
     config.host = host;
     config.port = static_cast<std::uint16_t>(port);
     return true;
+}
+
+bool isRepeatable(const std::string& flag)
+{
+    for (const auto& option : options()) {
+        if (option.flag == flag) {
+            return option.repeatable;
+        }
+    }
+    return false;
+}
+
+// A list given as one value: separated by commas or white space.
+std::vector<std::string> listItems(const std::string& text)
+{
+    std::vector<std::string> items;
+    std::string item;
+    for (const char c : text + ",") {
+        if (c == ',' || c == ' ' || c == '\t' || c == '\n') {
+            if (!item.empty()) {
+                items.push_back(item);
+            }
+            item.clear();
+        } else {
+            item += c;
+        }
+    }
+    return items;
 }
 
 std::filesystem::path stateFolder(const Environment& environment)
@@ -106,13 +137,17 @@ std::variant<ServerConfig, ShowHelp, ShowVersion, ConfigError> parseServerConfig
         if (!known) {
             return ConfigError{"unknown option '" + argument + "'; see --help"};
         }
+        std::string value;
         if (equals != std::string::npos) {
-            given[flag] = argument.substr(equals + 1);
+            value = argument.substr(equals + 1);
         } else if (i + 1 < arguments.size()) {
-            given[flag] = arguments[++i];
+            value = arguments[++i];
         } else {
             return ConfigError{"option '" + flag + "' needs a value; see --help"};
         }
+        // A repeated option adds to its list; any other takes the last value given.
+        auto& slot = given[flag];
+        slot = slot.empty() || !isRepeatable(flag) ? value : slot + "," + value;
     }
 
     std::map<std::string, std::string> values;
@@ -155,6 +190,16 @@ std::variant<ServerConfig, ShowHelp, ShowVersion, ConfigError> parseServerConfig
     if (values.contains("--max-body") && !parseNumber(values["--max-body"], config.maxBody, std::size_t{1})) {
         return invalid("--max-body", "expected a positive number of bytes");
     }
+    if (values.contains("--threads") && !parseNumber(values["--threads"], config.threads, 1u)) {
+        return invalid("--threads", "expected a whole number of at least 1");
+    }
+    for (const auto& item : listItems(values["--trusted-proxy"])) {
+        const auto range = IpRange::parse(item);
+        if (!range) {
+            return invalid("--trusted-proxy", "'" + item + "' is not an address or a network such as 10.0.0.0/8");
+        }
+        config.trustedProxies.push_back(*range);
+    }
 
     config.store = values.contains("--store") ? values["--store"]
                                               : "sqlite:" + (stateFolder(environment) / "plumcrest.db").string();
@@ -190,8 +235,9 @@ variable; an option given on the command line wins over the environment, which w
   --store sqlite:PATH       SQLite database file (PLUMCREST_STORE; default sqlite:plumcrest.db in
                             $STATE_DIRECTORY, else $XDG_STATE_HOME/plumcrest-server/)
   --store postgresql://...  PostgreSQL, as a libpq connection string
-  --secret-file FILE        key-signing secret (PLUMCREST_SECRET_FILE; default "secret" beside the
-                            SQLite file, generated when missing; required with PostgreSQL)
+  --secret-file FILE        key-signing secret, owner-only (PLUMCREST_SECRET_FILE; default "secret"
+                            beside the SQLite file, generated when missing; with PostgreSQL
+                            required and never generated: every instance needs the same file)
   --rate-per-key N          conversions per install and minute, 0 = off
                             (PLUMCREST_RATE_PER_KEY; default 60)
   --rate-per-address N      requests per client address and minute, 0 = off
@@ -199,11 +245,18 @@ variable; an option given on the command line wins over the environment, which w
   --max-body BYTES          largest request body (PLUMCREST_MAX_BODY; default 65536)
   --max-connections N       open connections at most (PLUMCREST_MAX_CONNECTIONS; default 1024)
   --timeout SECONDS         read, write and idle timeout (PLUMCREST_TIMEOUT; default 10)
+  --threads N               worker threads (PLUMCREST_THREADS; default one per CPU the process
+                            may use, after its affinity mask and cgroup CPU quota)
+  --trusted-proxy CIDR      a load balancer whose X-Forwarded-For names the client, for the rate
+                            limit per address; repeatable (PLUMCREST_TRUSTED_PROXIES, separated by
+                            commas or spaces; default none)
   -h, --help                show this help and exit
       --version             show the version and exit
 
 SIGTERM or SIGINT stops accepting, lets requests in flight finish, and exits with status 0.
-One access-log line per request goes to standard error: time, function, status, latency.
+One access-log line per request goes to standard error: time, function, status, latency. Under
+systemd it reports readiness (Type=notify), takes a listening socket it passes, and marks each
+line with its journal priority.
 
 Exit status:
   0  stopped cleanly, or after --help or --version

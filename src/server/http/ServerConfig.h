@@ -1,5 +1,7 @@
 #pragma once
 
+#include "server/http/IpAddress.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -22,6 +24,8 @@ struct ServerConfig {
     std::size_t maxBody = 65536;
     int maxConnections = 1024;
     int timeoutSeconds = 10;
+    unsigned threads = 0;  // worker threads; 0: one per CPU the process may use
+    std::vector<IpRange> trustedProxies;
 
     bool tls() const { return !tlsCertificate.empty(); }
     bool sqlite() const { return store.starts_with("sqlite:"); }
