@@ -43,7 +43,7 @@ void RawConnection::sendBytes(const std::string& bytes)
     }
 }
 
-RawResponse RawConnection::receive()
+RawResponse RawConnection::receive(bool headOnly)
 {
     const auto fill = [this] {
         char buffer[65536];
@@ -75,7 +75,11 @@ RawResponse RawConnection::receive()
         response.headers[name] = line.substr(line.find_first_not_of(' ', colon + 1));
         lineStart = lineEnd;
     }
-    const std::size_t length = std::stoul(response.headers["content-length"]);
+    if (headOnly || response.status < 200) {
+        return response;
+    }
+    const auto contentLength = response.headers.find("content-length");
+    const std::size_t length = contentLength == response.headers.end() ? 0 : std::stoul(contentLength->second);
     while (m_pending.size() < length) {
         if (!fill()) {
             throw std::runtime_error("connection closed inside a body");

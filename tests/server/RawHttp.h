@@ -21,7 +21,8 @@ public:
     RawConnection& operator=(const RawConnection&) = delete;
 
     void sendBytes(const std::string& bytes);
-    RawResponse receive();
+    // One response; an interim one (1xx) or one to HEAD (`headOnly`) has no body to read.
+    RawResponse receive(bool headOnly = false);
     RawResponse exchange(const std::string& bytes)
     {
         sendBytes(bytes);

@@ -1,20 +1,140 @@
 #include "server/ServerProcess.h"
 
+#include "server/TempDir.h"
+
+#include <sched.h>
 #include <signal.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <fstream>
 #include <stdexcept>
 
 namespace plumcrest::testing {
+
+namespace {
+
+constexpr std::string_view kListenPid = "LISTEN_PID=";
+
+// The child's environment, built before the fork: a forked child of a threaded process may only
+// make async-signal-safe calls, and allocating is not one. `stderrWrite` is the pipe the child's
+// standard error goes to.
+std::vector<std::string> childEnvironment(const ServerLaunch& launch, int stderrWrite)
+{
+    std::vector<std::string> environment;
+    for (char** entry = environ; *entry; ++entry) {
+        environment.emplace_back(*entry);
+    }
+    for (const auto& [name, value] : launch.environment) {
+        environment.push_back(name + "=" + value);
+    }
+    if (launch.journalStream) {
+        struct stat info {};
+        ::fstat(stderrWrite, &info);
+        environment.push_back("JOURNAL_STREAM=" + std::to_string(info.st_dev) + ":" + std::to_string(info.st_ino));
+    }
+    if (launch.activatedSocket >= 0) {
+        environment.push_back("LISTEN_FDS=1");
+        // Room for the child's process id, written in by the child.
+        environment.push_back(std::string(kListenPid) + std::string(20, '\0'));
+    }
+    return environment;
+}
+
+bool mountPrivateTmpfs(const char* folder, const char* options)
+{
+    return ::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+           ::mount("plumcrest-test", folder, "tmpfs", MS_NOSUID | MS_NODEV, options) == 0;
+}
+
+std::string tmpfsOptions(std::size_t bytes)
+{
+    return "size=" + std::to_string(bytes) + ",mode=0700";
+}
+
+// Runs in the forked child, before exec.
+void prepareChild(const ServerLaunch& launch, std::vector<std::string>& environment, const std::string& tmpfs)
+{
+    if (!launch.privateTmpfs.empty() && !mountPrivateTmpfs(launch.privateTmpfs.c_str(), tmpfs.c_str())) {
+        ::_exit(126);
+    }
+    if (launch.onlyCpu) {
+        cpu_set_t set;
+        CPU_ZERO(&set);
+        CPU_SET(*launch.onlyCpu, &set);
+        ::sched_setaffinity(0, sizeof set, &set);
+    }
+    if (launch.descriptorLimit) {
+        const rlimit limit{*launch.descriptorLimit, *launch.descriptorLimit};
+        ::setrlimit(RLIMIT_NOFILE, &limit);
+    }
+    if (launch.activatedSocket >= 0) {
+        ::dup2(launch.activatedSocket, 3);
+        char* digits = environment.back().data() + kListenPid.size();
+        char reversed[20];
+        int count = 0;
+        for (auto pid = static_cast<unsigned long>(::getpid()); pid > 0 || count == 0; pid /= 10) {
+            reversed[count++] = static_cast<char>('0' + pid % 10);
+        }
+        for (int i = 0; i < count; ++i) {
+            digits[i] = reversed[count - 1 - i];
+        }
+    }
+}
+
+}  // namespace
+
+bool canMountPrivateTmpfs()
+{
+    TempDir folder;
+    const auto options = tmpfsOptions(4096);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::_exit(mountPrivateTmpfs(folder.path().c_str(), options.c_str()) ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
 
 const char* serverBinary()
 {
     return PLUMCREST_SERVER_BINARY;
 }
 
-ServerProcess::ServerProcess(const std::vector<std::string>& arguments)
+ServerExit runServerToExit(const std::vector<std::string>& arguments)
+{
+    std::string command = serverBinary();
+    for (const auto& argument : arguments) {
+        command += " '" + argument + "'";
+    }
+    command += " 2>&1 >/dev/null";
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe) {
+        throw std::runtime_error("popen failed");
+    }
+    ServerExit exit;
+    char buffer[4096];
+    while (const auto n = std::fread(buffer, 1, sizeof buffer, pipe)) {
+        exit.errors.append(buffer, n);
+    }
+    const int status = ::pclose(pipe);
+    exit.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return exit;
+}
+
+std::string writeSharedSecret(const std::string& path)
+{
+    std::ofstream(path) << std::string(64, 'c') << "\n";
+    ::chmod(path.c_str(), 0600);
+    return path;
+}
+
+ServerProcess::ServerProcess(const std::vector<std::string>& arguments, const ServerLaunch& launch)
 {
     int fds[2];
     if (::pipe(fds) != 0) {
@@ -27,12 +147,20 @@ ServerProcess::ServerProcess(const std::vector<std::string>& arguments)
         pointers.push_back(argument.data());
     }
     pointers.push_back(nullptr);
+    auto environment = childEnvironment(launch, fds[1]);
+    std::vector<char*> environmentPointers;
+    for (auto& entry : environment) {
+        environmentPointers.push_back(entry.data());
+    }
+    environmentPointers.push_back(nullptr);
+    const auto tmpfs = tmpfsOptions(launch.tmpfsBytes);
     m_pid = ::fork();
     if (m_pid == 0) {
         ::dup2(fds[1], STDERR_FILENO);
         ::close(fds[0]);
         ::close(fds[1]);
-        ::execv(pointers[0], pointers.data());
+        prepareChild(launch, environment, tmpfs);
+        ::execve(pointers[0], pointers.data(), environmentPointers.data());
         ::_exit(127);
     }
     ::close(fds[1]);

@@ -8,12 +8,20 @@
 
 #include <gtest/gtest.h>
 
+#include <netinet/in.h>
+#include <sqlite3.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cctype>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <thread>
 
 namespace plumcrest::testing {
@@ -215,7 +223,7 @@ TEST(ServerProcess, TwoHundredConcurrentConversionsOnOneKeyCountTwoHundredOnBoth
     PostgresCluster cluster;
     const std::vector<std::vector<std::string>> stores = {
         {"--store", "sqlite:" + (dir.path() / "concurrent.db").string()},
-        {"--store", cluster.connectionString(), "--secret-file", (dir.path() / "pg-secret").string()},
+        {"--store", cluster.connectionString(), "--secret-file", writeSharedSecret((dir.path() / "pg-secret").string())},
     };
     for (const auto& store : stores) {
         SCOPED_TRACE(store[1]);
@@ -264,6 +272,244 @@ TEST(ServerProcess, RefusesPlainHttpOnANonLoopbackAddress)
     TempDir dir;
     EXPECT_THROW(ServerProcess({"--listen", "0.0.0.0:0", "--store", "sqlite:" + (dir.path() / "s.db").string()}),
                  std::runtime_error);
+}
+
+std::string installVia(const std::string& target, const std::string& extraHeaders = "")
+{
+    return "POST " + target + " HTTP/1.1\r\nHost: x\r\nContent-Type: application/json\r\n" + extraHeaders +
+           "Content-Length: " + std::to_string(kInstallBody.size()) + "\r\n\r\n" + kInstallBody;
+}
+
+TEST(ServerProcess, HeadGetsTheHeadersOfGetWithoutABody)
+{
+    TempDir dir;
+    ServerProcess server(serverArguments(dir));
+    RawConnection connection(server.port());
+    connection.sendBytes("HEAD /healthz HTTP/1.1\r\nHost: x\r\n\r\n");
+    auto health = connection.receive(true);
+    EXPECT_EQ(health.status, 200);
+    EXPECT_EQ(health.headers["content-length"], "2");
+    connection.sendBytes("HEAD /functions/v1/on-install HTTP/1.1\r\nHost: x\r\n\r\n");
+    auto function = connection.receive(true);
+    EXPECT_EQ(function.status, 405);
+    EXPECT_EQ(function.headers["allow"], "POST");
+    // Had either answer carried its body, this one would read it as its status line.
+    const auto after = connection.exchange("GET /healthz HTTP/1.1\r\nHost: x\r\n\r\n");
+    EXPECT_EQ(after.status, 200);
+    EXPECT_EQ(after.body, "ok");
+}
+
+TEST(ServerProcess, RefusesWhatItCannotFrameAndClosesAtOnce)
+{
+    TempDir dir;
+    // A timeout longer than the client's hang guard: a connection left open reads as not closed.
+    ServerProcess server(serverArguments(dir, {"--timeout", "60"}));
+    const struct {
+        const char* what;
+        std::string request;
+        int status;
+    } cases[] = {
+        {"gzip", "POST /functions/v1/on-install HTTP/1.1\r\nHost: x\r\nContent-Type: application/json\r\n"
+                 "Transfer-Encoding: gzip\r\n\r\n\x1f\x8b\x08\x00",
+         501},
+        {"gzip, chunked", "POST /functions/v1/on-install HTTP/1.1\r\nHost: x\r\nContent-Type: application/json\r\n"
+                          "Transfer-Encoding: gzip, chunked\r\n\r\n4\r\nabcd\r\n",
+         501},
+        {"no Host", "POST /functions/v1/on-install HTTP/1.1\r\nContent-Type: application/json\r\nContent-Length: 2\r\n\r\n{}",
+         400},
+        {"two Hosts", "GET /healthz HTTP/1.1\r\nHost: a\r\nHost: b\r\n\r\n", 400},
+        {"a body over the limit, announced", "POST /functions/v1/on-install HTTP/1.1\r\nHost: x\r\n"
+                                             "Content-Type: application/json\r\nExpect: 100-continue\r\n"
+                                             "Content-Length: 100000\r\n\r\n",
+         413},
+        {"a body over the limit, arriving", postRequest("/functions/v1/on-install", std::string(70000, ' ')), 413},
+        {"garbage", "NOT HTTP\r\n\r\n", 400},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        RawConnection connection(server.port());
+        auto response = connection.exchange(c.request);
+        EXPECT_EQ(response.status, c.status) << response.body;
+        EXPECT_EQ(response.headers["connection"], "close");
+        EXPECT_TRUE(connection.closedByServer());
+    }
+    RawConnection plain(server.port());
+    EXPECT_EQ(plain.exchange("GET /healthz HTTP/1.0\r\n\r\n").status, 200) << "HTTP/1.0 needs no Host";
+}
+
+TEST(ServerProcess, SendsContinueWhenAskedAndTakesAbsoluteTargets)
+{
+    TempDir dir;
+    ServerProcess server(serverArguments(dir));
+    RawConnection connection(server.port());
+    const std::string request = installVia("/functions/v1/on-install", "Expect: 100-continue\r\n");
+    const auto head = request.substr(0, request.find("\r\n\r\n") + 4);
+    connection.sendBytes(head);
+    EXPECT_EQ(connection.receive().status, 100);
+    const auto registered = connection.exchange(request.substr(head.size()));
+    EXPECT_EQ(registered.status, 200) << registered.body;
+    EXPECT_FALSE(decodeJson<InstallResponse>(registered.body).anonymizedKey.empty());
+
+    const auto absolute = connection.exchange(installVia("http://127.0.0.1/functions/v1/on-install"));
+    EXPECT_EQ(absolute.status, 200) << absolute.body;
+    EXPECT_EQ(connection.exchange("GET https://calendar.example.org/healthz?probe=1 HTTP/1.1\r\nHost: x\r\n\r\n").body, "ok");
+}
+
+TEST(ServerProcess, TakesTheClientFromXForwardedForOnlyFromATrustedProxy)
+{
+    TempDir dir;
+    const auto registerAs = [](int port, const std::string& forwardedFor) {
+        RawConnection connection(port);
+        return connection.exchange(installVia("/functions/v1/on-install", "X-Forwarded-For: " + forwardedFor + "\r\n"))
+            .status;
+    };
+    ServerProcess direct(serverArguments(dir, {"--rate-per-address", "1"}));
+    EXPECT_EQ(registerAs(direct.port(), "198.51.100.1"), 200);
+    EXPECT_EQ(registerAs(direct.port(), "198.51.100.2"), 429) << "an untrusted peer is its own client, whatever it says";
+
+    TempDir proxied;
+    ServerProcess behind(serverArguments(proxied, {"--rate-per-address", "1", "--trusted-proxy", "127.0.0.0/8"}));
+    EXPECT_EQ(registerAs(behind.port(), "198.51.100.1"), 200);
+    EXPECT_EQ(registerAs(behind.port(), "198.51.100.2"), 200);
+    EXPECT_EQ(registerAs(behind.port(), "203.0.113.9, 198.51.100.1"), 429) << "the client cannot choose its bucket";
+    EXPECT_EQ(registerAs(behind.port(), "198.51.100.3, 127.0.0.2"), 200) << "trusted hops are skipped";
+}
+
+TEST(ServerProcess, RefusesToStartWithoutTheSharedSecretOrWithOneOthersCanRead)
+{
+    TempDir dir;
+    const auto missing = dir.path() / "missing-secret";
+    const auto absent = runServerToExit({"--listen", "127.0.0.1:0", "--store", "postgresql://127.0.0.1:1/none",
+                                         "--secret-file", missing.string()});
+    EXPECT_EQ(absent.status, 1);
+    EXPECT_NE(absent.errors.find("does not exist"), std::string::npos) << absent.errors;
+    EXPECT_FALSE(std::filesystem::exists(missing));
+
+    const auto open = dir.path() / "open-secret";
+    std::ofstream(open) << std::string(64, 'o') << "\n";
+    ::chmod(open.c_str(), 0644);
+    const auto readable = runServerToExit({"--listen", "127.0.0.1:0", "--store", "sqlite:" + (dir.path() / "s.db").string(),
+                                           "--secret-file", open.string()});
+    EXPECT_EQ(readable.status, 1);
+    EXPECT_NE(readable.errors.find("chmod 600 " + open.string()), std::string::npos) << readable.errors;
+}
+
+int threadsOf(pid_t pid)
+{
+    const auto folder = "/proc/" + std::to_string(pid) + "/task";
+    return static_cast<int>(std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()));
+}
+
+bool logged(ServerProcess& server, const std::string& text)
+{
+    const auto lines = server.errorLines();
+    return std::any_of(lines.begin(), lines.end(), [&](const auto& line) { return line.find(text) != std::string::npos; });
+}
+
+TEST(ServerProcess, RunsOneWorkerPerCpuItMayUseUnlessToldHowMany)
+{
+    TempDir dir;
+    ServerLaunch pinned;
+    pinned.onlyCpu = 0;
+    ServerProcess one(serverArguments(dir), pinned);
+    EXPECT_TRUE(logged(one, "(http, 1 worker)"));
+    TempDir other;
+    ServerProcess three(serverArguments(other, {"--threads", "3"}), pinned);
+    EXPECT_TRUE(logged(three, "(http, 3 workers)"));
+    EXPECT_EQ(threadsOf(three.pid()) - threadsOf(one.pid()), 2);
+}
+
+// A datagram socket where the server's notifications arrive, as systemd's does.
+class NotifySocket {
+public:
+    explicit NotifySocket(const std::filesystem::path& path)
+        : m_path(path)
+        , m_fd(::socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0))
+    {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::snprintf(address.sun_path, sizeof address.sun_path, "%s", path.c_str());
+        if (::bind(m_fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+            throw std::runtime_error("cannot bind " + path.string());
+        }
+        const timeval guard{30, 0};
+        ::setsockopt(m_fd, SOL_SOCKET, SO_RCVTIMEO, &guard, sizeof guard);
+    }
+    ~NotifySocket() { ::close(m_fd); }
+
+    std::string next()
+    {
+        char buffer[4096];
+        const auto n = ::recv(m_fd, buffer, sizeof buffer, 0);
+        return n > 0 ? std::string(buffer, static_cast<std::size_t>(n)) : std::string();
+    }
+
+private:
+    std::filesystem::path m_path;
+    int m_fd;
+};
+
+TEST(ServerProcess, TellsSystemdOnceItListensAndWhenItBeginsToStop)
+{
+    TempDir dir;
+    NotifySocket notifications(dir.path() / "notify");
+    ServerLaunch launch;
+    launch.environment = {{"NOTIFY_SOCKET", (dir.path() / "notify").string()}};
+    ServerProcess server(serverArguments(dir), launch);
+    EXPECT_EQ(notifications.next(), "READY=1");
+    EXPECT_TRUE(healthy(server.port()));
+    EXPECT_EQ(server.terminate(), 0);
+    EXPECT_EQ(notifications.next(), "STOPPING=1");
+}
+
+TEST(ServerProcess, InTheJournalEachLineCarriesItsPriority)
+{
+    TempDir dir;
+    ServerLaunch launch;
+    launch.journalStream = true;
+    launch.descriptorLimit = 1024;
+    ServerProcess server(serverArguments(dir), launch);
+    RawConnection connection(server.port());
+    const auto key = registerInstall(connection);
+    // Another process holding the write lock past the busy timeout fails the next conversion.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open((dir.path() / "s.db").c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_EQ(connection.exchange(postRequest("/functions/v1/text-conversion", conversion(key))).status, 503);
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    ASSERT_EQ(server.terminate(), 0);
+    const auto lines = server.errorLines();
+    const auto has = [&](const std::string& start, const std::string& text) {
+        return std::any_of(lines.begin(), lines.end(),
+                           [&](const auto& line) { return line.starts_with(start) && line.find(text) != std::string::npos; });
+    };
+    EXPECT_TRUE(has("<4>plumcrest-server: --max-connections lowered from 1024 to ", "may open only 1024 files"));
+    EXPECT_TRUE(has("<6>plumcrest-server: listening on 127.0.0.1:", ""));
+    EXPECT_TRUE(has("<6>2", " on-install 200 "));
+    EXPECT_TRUE(has("<3>plumcrest-server: request failed: SQLite", "locked"));
+    for (const auto& line : lines) {
+        EXPECT_TRUE(line.starts_with("<3>") || line.starts_with("<4>") || line.starts_with("<6>")) << line;
+    }
+}
+
+TEST(ServerProcess, ServesOnTheSocketSystemdPasses)
+{
+    TempDir dir;
+    const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(::listen(listener, 16), 0);
+    socklen_t length = sizeof address;
+    ::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
+    ServerLaunch launch;
+    launch.activatedSocket = listener;
+    ServerProcess server({"--store", "sqlite:" + (dir.path() / "s.db").string()}, launch);
+    ::close(listener);
+    EXPECT_EQ(server.port(), ntohs(address.sin_port));
+    EXPECT_TRUE(healthy(server.port()));
 }
 
 TEST(ServerProcess, HelpExitsZero)

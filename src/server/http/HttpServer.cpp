@@ -1,5 +1,12 @@
 #include "server/http/HttpServer.h"
 
+#include "server/http/AccessLog.h"
+#include "server/http/FaultLog.h"
+#include "server/http/Routing.h"
+#include "server/http/Systemd.h"
+#include "server/http/TlsContext.h"
+#include "server/http/TrustedProxies.h"
+
 #include <boost/asio.hpp>
 #include <boost/asio/ssl.hpp>
 #include <boost/beast/core.hpp>
@@ -8,10 +15,7 @@
 
 #include <algorithm>
 #include <atomic>
-#include <charconv>
 #include <chrono>
-#include <cstdio>
-#include <climits>
 #include <functional>
 #include <limits>
 #include <list>
@@ -19,8 +23,6 @@
 #include <stdexcept>
 #include <thread>
 #include <tuple>
-
-#include <unistd.h>
 
 namespace plumcrest::server::http {
 
@@ -32,156 +34,138 @@ using tcp = asio::ip::tcp;
 using Request = bhttp::request<bhttp::string_body>;
 using Response = bhttp::response<bhttp::string_body>;
 using RequestParser = bhttp::request_parser<bhttp::string_body>;
+using Clock = std::chrono::steady_clock;
+using ErrorCode = boost::system::error_code;
 
 namespace {
 
-constexpr std::string_view kFunctionsPrefix = "/functions/v1/";
-constexpr std::string_view kBadHttp = "The request is not valid HTTP. Update the app, then try again.";
-// Mozilla's "intermediate" configuration for TLS 1.2; TLS 1.3 keeps OpenSSL's suites.
-constexpr const char* kTls12Ciphers =
-    "ECDHE-ECDSA-AES128-GCM-SHA256:ECDHE-RSA-AES128-GCM-SHA256:ECDHE-ECDSA-AES256-GCM-SHA384:"
-    "ECDHE-RSA-AES256-GCM-SHA384:ECDHE-ECDSA-CHACHA20-POLY1305:ECDHE-RSA-CHACHA20-POLY1305:"
-    "DHE-RSA-AES128-GCM-SHA256:DHE-RSA-AES256-GCM-SHA384:DHE-RSA-CHACHA20-POLY1305";
 // Headers beyond this are not a client of ours.
 constexpr std::uint32_t kHeaderLimit = 8 * 1024;
 // Enough for a whole conversion request in one read, most of the time.
 constexpr std::size_t kFirstRead = 4096;
+// How long accepting waits when the process has no descriptor left: retrying at once would
+// only spin on the same error.
+constexpr auto kAcceptPause = std::chrono::milliseconds(100);
+constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
 
-// The name the access log shows: one of the known routes, never the raw target.
-std::string routeName(std::string_view target)
+std::string_view viewOf(beast::string_view text)
 {
-    if (target == "/healthz") {
-        return "healthz";
-    }
-    if (target.starts_with(kFunctionsPrefix)) {
-        const auto name = target.substr(kFunctionsPrefix.size());
-        if (name == BackendService::kInstallFunction || name == BackendService::kConversionFunction) {
-            return std::string(name);
-        }
-    }
-    return "unknown";
+    return {text.data(), text.size()};
 }
 
-bool isJsonContentType(std::string_view value)
+Method methodOf(bhttp::verb verb)
 {
-    value = value.substr(0, value.find(';'));
-    while (!value.empty() && (value.back() == ' ' || value.back() == '\t')) {
-        value.remove_suffix(1);
+    switch (verb) {
+    case bhttp::verb::get:
+        return Method::Get;
+    case bhttp::verb::head:
+        return Method::Head;
+    case bhttp::verb::post:
+        return Method::Post;
+    default:
+        return Method::Other;
     }
-    while (!value.empty() && (value.front() == ' ' || value.front() == '\t')) {
-        value.remove_prefix(1);
-    }
-    return beast::iequals(value, "application/json");
 }
 
-// One line per request. Lines are gathered per worker thread and written once the thread has
-// handled what was ready, whole lines in one write(2) of at most PIPE_BUF bytes: lines from many
-// threads never interleave, no lock is held across the system call, and a busy worker writes once
-// per batch instead of once per request.
-class AccessLog {
-public:
-    template <class Executor>
-    static void write(const Executor& executor, std::string_view function, int status,
-                      std::chrono::steady_clock::duration latency)
-    {
-        using namespace std::chrono;
-        // Formatted from the clock alone: gmtime_r takes glibc's time-zone lock, which every
-        // worker would queue on once per request, and printf costs more than the rest of the line.
-        const auto now = floor<milliseconds>(system_clock::now());
-        const auto today = floor<days>(now);
-        const year_month_day date(today);
-        const hh_mm_ss time(now - today);
-        const auto micros = duration_cast<microseconds>(latency).count();
-        char line[256];
-        char* out = line;
-        out = putNumber(out, static_cast<int>(date.year()), 4);
-        *out++ = '-';
-        out = putNumber(out, static_cast<unsigned>(date.month()), 2);
-        *out++ = '-';
-        out = putNumber(out, static_cast<unsigned>(date.day()), 2);
-        *out++ = 'T';
-        out = putNumber(out, time.hours().count(), 2);
-        *out++ = ':';
-        out = putNumber(out, time.minutes().count(), 2);
-        *out++ = ':';
-        out = putNumber(out, time.seconds().count(), 2);
-        *out++ = '.';
-        out = putNumber(out, time.subseconds().count(), 3);
-        *out++ = 'Z';
-        *out++ = ' ';
-        out = std::copy_n(function.data(), std::min<std::size_t>(function.size(), 64), out);
-        *out++ = ' ';
-        out = putNumber(out, status, 0);
-        *out++ = ' ';
-        out = putNumber(out, micros / 1000, 0);
-        *out++ = '.';
-        out = putNumber(out, micros % 1000, 3);
-        out = std::copy_n("ms\n", 3, out);
-        const auto size = static_cast<std::size_t>(out - line);
-        auto& batch = threadBatch();
-        if (batch.lines.size() + size > PIPE_BUF) {
-            flush();
+RequestHead headOf(const Request& request)
+{
+    RequestHead head;
+    head.method = methodOf(request.method());
+    head.target = viewOf(request.target());
+    head.version = request.version();
+    head.hostFields = static_cast<int>(request.count(bhttp::field::host));
+    for (auto [field, end] = request.equal_range(bhttp::field::transfer_encoding); field != end; ++field) {
+        head.transferCodings += (head.transferCodings.empty() ? "" : ",") + std::string(viewOf(field->value()));
+    }
+    head.expect = viewOf(request[bhttp::field::expect]);
+    head.contentType = viewOf(request[bhttp::field::content_type]);
+    return head;
+}
+
+std::string forwardedFor(const Request& request)
+{
+    std::string hops;
+    for (auto [field, end] = request.equal_range("X-Forwarded-For"); field != end; ++field) {
+        hops += (hops.empty() ? "" : ",") + std::string(viewOf(field->value()));
+    }
+    return hops;
+}
+
+ReadFault faultOf(const ErrorCode& error)
+{
+    if (error == bhttp::error::body_limit) {
+        return ReadFault::BodyTooLarge;
+    }
+    if (error == bhttp::error::header_limit) {
+        return ReadFault::HeadersTooLarge;
+    }
+    return ReadFault::BadHttp;
+}
+
+// A read that ended because the client went away or the connection was closed, not on bytes
+// that are wrong: there is no one to answer.
+bool clientLeft(const ErrorCode& error, std::size_t bytes, const RequestParser& parser)
+{
+    return error == bhttp::error::end_of_stream || error == asio::error::operation_aborted || error == asio::error::eof ||
+           error == ssl::error::stream_truncated || (error && bytes == 0 && !parser.got_some());
+}
+
+bool outOfDescriptors(const ErrorCode& error)
+{
+    return error == asio::error::no_descriptors || error == boost::system::errc::too_many_files_open_in_system ||
+           error == asio::error::no_buffer_space || error == asio::error::no_memory;
+}
+
+Response toResponse(ServiceResponse answer, unsigned version)
+{
+    Response response{static_cast<bhttp::status>(answer.status), version};
+    response.set(bhttp::field::content_type, answer.contentType);
+    for (const auto& [header, value] : answer.headers) {
+        response.set(header, value);
+    }
+    response.body() = std::move(answer.body);
+    return response;
+}
+
+// Feeds the parser what the buffer holds, up to the end of the head or of the whole request.
+// Most requests arrive whole in the first read and need no further asynchronous read. Returns
+// the parser's error, or none when it needs more bytes.
+std::tuple<ErrorCode, std::size_t> parseBuffered(RequestParser& parser, beast::flat_buffer& buffer, bool headOnly)
+{
+    ErrorCode error;
+    std::size_t parsed = 0;
+    while (!(headOnly ? parser.is_header_done() : parser.is_done()) && buffer.size() > 0) {
+        const auto used = parser.put(buffer.data(), error);
+        buffer.consume(used);
+        parsed += used;
+        if (error == bhttp::error::need_more) {
+            return {ErrorCode(), parsed};
         }
-        batch.lines.append(line, size);
-        if (!batch.flushQueued) {
-            batch.flushQueued = true;
-            asio::post(executor, [] {
-                threadBatch().flushQueued = false;
-                flush();
-            });
+        if (error) {
+            break;
         }
     }
-
-    // Writes what this thread has gathered; also called when a worker thread ends.
-    static void flush()
-    {
-        auto& batch = threadBatch();
-        if (!batch.lines.empty()) {
-            [[maybe_unused]] const auto written = ::write(STDERR_FILENO, batch.lines.data(), batch.lines.size());
-            batch.lines.clear();
-        }
-    }
-
-private:
-    // `value`, zero-padded to `width` digits.
-    static char* putNumber(char* out, long long value, int width)
-    {
-        char digits[24];
-        const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-        for (auto written = end - digits; written < width; ++written) {
-            *out++ = '0';
-        }
-        return std::copy(digits, end, out);
-    }
-
-    struct Batch {
-        std::string lines;
-        bool flushQueued = false;
-    };
-
-    static Batch& threadBatch()
-    {
-        thread_local Batch batch;
-        return batch;
-    }
-};
-
-using Clock = std::chrono::steady_clock;
+    return {error, parsed};
+}
 
 // Deadlines are kept as a time per connection that a sweep checks a few times a second: arming
 // one asio timer per read and per write would cost more system calls than serving the request.
 struct Connection {
     virtual ~Connection() = default;
-    virtual void closeIfIdle() = 0;
-    // Runs `first`, then ends whatever the connection waits for, on the connection's own thread;
-    // its coroutine sees the operation aborted.
+    // Each runs `first`, then ends whatever the connection waits for, on the connection's own
+    // thread, where its coroutine sees the operation aborted; the first only while it is idle.
+    virtual void closeIfIdle(std::function<void(Connection&)> first) = 0;
     virtual void close(std::function<void(Connection&)> first) = 0;
 
     void expireAfter(Clock::duration timeout) { deadline.store((Clock::now() + timeout).time_since_epoch().count()); }
     bool isPastDeadline(Clock::time_point now) const { return now.time_since_epoch().count() >= deadline.load(); }
 
-    // Whether it still holds one of the --max-connections slots.
+    // Whether it still holds one of the --max-connections slots; only its own thread touches it.
     bool counted = true;
+    // Waiting for the first bytes of a request, so closing it loses nobody an answer.
+    std::atomic<bool> idle{true};
+    // Chosen to make room for a newcomer while idle; cleared when it next goes idle.
+    std::atomic<bool> evicted{false};
     std::atomic<Clock::rep> deadline{std::numeric_limits<Clock::rep>::max()};
 };
 
@@ -193,10 +177,11 @@ struct StreamConnection final : Connection {
     {
     }
 
-    void closeIfIdle() override
+    void closeIfIdle(std::function<void(Connection&)> first) override
     {
-        asio::post(stream.get_executor(), [this, self = keepAlive.lock()] {
-            if (self && !busy) {
+        asio::post(stream.get_executor(), [this, self = keepAlive.lock(), first = std::move(first)] {
+            if (self && idle) {
+                first(*this);
                 beast::get_lowest_layer(stream).close();
             }
         });
@@ -213,76 +198,57 @@ struct StreamConnection final : Connection {
     }
 
     Stream stream;
-    bool busy = false;
     std::weak_ptr<Connection> keepAlive;
 };
+
+// How a connection ends after a request: open for the next one, closed, or closed after a
+// refusal whose request may still be arriving.
+enum class After { NextRequest, Close, Linger };
 
 }  // namespace
 
 class HttpServer::Impl {
 public:
-    Impl(ServerConfig config, BackendService& service)
+    Impl(ServerConfig config, BackendService& service, const ServerLog& log, ServerEvents events)
         : m_config(std::move(config))
         , m_service(service)
+        , m_events(std::move(events))
+        , m_accessLog(log)
+        , m_acceptFaults(log, "cannot accept connections")
         , m_perAddress(m_config.ratePerAddress)
+        , m_proxies(m_config.trustedProxies)
         , m_control(asio::make_strand(m_ioc))
         , m_acceptor(m_control)
         , m_signals(m_control, SIGTERM, SIGINT)
     {
-        // No handler waits for the store, so one worker per core keeps every core busy.
-        const unsigned workers = std::max(1u, std::thread::hardware_concurrency());
-        for (unsigned i = 0; i < workers; ++i) {
+        // No handler waits for the store, so one worker per usable CPU keeps every one busy.
+        for (unsigned i = 0; i < std::max(1u, m_config.threads); ++i) {
             m_workers.push_back(std::make_unique<asio::io_context>(1));
             m_workGuards.push_back(asio::make_work_guard(*m_workers.back()));
         }
         if (m_config.tls()) {
-            m_tls.emplace(ssl::context::tls_server);
-            m_tls->set_options(ssl::context::default_workarounds | ssl::context::no_sslv2 | ssl::context::no_sslv3 |
-                              ssl::context::no_tlsv1 | ssl::context::no_tlsv1_1 | ssl::context::single_dh_use);
-            SSL_CTX_set_min_proto_version(m_tls->native_handle(), TLS1_2_VERSION);
-            if (SSL_CTX_set_cipher_list(m_tls->native_handle(), kTls12Ciphers) != 1) {
-                throw std::runtime_error("the TLS cipher list is not supported by this OpenSSL");
-            }
-            boost::system::error_code ec;
-            m_tls->use_certificate_chain_file(m_config.tlsCertificate, ec);
-            if (ec) {
-                throw std::runtime_error("cannot load the TLS certificate " + m_config.tlsCertificate + ": " + ec.message());
-            }
-            m_tls->use_private_key_file(m_config.tlsKey, ssl::context::pem, ec);
-            if (ec) {
-                throw std::runtime_error("cannot load the TLS key " + m_config.tlsKey + ": " + ec.message());
-            }
+            m_tls.emplace(createTlsContext(m_config.tlsCertificate, m_config.tlsKey).release());
         }
     }
 
-    unsigned short bind()
+    Endpoint bind()
     {
-        boost::system::error_code ec;
-        tcp::resolver resolver(m_ioc);
-        const auto results = resolver.resolve(m_config.host, std::to_string(m_config.port),
-                                              tcp::resolver::passive | tcp::resolver::numeric_service, ec);
-        if (ec || results.empty()) {
-            throw std::runtime_error("cannot resolve " + m_config.host + ": " + ec.message());
+        if (const auto activated = activatedSocket()) {
+            m_acceptor.assign(activated->ipv6 ? tcp::v6() : tcp::v4(), activated->fd);
+        } else {
+            listenOn(resolve());
         }
-        const tcp::endpoint endpoint = *results.begin();
-        if (!m_config.tls() && !endpoint.address().is_loopback()) {
+        const auto local = m_acceptor.local_endpoint();
+        if (!m_config.tls() && !local.address().is_loopback()) {
             throw std::runtime_error("plain HTTP is only served on a loopback address; give --tls-cert and --tls-key");
         }
-        m_acceptor.open(endpoint.protocol());
-        m_acceptor.set_option(asio::socket_base::reuse_address(true));
-        m_acceptor.bind(endpoint, ec);
-        if (ec) {
-            throw std::runtime_error("cannot listen on " + m_config.host + ":" + std::to_string(m_config.port) + ": " +
-                                     ec.message());
-        }
-        m_acceptor.listen(asio::socket_base::max_listen_connections);
-        return m_acceptor.local_endpoint().port();
+        return {local.address().to_string(), local.port()};
     }
 
     void run()
     {
-        m_signals.async_wait([this](const boost::system::error_code& ec, int) {
-            if (!ec) {
+        m_signals.async_wait([this](const ErrorCode& error, int) {
+            if (!error) {
                 drain();
             }
         });
@@ -290,10 +256,13 @@ public:
         asio::co_spawn(m_control, sweep(), asio::detached);
         std::vector<std::thread> pool;
         for (auto& worker : m_workers) {
-            pool.emplace_back([&context = *worker] {
+            pool.emplace_back([this, &context = *worker] {
                 context.run();
-                AccessLog::flush();
+                m_accessLog.flush();
             });
+        }
+        if (m_events.listening) {
+            asio::post(m_control, m_events.listening);
         }
         m_ioc.run();
         for (auto& thread : pool) {
@@ -302,23 +271,54 @@ public:
     }
 
 private:
+    tcp::endpoint resolve()
+    {
+        ErrorCode error;
+        tcp::resolver resolver(m_ioc);
+        const auto results = resolver.resolve(m_config.host, std::to_string(m_config.port),
+                                              tcp::resolver::passive | tcp::resolver::numeric_service, error);
+        if (error || results.empty()) {
+            throw std::runtime_error("cannot resolve " + m_config.host + ": " + error.message());
+        }
+        return *results.begin();
+    }
+
+    void listenOn(const tcp::endpoint& endpoint)
+    {
+        if (!m_config.tls() && !endpoint.address().is_loopback()) {
+            throw std::runtime_error("plain HTTP is only served on a loopback address; give --tls-cert and --tls-key");
+        }
+        m_acceptor.open(endpoint.protocol());
+        m_acceptor.set_option(asio::socket_base::reuse_address(true));
+        ErrorCode error;
+        m_acceptor.bind(endpoint, error);
+        if (error) {
+            throw std::runtime_error("cannot listen on " + m_config.host + ":" + std::to_string(m_config.port) + ": " +
+                                     error.message());
+        }
+        m_acceptor.listen(asio::socket_base::max_listen_connections);
+    }
+
     void drain()
     {
         m_draining = true;
-        boost::system::error_code ignored;
+        if (m_events.draining) {
+            m_events.draining();
+        }
+        ErrorCode ignored;
         m_acceptor.close(ignored);
         {
             std::lock_guard lock(m_connectionsMutex);
             for (const auto& weak : m_connections) {
                 if (const auto connection = weak.lock()) {
-                    connection->closeIfIdle();
+                    connection->closeIfIdle([](Connection&) {});
                 }
             }
         }
         // Requests in flight get one more timeout period; then the process stops regardless.
         auto deadline = std::make_shared<asio::steady_timer>(m_ioc, std::chrono::seconds(m_config.timeoutSeconds));
-        deadline->async_wait([this, deadline](const boost::system::error_code& ec) {
-            if (!ec) {
+        deadline->async_wait([this, deadline](const ErrorCode& error) {
+            if (!error) {
                 m_ioc.stop();
                 for (auto& worker : m_workers) {
                     worker->stop();
@@ -363,6 +363,10 @@ private:
             if (m_sweepDone) {
                 co_return;
             }
+            m_acceptFaults.flushDue();
+            if (m_events.tick) {
+                m_events.tick();
+            }
             const auto now = Clock::now();
             std::lock_guard lock(m_connectionsMutex);
             m_connections.remove_if([this, now](const auto& weak) {
@@ -378,16 +382,23 @@ private:
 
     asio::awaitable<void> accept()
     {
-        for (std::size_t next = 0;; next = (next + 1) % m_workers.size()) {
-            auto [ec, socket] = co_await m_acceptor.async_accept(*m_workers[next], asio::as_tuple(asio::use_awaitable));
-            if (ec) {
+        asio::steady_timer pause(m_control);
+        for (std::size_t next = 0;;) {
+            auto [error, socket] = co_await m_acceptor.async_accept(*m_workers[next], asio::as_tuple(asio::use_awaitable));
+            if (error) {
                 if (!m_acceptor.is_open()) {
                     co_return;
                 }
+                if (outOfDescriptors(error)) {
+                    m_acceptFaults.report(error.message());
+                    pause.expires_after(kAcceptPause);
+                    co_await pause.async_wait(asio::as_tuple(asio::use_awaitable));
+                }
                 continue;
             }
-            if (m_live.load() >= m_config.maxConnections) {
-                boost::system::error_code ignored;
+            next = (next + 1) % m_workers.size();
+            if (!makeRoom()) {
+                ErrorCode ignored;
                 socket.close(ignored);
                 continue;
             }
@@ -397,6 +408,32 @@ private:
                 spawn(std::make_shared<StreamConnection<beast::tcp_stream>>(std::move(socket)));
             }
         }
+    }
+
+    // Whether a newcomer gets a slot: a free one, else that of the connection idle longest, which
+    // is closed for it; a client holding many idle connections cannot lock the others out.
+    bool makeRoom()
+    {
+        if (m_live.load() < m_config.maxConnections) {
+            return true;
+        }
+        std::shared_ptr<Connection> longestIdle;
+        {
+            std::lock_guard lock(m_connectionsMutex);
+            for (const auto& weak : m_connections) {
+                const auto connection = weak.lock();
+                if (connection && connection->idle && !connection->evicted &&
+                    (!longestIdle || connection->deadline.load() < longestIdle->deadline.load())) {
+                    longestIdle = connection;
+                }
+            }
+        }
+        if (!longestIdle) {
+            return false;
+        }
+        longestIdle->evicted = true;
+        longestIdle->closeIfIdle([this](Connection& evicted) { releaseSlot(evicted); });
+        return true;
     }
 
     template <class Stream>
@@ -430,157 +467,206 @@ private:
         finishDrainIfDone();
     }
 
-    template <class Stream>
-    asio::awaitable<void> handshake(StreamConnection<Stream>& connection)
-    {
-        if constexpr (!std::is_same_v<Stream, beast::tcp_stream>) {
-            connection.expireAfter(std::chrono::seconds(m_config.timeoutSeconds));
-            auto [ec] = co_await connection.stream.async_handshake(ssl::stream_base::server,
-                                                                   asio::as_tuple(asio::use_awaitable));
-            if (ec) {
-                throw boost::system::system_error(ec);
-            }
-        }
-        co_return;
-    }
+    std::chrono::seconds timeout() const { return std::chrono::seconds(m_config.timeoutSeconds); }
 
     template <class Stream>
     asio::awaitable<void> serve(std::shared_ptr<StreamConnection<Stream>> connection)
     {
-        auto& stream = connection->stream;
-        const auto timeout = std::chrono::seconds(m_config.timeoutSeconds);
-        boost::system::error_code endpointError;
-        const auto peer = beast::get_lowest_layer(stream).socket().remote_endpoint(endpointError);
+        ErrorCode endpointError;
+        const auto peer = beast::get_lowest_layer(connection->stream).socket().remote_endpoint(endpointError);
         const std::string address = endpointError ? std::string("unknown") : peer.address().to_string();
-        try {
-            co_await handshake(*connection);
-        } catch (const boost::system::system_error&) {
+        if (!co_await handshake(*connection)) {
             co_return;
         }
         beast::flat_buffer buffer;
-        for (;;) {
-            // A connection counts as idle, and is closed by a drain, only until the first bytes of
-            // its next request arrive; a request begun is answered.
-            if (buffer.size() == 0) {
-                if (m_draining) {
-                    break;
-                }
-                connection->busy = false;
-                connection->expireAfter(timeout);
-                auto [waitError, arrived] = co_await stream.async_read_some(buffer.prepare(kFirstRead),
-                                                                            asio::as_tuple(asio::use_awaitable));
-                if (waitError) {
-                    break;
-                }
-                buffer.commit(arrived);
-            }
-            connection->busy = true;
-            // A drain that found the connection idle may have closed it after these bytes were
-            // read: such a request is not started, since its answer could not be sent.
-            if (!beast::get_lowest_layer(stream).socket().is_open()) {
+        auto after = After::Close;
+        while (co_await requestArrives(*connection, buffer)) {
+            after = co_await exchange(*connection, buffer, address);
+            if (after != After::NextRequest) {
                 break;
             }
-            connection->expireAfter(timeout);
-            RequestParser parser;
-            parser.body_limit(m_config.maxBody);
-            parser.header_limit(kHeaderLimit);
-            auto [readError, bytes] = parseBuffered(parser, buffer);
-            if (!readError && !parser.is_done()) {
-                std::tie(readError, bytes) =
-                    co_await bhttp::async_read(stream, buffer, parser, asio::as_tuple(asio::use_awaitable));
-            }
-            const auto started = std::chrono::steady_clock::now();
-            if (readError == bhttp::error::end_of_stream || readError == asio::error::operation_aborted ||
-                readError == asio::error::eof ||
-                readError == ssl::error::stream_truncated || (readError && bytes == 0 && !parser.got_some())) {
-                break;
-            }
-            if (readError) {
-                Response response{bhttp::status::bad_request, 11};
-                response.body() = std::string(kBadHttp);
-                if (readError == bhttp::error::body_limit) {
-                    response.result(bhttp::status::payload_too_large);
-                    response.body() = std::string(answers::kBodyTooLarge);
-                } else if (readError == bhttp::error::header_limit) {
-                    response.result(bhttp::status::request_header_fields_too_large);
-                    response.body() = std::string(answers::kHeadersTooLarge);
-                }
-                response.set(bhttp::field::content_type, "text/plain; charset=utf-8");
-                response.keep_alive(false);
-                response.prepare_payload();
-                auto [writeError, written] = co_await bhttp::async_write(stream, response, asio::as_tuple(asio::use_awaitable));
-                const auto target = parser.is_header_done() ? parser.get().target() : beast::string_view();
-                AccessLog::write(stream.get_executor(), routeName(std::string_view(target.data(), target.size())),
-                                 response.result_int(), std::chrono::steady_clock::now() - started);
-                if (!writeError) {
-                    co_await discardRest(*connection);
-                }
-                break;
-            }
-            Request request = parser.release();
-            std::string function;
-            Response response = co_await answer(request, address, function);
-            response.keep_alive(request.keep_alive() && !m_draining);
-            response.prepare_payload();
-            auto [writeError, written] = co_await bhttp::async_write(stream, response, asio::as_tuple(asio::use_awaitable));
-            AccessLog::write(stream.get_executor(), function, response.result_int(),
-                             std::chrono::steady_clock::now() - started);
-            if (writeError || !response.keep_alive()) {
-                break;
-            }
+            after = After::Close;
         }
         releaseSlot(*connection);
-        connection->expireAfter(timeout);
-        if constexpr (std::is_same_v<Stream, beast::tcp_stream>) {
-            boost::system::error_code ignored;
-            stream.socket().shutdown(tcp::socket::shutdown_send, ignored);
-        } else {
-            co_await stream.async_shutdown(asio::as_tuple(asio::use_awaitable));
-        }
+        co_await finish(*connection, after);
     }
 
-    // Most requests arrive whole in the first read: parsed straight from the buffer, they need no
-    // further asynchronous read. Returns the parser's error, or none when it needs more bytes.
-    static std::tuple<boost::system::error_code, std::size_t> parseBuffered(RequestParser& parser, beast::flat_buffer& buffer)
-    {
-        boost::system::error_code ec;
-        std::size_t parsed = 0;
-        while (!parser.is_done() && buffer.size() > 0) {
-            const auto used = parser.put(buffer.data(), ec);
-            buffer.consume(used);
-            parsed += used;
-            if (ec == bhttp::error::need_more) {
-                return {boost::system::error_code(), parsed};
-            }
-            if (ec) {
-                break;
-            }
-        }
-        return {ec, parsed};
-    }
-
-    // After refusing a request whose body is still arriving, reads it away before closing:
-    // closing with unread data resets the connection and the client would lose the answer.
     template <class Stream>
-    asio::awaitable<void> discardRest(StreamConnection<Stream>& connection)
+    asio::awaitable<bool> handshake(StreamConnection<Stream>& connection)
     {
-        auto& stream = connection.stream;
-        connection.expireAfter(std::chrono::seconds(m_config.timeoutSeconds));
-        std::vector<char> scratch(64 * 1024);
-        for (;;) {
-            auto [ec, n] = co_await stream.async_read_some(asio::buffer(scratch), asio::as_tuple(asio::use_awaitable));
-            if (ec) {
-                co_return;
+        if constexpr (!std::is_same_v<Stream, beast::tcp_stream>) {
+            connection.expireAfter(timeout());
+            auto [error] = co_await connection.stream.async_handshake(ssl::stream_base::server,
+                                                                      asio::as_tuple(asio::use_awaitable));
+            co_return !error;
+        }
+        co_return true;
+    }
+
+    // Waits for the first bytes of the next request, unless they are buffered already. A
+    // connection counts as idle, and may be closed by a drain or for a newcomer, only until they
+    // arrive; a request begun is answered.
+    template <class Stream>
+    asio::awaitable<bool> requestArrives(StreamConnection<Stream>& connection, beast::flat_buffer& buffer)
+    {
+        if (buffer.size() == 0) {
+            if (m_draining) {
+                co_return false;
             }
+            connection.evicted = false;
+            connection.idle = true;
+            connection.expireAfter(timeout());
+            auto [error, arrived] = co_await connection.stream.async_read_some(buffer.prepare(kFirstRead),
+                                                                               asio::as_tuple(asio::use_awaitable));
+            if (error) {
+                co_return false;
+            }
+            buffer.commit(arrived);
+        }
+        connection.idle = false;
+        // A drain or a newcomer that found the connection idle may have closed it after these
+        // bytes were read: such a request is not started, since its answer could not be sent.
+        if (!beast::get_lowest_layer(connection.stream).socket().is_open()) {
+            co_return false;
+        }
+        connection.expireAfter(timeout());
+        co_return true;
+    }
+
+    // One request: its head is read and checked, then its body, then it is answered.
+    template <class Stream>
+    asio::awaitable<After> exchange(StreamConnection<Stream>& connection, beast::flat_buffer& buffer,
+                                    const std::string& address)
+    {
+        RequestParser parser;
+        parser.body_limit(m_config.maxBody);
+        parser.header_limit(kHeaderLimit);
+        auto [error, bytes] = co_await readHead(connection.stream, buffer, parser);
+        const auto started = Clock::now();
+        if (!error) {
+            const auto head = headOf(parser.get());
+            if (auto refused = refuseHead(head)) {
+                co_return co_await refuse(connection, parser, std::move(*refused), started);
+            }
+            std::tie(error, bytes) = co_await readBody(connection.stream, buffer, parser, expectsContinue(head));
+        }
+        if (clientLeft(error, bytes, parser)) {
+            co_return After::Close;
+        }
+        if (error) {
+            co_return co_await refuse(connection, parser, refusal(faultOf(error)), started);
+        }
+        co_return co_await answer(connection, parser.get(), address, started);
+    }
+
+    template <class Stream>
+    asio::awaitable<std::tuple<ErrorCode, std::size_t>> readHead(Stream& stream, beast::flat_buffer& buffer,
+                                                                 RequestParser& parser)
+    {
+        auto [error, parsed] = parseBuffered(parser, buffer, true);
+        if (!error && !parser.is_header_done()) {
+            auto [readError, read] =
+                co_await bhttp::async_read_header(stream, buffer, parser, asio::as_tuple(asio::use_awaitable));
+            error = readError;
+            parsed += read;
+        }
+        co_return std::tuple(error, parsed);
+    }
+
+    template <class Stream>
+    asio::awaitable<std::tuple<ErrorCode, std::size_t>> readBody(Stream& stream, beast::flat_buffer& buffer,
+                                                                 RequestParser& parser, bool expectsContinue)
+    {
+        parser.eager(true);
+        auto [error, parsed] = parseBuffered(parser, buffer, false);
+        if (!error && !parser.is_done()) {
+            if (expectsContinue) {
+                auto [writeError, written] = co_await asio::async_write(
+                    stream, asio::buffer(kContinue.data(), kContinue.size()), asio::as_tuple(asio::use_awaitable));
+                if (writeError) {
+                    co_return std::tuple(writeError, parsed);
+                }
+            }
+            auto [readError, read] = co_await bhttp::async_read(stream, buffer, parser, asio::as_tuple(asio::use_awaitable));
+            error = readError;
+            parsed += read;
+        }
+        co_return std::tuple(error, parsed);
+    }
+
+    // Answers a request that is not served; the connection then ends, since the rest of the
+    // request may still be on its way, of a length that may not be known.
+    template <class Stream>
+    asio::awaitable<After> refuse(StreamConnection<Stream>& connection, const RequestParser& parser,
+                                  ServiceResponse refused, Clock::time_point started)
+    {
+        const bool headRead = parser.is_header_done();
+        Response response = toResponse(std::move(refused), headRead ? parser.get().version() : 11);
+        response.keep_alive(false);
+        response.prepare_payload();
+        auto [error, written] = co_await bhttp::async_write(connection.stream, response, asio::as_tuple(asio::use_awaitable));
+        log(connection.stream, headRead ? routeName(viewOf(parser.get().target())) : "unknown", response.result_int(),
+            started);
+        co_return error ? After::Close : After::Linger;
+    }
+
+    template <class Stream>
+    asio::awaitable<After> answer(StreamConnection<Stream>& connection, const Request& request,
+                                  const std::string& address, Clock::time_point started)
+    {
+        const auto head = headOf(request);
+        auto routed = route(head);
+        std::optional<ServiceResponse> answered = std::move(routed.answer);
+        if (routed.limitedPerAddress && m_config.ratePerAddress > 0) {
+            if (const auto wait = m_perAddress.acquire(m_proxies.clientBucket(address, forwardedFor(request)))) {
+                answered = rateLimited(*wait);
+            }
+        }
+        if (!answered) {
+            answered = co_await serviceAnswer(routed.function, viewOf(request.body()));
+        }
+        Response response = toResponse(std::move(*answered), request.version());
+        response.keep_alive(request.keep_alive() && !m_draining);
+        response.prepare_payload();
+        if (head.method == Method::Head) {
+            response.body().clear();
+        }
+        auto [error, written] = co_await bhttp::async_write(connection.stream, response, asio::as_tuple(asio::use_awaitable));
+        log(connection.stream, routed.function, response.result_int(), started);
+        co_return !error && response.keep_alive() ? After::NextRequest : After::Close;
+    }
+
+    template <class Stream>
+    void log(Stream& stream, std::string_view function, int status, Clock::time_point started)
+    {
+        if (m_accessLog.add(function, status, Clock::now() - started)) {
+            asio::post(stream.get_executor(), [this] { m_accessLog.flush(); });
         }
     }
 
-    Response textResponse(unsigned version, int status, std::string_view line)
+    // Ends the connection. After a refusal the client is told at once (TLS's close_notify, then
+    // the end of the TCP stream), and what it still sends is read away until it closes or the
+    // deadline passes: closing with unread data resets the connection, and the client would lose
+    // the answer.
+    template <class Stream>
+    asio::awaitable<void> finish(StreamConnection<Stream>& connection, After after)
     {
-        Response response{static_cast<bhttp::status>(status), version};
-        response.set(bhttp::field::content_type, "text/plain; charset=utf-8");
-        response.body() = std::string(line);
-        return response;
+        connection.expireAfter(timeout());
+        if constexpr (!std::is_same_v<Stream, beast::tcp_stream>) {
+            co_await connection.stream.async_shutdown(asio::as_tuple(asio::use_awaitable));
+        }
+        auto& socket = beast::get_lowest_layer(connection.stream).socket();
+        ErrorCode ignored;
+        socket.shutdown(tcp::socket::shutdown_send, ignored);
+        if (after == After::Linger) {
+            std::array<char, 16 * 1024> scratch;
+            for (;;) {
+                auto [error, n] = co_await socket.async_read_some(asio::buffer(scratch), asio::as_tuple(asio::use_awaitable));
+                if (error) {
+                    break;
+                }
+            }
+        }
     }
 
     // The rest of a request whose store write is committed comes back to the connection's own
@@ -610,49 +696,13 @@ private:
             asio::use_awaitable);
     }
 
-    asio::awaitable<Response> answer(const Request& request, const std::string& address, std::string& function)
-    {
-        const std::string_view target(request.target().data(), request.target().size());
-        if (target == "/healthz") {
-            function = "healthz";
-            if (request.method() != bhttp::verb::get) {
-                auto response = textResponse(request.version(), 405, answers::kMethodNotAllowed);
-                response.set(bhttp::field::allow, "GET");
-                co_return response;
-            }
-            co_return textResponse(request.version(), 200, "ok");
-        }
-        function = routeName(target);
-        if (function == "unknown") {
-            co_return textResponse(request.version(), 404, answers::kUnknownFunction);
-        }
-        if (const auto wait = m_perAddress.acquire(address)) {
-            auto response = textResponse(request.version(), 429, answers::kRateLimited);
-            response.set(bhttp::field::retry_after, std::to_string(*wait));
-            co_return response;
-        }
-        if (request.method() != bhttp::verb::post) {
-            auto response = textResponse(request.version(), 405, answers::kMethodNotAllowed);
-            response.set(bhttp::field::allow, "POST");
-            co_return response;
-        }
-        const auto contentType = request[bhttp::field::content_type];
-        if (!isJsonContentType(std::string_view(contentType.data(), contentType.size()))) {
-            co_return textResponse(request.version(), 415, answers::kNotJson);
-        }
-        ServiceResponse result = co_await serviceAnswer(function, request.body());
-        Response response{static_cast<bhttp::status>(result.status), request.version()};
-        response.set(bhttp::field::content_type, result.contentType);
-        for (const auto& [header, value] : result.headers) {
-            response.set(header, value);
-        }
-        response.body() = std::move(result.body);
-        co_return response;
-    }
-
     ServerConfig m_config;
     BackendService& m_service;
+    ServerEvents m_events;
+    AccessLog m_accessLog;
+    FaultLog m_acceptFaults;
     RateLimiter m_perAddress;
+    TrustedProxies m_proxies;
     // Accepting, signals and the drain run on m_ioc; each connection lives on one worker context
     // with a thread of its own, so its steps never hand over between threads.
     asio::io_context m_ioc{1};
@@ -672,14 +722,14 @@ private:
     bool m_sweepDone = false;
 };
 
-HttpServer::HttpServer(ServerConfig config, BackendService& service)
-    : m_impl(std::make_unique<Impl>(std::move(config), service))
+HttpServer::HttpServer(ServerConfig config, BackendService& service, const ServerLog& log, ServerEvents events)
+    : m_impl(std::make_unique<Impl>(std::move(config), service, log, std::move(events)))
 {
 }
 
 HttpServer::~HttpServer() = default;
 
-unsigned short HttpServer::bind()
+HttpServer::Endpoint HttpServer::bind()
 {
     return m_impl->bind();
 }
