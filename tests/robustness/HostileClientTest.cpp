@@ -9,6 +9,7 @@
 
 #include <netinet/in.h>
 #include <openssl/ssl.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -20,6 +21,7 @@
 #include <fstream>
 #include <memory>
 #include <set>
+#include <sstream>
 #include <thread>
 
 namespace plumcrest::testing {
@@ -207,6 +209,87 @@ TEST(HostileClients, OversizedAndMalformedRequestsGetTheirStatus)
         }
     }
     EXPECT_TRUE(healthy(server.port()));
+}
+
+// The CPU time the process has used so far, in clock ticks.
+long cpuTicks(pid_t pid)
+{
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string content((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    // The fields after the command's name, which ends with the last ')': utime and stime are
+    // the 12th and 13th of them.
+    std::istringstream fields(content.substr(content.rfind(')') + 2));
+    std::string field;
+    long ticks = 0;
+    for (int i = 1; i <= 13 && fields >> field; ++i) {
+        if (i >= 12) {
+            ticks += std::stol(field);
+        }
+    }
+    return ticks;
+}
+
+TEST(HostileClients, ElevenHundredIdleConnectionsUnderA1024DescriptorLimitLeaveANormalClientServed)
+{
+    constexpr int kIdle = 1100;
+    rlimit own{};
+    ::getrlimit(RLIMIT_NOFILE, &own);
+    if (own.rlim_max < kIdle + 200) {
+        GTEST_SKIP() << "this test process may not open " << kIdle + 200 << " files";
+    }
+    own.rlim_cur = own.rlim_max;
+    ::setrlimit(RLIMIT_NOFILE, &own);
+    TempDir dir;
+    ServerLaunch launch;
+    launch.descriptorLimit = 1024;
+    ServerProcess server(serverArguments(sqliteStore(dir), {"--timeout", "60"}), launch);
+    const std::string key = registerInstall(server.port());
+    ASSERT_FALSE(key.empty());
+
+    std::vector<std::unique_ptr<RawConnection>> idle;
+    for (int i = 0; i < kIdle; ++i) {
+        idle.push_back(std::make_unique<RawConnection>(server.port()));
+    }
+    // Whatever the server makes of the flood, it has done by the time it answers this.
+    EXPECT_TRUE(healthy(server.port()));
+    const long ticksBefore = cpuTicks(server.pid());
+    const auto before = std::chrono::steady_clock::now();
+    for (int i = 0; i < 20; ++i) {
+        RawConnection normal(server.port());
+        const auto response = normal.exchange(conversionRequest(key));
+        ASSERT_EQ(response.status, 200) << response.body;
+    }
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    const auto elapsedTicks =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - before).count() *
+        ::sysconf(_SC_CLK_TCK) / 1000;
+    // A loop spinning on accept would use all of the time that passed.
+    EXPECT_LT(cpuTicks(server.pid()) - ticksBefore, elapsedTicks / 2);
+    EXPECT_LE(openDescriptors(server.pid()), 1024);
+    EXPECT_TRUE(healthy(server.port()));
+}
+
+TEST(HostileClients, OversizedRegistrationsAreRefusedAndLeaveTheStoreAsItWas)
+{
+    TempDir dir;
+    ServerProcess server(serverArguments(sqliteStore(dir)));
+    ASSERT_FALSE(registerInstall(server.port()).empty());
+    const auto storeBytes = [&] {
+        std::uintmax_t bytes = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+            bytes += entry.is_regular_file() ? entry.file_size() : 0;
+        }
+        return bytes;
+    };
+    const auto before = storeBytes();
+    const std::string oversized = encodeJson(InstallRequest{std::string(32000, 'b'), "1.0", std::nullopt});
+    RawConnection connection(server.port());
+    for (int i = 0; i < 100; ++i) {
+        const auto response = connection.exchange(postRequest("/functions/v1/on-install", oversized));
+        ASSERT_EQ(response.status, 400);
+        EXPECT_NE(response.body.find("\"browser\" must be at most 64 characters."), std::string::npos) << response.body;
+    }
+    EXPECT_EQ(storeBytes(), before);
 }
 
 TEST(HostileClients, AbruptDisconnectsMidRequestAndMidResponseLeaveTheServerServing)
