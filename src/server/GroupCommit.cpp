@@ -1,15 +1,20 @@
 #include "server/GroupCommit.h"
 
+#include <sched.h>
+
+#include <algorithm>
 #include <map>
 #include <tuple>
 #include <utility>
 
 namespace plumcrest::server {
 
-GroupCommit::GroupCommit(Commit commit)
+GroupCommit::GroupCommit(Commit commit, int inFlight)
     : m_commit(std::move(commit))
-    , m_thread([this] { commitLoop(); })
 {
+    for (int i = 0; i < std::max(inFlight, 1); ++i) {
+        m_threads.emplace_back([this] { commitLoop(); });
+    }
 }
 
 GroupCommit::~GroupCommit()
@@ -23,9 +28,11 @@ void GroupCommit::stop()
         std::lock_guard lock(m_mutex);
         m_stopping = true;
     }
-    m_queued.notify_one();
-    if (m_thread.joinable()) {
-        m_thread.join();
+    m_queued.notify_all();
+    for (auto& thread : m_threads) {
+        if (thread.joinable()) {
+            thread.join();
+        }
     }
 }
 
@@ -69,8 +76,18 @@ void GroupCommit::commitLoop()
         {
             std::unique_lock lock(m_mutex);
             m_queued.wait(lock, [this] { return m_stopping || !m_waiting.empty(); });
+        }
+        // The request threads that share this CPU go first and queue what they have ready, so
+        // the group grows instead of each request being committed alone; with a CPU to spare,
+        // this returns at once.
+        sched_yield();
+        {
+            std::lock_guard lock(m_mutex);
             if (m_waiting.empty()) {
-                return;
+                if (m_stopping) {
+                    return;
+                }
+                continue;
             }
             owned.swap(m_waiting);
         }
@@ -78,6 +95,8 @@ void GroupCommit::commitLoop()
         for (const auto& write : owned) {
             group.push_back(write.get());
         }
+        const bool installs = std::any_of(group.begin(), group.end(), [](const Write* write) { return write->install; });
+        beginCommit(installs);
         try {
             m_commit(group);
         } catch (...) {
@@ -89,11 +108,32 @@ void GroupCommit::commitLoop()
                 }
             }
         }
+        endCommit(installs);
         for (auto* write : group) {
             write->done(write->counts, write->error);
         }
         owned.clear();
     }
+}
+
+void GroupCommit::beginCommit(bool installs)
+{
+    std::unique_lock lock(m_mutex);
+    m_turn.wait(lock, [&] { return !m_installing && (!installs || m_committing == 0); });
+    ++m_committing;
+    m_installing = installs;
+}
+
+void GroupCommit::endCommit(bool installs)
+{
+    {
+        std::lock_guard lock(m_mutex);
+        --m_committing;
+        if (installs) {
+            m_installing = false;
+        }
+    }
+    m_turn.notify_all();
 }
 
 void GroupCommit::insertInstalls(const std::vector<Write*>& group, const std::function<void(std::string_view sql)>& execute,

@@ -16,10 +16,12 @@
 
 namespace plumcrest::server {
 
-// Group commit for a store's writes, on a thread of its own: writes are queued as they arrive,
-// and the thread commits everything queued since its last commit in one transaction. A write's
-// completion runs once its group is committed, so an answer never reports a count that could
-// still be lost, the store commits far fewer times than it counts, and no caller waits for it.
+// Group commit for a store's writes, on threads of its own: writes are queued as they arrive,
+// and a free thread commits everything queued since the last group was taken in one
+// transaction. A write's completion runs once its group is committed, so an answer never
+// reports a count that could still be lost, the store commits far fewer times than it counts,
+// and no caller waits for it. With more than one thread, a group is gathered and sent while the
+// one before waits for its durable commit.
 class GroupCommit {
 public:
     struct Write {
@@ -41,10 +43,12 @@ public:
     using AddConversions = std::function<std::optional<ConversionCounts>(
         const std::string& keyHash, const std::string& day, const std::string& week, std::int64_t n)>;
 
-    explicit GroupCommit(Commit commit);
+    // `inFlight` groups at most are committed at once, each on a thread of its own; the commit
+    // must then be safe to call from that many threads.
+    explicit GroupCommit(Commit commit, int inFlight = 1);
     ~GroupCommit();
 
-    // Commits what is still queued, runs its completions, then stops the thread. A store calls
+    // Commits what is still queued, runs its completions, then stops the threads. A store calls
     // it before it closes the connections that its commit uses.
     void stop();
     GroupCommit(const GroupCommit&) = delete;
@@ -78,13 +82,20 @@ public:
 private:
     void submit(std::unique_ptr<Write> write);
     void commitLoop();
+    // A group with installs is committed alone: a conversion of a new install, queued behind
+    // it, must find the install committed, not still in flight beside it.
+    void beginCommit(bool installs);
+    void endCommit(bool installs);
 
     Commit m_commit;
     std::mutex m_mutex;
     std::condition_variable m_queued;
+    std::condition_variable m_turn;
     std::vector<std::unique_ptr<Write>> m_waiting;
+    int m_committing = 0;
+    bool m_installing = false;
     bool m_stopping = false;
-    std::thread m_thread;
+    std::vector<std::thread> m_threads;
 };
 
 }  // namespace plumcrest::server

@@ -13,6 +13,9 @@ namespace plumcrest::server {
 
 namespace {
 
+// While one group waits for its durable commit, the next is gathered and sent on a connection of
+// its own.
+constexpr int kGroupsInFlight = 2;
 // Any fixed number shared by every instance; it only names the migration lock.
 constexpr std::string_view kMigrationLock = "SELECT pg_advisory_xact_lock(74012953)";
 
@@ -206,7 +209,7 @@ void ensureConnected(pg_conn* connection)
 
 PostgresStore::PostgresStore(std::string connectionString, int connections)
     : m_connectionString(std::move(connectionString))
-    , m_group([this](const std::vector<GroupCommit::Write*>& group) { commitGroup(group); })
+    , m_group([this](const std::vector<GroupCommit::Write*>& group) { commitGroup(group); }, kGroupsInFlight)
 {
     try {
         for (int i = 0; i < std::max(connections, 1); ++i) {

@@ -32,7 +32,8 @@ private:
     std::string m_connectionString;
     HandlePool<pg_conn> m_pool;
     std::vector<pg_conn*> m_all;
-    // Installs and conversions are written in groups, one transaction and one WAL flush for many.
+    // Installs and conversions are written in groups, one transaction and one WAL flush for many,
+    // two groups in flight.
     GroupCommit m_group;
 };
 

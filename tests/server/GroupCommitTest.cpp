@@ -136,6 +136,54 @@ TEST(GroupCommit, AFailedCommitFailsEveryWriteOfItsGroupAndTheNextGroupStillRuns
     EXPECT_FALSE(outcomes.threads.contains(std::this_thread::get_id()));
 }
 
+TEST(GroupCommit, TwoGroupsGoInFlightTogetherButOneWithInstallsGoesAlone)
+{
+    std::mutex mutex;
+    std::condition_variable changed;
+    int inFlight = 0;
+    bool installOverlapped = false;
+    bool secondEntered = false;
+    bool installEntered = false;
+    GroupCommit group(
+        [&](const std::vector<GroupCommit::Write*>& writes) {
+            const bool installs = writes.front()->install.has_value();
+            std::unique_lock lock(mutex);
+            ++inFlight;
+            installOverlapped = installOverlapped || (installs && inFlight > 1);
+            installEntered = installEntered || installs;
+            changed.notify_all();
+            if (writes.front()->keyHash == "first") {
+                // Held until a second group has been committed beside it, then for a while
+                // longer, in which an install group must not start beside it either.
+                changed.wait(lock, [&] { return secondEntered; });
+                changed.wait_for(lock, std::chrono::milliseconds(300), [&] { return installEntered; });
+            } else if (writes.front()->keyHash == "second") {
+                secondEntered = true;
+            }
+            --inFlight;
+            for (auto* write : writes) {
+                write->counts = ConversionCounts{1, 1, 1};
+            }
+        },
+        2);
+    Outcomes outcomes;
+    group.submitConversion("first", "2026-12-14", "2026-W51", outcomes.completion());
+    {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [&] { return inFlight == 1; });
+    }
+    group.submitConversion("second", "2026-12-14", "2026-W51", outcomes.completion());
+    {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [&] { return secondEntered; });
+    }
+    group.submitInstall(InstallRecord{"h", "macOS App", "1.0.0", "2026-12-18T10:00:00Z"}, outcomes.completion());
+    outcomes.waitFor(3);
+    EXPECT_EQ(outcomes.succeeded, 3);
+    EXPECT_TRUE(installEntered);
+    EXPECT_FALSE(installOverlapped) << "a group with installs was committed beside another";
+}
+
 TEST(GroupCommit, StoppingCommitsWhatIsQueuedFirst)
 {
     std::atomic<int> committed = 0;
