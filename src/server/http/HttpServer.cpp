@@ -2,6 +2,7 @@
 
 #include "server/http/AccessLog.h"
 #include "server/http/FaultLog.h"
+#include "server/http/HttpResponse.h"
 #include "server/http/Routing.h"
 #include "server/http/Systemd.h"
 #include "server/http/TlsContext.h"
@@ -32,7 +33,6 @@ namespace bhttp = beast::http;
 namespace ssl = asio::ssl;
 using tcp = asio::ip::tcp;
 using Request = bhttp::request<bhttp::string_body>;
-using Response = bhttp::response<bhttp::string_body>;
 using RequestParser = bhttp::request_parser<bhttp::string_body>;
 using Clock = std::chrono::steady_clock;
 using ErrorCode = boost::system::error_code;
@@ -114,17 +114,6 @@ bool outOfDescriptors(const ErrorCode& error)
 {
     return error == asio::error::no_descriptors || error == boost::system::errc::too_many_files_open_in_system ||
            error == asio::error::no_buffer_space || error == asio::error::no_memory;
-}
-
-Response toResponse(ServiceResponse answer, unsigned version)
-{
-    Response response{static_cast<bhttp::status>(answer.status), version};
-    response.set(bhttp::field::content_type, answer.contentType);
-    for (const auto& [header, value] : answer.headers) {
-        response.set(header, value);
-    }
-    response.body() = std::move(answer.body);
-    return response;
 }
 
 // Feeds the parser what the buffer holds, up to the end of the head or of the whole request.
@@ -543,20 +532,25 @@ private:
         parser.header_limit(kHeaderLimit);
         auto [error, bytes] = co_await readHead(connection.stream, buffer, parser);
         const auto started = Clock::now();
-        if (!error) {
-            const auto head = headOf(parser.get());
-            if (auto refused = refuseHead(head)) {
-                co_return co_await refuse(connection, parser, std::move(*refused), started);
-            }
-            std::tie(error, bytes) = co_await readBody(connection.stream, buffer, parser, expectsContinue(head));
-        }
         if (clientLeft(error, bytes, parser)) {
             co_return After::Close;
         }
         if (error) {
             co_return co_await refuse(connection, parser, refusal(faultOf(error)), started);
         }
-        co_return co_await answer(connection, parser.get(), address, started);
+        // The views of the head stay valid while the parser holds the request.
+        const auto head = headOf(parser.get());
+        if (auto refused = refuseHead(head)) {
+            co_return co_await refuse(connection, parser, std::move(*refused), started);
+        }
+        std::tie(error, bytes) = co_await readBody(connection.stream, buffer, parser, expectsContinue(head));
+        if (clientLeft(error, bytes, parser)) {
+            co_return After::Close;
+        }
+        if (error) {
+            co_return co_await refuse(connection, parser, refusal(faultOf(error)), started);
+        }
+        co_return co_await answer(connection, parser.get(), head, address, started);
     }
 
     template <class Stream>
@@ -601,20 +595,17 @@ private:
                                   ServiceResponse refused, Clock::time_point started)
     {
         const bool headRead = parser.is_header_done();
-        Response response = toResponse(std::move(refused), headRead ? parser.get().version() : 11);
-        response.keep_alive(false);
-        response.prepare_payload();
-        auto [error, written] = co_await bhttp::async_write(connection.stream, response, asio::as_tuple(asio::use_awaitable));
-        log(connection.stream, headRead ? routeName(viewOf(parser.get().target())) : "unknown", response.result_int(),
-            started);
+        const auto bytes = httpResponse(refused, {headRead ? parser.get().version() : 11, false, false});
+        auto [error, written] = co_await asio::async_write(connection.stream, asio::buffer(bytes),
+                                                           asio::as_tuple(asio::use_awaitable));
+        log(connection.stream, headRead ? routeName(viewOf(parser.get().target())) : "unknown", refused.status, started);
         co_return error ? After::Close : After::Linger;
     }
 
     template <class Stream>
-    asio::awaitable<After> answer(StreamConnection<Stream>& connection, const Request& request,
+    asio::awaitable<After> answer(StreamConnection<Stream>& connection, const Request& request, const RequestHead& head,
                                   const std::string& address, Clock::time_point started)
     {
-        const auto head = headOf(request);
         auto routed = route(head);
         std::optional<ServiceResponse> answered = std::move(routed.answer);
         if (routed.limitedPerAddress && m_config.ratePerAddress > 0) {
@@ -625,15 +616,12 @@ private:
         if (!answered) {
             answered = co_await serviceAnswer(routed.function, viewOf(request.body()));
         }
-        Response response = toResponse(std::move(*answered), request.version());
-        response.keep_alive(request.keep_alive() && !m_draining);
-        response.prepare_payload();
-        if (head.method == Method::Head) {
-            response.body().clear();
-        }
-        auto [error, written] = co_await bhttp::async_write(connection.stream, response, asio::as_tuple(asio::use_awaitable));
-        log(connection.stream, routed.function, response.result_int(), started);
-        co_return !error && response.keep_alive() ? After::NextRequest : After::Close;
+        const bool keepAlive = request.keep_alive() && !m_draining;
+        const auto bytes = httpResponse(*answered, {head.version, keepAlive, head.method == Method::Head});
+        auto [error, written] = co_await asio::async_write(connection.stream, asio::buffer(bytes),
+                                                           asio::as_tuple(asio::use_awaitable));
+        log(connection.stream, routed.function, answered->status, started);
+        co_return !error && keepAlive ? After::NextRequest : After::Close;
     }
 
     template <class Stream>
