@@ -3,6 +3,7 @@
 #include <sched.h>
 
 #include <algorithm>
+#include <chrono>
 #include <map>
 #include <tuple>
 #include <utility>
@@ -54,18 +55,69 @@ void GroupCommit::submitConversion(std::string keyHash, std::string day, std::st
     submit(std::move(write));
 }
 
+const std::string& GroupCommit::keyOf(const Write& write)
+{
+    return write.install ? write.install->keyHash : write.keyHash;
+}
+
 void GroupCommit::submit(std::unique_ptr<Write> write)
 {
-    bool wasIdle = false;
+    bool wake = false;
     {
         std::lock_guard lock(m_mutex);
-        wasIdle = m_waiting.empty();
+        if (!m_inFlight.contains(keyOf(*write))) {
+            ++m_takeable;
+            // The first write that may go wakes the threads, and so does the last of those
+            // that a thread waits for.
+            wake = m_takeable == 1 || m_takeable == m_awaited;
+        }
         m_waiting.push_back(std::move(write));
     }
-    // A queue that was not empty has had its wake-up already.
-    if (wasIdle) {
-        m_queued.notify_one();
+    if (wake) {
+        m_queued.notify_all();
     }
+}
+
+void GroupCommit::takeGroup(std::vector<std::unique_ptr<Write>>& taken)
+{
+    // Usually every queued write goes, and the buffers only change places: the queue fills the
+    // one the last group left, and no buffer is freed on a thread other than the one that made it.
+    if (m_takeable == m_waiting.size()) {
+        taken.swap(m_waiting);
+    } else {
+        auto kept = m_waiting.begin();
+        for (auto& write : m_waiting) {
+            if (m_inFlight.contains(keyOf(*write))) {
+                *kept++ = std::move(write);
+            } else {
+                taken.push_back(std::move(write));
+            }
+        }
+        m_waiting.erase(kept, m_waiting.end());
+    }
+    for (const auto& write : taken) {
+        ++m_inFlight[keyOf(*write)];
+    }
+    m_takeable = 0;
+    m_awaited = 0;
+}
+
+void GroupCommit::finishGroup(const std::vector<Write*>& group, std::chrono::steady_clock::duration took)
+{
+    {
+        std::lock_guard lock(m_mutex);
+        for (const auto* write : group) {
+            const auto found = m_inFlight.find(keyOf(*write));
+            if (--found->second == 0) {
+                m_inFlight.erase(found);
+            }
+        }
+        m_takeable = static_cast<std::size_t>(std::count_if(
+            m_waiting.begin(), m_waiting.end(), [this](const auto& write) { return !m_inFlight.contains(keyOf(*write)); }));
+        m_lastCommit = took;
+        m_awaited = m_takeable + group.size();
+    }
+    m_queued.notify_all();
 }
 
 void GroupCommit::commitLoop()
@@ -75,7 +127,14 @@ void GroupCommit::commitLoop()
     for (;;) {
         {
             std::unique_lock lock(m_mutex);
-            m_queued.wait(lock, [this] { return m_stopping || !m_waiting.empty(); });
+            m_queued.wait(lock, [this] { return m_takeable > 0 || (m_stopping && m_waiting.empty()); });
+            if (m_takeable == 0) {
+                return;
+            }
+            // The clients of the group just answered send their next writes within about a round
+            // trip. Waiting for them, half a commit's time at most, makes one group of theirs and
+            // those queued meanwhile, instead of two that each wait for the other's commit.
+            m_queued.wait_for(lock, m_lastCommit / 2, [this] { return m_stopping || m_takeable >= m_awaited; });
         }
         // The request threads that share this CPU go first and queue what they have ready, so
         // the group grows instead of each request being committed alone; with a CPU to spare,
@@ -83,20 +142,16 @@ void GroupCommit::commitLoop()
         sched_yield();
         {
             std::lock_guard lock(m_mutex);
-            if (m_waiting.empty()) {
-                if (m_stopping) {
-                    return;
-                }
-                continue;
-            }
-            owned.swap(m_waiting);
+            takeGroup(owned);
+        }
+        if (owned.empty()) {
+            continue;
         }
         group.clear();
         for (const auto& write : owned) {
             group.push_back(write.get());
         }
-        const bool installs = std::any_of(group.begin(), group.end(), [](const Write* write) { return write->install; });
-        beginCommit(installs);
+        const auto started = std::chrono::steady_clock::now();
         try {
             m_commit(group);
         } catch (...) {
@@ -108,32 +163,12 @@ void GroupCommit::commitLoop()
                 }
             }
         }
-        endCommit(installs);
+        finishGroup(group, std::chrono::steady_clock::now() - started);
         for (auto* write : group) {
             write->done(write->counts, write->error);
         }
         owned.clear();
     }
-}
-
-void GroupCommit::beginCommit(bool installs)
-{
-    std::unique_lock lock(m_mutex);
-    m_turn.wait(lock, [&] { return !m_installing && (!installs || m_committing == 0); });
-    ++m_committing;
-    m_installing = installs;
-}
-
-void GroupCommit::endCommit(bool installs)
-{
-    {
-        std::lock_guard lock(m_mutex);
-        --m_committing;
-        if (installs) {
-            m_installing = false;
-        }
-    }
-    m_turn.notify_all();
 }
 
 void GroupCommit::insertInstalls(const std::vector<Write*>& group, const std::function<void(std::string_view sql)>& execute,

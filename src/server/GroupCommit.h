@@ -2,10 +2,12 @@
 
 #include "server/Store.h"
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -20,8 +22,8 @@ namespace plumcrest::server {
 // and a free thread commits everything queued since the last group was taken in one
 // transaction. A write's completion runs once its group is committed, so an answer never
 // reports a count that could still be lost, the store commits far fewer times than it counts,
-// and no caller waits for it. With more than one thread, a group is gathered and sent while the
-// one before waits for its durable commit.
+// and no caller waits for it. With more than one thread, a group of other installs' writes is
+// gathered and sent while the one before waits for its durable commit.
 class GroupCommit {
 public:
     struct Write {
@@ -80,20 +82,28 @@ public:
     static void countConversions(const std::vector<Write*>& group, const AddConversions& add);
 
 private:
+    // The writes of one install go in order: one whose key hash is in a group being committed
+    // waits for the next group, so a conversion queued behind its install finds it committed.
+    static const std::string& keyOf(const Write& write);
     void submit(std::unique_ptr<Write> write);
     void commitLoop();
-    // A group with installs is committed alone: a conversion of a new install, queued behind
-    // it, must find the install committed, not still in flight beside it.
-    void beginCommit(bool installs);
-    void endCommit(bool installs);
+    // Both under the lock: moves the queued writes that may go now into `taken` (empty), and
+    // clears what a group held once it is done.
+    void takeGroup(std::vector<std::unique_ptr<Write>>& taken);
+    void finishGroup(const std::vector<Write*>& group, std::chrono::steady_clock::duration took);
 
     Commit m_commit;
     std::mutex m_mutex;
     std::condition_variable m_queued;
-    std::condition_variable m_turn;
     std::vector<std::unique_ptr<Write>> m_waiting;
-    int m_committing = 0;
-    bool m_installing = false;
+    // Key hashes in groups being committed, with how many groups hold each.
+    std::map<std::string, int, std::less<>> m_inFlight;
+    // Queued writes whose key hash is not in flight.
+    std::size_t m_takeable = 0;
+    // The takeable writes a thread waits for before it takes a group: those queued when the last
+    // group finished, and as many again as it answered. And how long the last commit took.
+    std::size_t m_awaited = 0;
+    std::chrono::steady_clock::duration m_lastCommit{};
     bool m_stopping = false;
     std::vector<std::thread> m_threads;
 };

@@ -136,52 +136,55 @@ TEST(GroupCommit, AFailedCommitFailsEveryWriteOfItsGroupAndTheNextGroupStillRuns
     EXPECT_FALSE(outcomes.threads.contains(std::this_thread::get_id()));
 }
 
-TEST(GroupCommit, TwoGroupsGoInFlightTogetherButOneWithInstallsGoesAlone)
+TEST(GroupCommit, OtherInstallsGoInFlightBesideAGroupButItsOwnWritesWaitForIt)
 {
     std::mutex mutex;
     std::condition_variable changed;
-    int inFlight = 0;
-    bool installOverlapped = false;
-    bool secondEntered = false;
-    bool installEntered = false;
+    std::set<std::string> committing;
+    std::vector<std::string> overlaps;
+    bool othersCommitted = false;
     GroupCommit group(
         [&](const std::vector<GroupCommit::Write*>& writes) {
-            const bool installs = writes.front()->install.has_value();
-            std::unique_lock lock(mutex);
-            ++inFlight;
-            installOverlapped = installOverlapped || (installs && inFlight > 1);
-            installEntered = installEntered || installs;
-            changed.notify_all();
-            if (writes.front()->keyHash == "first") {
-                // Held until a second group has been committed beside it, then for a while
-                // longer, in which an install group must not start beside it either.
-                changed.wait(lock, [&] { return secondEntered; });
-                changed.wait_for(lock, std::chrono::milliseconds(300), [&] { return installEntered; });
-            } else if (writes.front()->keyHash == "second") {
-                secondEntered = true;
+            std::set<std::string> keys;
+            for (const auto* write : writes) {
+                keys.insert(write->install ? write->install->keyHash : write->keyHash);
             }
-            --inFlight;
+            std::unique_lock lock(mutex);
+            for (const auto& key : keys) {
+                if (committing.contains(key)) {
+                    overlaps.push_back(key);
+                }
+            }
+            committing.insert(keys.begin(), keys.end());
+            changed.notify_all();
+            if (writes.front()->install) {
+                // Held until another install's conversion was committed beside it, then for a
+                // while longer, in which its own conversion must not be.
+                changed.wait(lock, [&] { return othersCommitted; });
+                changed.wait_for(lock, std::chrono::milliseconds(300), [&] { return !overlaps.empty(); });
+            } else {
+                othersCommitted = true;
+            }
+            for (const auto& key : keys) {
+                committing.erase(key);
+            }
             for (auto* write : writes) {
                 write->counts = ConversionCounts{1, 1, 1};
             }
         },
         2);
     Outcomes outcomes;
-    group.submitConversion("first", "2026-12-14", "2026-W51", outcomes.completion());
+    group.submitInstall(InstallRecord{"new", "macOS App", "1.0.0", "2026-12-18T10:00:00Z"}, outcomes.completion());
     {
         std::unique_lock lock(mutex);
-        changed.wait(lock, [&] { return inFlight == 1; });
+        changed.wait(lock, [&] { return committing.contains("new"); });
     }
-    group.submitConversion("second", "2026-12-14", "2026-W51", outcomes.completion());
-    {
-        std::unique_lock lock(mutex);
-        changed.wait(lock, [&] { return secondEntered; });
-    }
-    group.submitInstall(InstallRecord{"h", "macOS App", "1.0.0", "2026-12-18T10:00:00Z"}, outcomes.completion());
+    group.submitConversion("new", "2026-12-14", "2026-W51", outcomes.completion());
+    group.submitConversion("other", "2026-12-14", "2026-W51", outcomes.completion());
     outcomes.waitFor(3);
     EXPECT_EQ(outcomes.succeeded, 3);
-    EXPECT_TRUE(installEntered);
-    EXPECT_FALSE(installOverlapped) << "a group with installs was committed beside another";
+    EXPECT_TRUE(othersCommitted) << "the other install's conversion did not go in flight beside the held group";
+    EXPECT_TRUE(overlaps.empty()) << "a conversion was committed beside the group of its install";
 }
 
 TEST(GroupCommit, StoppingCommitsWhatIsQueuedFirst)
