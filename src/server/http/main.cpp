@@ -95,15 +95,19 @@ int main(int argc, char** argv)
         options.ratePerKey = config.ratePerKey;
         options.reportFault = [&requestFaults](std::string_view why) { requestFaults.report(why); };
         BackendService service(store, std::move(keys), plumcrest::extraction::extractEvent, options);
+        http::HttpServer::Endpoint endpoint;
         http::ServerEvents events;
-        events.listening = http::notifyReady;
+        // Said once the workers run, as READY=1 is.
+        events.listening = [&] {
+            log.write(LogPriority::Info, "listening on " + hostPort(endpoint) + " (" + (config.tls() ? "https" : "http") +
+                                             ", " + std::to_string(config.threads) +
+                                             (config.threads == 1 ? " worker)" : " workers)"));
+            http::notifyReady();
+        };
         events.draining = http::notifyStopping;
         events.tick = [&requestFaults] { requestFaults.flushDue(); };
         http::HttpServer server(config, service, log, events);
-        const auto endpoint = server.bind();
-        log.write(LogPriority::Info, "listening on " + hostPort(endpoint) + " (" + (config.tls() ? "https" : "http") +
-                                         ", " + std::to_string(config.threads) +
-                                         (config.threads == 1 ? " worker)" : " workers)"));
+        endpoint = server.bind();
         server.run();
         requestFaults.flush();
         log.write(LogPriority::Info, "stopped");
