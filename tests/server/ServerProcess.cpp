@@ -106,25 +106,29 @@ const char* serverBinary()
     return PLUMCREST_SERVER_BINARY;
 }
 
-ServerExit runServerToExit(const std::vector<std::string>& arguments)
+CommandResult runServerToExit(const std::vector<std::string>& arguments)
 {
     std::string command = serverBinary();
     for (const auto& argument : arguments) {
         command += " '" + argument + "'";
     }
-    command += " 2>&1 >/dev/null";
+    return runCommand(command + " 2>&1 >/dev/null");
+}
+
+CommandResult runCommand(const std::string& command)
+{
     FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe) {
         throw std::runtime_error("popen failed");
     }
-    ServerExit exit;
+    CommandResult result;
     char buffer[4096];
     while (const auto n = std::fread(buffer, 1, sizeof buffer, pipe)) {
-        exit.errors.append(buffer, n);
+        result.output.append(buffer, n);
     }
     const int status = ::pclose(pipe);
-    exit.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return exit;
+    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
 }
 
 std::string writeSharedSecret(const std::string& path)

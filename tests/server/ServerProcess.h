@@ -63,13 +63,15 @@ private:
 // The path of the plumcrest-server binary under test.
 const char* serverBinary();
 
-// Runs plumcrest-server until it exits by itself; its exit status and what it wrote on standard
-// error.
-struct ServerExit {
+// A shell command run to its end: its exit status and what it wrote on standard output.
+struct CommandResult {
     int status = -1;
-    std::string errors;
+    std::string output;
 };
-ServerExit runServerToExit(const std::vector<std::string>& arguments);
+CommandResult runCommand(const std::string& command);
+
+// Runs plumcrest-server until it exits by itself; `output` holds what it wrote on standard error.
+CommandResult runServerToExit(const std::vector<std::string>& arguments);
 
 // Writes a secret file as an operator would for servers sharing a database (owner-only) and
 // returns its path.

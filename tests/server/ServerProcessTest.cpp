@@ -382,7 +382,7 @@ TEST(ServerProcess, RefusesToStartWithoutTheSharedSecretOrWithOneOthersCanRead)
     const auto absent = runServerToExit({"--listen", "127.0.0.1:0", "--store", "postgresql://127.0.0.1:1/none",
                                          "--secret-file", missing.string()});
     EXPECT_EQ(absent.status, 1);
-    EXPECT_NE(absent.errors.find("does not exist"), std::string::npos) << absent.errors;
+    EXPECT_NE(absent.output.find("does not exist"), std::string::npos) << absent.output;
     EXPECT_FALSE(std::filesystem::exists(missing));
 
     const auto open = dir.path() / "open-secret";
@@ -391,7 +391,7 @@ TEST(ServerProcess, RefusesToStartWithoutTheSharedSecretOrWithOneOthersCanRead)
     const auto readable = runServerToExit({"--listen", "127.0.0.1:0", "--store", "sqlite:" + (dir.path() / "s.db").string(),
                                            "--secret-file", open.string()});
     EXPECT_EQ(readable.status, 1);
-    EXPECT_NE(readable.errors.find("chmod 600 " + open.string()), std::string::npos) << readable.errors;
+    EXPECT_NE(readable.output.find("chmod 600 " + open.string()), std::string::npos) << readable.output;
 }
 
 int threadsOf(pid_t pid)
@@ -514,17 +514,9 @@ TEST(ServerProcess, ServesOnTheSocketSystemdPasses)
 
 TEST(ServerProcess, HelpExitsZero)
 {
-    const std::string command = std::string(serverBinary()) + " --help";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    std::string output;
-    char buffer[4096];
-    while (const auto n = std::fread(buffer, 1, sizeof buffer, pipe)) {
-        output.append(buffer, n);
-    }
-    const int status = ::pclose(pipe);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    EXPECT_TRUE(output.starts_with("Usage: plumcrest-server"));
+    const auto help = runCommand(std::string(serverBinary()) + " --help");
+    EXPECT_EQ(help.status, 0);
+    EXPECT_TRUE(help.output.starts_with("Usage: plumcrest-server"));
 }
 
 }  // namespace

@@ -7,39 +7,20 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <regex>
 #include <sstream>
-#include <thread>
 
 namespace plumcrest::testing {
 namespace {
 
-struct Command {
-    int status = -1;
-    std::string output;
-};
-
-Command run(const std::string& command)
+// Standard error too, so a failure shows systemd's own words.
+CommandResult run(const std::string& command)
 {
-    FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
-    if (!pipe) {
-        return {};
-    }
-    Command result;
-    char buffer[4096];
-    while (const auto n = std::fread(buffer, 1, sizeof buffer, pipe)) {
-        result.output.append(buffer, n);
-    }
-    const int status = ::pclose(pipe);
-    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
+    return runCommand(command + " 2>&1");
 }
 
 // The unit as installed, with the server under test in place of the installed one and the
