@@ -62,9 +62,25 @@ Result run(pg_conn* connection, std::string_view sql, const std::vector<std::str
     return result;
 }
 
+// One statement per install and day counts all three: the two upserts read the updated install
+// row, so an unknown install changes nothing and answers no row. Prepared once per connection:
+// planned afresh for every install of a group, it cost more than the rest of the commit.
+constexpr const char* kCountStatement = "count_conversions";
+constexpr std::string_view kCount =
+    "WITH total AS (UPDATE installs SET total_conversions = total_conversions + $4::bigint WHERE key_hash = $1"
+    " RETURNING total_conversions),"
+    " daily AS (INSERT INTO daily_conversions (key_hash, day, conversions) SELECT $1, $2, $4::bigint FROM total"
+    " ON CONFLICT (key_hash, day) DO UPDATE SET conversions = daily_conversions.conversions + excluded.conversions"
+    " RETURNING conversions),"
+    " weekly AS (INSERT INTO weekly_conversions (key_hash, week, conversions) SELECT $1, $3, $4::bigint FROM total"
+    " ON CONFLICT (key_hash, week) DO UPDATE SET conversions = weekly_conversions.conversions + excluded.conversions"
+    " RETURNING conversions)"
+    " SELECT total.total_conversions, daily.conversions, weekly.conversions FROM total, daily, weekly";
+
 struct Statement {
-    std::string_view sql;  // NUL-terminated
+    std::string_view sql;  // NUL-terminated; or the name of a prepared statement
     std::vector<std::string> parameters;
+    bool prepared = false;
 };
 
 // Sends every statement before reading any answer: one round trip for all of them. After a
@@ -77,8 +93,11 @@ std::vector<Result> runPipelined(pg_conn* connection, const std::vector<Statemen
     bool sent = true;
     for (const auto& statement : statements) {
         const auto values = valuesOf(statement.parameters);
-        sent = sent && PQsendQueryParams(connection, statement.sql.data(), static_cast<int>(values.size()), nullptr,
-                                         values.data(), nullptr, nullptr, 0) == 1;
+        const int count = static_cast<int>(values.size());
+        sent = sent && (statement.prepared ? PQsendQueryPrepared(connection, statement.sql.data(), count, values.data(),
+                                                                 nullptr, nullptr, 0)
+                                           : PQsendQueryParams(connection, statement.sql.data(), count, nullptr,
+                                                               values.data(), nullptr, nullptr, 0)) == 1;
     }
     sent = sent && PQpipelineSync(connection) == 1;
     std::vector<Result> results;
@@ -192,8 +211,16 @@ void migrate(pg_conn* connection)
     transaction.commit();
 }
 
+void prepareStatements(pg_conn* connection)
+{
+    const Result result(PQprepare(connection, kCountStatement, std::string(kCount).c_str(), 4, nullptr), &PQclear);
+    if (!succeeded(result.get())) {
+        fail(connection, result.get());
+    }
+}
+
 // A connection whose server went away is reopened before use, so a database restart costs the
-// requests in flight, not the rest of the process's life.
+// requests in flight, not the rest of the process's life; its prepared statements went with it.
 void ensureConnected(pg_conn* connection)
 {
     if (PQstatus(connection) == CONNECTION_OK) {
@@ -203,6 +230,7 @@ void ensureConnected(pg_conn* connection)
     if (PQstatus(connection) != CONNECTION_OK) {
         throw StoreUnavailable("PostgreSQL connection lost: " + std::string(PQerrorMessage(connection)));
     }
+    prepareStatements(connection);
 }
 
 }  // namespace
@@ -216,6 +244,9 @@ PostgresStore::PostgresStore(std::string connectionString, int connections)
             m_all.push_back(connect(m_connectionString));
         }
         migrate(m_all.front());
+        for (auto* connection : m_all) {
+            prepareStatements(connection);
+        }
     } catch (...) {
         for (auto* connection : m_all) {
             PQfinish(connection);
@@ -247,18 +278,6 @@ void PostgresStore::submitConversion(std::string keyHash, std::string day, std::
 
 void PostgresStore::commitGroup(const std::vector<GroupCommit::Write*>& group)
 {
-    // One statement per install and day counts all three: the two upserts read the updated
-    // install row, so an unknown install changes nothing and answers no row.
-    static constexpr std::string_view kCount =
-        "WITH total AS (UPDATE installs SET total_conversions = total_conversions + $4::bigint WHERE key_hash = $1"
-        " RETURNING total_conversions),"
-        " daily AS (INSERT INTO daily_conversions (key_hash, day, conversions) SELECT $1, $2, $4::bigint FROM total"
-        " ON CONFLICT (key_hash, day) DO UPDATE SET conversions = daily_conversions.conversions + excluded.conversions"
-        " RETURNING conversions),"
-        " weekly AS (INSERT INTO weekly_conversions (key_hash, week, conversions) SELECT $1, $3, $4::bigint FROM total"
-        " ON CONFLICT (key_hash, week) DO UPDATE SET conversions = weekly_conversions.conversions + excluded.conversions"
-        " RETURNING conversions)"
-        " SELECT total.total_conversions, daily.conversions, weekly.conversions FROM total, daily, weekly";
     const HandlePool<pg_conn>::Lease lease(m_pool);
     pg_conn* connection = lease.get();
     ensureConnected(connection);
@@ -270,7 +289,8 @@ void PostgresStore::commitGroup(const std::vector<GroupCommit::Write*>& group)
         statements.push_back({"BEGIN", {}});
     }
     for (const auto& day : days) {
-        statements.push_back({kCount, {*day.keyHash, *day.day, *day.week, std::to_string(day.writes.size())}});
+        statements.push_back(
+            {kCountStatement, {*day.keyHash, *day.day, *day.week, std::to_string(day.writes.size())}, true});
     }
     statements.push_back({"COMMIT", {}});
     try {
