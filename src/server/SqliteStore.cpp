@@ -205,9 +205,23 @@ std::optional<ConversionCounts> readCounts(sqlite3* db, const std::string& keyHa
 
 }  // namespace
 
+namespace {
+
+// SQLite counts every allocation for its memory statistics under one process-wide mutex, which
+// the commit thread and the readers would take for each row; nothing here reads the statistics.
+// Only takes effect before SQLite's first use in the process.
+void configureSqliteOnce()
+{
+    static const int configured = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+    static_cast<void>(configured);
+}
+
+}  // namespace
+
 SqliteStore::SqliteStore(const std::filesystem::path& file, int connections)
     : m_group([this](const std::vector<GroupCommit::Write*>& group) { commitGroup(group); })
 {
+    configureSqliteOnce();
     if (file.has_parent_path()) {
         std::filesystem::create_directories(file.parent_path());
     }
