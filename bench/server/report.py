@@ -1,13 +1,13 @@
 #!/usr/bin/env python3
 """Writes the load report from the figures bench/server/run gathered.
 
-    report.py WORK REPORT DURATION CONNECTIONS WRK_THREADS PROFILER
+    report.py WORK REPORT DURATION RUNS CONNECTIONS WRK_THREADS PROFILER
 """
 import os
 import re
 import sys
 
-work, report, duration, connections, wrk_threads, profiler = sys.argv[1:7]
+work, report, duration, runs_each, connections, wrk_threads, profiler = sys.argv[1:8]
 
 PHASES = {
     "one-core": "One core: every server pinned to CPU 0 (`taskset -c 0`) with one worker thread, wrk on the other CPUs",
@@ -16,22 +16,26 @@ PHASES = {
 
 
 def load_runs():
+    """Each server's best run (highest rate) per phase and text, in the order first measured."""
     runs = {}
     lines = open(os.path.join(work, "results.txt")).read().splitlines()[1:]
     for line in lines:
-        phase, label, transport, store, mix, requests, seconds, p50, p99, errors, cpu = line.split()
+        phase, label, transport, store, mix, requests, seconds, p50, p99, errors, cpu, system = line.split()
         requests = int(requests)
-        runs[(phase, label, mix)] = dict(
-            transport=transport, store=store, rate=requests / float(seconds), p50=int(p50) / 1000,
-            p99=int(p99) / 1000, errors=int(errors), cpu=1e6 * float(cpu) / max(requests, 1))
+        run = dict(transport=transport, store=store, rate=requests / float(seconds), p50=int(p50) / 1000,
+                   p99=int(p99) / 1000, errors=int(errors), cpu=1e6 * float(cpu) / max(requests, 1),
+                   kernel=float(system) / max(float(cpu), 1e-9))
+        best = runs.get((phase, label, mix))
+        if best is None or run["rate"] > best["rate"]:
+            runs[(phase, label, mix)] = run
     return runs
 
 
 def run_table(runs, phase):
     rows = [
-        "| Server | Transport | Store | Text | req/s | p50 ms | p99 ms | errors | CPU µs per request "
+        "| Server | Transport | Store | Text | req/s | p50 ms | p99 ms | errors | CPU µs per request | in the kernel "
         "| req/s vs peer | CPU vs peer | CPU vs echo |",
-        "|---|---|---|---|---:|---:|---:|---:|---:|---:|---:|---:|",
+        "|---|---|---|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|",
     ]
     for (p, label, mix), run in runs.items():
         if p != phase:
@@ -39,22 +43,30 @@ def run_table(runs, phase):
         peer, echo = runs[(phase, "peer", mix)], runs[(phase, "echo", mix)]
         rows.append(
             f"| {label} | {run['transport']} | {run['store']} | {mix} | {run['rate']:,.0f} | {run['p50']:.2f} | "
-            f"{run['p99']:.2f} | {run['errors']} | {run['cpu']:.1f} | {run['rate'] / peer['rate']:.1f}x | "
+            f"{run['p99']:.2f} | {run['errors']} | {run['cpu']:.1f} | {100 * run['kernel']:.0f}% | "
+            f"{run['rate'] / peer['rate']:.1f}x | "
             f"{peer['cpu'] / run['cpu']:.1f}x less | {run['cpu'] / echo['cpu']:.2f}x |")
     return rows
 
 
 def target_lines(runs):
     lines = []
+    many = f"-{connections}-installs"
     for phase, label, what in (("one-core", "ours-http-sqlite", "one core, plain HTTP + SQLite"),
-                               ("all-cores", "ours-http-postgresql", "all cores, plain HTTP + PostgreSQL")):
+                               ("one-core", "ours-http-sqlite" + many, f"one core, plain HTTP + SQLite, {connections} installs"),
+                               ("all-cores", "ours-http-postgresql", "all cores, plain HTTP + PostgreSQL"),
+                               ("all-cores", "ours-http-postgresql" + many,
+                                f"all cores, plain HTTP + PostgreSQL, {connections} installs")):
         for mix in ("short", "long"):
+            if (phase, label, mix) not in runs:
+                continue
             ours, peer, echo = runs[(phase, label, mix)], runs[(phase, "peer", mix)], runs[(phase, "echo", mix)]
             ratio = ours["rate"] / peer["rate"]
             lines.append(
                 f"- {what}, {mix} text: {ratio:.1f}x the peer's throughput "
-                f"({'at least' if ratio >= 10 else 'below'} 10x); CPU per request {ours['cpu']:.1f} µs, "
-                f"the echo's {echo['cpu']:.1f} µs, the peer's {peer['cpu']:.1f} µs.")
+                f"({'at least' if ratio >= 10 else 'below'} 10x); CPU per request {ours['cpu']:.1f} µs "
+                f"({100 * ours['kernel']:.0f}% of it in the kernel), the echo's {echo['cpu']:.1f} µs, the peer's "
+                f"{peer['cpu']:.1f} µs ({peer['cpu'] / ours['cpu']:.1f}x ours).")
     return lines
 
 
@@ -67,7 +79,8 @@ CATEGORIES = [
     ("store (SQLite, group commit)", [r"libsqlite3", r"plumcrest::server::(SqliteStore|GroupCommit|HandlePool|Store)"]),
     ("HTTP transport (Beast, Asio, routing, log)", [r"boost::beast::", r"boost::asio::", r"plumcrest::server::http::"]),
     ("keys and hashes (OpenSSL)", [r"libcrypto", r"libssl", r"plumcrest::server::(InstallKeys|toHex)"]),
-    ("service (validation, dates, counting)", [r"plumcrest::server::", r"libicu"]),
+    ("ICU (zone data; mostly the engine's region of the zone)", [r"libicu"]),
+    ("service (validation, dates, counting)", [r"plumcrest::server::"]),
     ("allocator (jemalloc)", [r"libjemalloc"]),
     ("C and C++ libraries (copies, locks)", [r"libc\.so", r"libstdc\+\+", r"ld-linux", r"libm\.so"]),
     ("kernel (system calls, loopback TCP)", [r"\[kernel", r"\[vdso\]"]),
@@ -132,12 +145,15 @@ runs = load_runs()
 load = open("/proc/loadavg").read().split()[:3]
 lines = [
     "# plumcrest-server under load", "",
-    f"wrk {wrk_threads} threads, {connections} connections, {duration} s per run, loopback; {os.cpu_count()} CPUs, "
+    f"wrk {wrk_threads} threads, {connections} connections, loopback; each figure is the best of {runs_each} runs of "
+    f"{duration} s, the runs of all servers interleaved; {os.cpu_count()} CPUs, "
     f"load average {' '.join(load)} when the report was written (other work on the machine shows in the figures). "
     "plumcrest-server runs one worker thread per CPU it may use and one store thread that commits the counts in "
     "groups (two groups in flight with PostgreSQL); the peer is one Node.js process (chrono-node); the echo is "
     "Beast + Boost.JSON answering the same request without validation, extraction, keys or store. CPU per request "
-    "is the server process's user and system time over the run, divided by the requests it answered.", "",
+    "is the server process's user and system time over the run, divided by the requests it answered. Every request "
+    f"converts for one install, except in the rows for {connections} installs, where each connection converts for "
+    "an install of its own, as that many apps would.", "",
 ]
 for phase, title in PHASES.items():
     lines += [f"## {title}", ""] + run_table(runs, phase) + [""]
