@@ -46,11 +46,7 @@ void AppDelegate::applicationDidFinishLaunching()
     m_statusItemController = std::make_unique<StatusItemController>(
         m_panelController.get(), m_settingsWindowController.get(), m_helpWindowController.get(),
         StatusItemController::Commands{
-            [viewModel] {
-                if (viewModel) {
-                    viewModel->openURL(AppLinkDestination::about());
-                }
-            },
+            [this] { openAbout(); },
             [viewModel] {
                 if (viewModel) {
                     viewModel->openBugReport();
@@ -103,6 +99,18 @@ void AppDelegate::openHelp()
     if (m_helpWindowController) {
         m_helpWindowController->show();
     }
+}
+
+void AppDelegate::openAbout()
+{
+    if (!m_views.about) {
+        m_viewModel.openURL(AppLinkDestination::about());
+        return;
+    }
+    if (!m_aboutWindowController) {
+        m_aboutWindowController = std::make_unique<AboutWindowController>(m_views.about(m_viewModel));
+    }
+    m_aboutWindowController->show();
 }
 
 void AppDelegate::reportMissingTray() const

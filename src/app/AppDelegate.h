@@ -16,16 +16,18 @@
 namespace plumcrest {
 
 // Builds the shell once launching has finished and turns the panel notifications into calls on
-// the panel controller. It is the only owner of the four controllers, which live until it goes.
+// the panel controller. It is the only owner of the controllers, which live until it goes.
 class AppDelegate : public QObject {
     Q_OBJECT
 
 public:
-    // The three view trees, each made once when its window is created.
+    // The view trees, each made once when its window is created; without an About view, About
+    // opens the web site.
     struct Views {
         std::function<QWidget*(AppViewModel&)> panel;
         std::function<QWidget*(AppViewModel&)> settings;
         std::function<QWidget*()> help;
+        std::function<QWidget*(AppViewModel&)> about;
     };
 
     AppDelegate(AppViewModel& viewModel, NotificationCenter& notifications, std::shared_ptr<Screens> screens,
@@ -40,11 +42,13 @@ public:
     // Requests from later starts and subcommands; nothing happens before launching has finished.
     void openSettings();
     void openHelp();
+    void openAbout();
 
     FloatingPanelController* panelController() const { return m_panelController.get(); }
     StatusItemController* statusItemController() const { return m_statusItemController.get(); }
     SettingsWindowController* settingsWindowController() const { return m_settingsWindowController.get(); }
     HelpWindowController* helpWindowController() const { return m_helpWindowController.get(); }
+    AboutWindowController* aboutWindowController() const { return m_aboutWindowController.get(); }
 
 private:
     void observe(const QString& name, const QVariant& object);
@@ -54,6 +58,7 @@ private:
     std::unique_ptr<FloatingPanelController> m_panelController;
     std::unique_ptr<SettingsWindowController> m_settingsWindowController;
     std::unique_ptr<HelpWindowController> m_helpWindowController;
+    std::unique_ptr<AboutWindowController> m_aboutWindowController;
     std::unique_ptr<StatusItemController> m_statusItemController;
 
     AppViewModel& m_viewModel;

@@ -48,4 +48,9 @@ HelpWindowController::HelpWindowController(QWidget* helpView, QObject* parent)
 {
 }
 
+AboutWindowController::AboutWindowController(QWidget* aboutView, QObject* parent)
+    : HostedWindowController(aboutView, tr("About Plumcrest"), contentSize, parent)
+{
+}
+
 }  // namespace plumcrest

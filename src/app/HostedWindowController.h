@@ -46,4 +46,13 @@ public:
     explicit HelpWindowController(QWidget* helpView, QObject* parent = nullptr);
 };
 
+class AboutWindowController : public HostedWindowController {
+    Q_OBJECT
+
+public:
+    static constexpr QSize contentSize{400, 420};
+
+    explicit AboutWindowController(QWidget* aboutView, QObject* parent = nullptr);
+};
+
 }  // namespace plumcrest

@@ -4,6 +4,7 @@
 #include "app/AppHelpDiagnosticsServices.h"
 #include "app/BackendConnection.h"
 #include "app/InstanceChannel.h"
+#include "model/AppLinkDestination.h"
 #include "model/DesktopSession.h"
 #include "model/PlatformFailure.h"
 #include "platform/linux/CalendarConsent.h"
@@ -20,6 +21,7 @@
 #include "platform/linux/XdgAutostart.h"
 #include "state/AppServicesGateway.h"
 #include "state/GlobalHotKeyRegistrar.h"
+#include "views/AboutView.h"
 #include "views/ContentView.h"
 #include "views/HelpDiagnosticsModel.h"
 #include "views/HelpView.h"
@@ -90,9 +92,18 @@ struct Desktop {
     }
 };
 
-QString bundleIdentifier()
+QString fromView(std::string_view text)
 {
-    return QString::fromUtf8(build::kBundleIdentifier.data(), static_cast<qsizetype>(build::kBundleIdentifier.size()));
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+views::AboutView::Facts aboutFacts()
+{
+    views::AboutView::Facts facts{fromView(build::kVersion), fromView(build::kSiteAddress), {}};
+    for (const auto& library : build::kLinkedLibraries) {
+        facts.libraries.push_back({fromView(library.name), fromView(library.license)});
+    }
+    return facts;
 }
 
 int askRunningInstanceForSettings()
@@ -110,9 +121,8 @@ int runTrayApp(int argc, char** argv)
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("plumcrest"));
-    QApplication::setDesktopFileName(bundleIdentifier());
-    QApplication::setApplicationVersion(
-        QString::fromUtf8(build::kVersion.data(), static_cast<qsizetype>(build::kVersion.size())));
+    QApplication::setDesktopFileName(fromView(build::kBundleIdentifier));
+    QApplication::setApplicationVersion(fromView(build::kVersion));
 
     if (askRunningInstanceForSettings() == done) {
         return done;
@@ -158,6 +168,11 @@ int runTrayApp(int argc, char** argv)
                              [](AppViewModel& model) -> QWidget* { return new views::SettingsView(model); },
                              [&diagnostics, &desktop]() -> QWidget* {
                                  return new views::HelpView(diagnostics, *desktop.mainBundle);
+                             },
+                             [](AppViewModel& model) -> QWidget* {
+                                 return new views::AboutView(aboutFacts(), [&model] {
+                                     model.openURL(AppLinkDestination::about());
+                                 });
                              },
                          });
     instance.setHandler(QStringLiteral("settings"), [&delegate] { delegate.openSettings(); });

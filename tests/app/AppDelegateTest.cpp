@@ -1,5 +1,6 @@
 #include "app/AppDelegate.h"
 
+#include "model/AppLinkDestination.h"
 #include "model/NotificationNames.h"
 #include "views/ViewModelFixture.h"
 
@@ -30,7 +31,8 @@ protected:
         delegate = std::make_unique<AppDelegate>(
             *viewModel, notifications, screens,
             AppDelegate::Views{[this](AppViewModel&) { return made("panel"); },
-                               [this](AppViewModel&) { return made("settings"); }, [this] { return made("help"); }});
+                               [this](AppViewModel&) { return made("settings"); }, [this] { return made("help"); },
+                               [this](AppViewModel&) { return made("about"); }});
     }
 
     QWidget* made(const std::string& view)
@@ -148,6 +150,27 @@ TEST_F(AppDelegateTest, RequestsFromOtherStartsOpenTheWindows)
     EXPECT_TRUE(QTest::qWaitForWindowActive(&delegate->settingsWindowController()->window()));
     delegate->openHelp();
     EXPECT_TRUE(QTest::qWaitForWindowActive(&delegate->helpWindowController()->window()));
+}
+
+TEST_F(AppDelegateTest, AboutOpensOneAboutWindowAndWithoutAnAboutViewTheWebSite)
+{
+    delegate->applicationDidFinishLaunching();
+    delegate->openAbout();
+    ASSERT_NE(delegate->aboutWindowController(), nullptr);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&delegate->aboutWindowController()->window()));
+    delegate->aboutWindowController()->window().close();
+    delegate->openAbout();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&delegate->aboutWindowController()->window()));
+    EXPECT_EQ(std::count(steps.begin(), steps.end(), "about after bootstrap"), 1);
+    EXPECT_TRUE(services->forwarded.empty());
+
+    AppDelegate withoutAbout(*viewModel, notifications, screens,
+                             AppDelegate::Views{[this](AppViewModel&) { return made("panel"); },
+                                                [this](AppViewModel&) { return made("settings"); },
+                                                [this] { return made("help"); }, {}});
+    withoutAbout.openAbout();
+    EXPECT_EQ(withoutAbout.aboutWindowController(), nullptr);
+    EXPECT_EQ(services->forwarded, std::vector<std::string>{"openURL " + AppLinkDestination::about()});
 }
 
 }  // namespace
