@@ -145,6 +145,7 @@ int runTrayApp(int argc, char** argv)
     GlobalHotKeyManager::useHotKeys(std::make_unique<x11::XcbHotKeys>());
     GlobalHotKeyRegistrar hotKeys(GlobalHotKeyManager::shared());
 
+    XdgAutostart::adoptLegacyEntry();
     auto& settings = AppSettingsStore::makeShared(AppSettingsStore::Collaborators{
         desktop.defaults,
         std::make_shared<XdgAutostart>(QCoreApplication::applicationFilePath().toStdString()),

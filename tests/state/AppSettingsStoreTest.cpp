@@ -6,7 +6,9 @@
 #include "platform/fake/FakePreferenceStore.h"
 #include "platform/linux/XdgAutostart.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -151,7 +153,20 @@ protected:
             qputenv("XDG_CONFIG_HOME", savedConfigHome);
         }
     }
-    QString entry() const { return configHome.path() + "/autostart/plumcrest.desktop"; }
+    QString entry() const { return configHome.path() + "/autostart/app.plumcrest.Plumcrest.desktop"; }
+    QString legacyEntry() const { return configHome.path() + "/autostart/plumcrest.desktop"; }
+    static void write(const QString& path, const QByteArray& text)
+    {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
+    static QByteArray read(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
 };
 
 TEST_F(XdgAutostartTest, LaunchAtLoginWritesTheEntryAndRemovalDeletesIt)
@@ -195,6 +210,27 @@ TEST_F(XdgAutostartTest, AnEntryThatCannotBeWrittenIsARefusedChange)
 
     EXPECT_TRUE(XdgAutostart("relative/plumcrest").registerItem().has_value());
     EXPECT_TRUE(XdgAutostart("").registerItem().has_value());
+}
+
+TEST_F(XdgAutostartTest, AnEntryUnderTheOldNameBecomesTheEntry)
+{
+    // The user's edits to the old entry (here: disabled in the desktop's settings) are kept.
+    const QByteArray edited = "[Desktop Entry]\nExec=\"/usr/bin/plumcrest\"\nX-GNOME-Autostart-enabled=false\n";
+    write(legacyEntry(), edited);
+    XdgAutostart::adoptLegacyEntry();
+    EXPECT_FALSE(QFile::exists(legacyEntry()));
+    EXPECT_EQ(read(entry()), edited);
+
+    // Where both exist, the entry under the application id stays as it is and the old one goes.
+    write(legacyEntry(), "old");
+    XdgAutostart::adoptLegacyEntry();
+    EXPECT_FALSE(QFile::exists(legacyEntry()));
+    EXPECT_EQ(read(entry()), edited);
+
+    // Without an old entry nothing changes, launch at login stays off.
+    ASSERT_TRUE(QFile::remove(entry()));
+    XdgAutostart::adoptLegacyEntry();
+    EXPECT_FALSE(QFile::exists(entry()));
 }
 
 TEST_F(XdgAutostartTest, TheExecLineQuotesThePathAsOneArgument)

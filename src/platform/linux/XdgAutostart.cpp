@@ -1,5 +1,7 @@
 #include "platform/linux/XdgAutostart.h"
 
+#include <plumcrest/BuildConfig.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -41,6 +43,11 @@ std::optional<std::string> quotedExecArgument(const std::string& path)
     return quoted;
 }
 
+QString autostartFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/autostart/");
+}
+
 }  // namespace
 
 XdgAutostart::XdgAutostart(std::string executablePath)
@@ -50,7 +57,22 @@ XdgAutostart::XdgAutostart(std::string executablePath)
 
 QString XdgAutostart::entryPath()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/autostart/plumcrest.desktop";
+    return autostartFolder() + QString::fromUtf8(build::kBundleIdentifier.data(),
+                                                 static_cast<qsizetype>(build::kBundleIdentifier.size()))
+           + QStringLiteral(".desktop");
+}
+
+void XdgAutostart::adoptLegacyEntry()
+{
+    const QString legacy = autostartFolder() + QStringLiteral("plumcrest.desktop");
+    const QString current = entryPath();
+    if (legacy == current || !QFile::exists(legacy)) {
+        return;
+    }
+    // A failure leaves the old entry, which still starts the app at login.
+    if (QFile::exists(current) || QFile::rename(legacy, current)) {
+        QFile::remove(legacy);
+    }
 }
 
 std::optional<std::string> XdgAutostart::entryText(const std::string& executablePath)
