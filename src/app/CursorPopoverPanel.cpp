@@ -14,7 +14,7 @@ CursorPopoverPanel::CursorPopoverPanel(QWidget* content)
     setAttribute(Qt::WA_TranslucentBackground);
     setObjectName(QStringLiteral("CursorPopoverPanel"));
     // Never drawn (the panel has no title bar), but window lists and screen readers name it.
-    setWindowTitle(QStringLiteral("Plumcrest Quick Event"));
+    setWindowTitle(tr("Quick Event"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(content);

@@ -121,6 +121,8 @@ int runTrayApp(int argc, char** argv)
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("plumcrest"));
+    // What the tray item, the window titles and the desktop's window list show.
+    QApplication::setApplicationDisplayName(QStringLiteral("Plumcrest"));
     QApplication::setDesktopFileName(fromView(build::kBundleIdentifier));
     QApplication::setApplicationVersion(fromView(build::kVersion));
 

@@ -230,7 +230,7 @@ class TrayAppEndToEnd(unittest.TestCase):
         # The shortcut with the pointer over the test application.
         run("xdotool", "mousemove", "--sync", "430", "256", env=env)
         run("xdotool", "key", "super+shift+e", env=env)
-        panel = wait_for("the panel", lambda: visible_windows_named("Plumcrest Quick Event", env))[0]
+        panel = wait_for("the panel", lambda: visible_windows_named("Quick Event", env))[0]
         x, y, width, height, _ = window_geometry(panel, env)
         self.assertEqual((width, height), (420, 560))
         # Below the pointer there is no room above the tray, so the panel flips above it and the
@@ -273,11 +273,11 @@ class TrayAppEndToEnd(unittest.TestCase):
         # The consent question took the activation from the panel, which hid. A left click on the
         # tray icon brings it back under the icon with the saved event's message; a second one
         # hides it again.
-        wait_for("the panel to hide", lambda: not visible_windows_named("Plumcrest Quick Event", env))
+        wait_for("the panel to hide", lambda: not visible_windows_named("Quick Event", env))
         icon_x, icon_y, icon_width, icon_height = tray_icons(env)[0]
         run("xdotool", "mousemove", "--sync", str(icon_x + icon_width // 2), str(icon_y + icon_height // 2),
             "click", "1", env=env)
-        wait_for("the panel under the tray icon", lambda: visible_windows_named("Plumcrest Quick Event", env))
+        wait_for("the panel under the tray icon", lambda: visible_windows_named("Quick Event", env))
         under_x, under_y, _, under_height, _ = window_geometry(panel, env)
         # Centred on the icon as far as the right margin allows; it flips above the icon and keeps
         # 18 over the work area's bottom, which the 32-pixel tray along the screen's bottom ends.
@@ -289,22 +289,22 @@ class TrayAppEndToEnd(unittest.TestCase):
         self.screenshot("03-panel-after-saving.png")
         run("xdotool", "click", "1", env=env)
         wait_for("the second click to hide the panel",
-                 lambda: not visible_windows_named("Plumcrest Quick Event", env))
+                 lambda: not visible_windows_named("Quick Event", env))
         run("xdotool", "windowactivate", "--sync", str(holder_window), env=env)
         run("xdotool", "key", "super+shift+e", env=env)
-        wait_for("the panel", lambda: visible_windows_named("Plumcrest Quick Event", env))
+        wait_for("the panel", lambda: visible_windows_named("Quick Event", env))
         self.click_into(self.field("Title"))
         wait_for("the clicked panel to become active", lambda: active_window(env) == panel)
 
         # Leaving the panel for another window hides it.
         run("xdotool", "windowactivate", "--sync", str(holder_window), env=env)
-        wait_for("the panel to hide", lambda: not visible_windows_named("Plumcrest Quick Event", env))
+        wait_for("the panel to hide", lambda: not visible_windows_named("Quick Event", env))
 
         # "plumcrest capture", what a desktop-bound shortcut runs, does what the shortcut does.
         captured = subprocess.run([ARGS.plumcrest, "capture"], env=env, timeout=HANG_GUARD,
                                   capture_output=True, text=True)
         self.assertEqual(captured.returncode, 0, captured.stderr)
-        wait_for("the panel after plumcrest capture", lambda: visible_windows_named("Plumcrest Quick Event", env))
+        wait_for("the panel after plumcrest capture", lambda: visible_windows_named("Quick Event", env))
         wait_for("the title captured again", lambda: self.text_of(self.field("Title")) == expected["title"])
         self.assertEqual(active_window(env), holder_window, "the test application keeps the focus")
         self.screenshot("04-panel-after-plumcrest-capture.png")
