@@ -2,6 +2,8 @@
 
 #include "platform/linux/QtScreens.h"
 
+#include <plumcrest/BuildConfig.h>
+
 #include <QAction>
 #include <QApplication>
 #include <QCursor>
@@ -88,6 +90,14 @@ QIcon StatusItemController::statusIcon()
     return icon;
 }
 
+QIcon StatusItemController::trayIcon()
+{
+    const QString name = QString::fromUtf8(build::kBundleIdentifier.data(),
+                                           static_cast<qsizetype>(build::kBundleIdentifier.size()))
+                         + QStringLiteral("-symbolic");
+    return QIcon::fromTheme(name, statusIcon());
+}
+
 StatusItemController::StatusItemController(FloatingPanelController* panelController,
                                            SettingsWindowController* settingsWindowController,
                                            HelpWindowController* helpWindowController, Commands commands,
@@ -98,7 +108,7 @@ StatusItemController::StatusItemController(FloatingPanelController* panelControl
     , m_helpWindowController(helpWindowController)
     , m_commands(std::move(commands))
 {
-    m_statusItem.setIcon(statusIcon());
+    m_statusItem.setIcon(trayIcon());
     // Tray hosts and screen readers name an item by its tool tip; there is no text beside the image.
     m_statusItem.setToolTip(accessibleName);
     connect(&m_statusItem, &QSystemTrayIcon::activated, this, &StatusItemController::handleStatusItemClick);

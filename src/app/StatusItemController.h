@@ -33,6 +33,9 @@ public:
 
     // The calendar-with-plus image of the item.
     static QIcon statusIcon();
+    // The item's icon: the monochrome one installed in the icon theme, which the desktop's theme
+    // may restyle, and the drawn image where the theme has none.
+    static QIcon trayIcon();
 
     QSystemTrayIcon& statusItem() { return m_statusItem; }
     // The menu while it is open.

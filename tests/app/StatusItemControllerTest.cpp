@@ -3,7 +3,10 @@
 #include "platform/fake/FakeScreens.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -71,6 +74,36 @@ TEST_F(StatusItemControllerTest, ShowsTheCalendarImageNamedPlumcrestWithoutAMenu
     const QImage image = item.icon().pixmap(32, 32).toImage();
     EXPECT_EQ(image.pixelColor(0, 0).alpha(), 0);
     EXPECT_EQ(image.pixelColor(16, 20).alpha(), 255);
+}
+
+TEST_F(StatusItemControllerTest, TakesTheSymbolicIconFromTheThemeWhenTheThemeHasIt)
+{
+    // No theme holds the icon here: the drawn image stands in.
+    EXPECT_TRUE(StatusItemController::trayIcon().name().isEmpty());
+
+    QTemporaryDir themes;
+    ASSERT_TRUE(themes.isValid());
+    const QString theme = themes.filePath(QStringLiteral("hicolor"));
+    ASSERT_TRUE(QDir().mkpath(theme + QStringLiteral("/symbolic/apps")));
+    QFile index(theme + QStringLiteral("/index.theme"));
+    ASSERT_TRUE(index.open(QIODevice::WriteOnly));
+    index.write("[Icon Theme]\nName=Hicolor\nDirectories=symbolic/apps\n\n"
+                "[symbolic/apps]\nSize=16\nMinSize=8\nMaxSize=512\nType=Scalable\n");
+    index.close();
+    ASSERT_TRUE(QFile::copy(QStringLiteral(PLUMCREST_SYMBOLIC_ICON),
+                            theme + QStringLiteral("/symbolic/apps/app.plumcrest.Plumcrest-symbolic.svg")));
+
+    const QStringList searchPaths = QIcon::themeSearchPaths();
+    const QString themeName = QIcon::themeName();
+    QIcon::setThemeSearchPaths({themes.path()});
+    QIcon::setThemeName(QStringLiteral("hicolor"));
+    // A theme icon is looked up again whenever the theme changes, so it is checked before the
+    // theme is put back.
+    const QIcon icon = StatusItemController::trayIcon();
+    EXPECT_EQ(icon.name(), QStringLiteral("app.plumcrest.Plumcrest-symbolic"));
+    EXPECT_FALSE(icon.pixmap(16, 16).isNull());
+    QIcon::setThemeSearchPaths(searchPaths);
+    QIcon::setThemeName(themeName);
 }
 
 TEST_F(StatusItemControllerTest, LeftClicksToggleThePanel)
