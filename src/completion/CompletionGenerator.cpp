@@ -1,0 +1,66 @@
+// Writes the bash, zsh and fish completion scripts of the programs into one folder, from the
+// programs' own option tables, so that an option added to a program is completed from then on.
+#include "completion/HelpText.h"
+#include "completion/ShellCompletion.h"
+#include "server/http/ServerConfig.h"
+
+#include <exception>
+#include <fstream>
+#include <iostream>
+#include <stdexcept>
+
+namespace {
+
+using namespace plumcrest;
+
+// The server parses its flags itself; each must have its line in --help, which gives the value's
+// name and the description.
+completion::CommandLine serverCommandLine()
+{
+    const std::string help = server::http::serverHelp();
+    completion::CommandLine commandLine{"plumcrest-server", {}, {}};
+    auto flags = server::http::serverOptionFlags();
+    flags.insert(flags.end(), {"--help", "--version"});
+    for (const auto& flag : flags) {
+        auto option = completion::describedOption(help, flag);
+        if (!option) {
+            throw std::runtime_error("plumcrest-server --help does not describe " + flag);
+        }
+        commandLine.options.push_back(std::move(*option));
+    }
+    return commandLine;
+}
+
+void write(const std::string& path, const std::string& text)
+{
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file << text;
+    if (!file.flush()) {
+        throw std::runtime_error("cannot write " + path);
+    }
+}
+
+void writeScripts(const std::string& folder, const completion::CommandLine& commandLine)
+{
+    const std::string base = folder + "/";
+    write(base + commandLine.program + ".bash", completion::bashScript(commandLine));
+    write(base + "_" + commandLine.program, completion::zshScript(commandLine));
+    write(base + commandLine.program + ".fish", completion::fishScript(commandLine));
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::cerr << "usage: plumcrest-completions FOLDER\n";
+        return 2;
+    }
+    try {
+        writeScripts(argv[1], serverCommandLine());
+    } catch (const std::exception& error) {
+        std::cerr << "plumcrest-completions: " << error.what() << '\n';
+        return 1;
+    }
+    return 0;
+}
