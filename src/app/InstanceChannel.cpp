@@ -38,6 +38,12 @@ QString InstanceServer::defaultSocketPath()
                                  + QStringLiteral(".instance"));
 }
 
+QString InstanceServer::legacySocketPath()
+{
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation))
+        .filePath(QStringLiteral("plumcrest.instance"));
+}
+
 bool InstanceServer::listen(const QString& socketPath)
 {
     // The lock, not the socket, decides who is the instance: an owner-only socket is made aside
@@ -100,6 +106,12 @@ InstanceReply sendToInstance(const QString& command, const QString& socketPath)
         return InstanceReply::done;
     }
     return answer == unknownAnswer ? InstanceReply::unknownCommand : InstanceReply::noInstance;
+}
+
+InstanceReply sendToInstance(const QString& command)
+{
+    const InstanceReply reply = sendToInstance(command, InstanceServer::defaultSocketPath());
+    return reply == InstanceReply::noInstance ? sendToInstance(command, InstanceServer::legacySocketPath()) : reply;
 }
 
 }  // namespace plumcrest

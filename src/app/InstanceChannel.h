@@ -28,6 +28,9 @@ public:
     void setHandler(const QString& command, Handler handler);
 
     static QString defaultSocketPath();
+    // Where versions named before the application id listen; a later start still reaches their
+    // running instance there.
+    static QString legacySocketPath();
 
 private:
     void serve();
@@ -40,6 +43,8 @@ private:
 enum class InstanceReply { done, unknownCommand, noInstance };
 
 // Sends one command to the running instance and waits for its answer.
-InstanceReply sendToInstance(const QString& command, const QString& socketPath = InstanceServer::defaultSocketPath());
+InstanceReply sendToInstance(const QString& command, const QString& socketPath);
+// The same at the default socket, else at the legacy one.
+InstanceReply sendToInstance(const QString& command);
 
 }  // namespace plumcrest

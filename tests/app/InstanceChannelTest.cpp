@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
 #include <thread>
 
 namespace plumcrest {
@@ -15,18 +16,23 @@ namespace {
 
 // The client blocks while it waits for the answer, so it runs on its own thread while the
 // server's event loop turns here.
-InstanceReply sendWhileServing(const QString& command, const QString& path)
+InstanceReply sendWhileServing(const std::function<InstanceReply()>& send)
 {
     InstanceReply reply = InstanceReply::noInstance;
     std::atomic<bool> finished{false};
     std::thread client([&] {
-        reply = sendToInstance(command, path);
+        reply = send();
         finished = true;
     });
     while (!QTest::qWaitFor([&] { return finished.load(); }, 100)) {
     }
     client.join();
     return reply;
+}
+
+InstanceReply sendWhileServing(const QString& command, const QString& path)
+{
+    return sendWhileServing([&] { return sendToInstance(command, path); });
 }
 
 class InstanceChannelTest : public ::testing::Test {
@@ -48,6 +54,31 @@ TEST_F(InstanceChannelTest, RunsTheHandlerOfAKnownCommand)
     EXPECT_EQ(sendWhileServing(QStringLiteral("help-window"), path), InstanceReply::done);
     EXPECT_EQ(settingsOpenings, 1);
     EXPECT_EQ(helpOpenings, 1);
+}
+
+TEST_F(InstanceChannelTest, ACommandReachesAnOlderVersionAtItsSocketAndTheCurrentOneFirst)
+{
+    struct RuntimeFolder {
+        QByteArray saved = qgetenv("XDG_RUNTIME_DIR");
+        bool wasSet = qEnvironmentVariableIsSet("XDG_RUNTIME_DIR");
+        ~RuntimeFolder() { wasSet ? qputenv("XDG_RUNTIME_DIR", saved) : qunsetenv("XDG_RUNTIME_DIR"); }
+    } restore;
+    qputenv("XDG_RUNTIME_DIR", folder.path().toUtf8());
+    ASSERT_NE(InstanceServer::legacySocketPath(), InstanceServer::defaultSocketPath());
+    InstanceServer older;
+    ASSERT_TRUE(older.listen(InstanceServer::legacySocketPath()));
+    int olderOpenings = 0;
+    older.setHandler(QStringLiteral("settings"), [&] { ++olderOpenings; });
+    EXPECT_EQ(sendWhileServing([] { return sendToInstance(QStringLiteral("settings")); }), InstanceReply::done);
+    EXPECT_EQ(olderOpenings, 1);
+
+    InstanceServer current;
+    ASSERT_TRUE(current.listen());
+    int currentOpenings = 0;
+    current.setHandler(QStringLiteral("settings"), [&] { ++currentOpenings; });
+    EXPECT_EQ(sendWhileServing([] { return sendToInstance(QStringLiteral("settings")); }), InstanceReply::done);
+    EXPECT_EQ(currentOpenings, 1);
+    EXPECT_EQ(olderOpenings, 1);
 }
 
 TEST_F(InstanceChannelTest, RefusesAnUnknownCommand)
