@@ -140,20 +140,20 @@ int runTrayApp(int argc, char** argv)
         std::make_shared<XdgAutostart>(QCoreApplication::applicationFilePath().toStdString()),
         &hotKeys,
     });
-    NotificationCenter& notifications = NotificationCenter::defaultCenter();
+    PanelRequests panelRequests;
     auto& viewModel = AppViewModel::makeShared(AppViewModel::Collaborators{
         std::make_shared<AppServicesGateway>(desktop.makeServices()),
         &settings,
         &hotKeys,
         desktop.screens,
-        &notifications,
+        &panelRequests,
     });
     HelpDiagnosticsModel diagnostics(std::make_shared<AppHelpDiagnosticsServices>(desktop.makeServices()));
 
-    AppDelegate delegate(viewModel, notifications, desktop.screens,
+    AppDelegate delegate(viewModel, panelRequests, desktop.screens,
                          AppDelegate::Views{
-                             [&notifications](AppViewModel& model) -> QWidget* {
-                                 return new views::ContentView(model, notifications);
+                             [&panelRequests](AppViewModel& model) -> QWidget* {
+                                 return new views::ContentView(model, panelRequests);
                              },
                              [](AppViewModel& model) -> QWidget* { return new views::SettingsView(model); },
                              [&diagnostics, &desktop]() -> QWidget* {

@@ -37,14 +37,14 @@ protected:
     FakeHotKeys hotKeys;
     GlobalHotKeyManager manager{hotKeys};
     GlobalHotKeyRegistrar registrar{manager};
-    NotificationCenter notifications;
+    PanelRequests panelRequests;
     std::shared_ptr<AppServices> services = std::make_shared<AppServices>(
         AppServices::Ports{defaults, std::make_shared<FakeCalendarStore>(), workspace, std::make_shared<FakeMainBundle>(),
                            systemTimeZone, std::make_shared<SelectionCapture>(accessibility, pasteboard, keys)},
         APIClient(session, QUrl("https://backend.test/functions/v1")));
     AppSettingsStore settings{{defaults, std::make_shared<FakeLoginItems>(), &registrar}};
     AppViewModel model{{std::make_shared<AppServicesGateway>(services), &settings, &registrar,
-                        std::make_shared<FakeScreens>(), &notifications}};
+                        std::make_shared<FakeScreens>(), &panelRequests}};
 
     void select(const std::string& text)
     {
@@ -58,9 +58,9 @@ TEST_F(AppServicesGatewayTest, APressOfTheStoredShortcutFillsTheFormFromTheBacke
     defaults->setString(AppPreferences::shortcutKey, "k");
     AppSettingsStore store{{defaults, std::make_shared<FakeLoginItems>(), &registrar}};
     AppViewModel viewModel{{std::make_shared<AppServicesGateway>(services), &store, &registrar,
-                            std::make_shared<FakeScreens>(), &notifications}};
-    int panelRequests = 0;
-    QObject::connect(&notifications, &NotificationCenter::posted, [&] { ++panelRequests; });
+                            std::make_shared<FakeScreens>(), &panelRequests}};
+    int shown = 0;
+    QObject::connect(&panelRequests, &PanelRequests::showRequested, [&] { ++shown; });
 
     session->enqueue(200, R"({"anonymized_key":"KEY"})");
     viewModel.bootstrap();
@@ -74,7 +74,7 @@ TEST_F(AppServicesGatewayTest, APressOfTheStoredShortcutFillsTheFormFromTheBacke
     ASSERT_TRUE(hotKeys.press(k.carbonKeyCode(), GlobalHotKeyManager::modifiers));
     ASSERT_TRUE(waitUntil([&] { return viewModel.phase == ParserPhase::ready && !viewModel.isLoading; }));
 
-    EXPECT_EQ(panelRequests, 1);
+    EXPECT_EQ(shown, 1);
     EXPECT_EQ(viewModel.eventDetails->title, "Lunch with Ana");
     EXPECT_EQ(viewModel.userMessage.value(), "Converted.");
     ASSERT_EQ(viewModel.calendarLinks->size(), 4u);

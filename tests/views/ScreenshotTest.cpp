@@ -95,7 +95,7 @@ protected:
 TEST_F(Screenshots, Panel)
 {
     settings->setShortcutKey(ShortcutKey::fromRawValue("k").value());
-    views::ContentView view(*viewModel, notifications);
+    views::ContentView view(*viewModel, panelRequests);
     view.show();
     savePanel(view, "panel-welcome");
 
