@@ -408,44 +408,37 @@ protected:
     }
 };
 
-TEST_F(KeyboardLayoutTest, OnDvorakTheShortcutIsTheKeyThatTypesE)
+TEST_F(KeyboardLayoutTest, TheShortcutIsTheKeyThatTypesItsLetterInTheLayoutOfTheMoment)
 {
-    manager.registerShortcut(*ShortcutKey::fromRawValue("e"), [this] { ++presses; });
-    ASSERT_EQ(shortcut.grabbedKeyCode(), usE);
-
-    setLayout({"us", "-variant", "dvorak"});
-    EXPECT_TRUE(grabMovesTo(usD));
-    // The key labelled E types "." there.
-    press("super+shift+period");
-    press("super+shift+e");
-    EXPECT_TRUE(spinUntil([this] { return presses > 0; }));
-    drainServerEvents();
-    EXPECT_EQ(presses, 1);
-}
-
-TEST_F(KeyboardLayoutTest, OnFrenchTheLetterAIsTheKeyLabelledA)
-{
-    manager.registerShortcut(*ShortcutKey::fromRawValue("a"), [this] { ++presses; });
-    setLayout({"fr"});
-    EXPECT_TRUE(grabMovesTo(usQ));
-    // The key a US keyboard labels A types "q" there.
-    press("super+shift+q");
-    press("super+shift+a");
-    EXPECT_TRUE(spinUntil([this] { return presses > 0; }));
-    drainServerEvents();
-    EXPECT_EQ(presses, 1);
-}
-
-TEST_F(KeyboardLayoutTest, OnALayoutWithoutLatinLettersTheFirstLatinLayoutsKeyServes)
-{
-    manager.registerShortcut(*ShortcutKey::fromRawValue("e"), [this] { ++presses; });
-    setLayout({"ru,us"});
-    EXPECT_TRUE(grabMovesTo(usE));
-    // With the Russian layout active the key labelled E types "у".
-    press("super+shift+Cyrillic_u");
-    EXPECT_TRUE(spinUntil([this] { return presses > 0; }));
-    drainServerEvents();
-    EXPECT_EQ(presses, 1);
+    struct Case {
+        const char* letter;
+        QStringList layout;
+        xcb_keycode_t grabbed;
+        // Super+Shift and the key at the letter's US place, which types something else there.
+        const char* strayKeys;
+        const char* shortcutKeys;
+    };
+    const Case cases[] = {
+        {"e", {"us", "-variant", "dvorak"}, usD, "super+shift+period", "super+shift+e"},
+        {"a", {"fr"}, usQ, "super+shift+q", "super+shift+a"},
+        // No Latin letters in the active Russian layout: the US one decides, so the key labelled
+        // E, which types "у" there, is the shortcut.
+        {"e", {"ru,us"}, usE, nullptr, "super+shift+Cyrillic_u"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.layout.join(' ').toStdString());
+        presses = 0;
+        manager.registerShortcut(*ShortcutKey::fromRawValue(c.letter), [this] { ++presses; });
+        setLayout(c.layout);
+        EXPECT_TRUE(grabMovesTo(c.grabbed));
+        if (c.strayKeys) {
+            press(c.strayKeys);
+        }
+        press(c.shortcutKeys);
+        EXPECT_TRUE(spinUntil([this] { return presses > 0; }));
+        drainServerEvents();
+        EXPECT_EQ(presses, 1);
+    }
 }
 
 TEST_F(KeyboardLayoutTest, SwitchingTheLockedLayoutMovesTheGrab)
