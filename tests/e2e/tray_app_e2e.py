@@ -372,14 +372,14 @@ class TrayAppEndToEnd(unittest.TestCase):
         def shortcut_opens_the_panel(keys, shot):
             run("xdotool", "windowactivate", "--sync", str(holder_window), env=env)
             run("xdotool", "key", keys, env=env)
-            wait_for(f"the panel after {keys}", lambda: visible_windows_named("Plumcrest Quick Event", env))
+            wait_for(f"the panel after {keys}", lambda: visible_windows_named("Quick Event", env))
             wait_for("the copied title", lambda: self.text_of(self.field("Title")) == expected["title"])
             self.assertEqual(active_window(env), holder_window, "the test application keeps the focus")
             self.screenshot(shot)
             close = self.find("the Close button", lambda node: node.get_role() == Atspi.Role.PUSH_BUTTON
                               and node.get_name() == "Close")
             Atspi.Action.do_action(close, 0)
-            wait_for("the panel to close", lambda: not visible_windows_named("Plumcrest Quick Event", env))
+            wait_for("the panel to close", lambda: not visible_windows_named("Quick Event", env))
 
         # Dvorak: "e" is typed by the key labelled D, and "c" by the one labelled I.
         self.set_layout("us", "-variant", "dvorak")
