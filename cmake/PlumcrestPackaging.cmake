@@ -95,6 +95,8 @@ foreach(_component app server)
     set(_package plumcrest-server)
   endif()
   configure_file("${_data}/debian/copyright.in" "${_out}/${_package}/copyright" @ONLY)
+  list(JOIN PLUMCREST_SONAMES_${_upper} "\n" _sonames)
+  file(WRITE "${_out}/${_package}/sonames" "${_sonames}\n")
   install(FILES "${_out}/${_package}/copyright" "${_out}/changelog.gz" DESTINATION ${_doc}/${_package}
           COMPONENT ${_component})
 endforeach()

@@ -51,6 +51,19 @@ for size in 16 22 24 32 48 64 128 256; do
   file -b "$png" | grep -q "^PNG image data, $size x $size," || fail "$png: $(file -b "$png")"
 done
 
+# Every library a program links is in the list its copyright file and the About window are made of.
+for package in plumcrest plumcrest-server; do
+  mapfile -t globs <"$release/packaging/$package/sonames"
+  for library in $(readelf -d "$root/usr/bin/$package" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'); do
+    case $library in libc.so.*|libm.so.*|libstdc++.so.*|libgcc_s.so.*|ld-linux*) continue ;; esac
+    listed=
+    for glob in "${globs[@]}"; do
+      [[ $library == $glob ]] && listed=yes
+    done
+    [ -n "$listed" ] || fail "$package links $library, which cmake/PlumcrestLinkedLibraries.cmake does not list"
+  done
+done
+
 appstreamcli validate --no-net "$root/usr/share/metainfo/$id.metainfo.xml" >"$work/appstream.log" 2>&1 \
   || { cat "$work/appstream.log"; fail "appstreamcli validate"; }
 hints=$(desktop-file-validate "$root/usr/share/applications/$id.desktop" 2>&1) || fail "desktop entry: $hints"
