@@ -5,6 +5,8 @@
 namespace plumcrest::AppPreferences {
 
 inline constexpr std::string_view anonymizedKey = "anonymized_key";
+// The backend address that issued the stored key: another backend does not know it.
+inline constexpr std::string_view anonymizedKeyBackend = "anonymized_key_backend";
 inline constexpr std::string_view conversionsToday = "conversions_today";
 inline constexpr std::string_view conversionsThisWeek = "conversions_this_week";
 inline constexpr std::string_view totalConversions = "total_conversions";
