@@ -4,6 +4,7 @@
 #include "backend/NetworkSession.h"
 #include "extraction/EventExtractor.h"
 #include "model/BackendAddress.h"
+#include "platform/linux/XdgDirectories.h"
 
 namespace plumcrest {
 
@@ -11,7 +12,7 @@ BackendConnection BackendConnection::configured()
 {
     const BackendAddress address = BackendAddress::configured();
     if (address.embedded) {
-        return {std::make_shared<EmbeddedSession>(EmbeddedSession::defaultDataDirectory(), &extraction::extractEvent),
+        return {std::make_shared<EmbeddedSession>(XdgDirectories::dataHome() / "plumcrest", &extraction::extractEvent),
                 QUrl(QStringLiteral("plumcrest-embedded://local/functions/v1"))};
     }
     return {NetworkSession::fromEnvironment(), QUrl(QString::fromStdString(address.baseUrl))};

@@ -8,8 +8,8 @@
 
 namespace plumcrest {
 
-// The backend the app talks to: the in-process one by default, or a server when the build
-// setting or PLUMCREST_BACKEND_URL names one.
+// The backend the app talks to: the in-process one by default (its data under
+// $XDG_DATA_HOME/plumcrest), or a server when the build setting or PLUMCREST_BACKEND_URL names one.
 struct BackendConnection {
     std::shared_ptr<HttpSession> session;
     QUrl baseURL;

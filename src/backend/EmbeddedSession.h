@@ -25,9 +25,6 @@ public:
     EmbeddedSession(const EmbeddedSession&) = delete;
     EmbeddedSession& operator=(const EmbeddedSession&) = delete;
 
-    // $XDG_DATA_HOME/plumcrest (~/.local/share/plumcrest when the variable is unset).
-    static std::filesystem::path defaultDataDirectory();
-
     QCoro::Task<HttpResponse> send(HttpRequest request) override;
 
 private:

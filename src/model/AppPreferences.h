@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 
 namespace plumcrest::AppPreferences {
@@ -12,5 +13,10 @@ inline constexpr std::string_view conversionsThisWeek = "conversions_this_week";
 inline constexpr std::string_view totalConversions = "total_conversions";
 inline constexpr std::string_view launchAtLogin = "launch_at_login";
 inline constexpr std::string_view shortcutKey = "shortcut_key";
+
+// What the app records about the install, as opposed to what the user chose: kept apart, so that
+// copying or resetting one's settings neither clones nor drops the install.
+inline constexpr std::array installState = {anonymizedKey, anonymizedKeyBackend, conversionsToday, conversionsThisWeek,
+                                            totalConversions};
 
 }  // namespace plumcrest::AppPreferences
