@@ -4,13 +4,14 @@
 #include "backend/NetworkSession.h"
 #include "extraction/EventExtractor.h"
 #include "model/BackendAddress.h"
+#include "platform/linux/DeploymentSettings.h"
 #include "platform/linux/XdgDirectories.h"
 
 namespace plumcrest {
 
 BackendConnection BackendConnection::configured()
 {
-    const BackendAddress address = BackendAddress::configured();
+    const BackendAddress address = BackendAddress::configured(DeploymentSettings::backendUrl());
     if (address.embedded) {
         return {std::make_shared<EmbeddedSession>(XdgDirectories::dataHome() / "plumcrest", &extraction::extractEvent),
                 QUrl(QStringLiteral("plumcrest-embedded://local/functions/v1"))};

@@ -1,5 +1,6 @@
 #include "platform/linux/XdgDirectories.h"
 
+#include "platform/linux/DeploymentSettings.h"
 #include "platform/linux/IcsCalendarStore.h"
 #include "platform/linux/SettingsPreferenceStore.h"
 #include "platform/linux/XdgAutostart.h"
@@ -8,6 +9,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <fstream>
 
 namespace plumcrest {
 namespace {
@@ -81,6 +84,43 @@ TEST(XdgDirectoriesTest, CreatedFoldersArePrivate)
     for (const auto& made : {folder, folder.parent_path(), folder.parent_path().parent_path()}) {
         EXPECT_EQ(std::filesystem::status(made).permissions(), std::filesystem::perms::owner_all) << made;
     }
+}
+
+TEST(DeploymentSettingsTest, TheFirstConfigurationFileInTheConfigDirsSetsTheBackend)
+{
+    QTemporaryDir dir;
+    const std::filesystem::path root = dir.path().toStdString();
+    const auto write = [&](const char* folder, const std::string& text) {
+        std::filesystem::create_directories(root / folder / "plumcrest");
+        std::ofstream(root / folder / "plumcrest/plumcrest.conf") << text;
+    };
+    write("team", "[General]\nbackend_url=https://calendar.example.org:8443/functions/v1\n");
+    write("vendor", "[General]\nbackend_url=https://vendor.example.org/functions/v1\n");
+    write("empty", "[General]\nother=1\n");
+    write("comma", "[General]\nbackend_url=https://a.example.org/functions/v1,https://b.example.org/functions/v1\n");
+
+    ScopedEnvironment environment;
+    const auto dirs = [&](std::initializer_list<const char*> names) {
+        std::string list;
+        for (const char* name : names) {
+            list += (list.empty() ? "" : ":") + (root / name).string();
+        }
+        environment.set("XDG_CONFIG_DIRS", list);
+    };
+    dirs({"missing", "team", "vendor"});
+    auto setting = DeploymentSettings::backendUrl();
+    ASSERT_TRUE(setting);
+    EXPECT_EQ(setting->value, "https://calendar.example.org:8443/functions/v1");
+    EXPECT_EQ(setting->source, (root / "team/plumcrest/plumcrest.conf").string());
+
+    dirs({"empty", "vendor"});
+    EXPECT_FALSE(DeploymentSettings::backendUrl()) << "the first file decides, even without the key";
+    dirs({"missing"});
+    EXPECT_FALSE(DeploymentSettings::backendUrl());
+    dirs({"comma"});
+    setting = DeploymentSettings::backendUrl();
+    ASSERT_TRUE(setting);
+    EXPECT_FALSE(BackendAddress::parse(setting->value)) << setting->value;
 }
 
 }  // namespace
