@@ -17,7 +17,9 @@ namespace plumcrest {
 // a folder that cannot be used is answered with 500 and a text naming it, and retried next time.
 class EmbeddedSession : public HttpSession {
 public:
-    static constexpr std::size_t maxBody = 65536;
+    // The longest text the service takes (16,384 characters) fits even when every character is
+    // sent as a six-byte JSON escape.
+    static constexpr std::size_t maxBody = 128 * 1024;
 
     EmbeddedSession(std::filesystem::path dataDirectory, server::Extractor extractor);
     ~EmbeddedSession() override;

@@ -243,7 +243,7 @@ TEST(EmbeddedSession, AnswersLikeTheServerAndResumesOnTheAwaitingThread)
         {"GET", "/functions/v1/on-install", "application/json", "", 405, server::answers::kMethodNotAllowed},
         {"POST", "/functions/v1/on-install", "text/plain", install, 415, server::answers::kNotJson},
         {"POST", "/functions/v1/elsewhere", "application/json", install, 404, server::answers::kUnknownFunction},
-        {"POST", "/functions/v1/on-install", "application/json", QByteArray(70000, ' '), 413,
+        {"POST", "/functions/v1/on-install", "application/json", QByteArray(140000, ' '), 413,
          server::answers::kBodyTooLarge},
     };
     for (const auto& c : cases) {
