@@ -14,9 +14,9 @@ BackendConnection BackendConnection::configured()
     const BackendAddress address = BackendAddress::configured(DeploymentSettings::backendUrl());
     if (address.embedded) {
         return {std::make_shared<EmbeddedSession>(XdgDirectories::dataHome() / "plumcrest", &extraction::extractEvent),
-                QUrl(QStringLiteral("plumcrest-embedded://local/functions/v1"))};
+                QUrl(QStringLiteral("plumcrest-embedded://local/functions/v1")), true};
     }
-    return {NetworkSession::fromEnvironment(), QUrl(QString::fromStdString(address.baseUrl))};
+    return {NetworkSession::fromEnvironment(), QUrl(QString::fromStdString(address.baseUrl)), false};
 }
 
 }  // namespace plumcrest

@@ -14,6 +14,7 @@ namespace plumcrest {
 struct BackendConnection {
     std::shared_ptr<HttpSession> session;
     QUrl baseURL;
+    bool builtIn = false;
 
     // Throws std::invalid_argument with a message for the user when the setting that counts names
     // an invalid address, or the environment an unusable certificate bundle.

@@ -21,6 +21,9 @@ public:
     // sent as a six-byte JSON escape.
     static constexpr std::size_t maxBody = 128 * 1024;
 
+    // The longest text, in characters (code points), that it converts.
+    static std::size_t maxTextCharacters() { return server::ServiceOptions{}.maxTextCharacters; }
+
     EmbeddedSession(std::filesystem::path dataDirectory, server::Extractor extractor);
     ~EmbeddedSession() override;
 
