@@ -1,5 +1,7 @@
 #include "app/cli/Streams.h"
 
+#include "app/cli/TerminalText.h"
+
 #include <istream>
 #include <ostream>
 
@@ -20,7 +22,7 @@ std::optional<std::string> readAtMost(std::istream& in, std::size_t limit)
 
 void writeLine(std::ostream& stream, std::string_view text)
 {
-    stream << text << '\n';
+    stream << forTerminal(text) << '\n';
 }
 
 }  // namespace plumcrest::cli

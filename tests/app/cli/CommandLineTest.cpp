@@ -213,6 +213,38 @@ TEST_F(CommandLineTest, TheLongestTextTheBuiltInBackendTakesIsConverted)
     EXPECT_EQ(result.status, done) << result.err;
 }
 
+TEST_F(CommandLineTest, TextsForPeopleShowControlCharactersAsEscapesAndJsonKeepsThem)
+{
+    LocalBackend backend;
+    environment.set("PLUMCREST_BACKEND_URL", backend.url());
+    // Title and notice as a hostile server might send them: retitling the terminal, writing its
+    // clipboard, moving the cursor back, turning the text around.
+    const std::string title = "A\x1B]0;owned\x07 B\x1B]52;c;aGk=\x07 C\r D\x7F E\xC2\x85 F\xE2\x80\xAE G\xE2\x81\xA6 H\tI";
+    backend.conversionBody = QByteArray::fromStdString(
+        R"({"success":true,"details":{"title":")" + std::string("A\\u001b]0;owned\\u0007 B\\u001b]52;c;aGk=\\u0007 C\\r D\\u007f E\\u0085 F\\u202e G\\u2066 H\\tI")
+        + R"(","description":"","location":"","startDate":"2030-01-02","endDate":"","startTime":"10:00","endTime":"","timeZone":"UTC"},)"
+        + R"("user_message":"Notice \u001b[2J\u001b]52;c;aGk=\u0007 end"})");
+
+    const Result people = run({"convert", "Lunch"});
+    EXPECT_EQ(people.status, done) << people.err;
+    EXPECT_THAT(people.out, HasSubstr("Title:       A\\x1B]0;owned\\x07 B\\x1B]52;c;aGk=\\x07 C\\x0D D\\x7F E\\u0085 F\\u202E G\\u2066 H\tI\n"));
+    EXPECT_THAT(people.out, HasSubstr("Notice:      Notice \\x1B[2J\\x1B]52;c;aGk=\\x07 end\n"));
+    for (const std::string raw : {"\x1B", "\x07", "\r", "\x7F", "\xC2\x85", "\xE2\x80\xAE", "\xE2\x81\xA6"}) {
+        EXPECT_EQ(people.out.find(raw), std::string::npos) << "a raw control character reached the terminal";
+    }
+
+    const Result json = run({"convert", "--json", "Lunch"});
+    ASSERT_EQ(json.status, done) << json.err;
+    EXPECT_EQ(json.out.find('\x1B'), std::string::npos);
+    EXPECT_EQ(boost::json::parse(json.out).at("response").at("details").at("title").as_string(), title);
+
+    backend.conversionAnswer = "HTTP/1.1 500 Oops\r\nContent-Type: text/plain\r\n";
+    backend.conversionBody = "Broken \x1B]0;owned\x07 server";
+    const Result failed = run({"convert", "Lunch"});
+    EXPECT_EQ(failed.status, backendFailure);
+    EXPECT_EQ(failed.err, "Broken \\x1B]0;owned\\x07 server\n");
+}
+
 TEST_F(CommandLineTest, AServerDecidesForItselfHowLongATextMayBe)
 {
     LocalBackend backend;
