@@ -127,32 +127,33 @@ struct ConvertCommand::Invocation {
 
 Subcommand ConvertCommand::convert()
 {
-    Subcommand subcommand;
-    subcommand.name = QStringLiteral("convert");
-    subcommand.summary = tr("convert a text into an event and print it with its calendar destinations");
-    subcommand.description =
-        tr("Converts the text into an event through the configured backend and prints the event, the\n"
-           "backend's notice and the calendar destinations. With \"-\" in place of the text, reads it from\n"
-           "standard input.");
-    subcommand.options = {QCommandLineOption(kJsonOption, tr("print the answer and the destinations as one JSON object"))};
-    subcommand.arguments = {{tr("text"), tr("the text to convert, or \"-\" for standard input"), tr("TEXT...")}};
-    subcommand.run = [](const QCommandLineParser& parser, Streams& io) { return run(parser, io, false); };
-    return subcommand;
+    return textCommand(QStringLiteral("convert"),
+                       tr("convert a text into an event and print it with its calendar destinations"),
+                       tr("Converts the text into an event through the configured backend and prints the event, the\n"
+                          "backend's notice and the calendar destinations. With \"-\" in place of the text, reads it\n"
+                          "from standard input."),
+                       QCommandLineOption(kJsonOption, tr("print the answer and the destinations as one JSON object")),
+                       false);
 }
 
 Subcommand ConvertCommand::add()
 {
-    Subcommand subcommand;
-    subcommand.name = QStringLiteral("add");
-    subcommand.summary = tr("convert a text and save the event to the local calendar");
-    subcommand.description =
-        tr("Converts the text and saves the event to the local calendar. While calendar access has not\n"
-           "been decided, asks on the terminal. With \"-\" in place of the text, reads it from standard\n"
-           "input.");
-    subcommand.options = {QCommandLineOption(kYesOption, tr("allow calendar access without asking"))};
-    subcommand.arguments = {{tr("text"), tr("the text to convert, or \"-\" for standard input"), tr("TEXT...")}};
-    subcommand.run = [](const QCommandLineParser& parser, Streams& io) { return run(parser, io, true); };
-    return subcommand;
+    return textCommand(QStringLiteral("add"), tr("convert a text and save the event to the local calendar"),
+                       tr("Converts the text and saves the event to the local calendar. While calendar access has not\n"
+                          "been decided, asks on the terminal. With \"-\" in place of the text, reads it from standard\n"
+                          "input."),
+                       QCommandLineOption(kYesOption, tr("allow calendar access without asking")), true);
+}
+
+Subcommand ConvertCommand::textCommand(const QString& name, const QString& summary, const QString& description,
+                                       const QCommandLineOption& option, bool save)
+{
+    return Subcommand{name,
+                      summary,
+                      description,
+                      {option},
+                      {{tr("text"), tr("the text to convert, or \"-\" for standard input"), tr("TEXT...")}},
+                      [save](const QCommandLineParser& parser, Streams& io) { return run(parser, io, save); }};
 }
 
 int ConvertCommand::run(const QCommandLineParser& parser, Streams& io, bool save)

@@ -25,6 +25,9 @@ public:
 private:
     struct Invocation;
 
+    // A subcommand that takes a text and one option of its own; `save` tells add from convert.
+    static Subcommand textCommand(const QString& name, const QString& summary, const QString& description,
+                                  const QCommandLineOption& option, bool save);
     static int run(const QCommandLineParser& parser, Streams& io, bool save);
     // Converts and, unless the dates are unusable, builds the destinations and saves. Failures are
     // reported with the texts the panel shows; the return value is the exit status.
