@@ -8,7 +8,6 @@
 
 #include <QCoroFuture>
 
-
 namespace plumcrest {
 
 namespace {

@@ -18,7 +18,6 @@
 #include <boost/json/parse.hpp>
 #include <boost/json/serialize.hpp>
 
-#include <algorithm>
 #include <fstream>
 #include <ostream>
 #include <stdexcept>
@@ -46,13 +45,12 @@ std::optional<bool> askOnTerminal(const std::filesystem::path& calendarFile)
     std::fstream terminal("/dev/tty", std::ios::in | std::ios::out);
     const QString file = QString::fromStdString(calendarFile.string());
     if (!terminal) {
-        throw PlatformFailure(text(ConvertCommand::tr(
-            "Calendar access has not been decided and there is no terminal to ask on. "
-                              "Run again with --yes to allow Plumcrest to add events to %1.")
+        throw PlatformFailure(text(ConvertCommand::tr("Calendar access has not been decided and there is no terminal "
+                                                      "to ask on. Run again with --yes to allow Plumcrest to add "
+                                                      "events to %1.")
                                        .arg(file)));
     }
-    terminal << text(ConvertCommand::tr("Allow Plumcrest to add events to your calendar (%1)? [y/N] ")
-                         .arg(file))
+    terminal << text(ConvertCommand::tr("Allow Plumcrest to add events to your calendar (%1)? [y/N] ").arg(file))
              << std::flush;
     std::string answer;
     if (!std::getline(terminal, answer)) {
@@ -82,13 +80,6 @@ Services makeServices(bool yes)
                            std::make_shared<DesktopWorkspace>(nullptr), std::make_shared<InstalledBundle>()},
         APIClient(backend.session, backend.baseURL));
     return made;
-}
-
-// Code points, as the backend counts the text's length.
-std::size_t codePoints(std::string_view utf8)
-{
-    return static_cast<std::size_t>(
-        std::count_if(utf8.begin(), utf8.end(), [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; }));
 }
 
 void printEvent(const CalendarEventDetails& details, std::ostream& out)
@@ -194,7 +185,7 @@ int ConvertCommand::run(const QCommandLineParser& parser, Streams& io, bool save
         return badInput;
     }
     // A server decides about length itself; the built-in backend's limit is known here.
-    if (const std::size_t length = codePoints(invocation.text);
+    if (const std::size_t length = codePointCount(invocation.text);
         made.builtInBackend && length > EmbeddedSession::maxTextCharacters()) {
         return refuse(tr("the text is %1 characters long; the built-in backend converts at most %2. "
                          "Shorten it, then try again.")
