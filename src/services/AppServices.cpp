@@ -32,7 +32,7 @@ QCoro::Task<std::string> AppServices::ensureRegistered()
             co_return *stored;
         }
     }
-    const std::string version = m_ports.mainBundle->shortVersion().value_or(kFallbackVersion);
+    const std::string version = m_ports.identity->version().value_or(kFallbackVersion);
     const InstallResponse response = co_await m_apiClient.registerInstall(version);
     m_ports.defaults->setString(AppPreferences::anonymizedKey, response.anonymizedKey);
     m_ports.defaults->setString(AppPreferences::anonymizedKeyBackend, backend);
@@ -76,13 +76,13 @@ QCoro::Task<std::string> AppServices::captureSelectedText()
 
 bool AppServices::accessibilityPermissionEnabled() const
 {
-    return m_ports.selection && m_ports.selection->accessibilityPermissionEnabled();
+    return m_ports.selection && m_ports.selection->selectionAccessAllowed();
 }
 
 void AppServices::promptForAccessibilityPermission()
 {
     if (m_ports.selection) {
-        m_ports.selection->promptForAccessibilityPermission();
+        m_ports.selection->askForSelectionAccess();
     }
 }
 
