@@ -104,9 +104,20 @@ views::AboutView::Facts aboutFacts()
     return facts;
 }
 
-int askRunningInstanceForSettings()
+int askRunningInstanceForSettings(const QString& socketPath)
 {
-    return sendToInstance(QStringLiteral("settings")) == InstanceReply::done ? done : failed;
+    return sendToAnyInstance(QStringLiteral("settings"), socketPath) == InstanceReply::done ? done : failed;
+}
+
+// Nothing runs without the single-instance socket: without it, a second instance could not be told apart.
+std::optional<QString> instanceSocketPath()
+{
+    try {
+        return InstanceServer::defaultSocketPath();
+    } catch (const PlatformFailure& failure) {
+        std::cerr << "plumcrest: " << failure.description() << '\n';
+        return std::nullopt;
+    }
 }
 
 }  // namespace
@@ -117,6 +128,11 @@ int runTrayApp(int argc, char** argv)
     if (isWaylandSession() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY")) {
         qputenv("QT_QPA_PLATFORM", "xcb");
     }
+    // Before Qt starts, which asks for the runtime folder itself.
+    const auto socketPath = instanceSocketPath();
+    if (!socketPath) {
+        return failed;
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("plumcrest"));
     // What the tray item, the window titles and the desktop's window list show.
@@ -124,13 +140,13 @@ int runTrayApp(int argc, char** argv)
     QApplication::setDesktopFileName(fromView(build::kBundleIdentifier));
     QApplication::setApplicationVersion(fromView(build::kVersion));
 
-    if (askRunningInstanceForSettings() == done) {
+    if (askRunningInstanceForSettings(*socketPath) == done) {
         return done;
     }
     InstanceServer instance;
-    if (!instance.listen()) {
+    if (!instance.listen(*socketPath)) {
         // Another start got there first.
-        return askRunningInstanceForSettings();
+        return askRunningInstanceForSettings(*socketPath);
     }
 
     std::optional<BackendConnection> backend;
@@ -189,7 +205,11 @@ int runTrayApp(int argc, char** argv)
 
 int runInstanceCommand(const QString& command)
 {
-    switch (sendToInstance(command)) {
+    const auto socketPath = instanceSocketPath();
+    if (!socketPath) {
+        return failed;
+    }
+    switch (sendToAnyInstance(command, *socketPath)) {
     case InstanceReply::done:
         return done;
     case InstanceReply::unknownCommand:
@@ -214,7 +234,7 @@ int runInstanceCommand(const QString& command)
     constexpr int startAttempts = 300;
     for (int attempt = 0; attempt < startAttempts; ++attempt) {
         QThread::msleep(100);
-        if (sendToInstance(command) == InstanceReply::done) {
+        if (sendToInstance(command, *socketPath) == InstanceReply::done) {
             return done;
         }
         if (::kill(static_cast<pid_t>(pid), 0) != 0) {

@@ -1,12 +1,13 @@
 #include "platform/linux/XdgAutostart.h"
 
+#include "platform/linux/XdgDirectories.h"
+
 #include <plumcrest/BuildConfig.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QStandardPaths>
 
 namespace plumcrest {
 
@@ -45,7 +46,7 @@ std::optional<std::string> quotedExecArgument(const std::string& path)
 
 QString autostartFolder()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/autostart/");
+    return QString::fromStdString((XdgDirectories::configHome() / "autostart").string()) + QStringLiteral("/");
 }
 
 }  // namespace
