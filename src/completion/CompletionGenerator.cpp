@@ -1,5 +1,6 @@
 // Writes the bash, zsh and fish completion scripts of the programs into one folder, from the
 // programs' own option tables, so that an option added to a program is completed from then on.
+#include "app/cli/CommandLine.h"
 #include "completion/HelpText.h"
 #include "completion/ShellCompletion.h"
 #include "server/http/ServerConfig.h"
@@ -12,6 +13,35 @@
 namespace {
 
 using namespace plumcrest;
+
+completion::Option fromParser(const QCommandLineOption& option)
+{
+    completion::Option converted;
+    for (const QString& name : option.names()) {
+        converted.names.push_back(name.toStdString());
+    }
+    converted.valueName = option.valueName().toStdString();
+    converted.description = option.description().simplified().toStdString();
+    return converted;
+}
+
+// plumcrest's parsers are set up from one table of subcommands; each also takes -h/--help.
+completion::CommandLine appCommandLine()
+{
+    completion::CommandLine commandLine{"plumcrest", {}, {}};
+    for (const auto& option : cli::CommandLine::topLevelOptions()) {
+        commandLine.options.push_back(fromParser(option));
+    }
+    for (const auto& subcommand : cli::CommandLine::subcommands()) {
+        completion::Subcommand converted{subcommand.name.toStdString(), subcommand.summary.simplified().toStdString(),
+                                         {fromParser(cli::CommandLine::helpOption())}};
+        for (const auto& option : subcommand.options) {
+            converted.options.push_back(fromParser(option));
+        }
+        commandLine.subcommands.push_back(std::move(converted));
+    }
+    return commandLine;
+}
 
 // The server parses its flags itself; each must have its line in --help, which gives the value's
 // name and the description.
@@ -57,6 +87,7 @@ int main(int argc, char** argv)
         return 2;
     }
     try {
+        writeScripts(argv[1], appCommandLine());
         writeScripts(argv[1], serverCommandLine());
     } catch (const std::exception& error) {
         std::cerr << "plumcrest-completions: " << error.what() << '\n';

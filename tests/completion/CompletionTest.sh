@@ -7,7 +7,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-for program in plumcrest-server; do
+for program in plumcrest plumcrest-server; do
   bash -n "$scripts/$program.bash" || fail "bash -n $program.bash"
   zsh -n "$scripts/_$program" || fail "zsh -n _$program"
   fish -n "$scripts/$program.fish" || fail "fish -n $program.fish"
@@ -39,5 +39,9 @@ for shell in bash fish; do
   expect "$shell: a file for --tls-cert" "$($offers plumcrest-server --tls-cert "$work/server.p")" "$work/server.pem"
   expect "$shell: no file for --listen" "$($offers plumcrest-server --listen "$work/")" ""
   expect "$shell: --max" "$($offers plumcrest-server --max)" --max-body --max-connections
+  expect "$shell: a subcommand" "$($offers plumcrest conv)" convert
+  expect "$shell: the subcommand's own option" "$($offers plumcrest convert --j)" --json
+  expect "$shell: no other subcommand's option" "$($offers plumcrest add --j)" ""
+  expect "$shell: an option after the text" "$($offers plumcrest add "Lunch at noon" --y)" --yes
 done
 echo "completions: all checks passed"

@@ -42,6 +42,8 @@ for file in usr/bin/plumcrest usr/bin/plumcrest-server usr/share/applications/$i
             usr/share/man/man1/plumcrest.1.gz usr/share/man/man8/plumcrest-server.8.gz \
             usr/share/doc/plumcrest/copyright usr/share/doc/plumcrest-server/copyright \
             usr/lib/systemd/system/plumcrest-server.service etc/default/plumcrest-server \
+            usr/share/bash-completion/completions/plumcrest usr/share/zsh/vendor-completions/_plumcrest \
+            usr/share/fish/vendor_completions.d/plumcrest.fish \
             usr/share/bash-completion/completions/plumcrest-server usr/share/zsh/vendor-completions/_plumcrest-server \
             usr/share/fish/vendor_completions.d/plumcrest-server.fish; do
   [ -e "$root/$file" ] || fail "$file is not in the packages"
