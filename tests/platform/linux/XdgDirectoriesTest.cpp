@@ -70,7 +70,7 @@ TEST(XdgDirectoriesTest, EveryFolderOfTheAppFollowsTheOneRule)
         environment.set(variable, "relative");
     }
     EXPECT_EQ(IcsCalendarStore::defaultPaths().calendarFile, "/home/tester/.local/share/plumcrest/calendar.ics");
-    EXPECT_EQ(XdgAutostart::entryPath(), "/home/tester/.config/autostart/plumcrest.desktop");
+    EXPECT_EQ(XdgAutostart::entryPath(), "/home/tester/.config/autostart/app.plumcrest.Plumcrest.desktop");
     EXPECT_EQ(SettingsPreferenceStore::defaultFiles().choices, "/home/tester/.config/plumcrest/plumcrest.ini");
     EXPECT_EQ(SettingsPreferenceStore::defaultFiles().state, "/home/tester/.local/state/plumcrest/state.ini");
 }
