@@ -47,7 +47,9 @@ void AppDelegate::applicationDidFinishLaunching()
                 }
             }});
     if (!QSystemTrayIcon::isSystemTrayAvailable()) {
+        // Started from the launcher on such a desktop, the app would otherwise show nothing at all.
         reportMissingTray();
+        openSettings();
     }
 
     connect(&m_panelRequests, &PanelRequests::showRequested, this,
