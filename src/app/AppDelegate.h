@@ -28,8 +28,9 @@ public:
         std::function<QWidget*()> help;
     };
 
+    // The late tray host, when there is one, also shows the tray item.
     AppDelegate(AppViewModel& viewModel, PanelRequests& panelRequests, std::shared_ptr<Screens> screens, Views views,
-                QObject* parent = nullptr);
+                std::shared_ptr<LateTrayHost> lateTrayHost = nullptr, QObject* parent = nullptr);
     ~AppDelegate() override;
 
     void applicationDidFinishLaunching();
@@ -60,6 +61,7 @@ private:
     PanelRequests& m_panelRequests;
     std::shared_ptr<Screens> m_screens;
     Views m_views;
+    std::shared_ptr<LateTrayHost> m_lateTrayHost;
 };
 
 }  // namespace plumcrest
