@@ -47,7 +47,7 @@ void AppDelegate::applicationDidFinishLaunching()
                     viewModel->openBugReport();
                 }
             }},
-        m_lateTrayHost);
+        std::move(m_lateTrayHost));
     if (!QSystemTrayIcon::isSystemTrayAvailable()) {
         // Started from the launcher on such a desktop, the app would otherwise show nothing at all.
         reportMissingTray();

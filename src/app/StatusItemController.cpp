@@ -108,15 +108,15 @@ StatusItemController::StatusItemController(FloatingPanelController* panelControl
     m_statusItem.show();
     if (m_lateTrayHost) {
         m_lateTrayHost->offer(statusIcon(), accessibleName, *m_menu,
-                              [this] { handleStatusItemClick(QSystemTrayIcon::Trigger); });
+                              [controller = QPointer<StatusItemController>(this)] {
+                                  if (controller) {
+                                      controller->handleStatusItemClick(QSystemTrayIcon::Trigger);
+                                  }
+                              });
     }
 }
 
-// The late host goes before the menu it shows.
-StatusItemController::~StatusItemController()
-{
-    m_lateTrayHost.reset();
-}
+StatusItemController::~StatusItemController() = default;
 
 void StatusItemController::handleStatusItemClick(QSystemTrayIcon::ActivationReason reason)
 {

@@ -15,8 +15,8 @@ class LateTrayHost {
 public:
     virtual ~LateTrayHost() = default;
 
-    // Offers the item to every such host from now on. The menu stays the caller's and must
-    // outlive this object; a primary click runs `activated`.
+    // Offers the item to every such host from now on; once is enough. The menu stays the
+    // caller's; a host's primary click runs `activated`.
     virtual void offer(const QIcon& icon, const QString& name, QMenu& menu, std::function<void()> activated) = 0;
 };
 
