@@ -1,5 +1,7 @@
 #include "platform/linux/DBusMenuExporter.h"
 
+#include "support/OffscreenApplication.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QDBusMessage>
@@ -13,18 +15,6 @@
 
 namespace plumcrest {
 namespace {
-
-QApplication& application()
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    static int argc = 1;
-    static char name[] = "plumcrest_tray_bus_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
-}
 
 const QString kPath = QStringLiteral("/MenuBar");
 const QString kInterface = QStringLiteral("com.canonical.dbusmenu");
@@ -72,7 +62,7 @@ protected:
         return qdbus_cast<DBusMenuLayoutItem>(reply.arguments().value(1));
     }
 
-    QApplication& app = application();
+    QApplication& app = testing::offscreenApplication();
     QMenu menu;
     QAction* help = nullptr;
     QAction* quit = nullptr;
