@@ -526,6 +526,19 @@ class TrayAppEndToEnd(unittest.TestCase):
         return process.stdout.readline().strip()
 
 
+def private_accessibility_bus():
+    """Without XDG_RUNTIME_DIR the accessibility bus launcher, started by this session bus, puts its
+    socket in the home folder's cache, where every other session of the same user puts theirs: an
+    app would then register on another session's accessibility bus. A private runtime folder for
+    the launcher keeps this run's bus its own."""
+    runtime = tempfile.mkdtemp(prefix="plumcrest-e2e-runtime.")
+    bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+    bus.call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
+                  "UpdateActivationEnvironment", GLib.Variant("(a{ss})", ({"XDG_RUNTIME_DIR": runtime},)),
+                  None, Gio.DBusCallFlags.NONE, HANG_GUARD * 1000, None)
+    return runtime
+
+
 def main():
     global ARGS
     parser = argparse.ArgumentParser()
@@ -537,7 +550,12 @@ def main():
     parser.add_argument("--watcher", required=True)
     parser.add_argument("--shots", required=True)
     ARGS, rest = parser.parse_known_args()
-    unittest.main(argv=[sys.argv[0]] + rest, verbosity=2)
+    runtime = private_accessibility_bus()
+    try:
+        program = unittest.main(argv=[sys.argv[0]] + rest, verbosity=2, exit=False)
+    finally:
+        shutil.rmtree(runtime, True)
+    sys.exit(0 if program.result.wasSuccessful() else 1)
 
 
 if __name__ == "__main__":
