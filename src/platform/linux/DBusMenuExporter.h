@@ -91,7 +91,8 @@ private:
     bool m_exported = false;
 };
 
-// The protocol's structures on the bus; call once before exporting.
+// The protocol's structures on the bus. The exporter registers them itself; code that reads
+// its replies calls this first.
 void registerDBusMenuTypes();
 
 QDBusArgument& operator<<(QDBusArgument& argument, const DBusMenuLayoutItem& item);
