@@ -450,7 +450,7 @@ class TrayAppEndToEnd(unittest.TestCase):
         icon_x, icon_y, icon_width, icon_height = wait_for("the tray icon", lambda: tray_icons(env))[0]
         run("xdotool", "mousemove", "--sync", str(icon_x + icon_width // 2), str(icon_y + icon_height // 2),
             "click", "1", env=env)
-        wait_for("the panel under the late tray's icon", lambda: visible_windows_named("Plumcrest Quick Event", env))
+        wait_for("the panel under the late tray's icon", lambda: visible_windows_named("Quick Event", env))
         self.screenshot("12-panel-from-a-late-tray.png")
 
         before = set(app_windows(env))
@@ -511,7 +511,7 @@ class TrayAppEndToEnd(unittest.TestCase):
 
         # The primary click of the host opens the panel.
         call("/StatusNotifierItem", "org.kde.StatusNotifierItem", "Activate", "(ii)", 640, 780)
-        wait_for("the panel from the host's click", lambda: visible_windows_named("Plumcrest Quick Event", env))
+        wait_for("the panel from the host's click", lambda: visible_windows_named("Quick Event", env))
         self.screenshot("13-panel-from-a-status-notifier-host.png")
 
         click("_Quit")
