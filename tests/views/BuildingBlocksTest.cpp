@@ -39,8 +39,8 @@ int opaquePixels(const QPixmap& pixmap, QRgb* colour = nullptr)
 
 TEST(Symbols, EveryNameTheViewsUseHasATintedDrawing)
 {
-    for (const char* name : {"xmark", "apple.logo", "globe", "envelope.badge", "calendar", "calendar.badge.plus",
-                             "gearshape", "hand.tap", "figure.wave"}) {
+    for (const char* name : {"xmark", "calendar.check", "globe", "envelope.badge", "calendar", "calendar.badge.plus",
+                             "gearshape"}) {
         EXPECT_FALSE(views::Symbols::resourcePath(name).isEmpty()) << name;
         QRgb colour = 0;
         const QPixmap pixmap = views::Symbols::pixmap(name, 16, QColor(10, 200, 30), 2);
