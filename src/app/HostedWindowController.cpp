@@ -39,12 +39,12 @@ void HostedWindowController::show()
 }
 
 SettingsWindowController::SettingsWindowController(QWidget* settingsView, QObject* parent)
-    : HostedWindowController(settingsView, QStringLiteral("Settings"), contentSize, parent)
+    : HostedWindowController(settingsView, tr("Settings"), contentSize, parent)
 {
 }
 
 HelpWindowController::HelpWindowController(QWidget* helpView, QObject* parent)
-    : HostedWindowController(helpView, QStringLiteral("Help"), contentSize, parent)
+    : HostedWindowController(helpView, tr("Help"), contentSize, parent)
 {
 }
 

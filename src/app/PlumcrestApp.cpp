@@ -63,6 +63,15 @@ void showCalendarConsent()
     }
 }
 
+// Through XWayland only X11 applications' selections and key presses reach the app.
+SessionCapabilities sessionCapabilities()
+{
+    if (isWaylandSession()) {
+        return {SessionCapabilities::Selection::x11ApplicationsOnly, SessionCapabilities::Shortcut::desktopSettings};
+    }
+    return {SessionCapabilities::Selection::available, SessionCapabilities::Shortcut::grabbed};
+}
+
 // The ports of this desktop and the objects made from them; they live as long as the app runs.
 struct Desktop {
     std::shared_ptr<PreferenceStore> defaults = std::make_shared<SettingsPreferenceStore>();
@@ -148,7 +157,8 @@ int runTrayApp(int argc, char** argv)
         desktop.screens,
         &notifications,
     });
-    HelpDiagnosticsModel diagnostics(std::make_shared<AppHelpDiagnosticsServices>(desktop.makeServices()));
+    HelpDiagnosticsModel diagnostics(
+        std::make_shared<AppHelpDiagnosticsServices>(desktop.makeServices(), sessionCapabilities()));
 
     AppDelegate delegate(viewModel, notifications, desktop.screens,
                          AppDelegate::Views{
@@ -156,8 +166,8 @@ int runTrayApp(int argc, char** argv)
                                  return new views::ContentView(model, notifications);
                              },
                              [](AppViewModel& model) -> QWidget* { return new views::SettingsView(model); },
-                             [&diagnostics, &desktop]() -> QWidget* {
-                                 return new views::HelpView(diagnostics, *desktop.mainBundle);
+                             [&diagnostics, &settings, &desktop]() -> QWidget* {
+                                 return new views::HelpView(diagnostics, settings, *desktop.mainBundle);
                              },
                          });
     instance.setHandler(QStringLiteral("settings"), [&delegate] { delegate.openSettings(); });

@@ -139,14 +139,14 @@ void StatusItemController::showContextMenu()
     menu->setObjectName(QStringLiteral("StatusItemMenu"));
     // The menu hides before the chosen command runs; deleting it later lets that command run.
     connect(menu, &QMenu::aboutToHide, menu, &QObject::deleteLater);
-    menu->addAction(QStringLiteral("Help"), this, &StatusItemController::openHelp);
-    menu->addAction(QStringLiteral("About"), this, &StatusItemController::openAbout);
-    menu->addAction(QStringLiteral("Report Bugs"), this, &StatusItemController::openBugReport);
+    menu->addAction(tr("&Help"), this, &StatusItemController::openHelp);
+    menu->addAction(tr("&About"), this, &StatusItemController::openAbout);
+    menu->addAction(tr("&Report Bugs"), this, &StatusItemController::openBugReport);
     menu->addSeparator();
-    menu->addAction(QStringLiteral("Settings"), QKeySequence(Qt::CTRL | Qt::Key_Comma), this,
+    menu->addAction(tr("&Settings"), QKeySequence(Qt::CTRL | Qt::Key_Comma), this,
                     &StatusItemController::openSettings);
     menu->addSeparator();
-    menu->addAction(QStringLiteral("Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q), this, &StatusItemController::quitApp);
+    menu->addAction(tr("&Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q), this, &StatusItemController::quitApp);
     m_menu = menu;
 
     const QRect geometry = m_statusItem.geometry();

@@ -92,7 +92,7 @@ std::string AppServices::calendarPermissionStatusText() const
     case CalendarStore::fullAccess:
         return "Full access";
     case CalendarStore::writeOnly:
-        return "Write only";
+        return "Allowed";
     default:
         return "Unknown";
     }
@@ -120,9 +120,9 @@ void AppServices::openCalendarSettings()
     openSettings({"Privacy_Calendars", "Privacy_Calendar"});
 }
 
-void AppServices::openAccessibilitySettings()
+void AppServices::openKeyboardSettings()
 {
-    openSettings({"Privacy_Accessibility"});
+    openSettings({"Keyboard_Shortcuts"});
 }
 
 void AppServices::openURL(const std::string& url)

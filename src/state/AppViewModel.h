@@ -39,7 +39,8 @@ public:
         NotificationCenter* notifications = nullptr;
     };
 
-    static constexpr const char* eventSavedText = "Event saved to Apple Calendar.";
+    // The success text of a save, in the user's language.
+    static std::string eventSavedText();
 
     // Starts no work and subscribes to nothing.
     explicit AppViewModel(Collaborators collaborators, QObject* parent = nullptr);
@@ -58,7 +59,6 @@ public:
     Observable<std::string> userMessage{this, "userMessage", std::string()};
     Observable<std::vector<CalendarDestinationLink>> calendarLinks{this, "calendarLinks", {}};
     Observable<bool> showCalendarSettingsAction{this, "showCalendarSettingsAction", false};
-    Observable<bool> showAccessibilitySettingsAction{this, "showAccessibilitySettingsAction", false};
 
     AppSettingsStore& settings() const { return *m_settings; }
 
@@ -77,13 +77,11 @@ public:
 
     void openCalendarLink(const CalendarDestinationLink& link);
     void openCalendarSettings();
-    void openAccessibilitySettings();
-    void promptAccessibilityPermission();
     void openURL(const std::string& url);
 
 private:
-    static bool isAccessibilityPermissionError(std::exception_ptr failure);
     static bool isCalendarPermissionError(std::exception_ptr failure);
+    // The user's text for a failure, translated where it is a text of our own.
     static std::string errorText(std::exception_ptr failure);
 
     std::function<void()> hotKeyHandler();

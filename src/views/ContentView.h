@@ -88,8 +88,6 @@ private:
     MessageCard* m_errorCard = nullptr;
     QWidget* m_permissionRow = nullptr;
     CapsuleLabelButton* m_openCalendarSettings = nullptr;
-    CapsuleLabelButton* m_promptAccessibility = nullptr;
-    CapsuleLabelButton* m_openAccessibilitySettings = nullptr;
 
     MessageCard* m_successCard = nullptr;
     MessageCard* m_noticeCard = nullptr;

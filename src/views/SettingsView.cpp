@@ -14,21 +14,12 @@
 
 namespace plumcrest::views {
 
-namespace {
-
-QString entryText(ShortcutKey key)
-{
-    return QStringLiteral("Command + Shift + ") + QString::fromStdString(key.displayName());
-}
-
-}  // namespace
-
 SettingsView::SettingsView(AppViewModel& viewModel, QWidget* parent)
     : QWidget(parent)
     , m_viewModel(viewModel)
     , m_settings(viewModel.settings())
     , m_redraw(new RedrawScheduler([this] { render(); }, this))
-    , m_launchAtLogin(new ToggleSwitch(QStringLiteral("Launch at login")))
+    , m_launchAtLogin(new ToggleSwitch(tr("Launch at login")))
     , m_shortcutMenu(new QComboBox)
     , m_currentShortcut(new StyledLabel(QString(), textFont(TextStyle::caption), ViewColors::secondary()))
     , m_shortcutUnavailable(
@@ -41,18 +32,18 @@ SettingsView::SettingsView(AppViewModel& viewModel, QWidget* parent)
 
     auto* header = new QVBoxLayout;
     header->setSpacing(6);
-    header->addWidget(new StyledLabel(QStringLiteral("Settings"), systemFont(24, QFont::Bold), ViewColors::primary()));
-    header->addWidget(new StyledLabel(QStringLiteral("Choose how Plumcrest should behave in the background."),
+    header->addWidget(new StyledLabel(tr("Settings"), systemFont(24, QFont::Bold), ViewColors::primary()));
+    header->addWidget(new StyledLabel(tr("Choose how Plumcrest should behave in the background."),
                                       textFont(TextStyle::subheadline), ViewColors::secondary(),
                                       StyledLabel::Wrap::words));
 
     for (const ShortcutKey key : ShortcutKey::allCases()) {
-        m_shortcutMenu->addItem(entryText(key), QString::fromStdString(key.rawValue()));
+        m_shortcutMenu->addItem(QString::fromStdString(AppSettingsStore::shortcutText(key)), QString::fromStdString(key.rawValue()));
     }
-    m_shortcutMenu->setAccessibleName(QStringLiteral("Shortcut key"));
+    m_shortcutMenu->setAccessibleName(tr("Shortcut key"));
     m_shortcutMenu->setMaxVisibleItems(static_cast<int>(ShortcutKey::count));
     m_shortcutMenu->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    auto* shortcutTitle = new StyledLabel(QStringLiteral("Shortcut key"),
+    auto* shortcutTitle = new StyledLabel(tr("Shortcut key"),
                                           textFont(TextStyle::subheadline, QFont::DemiBold), ViewColors::primary());
     shortcutTitle->setBuddy(m_shortcutMenu);
 
@@ -93,17 +84,17 @@ void SettingsView::render()
         m_shortcutMenu->setCurrentIndex(static_cast<int>(position));
     }
     const QString shortcut = QString::fromStdString(m_settings.shortcutDisplayText());
-    m_currentShortcut->showText(QStringLiteral("Current shortcut: ") + shortcut);
+    m_currentShortcut->showText(tr("Current shortcut: %1").arg(shortcut));
 
     const bool unavailable = m_settings.shortcutUnavailable();
     m_shortcutUnavailable->setVisible(unavailable);
     m_shortcutUnavailable->showText(
         isWaylandSession()
-            ? QStringLiteral("This desktop does not let applications take global shortcuts. To use %1, bind it to "
-                             "the command \"plumcrest capture\" in the keyboard shortcuts of your desktop's settings.")
+            ? tr("This desktop does not let applications take global shortcuts. To use %1, bind it to the "
+                 "command \"plumcrest capture\" in the keyboard shortcuts of your desktop's settings.")
                   .arg(shortcut)
-            : QStringLiteral("Another application already uses %1. Choose another letter, or free the shortcut in "
-                             "that application.")
+            : tr("Another application already uses %1. Choose another letter, or free the shortcut in that "
+                 "application.")
                   .arg(shortcut));
 
     const auto& error = m_settings.launchAtLoginError().value();

@@ -33,10 +33,11 @@ protected:
         return *menu;
     }
 
+    // The item whose title, without its mnemonic marker, is `title`.
     static QAction* actionTitled(QMenu& menu, const QString& title)
     {
         for (QAction* action : menu.actions()) {
-            if (action->text() == title) {
+            if (QString(action->text()).remove(QLatin1Char('&')) == title) {
                 return action;
             }
         }
@@ -97,7 +98,7 @@ TEST_F(StatusItemControllerTest, ARightClickHidesThePanelAndOpensTheMenu)
     for (const QAction* action : menu.actions()) {
         titles << (action->isSeparator() ? QStringLiteral("-") : action->text());
     }
-    EXPECT_EQ(titles, (QStringList{"Help", "About", "Report Bugs", "-", "Settings", "-", "Quit"}));
+    EXPECT_EQ(titles, (QStringList{"&Help", "&About", "&Report Bugs", "-", "&Settings", "-", "&Quit"}));
     EXPECT_EQ(actionTitled(menu, "Settings")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Comma));
     EXPECT_EQ(actionTitled(menu, "Quit")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
     for (const char* title : {"Help", "About", "Report Bugs"}) {

@@ -251,7 +251,7 @@ class TrayAppEndToEnd(unittest.TestCase):
 
         local = self.find("the local-calendar button",
                           lambda node: node.get_role() == Atspi.Role.PUSH_BUTTON
-                          and node.get_name().startswith("Apple"))
+                          and node.get_name() == "Calendar")
         self.press_by_keyboard(local)
         wait_for("the consent question", lambda: active_window(env) not in (panel, holder_window))
         allow = self.find("the Allow button",

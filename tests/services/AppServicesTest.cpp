@@ -142,7 +142,7 @@ TEST_F(AppServicesTest, PermissionRequestAndStatusWords)
         const char* after;
     };
     const Case cases[] = {
-        {CalendarStore::notDetermined, true, true, 1, "Write only"},
+        {CalendarStore::notDetermined, true, true, 1, "Allowed"},
         {CalendarStore::notDetermined, false, false, 1, "Denied"},
         {CalendarStore::denied, true, false, 0, "Denied"},
         {CalendarStore::fullAccess, false, true, 0, "Full access"},
@@ -180,7 +180,7 @@ TEST_F(AppServicesTest, FirstSaveAsksThenWritesTheEventInItsOwnZone)
 {
     runTask(services.saveToCalendar(berlinLunch()));
     EXPECT_EQ(calendar->promptCount, 1);
-    EXPECT_EQ(services.calendarPermissionStatusText(), "Write only");
+    EXPECT_EQ(services.calendarPermissionStatusText(), "Allowed");
     ASSERT_EQ(calendar->saved.size(), 1u);
     const CalendarEvent& event = calendar->saved[0];
     EXPECT_EQ(event.calendar, "Calendar");
@@ -275,14 +275,14 @@ TEST_F(AppServicesTest, SettingsOpenersTryTheirCandidatesThenThePaneFile)
     EXPECT_EQ(workspace->opened.size(), 3u);
 
     workspace->opened.clear();
-    workspace->refused = {pane + "Privacy_Accessibility"};
-    services.openAccessibilitySettings();
-    EXPECT_EQ(workspace->opened, (std::vector<std::string>{pane + "Privacy_Accessibility", file}));
+    workspace->refused = {pane + "Keyboard_Shortcuts"};
+    services.openKeyboardSettings();
+    EXPECT_EQ(workspace->opened, (std::vector<std::string>{pane + "Keyboard_Shortcuts", file}));
 }
 
 TEST_F(AppServicesTest, CalendarLinksOpenTheirAddressAndTheLocalEntryNothing)
 {
-    services.openCalendarLink({"apple", "Apple Calendar", "", std::nullopt, CalendarDestinationLink::DestinationKind::nativeApple});
+    services.openCalendarLink({"local", "Calendar", "", std::nullopt, CalendarDestinationLink::DestinationKind::localCalendar});
     EXPECT_TRUE(workspace->opened.empty());
     services.openCalendarLink({"google", "Google Calendar", "", std::string("https://calendar.google.com/x"),
                                CalendarDestinationLink::DestinationKind::browser});

@@ -123,7 +123,6 @@ TEST_F(AppViewModelTest, ConstructionGivesTheInitialValuesAndStartsNothing)
     EXPECT_EQ(model->userMessage.value(), "");
     EXPECT_TRUE(model->calendarLinks->empty());
     EXPECT_FALSE(model->showCalendarSettingsAction);
-    EXPECT_FALSE(model->showAccessibilitySettingsAction);
     EXPECT_EQ(&model->settings(), settings.get());
     EXPECT_TRUE(events.empty());
     EXPECT_TRUE(hotKeyManager->registered.empty());
@@ -135,7 +134,6 @@ struct CaptureCase {
     std::optional<testing::Scripted<TextConversionResponse>> conversion;
     ParserPhase phase;
     std::optional<std::string> errorMessage;
-    bool accessibilityAction;
     std::optional<CalendarEventDetails> eventDetails;  // absent: the blank record
     size_t links;
     std::string userMessage;
@@ -145,30 +143,30 @@ TEST_F(AppViewModelTest, OneCaptureFlowEndsAsTheTransitionTableSays)
 {
     const CaptureCase cases[] = {
         {"nothing selected", failure<std::string>(AppError::missingSelection()), std::nullopt, ParserPhase::failed,
-         text(AppError::missingSelection()), true, std::nullopt, 0, ""},
+         text(AppError::missingSelection()), std::nullopt, 0, ""},
         {"no synthetic copy", failure<std::string>(AppError::clipboardAccess()), std::nullopt, ParserPhase::failed,
-         text(AppError::clipboardAccess()), true, std::nullopt, 0, ""},
+         text(AppError::clipboardAccess()), std::nullopt, 0, ""},
         {"platform capture failure", failure<std::string>(PlatformFailure("The selection owner did not answer.")),
-         std::nullopt, ParserPhase::failed, "The selection owner did not answer.", false, std::nullopt, 0, ""},
+         std::nullopt, ParserPhase::failed, "The selection owner did not answer.", std::nullopt, 0, ""},
         {"only blanks and line breaks", answer<std::string>(" \n\t \r\n "), std::nullopt, ParserPhase::failed,
-         text(AppError::missingSelection()), true, std::nullopt, 0, ""},
+         text(AppError::missingSelection()), std::nullopt, 0, ""},
         {"conversion refused", answer<std::string>("Lunch"),
          failure<TextConversionResponse>(AppError::apiError("Daily conversion limit reached.", 429)), ParserPhase::failed,
-         "Daily conversion limit reached.", false, std::nullopt, 0, ""},
+         "Daily conversion limit reached.", std::nullopt, 0, ""},
         {"network failure", answer<std::string>("Lunch"),
          failure<TextConversionResponse>(PlatformFailure("The network connection was lost.")), ParserPhase::failed,
-         "The network connection was lost.", false, std::nullopt, 0, ""},
+         "The network connection was lost.", std::nullopt, 0, ""},
         {"unreadable start date", answer<std::string>("Lunch"),
          answer(converted(CalendarEventDetails{"Lunch", "", "", "", "", "12:30", "", "UTC"})), ParserPhase::failed,
-         text(AppError::invalidDates()), false, CalendarEventDetails{"Lunch", "", "", "", "", "12:30", "", "UTC"}, 0,
+         text(AppError::invalidDates()), CalendarEventDetails{"Lunch", "", "", "", "", "12:30", "", "UTC"}, 0,
          ""},
         {"no details but a notice", answer<std::string>("hello"),
-         answer(converted(std::nullopt, "No event found in this text.")), ParserPhase::ready, std::nullopt, false,
+         answer(converted(std::nullopt, "No event found in this text.")), ParserPhase::ready, std::nullopt,
          std::nullopt, 0, "No event found in this text."},
         {"details and a notice", answer<std::string>("Lunch"), answer(converted(lunch(), "2 conversions left today.")),
-         ParserPhase::ready, std::nullopt, false, lunch(), 4, "2 conversions left today."},
+         ParserPhase::ready, std::nullopt, lunch(), 4, "2 conversions left today."},
         {"details without a notice", answer<std::string>("Lunch"), answer(converted(lunch())), ParserPhase::ready,
-         std::nullopt, false, lunch(), 4, ""},
+         std::nullopt, lunch(), 4, ""},
     };
     for (const CaptureCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -180,7 +178,6 @@ TEST_F(AppViewModelTest, OneCaptureFlowEndsAsTheTransitionTableSays)
         captureAndWait();
         EXPECT_EQ(model->phase, c.phase);
         EXPECT_EQ(model->errorMessage.value(), c.errorMessage);
-        EXPECT_EQ(model->showAccessibilitySettingsAction, c.accessibilityAction);
         EXPECT_FALSE(model->showCalendarSettingsAction);
         EXPECT_FALSE(model->isLoading);
         EXPECT_FALSE(model->successMessage->has_value());
@@ -221,7 +218,7 @@ TEST_F(AppViewModelTest, AShortcutPressOpensThePanelAtThePointerThenAnnouncesThe
 
     const std::vector<std::string> expected{
         "showPlumcrestPopover", "phase", "isLoading", "successMessage", "errorMessage", "showCalendarSettingsAction",
-        "showAccessibilitySettingsAction", "userMessage", "calendarLinks", "eventDetails", "captureSelectedText",
+        "userMessage", "calendarLinks", "eventDetails", "captureSelectedText",
         "phase", "convertSelection", "eventDetails", "calendarLinks", "userMessage", "phase", "isLoading"};
     EXPECT_EQ(events, expected);
     EXPECT_EQ(phasesBeforeEachChange,
@@ -334,7 +331,7 @@ struct SaveCase {
 TEST_F(AppViewModelTest, SavingShowsItsOutcomeAndLeavesTheFormAlone)
 {
     const SaveCase cases[] = {
-        {"saved", answer(true), "Event saved to Apple Calendar.", std::nullopt, false},
+        {"saved", answer(true), "Event saved to your calendar.", std::nullopt, false},
         {"permission refused", failure<bool>(AppError::calendarPermissionDenied()), std::nullopt,
          text(AppError::calendarPermissionDenied()), true},
         {"dates unusable", failure<bool>(AppError::invalidDates()), std::nullopt, text(AppError::invalidDates()), false},
@@ -348,7 +345,6 @@ TEST_F(AppViewModelTest, SavingShowsItsOutcomeAndLeavesTheFormAlone)
         CalendarEventDetails edited = lunch();
         edited.title = "Lunch with Ana and Ben";
         model->eventDetails = edited;
-        model->showAccessibilitySettingsAction = true;
         services->saves.push_back(c.outcome);
         events.clear();
 
@@ -357,8 +353,7 @@ TEST_F(AppViewModelTest, SavingShowsItsOutcomeAndLeavesTheFormAlone)
         EXPECT_EQ(model->successMessage.value(), c.successMessage);
         EXPECT_EQ(model->errorMessage.value(), c.errorMessage);
         EXPECT_EQ(model->showCalendarSettingsAction, c.calendarAction);
-        EXPECT_FALSE(model->showAccessibilitySettingsAction);
-        EXPECT_FALSE(model->isLoading);
+            EXPECT_FALSE(model->isLoading);
         EXPECT_EQ(model->phase, ParserPhase::ready);
         EXPECT_EQ(model->eventDetails.value(), edited);
         EXPECT_EQ(model->calendarLinks->size(), 4u);
@@ -451,12 +446,10 @@ TEST_F(AppViewModelTest, ForwardingOperationsCallTheServicesAndChangeNothing)
 {
     model->openCalendarLink(FakeViewModelServices::fourDestinations(lunch()).at(2));
     model->openCalendarSettings();
-    model->openAccessibilitySettings();
-    model->promptAccessibilityPermission();
     model->openURL("https://plumcrest.test/");
     EXPECT_EQ(services->forwarded,
-              (std::vector<std::string>{"openCalendarLink outlook", "openCalendarSettings", "openAccessibilitySettings",
-                                        "promptForAccessibilityPermission", "openURL https://plumcrest.test/"}));
+              (std::vector<std::string>{"openCalendarLink outlook", "openCalendarSettings",
+                                        "openURL https://plumcrest.test/"}));
     EXPECT_TRUE(events.empty());
 }
 

@@ -25,11 +25,10 @@ using testing::settle;
 
 class StaticHelpServices : public HelpDiagnosticsServices {
 public:
-    bool accessibilityPermissionEnabled() const override { return false; }
-    void promptForAccessibilityPermission() override {}
+    SessionCapabilities sessionCapabilities() const override { return {}; }
     std::string calendarPermissionStatusText() const override { return "Not requested"; }
     QCoro::Task<bool> requestCalendarPermissionIfNeeded() override { co_return true; }
-    void openAccessibilitySettings() override {}
+    void openKeyboardSettings() override {}
     void openCalendarSettings() override {}
 };
 
@@ -61,14 +60,14 @@ TEST(HelpScreenshots, Help)
 {
     HelpDiagnosticsModel diagnostics(std::make_shared<StaticHelpServices>());
     FakeMainBundle bundle;
-    views::HelpView view(diagnostics, bundle);
+    AppSettingsStore settings({std::make_shared<FakePreferenceStore>(), std::make_shared<FakeLoginItems>()});
+    views::HelpView view(diagnostics, settings, bundle);
     view.resize(440, 320);
     view.show();
     settle();
     save(render(view), "help");
 
     view.setShowDebugStatus(true);
-    diagnostics.promptAccessibilityPermission();
     view.resize(440, 980);
     settle();
     save(render(view), "help-expanded");
@@ -117,7 +116,6 @@ TEST_F(Screenshots, Panel)
 
     viewModel->phase = ParserPhase::failed;
     viewModel->errorMessage = AppError::missingSelection().errorDescription();
-    viewModel->showAccessibilitySettingsAction = true;
     viewModel->showCalendarSettingsAction = true;
     viewModel->userMessage = "";
     savePanel(view, "panel-failed");

@@ -50,9 +50,9 @@ TEST_F(SettingsViewTest, AnEmptyStoreShowsTheSwitchOffAndTheLetterE)
 {
     auto view = openSettings();
     EXPECT_FALSE(toggle(*view)->isChecked());
-    EXPECT_EQ(menu(*view)->currentText(), "Command + Shift + E");
-    EXPECT_TRUE(showsText(view.get(), "Current shortcut: Command + Shift + E"));
-    EXPECT_FALSE(showsText(view.get(), AppSettingsStore::launchAtLoginFailureText));
+    EXPECT_EQ(menu(*view)->currentText(), "Super+Shift+E");
+    EXPECT_TRUE(showsText(view.get(), "Current shortcut: Super+Shift+E"));
+    EXPECT_FALSE(showsText(view.get(), "Starting at login could not be changed: no autostart folder"));
     for (const char* text : {"Settings", "Choose how Plumcrest should behave in the background.", "Shortcut key"}) {
         EXPECT_TRUE(showsText(view.get(), text)) << text;
     }
@@ -64,7 +64,7 @@ TEST_F(SettingsViewTest, TheMenuListsTheTwentySixLettersInOrder)
     ASSERT_EQ(menu(*view)->count(), 26);
     for (int index = 0; index < 26; ++index) {
         const QChar letter(u'A' + index);
-        EXPECT_EQ(menu(*view)->itemText(index), QStringLiteral("Command + Shift + ") + letter);
+        EXPECT_EQ(menu(*view)->itemText(index), QStringLiteral("Super+Shift+") + letter);
         EXPECT_EQ(menu(*view)->itemData(index).toString(), letter.toLower());
     }
 }
@@ -79,8 +79,8 @@ TEST_F(SettingsViewTest, PickingKChangesTheLineAndTheShortcutAtOnce)
         QTest::keyClick(menu(*view), Qt::Key_Down);
     }
     settle();
-    EXPECT_EQ(menu(*view)->currentText(), "Command + Shift + K");
-    EXPECT_TRUE(showsText(view.get(), "Current shortcut: Command + Shift + K"));
+    EXPECT_EQ(menu(*view)->currentText(), "Super+Shift+K");
+    EXPECT_TRUE(showsText(view.get(), "Current shortcut: Super+Shift+K"));
     EXPECT_EQ(defaults->string(AppPreferences::shortcutKey), "k");
     ASSERT_EQ(static_cast<int>(hotKeys.registered.size()), before + 6);
     EXPECT_EQ(hotKeys.registered.back().rawValue(), "k");
@@ -91,8 +91,8 @@ TEST_F(SettingsViewTest, AStoredLetterIsSelectedWhenTheViewOpens)
     defaults->setString(AppPreferences::shortcutKey, "q");
     makeState();
     auto view = openSettings();
-    EXPECT_EQ(menu(*view)->currentText(), "Command + Shift + Q");
-    EXPECT_TRUE(showsText(view.get(), "Current shortcut: Command + Shift + Q"));
+    EXPECT_EQ(menu(*view)->currentText(), "Super+Shift+Q");
+    EXPECT_TRUE(showsText(view.get(), "Current shortcut: Super+Shift+Q"));
 }
 
 TEST_F(SettingsViewTest, ARefusedLaunchAtLoginShowsTheRedLineAndTheNextFlipRemovesIt)
@@ -102,16 +102,16 @@ TEST_F(SettingsViewTest, ARefusedLaunchAtLoginShowsTheRedLineAndTheNextFlipRemov
     QTest::mouseClick(toggle(*view), Qt::LeftButton, {}, toggle(*view)->rect().center());
     settle();
     EXPECT_FALSE(toggle(*view)->isChecked());
-    const auto* error = labelShowing(*view, AppSettingsStore::launchAtLoginFailureText);
+    const auto* error = labelShowing(*view, "Starting at login could not be changed: no autostart folder");
     ASSERT_NE(error, nullptr);
-    const auto* line = labelShowing(*view, "Current shortcut: Command + Shift + E");
+    const auto* line = labelShowing(*view, "Current shortcut: Super+Shift+E");
     EXPECT_GT(error->mapTo(view.get(), QPoint()).y(), line->mapTo(view.get(), QPoint()).y());
 
     loginItems->failure.reset();
     QTest::keyClick(toggle(*view), Qt::Key_Space);
     settle();
     EXPECT_TRUE(toggle(*view)->isChecked());
-    EXPECT_FALSE(showsText(view.get(), AppSettingsStore::launchAtLoginFailureText));
+    EXPECT_FALSE(showsText(view.get(), "Starting at login could not be changed: no autostart folder"));
     EXPECT_TRUE(defaults->boolean(AppPreferences::launchAtLogin));
 }
 
@@ -134,9 +134,9 @@ TEST_F(SettingsViewTest, AnUnavailableShortcutExplainsWhy)
         const char* text;
     };
     for (const Case& c :
-         {Case{"x11", "Another application already uses Command + Shift + E. Choose another letter, or free the "
+         {Case{"x11", "Another application already uses Super+Shift+E. Choose another letter, or free the "
                       "shortcut in that application."},
-          Case{"wayland", "This desktop does not let applications take global shortcuts. To use Command + Shift + E, "
+          Case{"wayland", "This desktop does not let applications take global shortcuts. To use Super+Shift+E, "
                           "bind it to the command \"plumcrest capture\" in the keyboard shortcuts of your desktop's "
                           "settings."}}) {
         qputenv("XDG_SESSION_TYPE", c.sessionType);
@@ -147,7 +147,7 @@ TEST_F(SettingsViewTest, AnUnavailableShortcutExplainsWhy)
         settle();
         const auto* line = labelShowing(*view, c.text);
         ASSERT_NE(line, nullptr) << c.sessionType;
-        const auto* shortcutLine = labelShowing(*view, "Current shortcut: Command + Shift + E");
+        const auto* shortcutLine = labelShowing(*view, "Current shortcut: Super+Shift+E");
         EXPECT_GT(line->mapTo(view.get(), QPoint()).y(), shortcutLine->mapTo(view.get(), QPoint()).y());
         hotKeys.setRefused(false);
         settle();

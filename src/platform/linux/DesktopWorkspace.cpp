@@ -11,14 +11,14 @@ namespace {
 
 constexpr const char* kPrivacyPrefix = "x-apple.systempreferences:com.apple.preference.security?";
 
-bool openAccessibilityPanel()
+bool openKeyboardShortcutsPanel()
 {
     const QString desktop = qEnvironmentVariable("XDG_CURRENT_DESKTOP").toUpper();
     if (desktop.contains(QLatin1String("GNOME")) || desktop.contains(QLatin1String("UNITY"))) {
-        return QProcess::startDetached(QStringLiteral("gnome-control-center"), {QStringLiteral("universal-access")});
+        return QProcess::startDetached(QStringLiteral("gnome-control-center"), {QStringLiteral("keyboard")});
     }
     if (desktop.contains(QLatin1String("KDE"))) {
-        return QProcess::startDetached(QStringLiteral("systemsettings"), {QStringLiteral("kcm_access")});
+        return QProcess::startDetached(QStringLiteral("systemsettings"), {QStringLiteral("kcm_keys")});
     }
     return false;
 }
@@ -35,8 +35,8 @@ bool DesktopWorkspace::open(const std::string& url)
     const std::string_view text(url);
     if (text.rfind(kPrivacyPrefix, 0) == 0) {
         const auto anchor = text.substr(std::string_view(kPrivacyPrefix).size());
-        if (anchor == "Privacy_Accessibility") {
-            return openAccessibilityPanel();
+        if (anchor == "Keyboard_Shortcuts") {
+            return openKeyboardShortcutsPanel();
         }
         if (anchor == "Privacy_Calendars" && m_showCalendarConsent) {
             m_showCalendarConsent();

@@ -7,8 +7,8 @@
 namespace plumcrest {
 
 // Web and file addresses go to the desktop's default handler (xdg-open). The privacy-settings
-// addresses the services use are mapped to what this desktop has: Accessibility to the
-// desktop's accessibility panel (GNOME, KDE), Calendars to the app's own consent dialog, since
+// addresses the services use are mapped to what this desktop has: keyboard shortcuts to the
+// desktop's keyboard panel (GNOME, KDE), Calendars to the app's own consent dialog, since
 // no desktop panel knows that consent.
 class DesktopWorkspace : public Workspace {
 public:

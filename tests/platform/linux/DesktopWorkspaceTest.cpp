@@ -18,7 +18,7 @@ TEST(DesktopWorkspaceTest, PrivacyAddressesMapToWhatThisDesktopHas)
     EXPECT_FALSE(workspace.open(pane + "Privacy_Microphone"));
 
     ::setenv("XDG_CURRENT_DESKTOP", "openbox", 1);
-    EXPECT_FALSE(workspace.open(pane + "Privacy_Accessibility"));
+    EXPECT_FALSE(workspace.open(pane + "Keyboard_Shortcuts"));
     EXPECT_FALSE(workspace.open("file:///System/Library/PreferencePanes/Security.prefPane"));
     EXPECT_EQ(consentShown, 1);
 }
