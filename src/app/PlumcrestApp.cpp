@@ -2,6 +2,7 @@
 
 #include "app/AppDelegate.h"
 #include "app/AppHelpDiagnosticsServices.h"
+#include "app/AppTranslations.h"
 #include "app/BackendConnection.h"
 #include "app/InstanceChannel.h"
 #include "model/DesktopSession.h"
@@ -122,6 +123,7 @@ int runTrayApp(int argc, char** argv)
     QApplication::setDesktopFileName(bundleIdentifier());
     QApplication::setApplicationVersion(
         QString::fromUtf8(build::kVersion.data(), static_cast<qsizetype>(build::kVersion.size())));
+    installTranslations(app);
 
     if (askRunningInstanceForSettings() == done) {
         return done;
