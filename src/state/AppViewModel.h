@@ -41,6 +41,8 @@ public:
 
     // The success text of a save, in the user's language.
     static std::string eventSavedText();
+    // The user's text for a failure, translated where it is a text of our own.
+    static std::string errorText(std::exception_ptr failure);
 
     // Starts no work and subscribes to nothing.
     explicit AppViewModel(Collaborators collaborators, QObject* parent = nullptr);
@@ -81,8 +83,6 @@ public:
 
 private:
     static bool isCalendarPermissionError(std::exception_ptr failure);
-    // The user's text for a failure, translated where it is a text of our own.
-    static std::string errorText(std::exception_ptr failure);
 
     std::function<void()> hotKeyHandler();
     void resetEvent();

@@ -81,7 +81,7 @@ QPainterPath CompactCalendarButton::facePath() const
 
 void CompactCalendarButton::paintFace(QPainter& painter)
 {
-    painter.fillPath(RoundedSurface::roundedPath(rect(), 14), ViewColors::withOpacity(ViewColors::white(), 0.74));
+    painter.fillPath(RoundedSurface::roundedPath(rect(), 14), ViewColors::controlFill());
 
     const QRect content = rect().adjusted(horizontalPadding, verticalPadding, -horizontalPadding, -verticalPadding);
     const QFont font = titleFont();

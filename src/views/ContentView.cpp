@@ -28,21 +28,19 @@ namespace plumcrest::views {
 namespace {
 
 // A thin scroll bar kept clear of the card's rounded corners, on a transparent track.
-const char* const scrollStyle = "QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"
-                                "QScrollBar:vertical { background: transparent; width: 9px; margin: 28px 3px 28px 0; }"
-                                "QScrollBar::handle:vertical { background: rgba(0, 0, 0, 56); border-radius: 3px;"
-                                " min-height: 28px; }"
-                                "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
-                                "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }";
-
-QColor cardColour()
+QString scrollStyle()
 {
-    return ViewColors::withOpacity(ViewColors::white(), 0.62);
+    return QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"
+                          "QScrollBar:vertical { background: transparent; width: 9px; margin: 28px 3px 28px 0; }"
+                          "QScrollBar::handle:vertical { background: %1; border-radius: 3px; min-height: 28px; }"
+                          "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
+                          "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }")
+        .arg(ViewColors::shade(0.22).name(QColor::HexArgb));
 }
 
 RoundedSurface* makeCard(QWidget* parent = nullptr)
 {
-    auto* card = new RoundedSurface(cardColour(), 18, parent);
+    auto* card = new RoundedSurface(ViewColors::cardFill(), 18, parent);
     card->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     return card;
 }
@@ -101,7 +99,7 @@ ContentView::ContentView(AppViewModel& viewModel, NotificationCenter& notificati
     m_scroll->setFocusPolicy(Qt::NoFocus);
     m_scroll->setWidgetResizable(true);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_scroll->setStyleSheet(QString::fromLatin1(scrollStyle));
+    m_scroll->setStyleSheet(scrollStyle());
     m_scroll->viewport()->setAutoFillBackground(false);
     content->setAutoFillBackground(false);
     m_scroll->setWidget(content);
@@ -170,7 +168,7 @@ QWidget* ContentView::makeLoadingCard()
     status->addWidget(new ProgressSpinner, 0, Qt::AlignVCenter);
     status->addLayout(texts, 1);
 
-    auto* placeholder = new RoundedSurface(ViewColors::withOpacity(ViewColors::white(), 0.55), 14);
+    auto* placeholder = new RoundedSurface(ViewColors::placeholderFill(), 14);
     placeholder->setFixedHeight(190);
     auto* bars = new QVBoxLayout(placeholder);
     bars->setContentsMargins(18, 18, 18, 18);
@@ -395,8 +393,8 @@ void ContentView::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     QLinearGradient gradient(rect().topLeft(), rect().bottomRight());
-    gradient.setColorAt(0, QColor::fromRgbF(0.985f, 0.962f, 0.925f));
-    gradient.setColorAt(1, QColor::fromRgbF(0.918f, 0.958f, 0.936f));
+    gradient.setColorAt(0, ViewColors::panelGradientStart());
+    gradient.setColorAt(1, ViewColors::panelGradientEnd());
     painter.fillPath(RoundedSurface::roundedPath(rect(), cornerRadius), gradient);
 }
 

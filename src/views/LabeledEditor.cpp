@@ -30,7 +30,7 @@ LabeledEditor::LabeledEditor(const QString& title, QWidget* parent)
     m_editor->document()->setDocumentMargin(0);
     m_title->setBuddy(m_editor);
 
-    auto* card = new RoundedSurface(ViewColors::withOpacity(ViewColors::white(), 0.75), 12);
+    auto* card = new RoundedSurface(ViewColors::controlFill(), 12);
     auto* cardLayout = new QVBoxLayout(card);
     cardLayout->setContentsMargins(10, 10, 10, 10);
     cardLayout->addWidget(m_editor);
