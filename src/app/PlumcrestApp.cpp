@@ -12,6 +12,7 @@
 #include "platform/linux/DesktopWorkspace.h"
 #include "platform/linux/IcsCalendarStore.h"
 #include "platform/linux/InstalledBundle.h"
+#include "platform/linux/PortalColorScheme.h"
 #include "platform/linux/QtClipboardPasteboard.h"
 #include "platform/linux/QtScreens.h"
 #include "platform/linux/SettingsPreferenceStore.h"
@@ -25,10 +26,12 @@
 #include "views/HelpDiagnosticsModel.h"
 #include "views/HelpView.h"
 #include "views/SettingsView.h"
+#include "views/ViewColors.h"
 
 #include <plumcrest/BuildConfig.h>
 
 #include <QApplication>
+#include <QDBusConnection>
 #include <QProcess>
 #include <QThread>
 #include <QTimer>
@@ -61,6 +64,22 @@ void showCalendarConsent()
         CalendarConsent(IcsCalendarStore::defaultPaths().consentFile).ask(&askCalendarConsent);
     } catch (const PlatformFailure&) {
         // Nothing to report to: the next save asks again and shows its own failure.
+    }
+}
+
+// GNOME tells its light or dark choice through the Settings portal, which Qt 6.4 does not read:
+// a dark choice under a light palette (or the reverse) switches the palette, and the views'
+// colours with it.
+void followDesktopColorScheme()
+{
+    const auto preference = PortalColorScheme::read(QDBusConnection::sessionBus());
+    if (!preference) {
+        return;
+    }
+    const auto wanted = *preference == PortalColorScheme::Preference::dark ? views::ViewColors::Scheme::dark
+                                                                           : views::ViewColors::Scheme::light;
+    if (views::ViewColors::scheme() != wanted) {
+        QApplication::setPalette(views::ViewColors::paletteFor(wanted));
     }
 }
 
@@ -124,6 +143,7 @@ int runTrayApp(int argc, char** argv)
     QApplication::setApplicationVersion(
         QString::fromUtf8(build::kVersion.data(), static_cast<qsizetype>(build::kVersion.size())));
     installTranslations(app);
+    followDesktopColorScheme();
 
     if (askRunningInstanceForSettings() == done) {
         return done;
