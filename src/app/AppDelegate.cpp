@@ -57,7 +57,10 @@ void AppDelegate::applicationDidFinishLaunching()
                 }
             }});
     if (!QSystemTrayIcon::isSystemTrayAvailable()) {
+        // Started from the launcher on such a desktop, the app would otherwise show nothing at all.
+        m_viewModel.trayIconShown = false;
         reportMissingTray();
+        openSettings();
     }
 
     connect(&m_notifications, &NotificationCenter::posted, this, &AppDelegate::observe);

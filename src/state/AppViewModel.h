@@ -61,6 +61,8 @@ public:
     Observable<std::string> userMessage{this, "userMessage", std::string()};
     Observable<std::vector<CalendarDestinationLink>> calendarLinks{this, "calendarLinks", {}};
     Observable<bool> showCalendarSettingsAction{this, "showCalendarSettingsAction", false};
+    // False on a desktop that shows no tray icons: the windows then say how to reach the app.
+    Observable<bool> trayIconShown{this, "trayIconShown", true};
 
     AppSettingsStore& settings() const { return *m_settings; }
 

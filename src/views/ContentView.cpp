@@ -85,7 +85,6 @@ ContentView::ContentView(AppViewModel& viewModel, NotificationCenter& notificati
     stack->addWidget(makeWelcomeCard());
     stack->addWidget(makeLoadingCard());
     stack->addWidget(makeEventForm());
-    stack->addWidget(makeDestinationCard());
     stack->addWidget(makeErrorGroup());
     m_successCard = new MessageCard(QString(), ViewColors::withOpacity(ViewColors::green(), 0.14), ViewColors::green());
     m_noticeCard = new MessageCard(QString(), ViewColors::withOpacity(ViewColors::yellow(), 0.18), ViewColors::orange());
@@ -104,9 +103,16 @@ ContentView::ContentView(AppViewModel& viewModel, NotificationCenter& notificati
     content->setAutoFillBackground(false);
     m_scroll->setWidget(content);
 
+    // The destinations stay below the scrolled form, in view however long the event's texts are.
+    auto* footer = new QVBoxLayout;
+    footer->setContentsMargins(18, 10, 18, 18);
+    footer->addWidget(makeDestinationCard());
+
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_scroll);
+    layout->setSpacing(0);
+    layout->addWidget(m_scroll, 1);
+    layout->addLayout(footer);
 
     connect(&m_viewModel, &ObservableObject::willChange, m_redraw, &RedrawScheduler::schedule);
     connect(&m_settings, &ObservableObject::willChange, m_redraw, &RedrawScheduler::schedule);

@@ -24,6 +24,9 @@ LabeledEditor::LabeledEditor(const QString& title, QWidget* parent)
     m_editor->setFrameShape(QFrame::NoFrame);
     // Tab moves on through the form instead of typing a tab character.
     m_editor->setTabChangesFocus(true);
+    // Long words and addresses wrap too: the editor never scrolls sideways.
+    m_editor->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    m_editor->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_editor->viewport()->setAutoFillBackground(false);
     m_editor->setAutoFillBackground(false);
     m_editor->setStyleSheet(QStringLiteral("QPlainTextEdit { background: transparent; }"));

@@ -24,6 +24,8 @@ SettingsView::SettingsView(AppViewModel& viewModel, QWidget* parent)
     , m_currentShortcut(new StyledLabel(QString(), textFont(TextStyle::caption), ViewColors::secondary()))
     , m_shortcutUnavailable(
           new StyledLabel(QString(), textFont(TextStyle::caption), ViewColors::secondary(), StyledLabel::Wrap::words))
+    , m_trayMissing(
+          new StyledLabel(QString(), textFont(TextStyle::caption), ViewColors::secondary(), StyledLabel::Wrap::words))
     , m_launchAtLoginError(
           new StyledLabel(QString(), textFont(TextStyle::caption), ViewColors::red(), StyledLabel::Wrap::words))
 {
@@ -57,6 +59,7 @@ SettingsView::SettingsView(AppViewModel& viewModel, QWidget* parent)
     layout->setContentsMargins(24, 24, 24, 24);
     layout->setSpacing(20);
     layout->addLayout(header);
+    layout->addWidget(m_trayMissing);
     layout->addWidget(m_launchAtLogin);
     layout->addLayout(shortcutGroup);
     layout->addWidget(m_shortcutUnavailable);
@@ -96,6 +99,12 @@ void SettingsView::render()
             : tr("Another application already uses %1. Choose another letter, or free the shortcut in that "
                  "application.")
                   .arg(shortcut));
+
+    m_trayMissing->setVisible(!m_viewModel.trayIconShown);
+    m_trayMissing->showText(tr("This desktop shows no tray icon, so Plumcrest keeps running in the background: "
+                               "press %1 to capture highlighted text, or run \"plumcrest settings\" to open this "
+                               "window again.")
+                                .arg(shortcut));
 
     const auto& error = m_settings.launchAtLoginError().value();
     m_launchAtLoginError->setVisible(error.has_value());

@@ -313,7 +313,7 @@ class TrayAppEndToEnd(unittest.TestCase):
         second = subprocess.run([ARGS.plumcrest], env=env, timeout=HANG_GUARD, capture_output=True, text=True)
         self.assertEqual(second.returncode, 0, second.stderr)
         settings = wait_for("the settings window", lambda: visible_windows_named("Settings", env))[0]
-        self.assertEqual(window_geometry(settings, env)[2:4], (420, 280))
+        self.assertEqual(window_geometry(settings, env)[2:4], (420, 420))
         wait_for("the settings window to be active", lambda: active_window(env) == settings)
         self.assertEqual(len(tray_icons(env)), 1)
         self.screenshot("05-settings-window.png")

@@ -12,6 +12,7 @@
 #include "ViewModelFixture.h"
 #include "ViewTesting.h"
 
+#include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
@@ -435,6 +436,24 @@ TEST_F(ContentViewTest, LongTextsWrapAndTheContentScrolls)
     EXPECT_GT(card(words)->height(), 3 * oneLine);
     EXPECT_LE(card(words)->width(), views::ContentView::panelWidth - 36);
     EXPECT_GT(view->findChild<QScrollArea*>()->verticalScrollBar()->maximum(), 0);
+}
+
+TEST_F(ContentViewTest, TheDestinationsAreInViewWithoutScrollingAndLongTextsWrap)
+{
+    openPanel();
+    CalendarEventDetails details = lunch();
+    details.description = "https://meet.example.org/a-very-long-meeting-address-without-any-spaces-at-all-0123456789";
+    showReady(details);
+    ASSERT_EQ(destinations().size(), 4u);
+    for (const auto* button : destinations()) {
+        const QRect inPanel(button->mapTo(view.get(), QPoint()), button->size());
+        EXPECT_TRUE(view->rect().contains(inPanel)) << button->accessibleName().toStdString();
+        EXPECT_EQ(button->visibleRegion().boundingRect(), button->rect()) << button->accessibleName().toStdString();
+    }
+    const auto* editor = view->findChild<QPlainTextEdit*>();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_FALSE(editor->horizontalScrollBar()->isVisible());
+    EXPECT_EQ(editor->horizontalScrollBar()->maximum(), 0);
 }
 
 TEST_F(ContentViewTest, EveryControlIsNamedAndTabFollowsTheForm)

@@ -7,6 +7,7 @@
 #include "ViewTesting.h"
 
 #include <QComboBox>
+#include <QLayout>
 #include <QTest>
 
 namespace plumcrest {
@@ -153,6 +154,24 @@ TEST_F(SettingsViewTest, AnUnavailableShortcutExplainsWhy)
         settle();
         EXPECT_FALSE(showsText(view.get(), c.text));
     }
+}
+
+TEST_F(SettingsViewTest, WithoutATrayItSaysWhereTheAppLivesAndEverythingFitsTheWindow)
+{
+    auto view = openSettings();
+    const char* note = "This desktop shows no tray icon, so Plumcrest keeps running in the background: press "
+                       "Super+Shift+E to capture highlighted text, or run \"plumcrest settings\" to open this window "
+                       "again.";
+    EXPECT_FALSE(showsText(view.get(), note));
+    viewModel->trayIconShown = false;
+    hotKeys.setRefused(true);
+    loginItems->failure = "no autostart folder";
+    settings->setLaunchAtLogin(true);
+    settle();
+    EXPECT_TRUE(showsText(view.get(), note));
+    // The settings window is 420 by 420: the title, the picker and every line at once.
+    EXPECT_LE(view->layout()->totalHeightForWidth(420), 420);
+    hotKeys.setRefused(false);
 }
 
 TEST_F(SettingsViewTest, ControlsHaveNamesAndTabFollowsTheForm)
