@@ -197,7 +197,8 @@ bool XcbHotKeys::nativeEventFilter(const QByteArray& eventType, void* message, q
         return false;
     }
     const auto* key = reinterpret_cast<const xcb_key_press_event_t*>(event);
-    if (key->event != rootWindow(m_connection)) {
+    const bool atRoot = key->event == rootWindow(m_connection);
+    if (!atRoot && type == XCB_KEY_PRESS) {
         return false;
     }
     bool grabbedKey = false;
@@ -209,13 +210,15 @@ bool XcbHotKeys::nativeEventFilter(const QByteArray& eventType, void* message, q
         matches = matches || (grabbed.x11KeyCode == key->detail && grabbed.x11Modifiers == modifiers);
     }
     if (type == XCB_KEY_RELEASE) {
-        // The modifiers may already be up when the letter is released.
+        // The modifiers may already be up when the letter is released. Once one of our windows
+        // has the focus, the release arrives there instead of at the grab: it still ends the hold,
+        // and the window still gets it.
         if (!grabbedKey) {
             return false;
         }
         m_held[key->detail] = false;
         m_lastRelease[key->detail] = key->time;
-        return true;
+        return atRoot;
     }
     if (!matches) {
         return false;
