@@ -20,6 +20,13 @@
     </message>
 </context>
 <context>
+    <name>plumcrest::CursorPopoverPanel</name>
+    <message>
+        <source>Plumcrest Quick Event</source>
+        <translation>Plumcrest Schnelltermin</translation>
+    </message>
+</context>
+<context>
     <name>plumcrest::HelpDiagnosticsModel</name>
     <message>
         <source>Calendar permission check completed.</source>
@@ -388,6 +395,10 @@
     <message>
         <source>Another application already uses %1. Choose another letter, or free the shortcut in that application.</source>
         <translation>Eine andere Anwendung verwendet bereits %1. Wählen Sie einen anderen Buchstaben oder geben Sie das Tastenkürzel in jener Anwendung frei.</translation>
+    </message>
+    <message>
+        <source>This desktop shows no tray icon, so Plumcrest keeps running in the background: press %1 to capture highlighted text, or run &quot;plumcrest settings&quot; to open this window again.</source>
+        <translation>Diese Arbeitsumgebung zeigt kein Symbol im Benachrichtigungsfeld, daher läuft Plumcrest im Hintergrund weiter: Drücken Sie %1, um markierten Text zu übernehmen, oder führen Sie „plumcrest settings“ aus, um dieses Fenster wieder zu öffnen.</translation>
     </message>
 </context>
 </TS>

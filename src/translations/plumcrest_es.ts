@@ -20,6 +20,13 @@
     </message>
 </context>
 <context>
+    <name>plumcrest::CursorPopoverPanel</name>
+    <message>
+        <source>Plumcrest Quick Event</source>
+        <translation>Plumcrest – Evento rápido</translation>
+    </message>
+</context>
+<context>
     <name>plumcrest::HelpDiagnosticsModel</name>
     <message>
         <source>Calendar permission check completed.</source>
@@ -388,6 +395,10 @@
     <message>
         <source>Another application already uses %1. Choose another letter, or free the shortcut in that application.</source>
         <translation>Otra aplicación ya usa %1. Elija otra letra o libere el atajo en esa aplicación.</translation>
+    </message>
+    <message>
+        <source>This desktop shows no tray icon, so Plumcrest keeps running in the background: press %1 to capture highlighted text, or run &quot;plumcrest settings&quot; to open this window again.</source>
+        <translation>Este escritorio no muestra iconos en la bandeja del sistema, así que Plumcrest sigue en segundo plano: pulse %1 para capturar el texto resaltado o ejecute «plumcrest settings» para volver a abrir esta ventana.</translation>
     </message>
 </context>
 </TS>

@@ -20,6 +20,13 @@
     </message>
 </context>
 <context>
+    <name>plumcrest::CursorPopoverPanel</name>
+    <message>
+        <source>Plumcrest Quick Event</source>
+        <translation>Plumcrest – Événement rapide</translation>
+    </message>
+</context>
+<context>
     <name>plumcrest::HelpDiagnosticsModel</name>
     <message>
         <source>Calendar permission check completed.</source>
@@ -388,6 +395,10 @@
     <message>
         <source>Another application already uses %1. Choose another letter, or free the shortcut in that application.</source>
         <translation>Une autre application utilise déjà %1. Choisissez une autre lettre ou libérez le raccourci dans cette application.</translation>
+    </message>
+    <message>
+        <source>This desktop shows no tray icon, so Plumcrest keeps running in the background: press %1 to capture highlighted text, or run &quot;plumcrest settings&quot; to open this window again.</source>
+        <translation>Ce bureau n’affiche pas d’icône dans la zone de notification : Plumcrest continue donc en arrière-plan. Appuyez sur %1 pour saisir le texte surligné, ou lancez « plumcrest settings » pour rouvrir cette fenêtre.</translation>
     </message>
 </context>
 </TS>
