@@ -29,7 +29,10 @@ AppDelegate::AppDelegate(AppViewModel& viewModel, NotificationCenter& notificati
 {
 }
 
-AppDelegate::~AppDelegate() = default;
+AppDelegate::~AppDelegate()
+{
+    m_viewModel.setPanelShown({});
+}
 
 void AppDelegate::applicationDidFinishLaunching()
 {
@@ -40,6 +43,7 @@ void AppDelegate::applicationDidFinishLaunching()
     m_viewModel.bootstrap();
 
     m_panelController = std::make_unique<FloatingPanelController>(m_views.panel(m_viewModel), m_screens);
+    m_viewModel.setPanelShown([panel = m_panelController.get()] { return panel->isVisible(); });
     m_settingsWindowController = std::make_unique<SettingsWindowController>(m_views.settings(m_viewModel));
     m_helpWindowController = std::make_unique<HelpWindowController>(m_views.help());
     QPointer<AppViewModel> viewModel(&m_viewModel);
@@ -72,6 +76,8 @@ void AppDelegate::observe(const QString& name, const QVariant& object)
         showPanel(object);
     } else if (isNamed(name, NotificationNames::closePlumcrestPopover)) {
         closePanel();
+    } else if (isNamed(name, NotificationNames::focusPlumcrestPopover) && m_panelController) {
+        m_panelController->focus();
     }
 }
 

@@ -6,5 +6,6 @@ namespace plumcrest::NotificationNames {
 
 inline constexpr std::string_view showPlumcrestPopover = "showPlumcrestPopover";
 inline constexpr std::string_view closePlumcrestPopover = "closePlumcrestPopover";
+inline constexpr std::string_view focusPlumcrestPopover = "focusPlumcrestPopover";
 
 }  // namespace plumcrest::NotificationNames

@@ -109,6 +109,25 @@ QCoro::Task<> AppViewModel::handleHotKeyPress(QPointer<AppViewModel> self, std::
                                               QPointer<NotificationCenter> notifications)
 {
     co_await nextTurnOfEventLoop();
+    if (self && self->m_panelShown && self->m_panelShown() && self->phase == ParserPhase::ready &&
+        !self->m_convertedText.empty()) {
+        const auto services = self->m_services;
+        std::optional<std::string> highlighted;
+        try {
+            highlighted = co_await services->captureSelectedText();
+        } catch (...) {
+            // Nothing readable now: a fresh capture below reports why.
+        }
+        if (!self) {
+            co_return;
+        }
+        if (highlighted && trimmed(*highlighted) == self->m_convertedText) {
+            if (notifications) {
+                notifications->postFocusPlumcrestPopover();
+            }
+            co_return;
+        }
+    }
     // The panel is on screen before the flow sets its first property.
     const ScreenPoint location = screens->mouseLocation();
     if (notifications) {
@@ -161,6 +180,7 @@ QCoro::Task<> AppViewModel::runCaptureFlow(QPointer<AppViewModel> self)
     const std::uint64_t flow = ++self->m_latestFlow;
     const auto services = self->m_services;
 
+    self->m_convertedText.clear();
     self->phase = ParserPhase::capturing;
     self->isLoading = true;
     self->successMessage = std::nullopt;
@@ -212,6 +232,7 @@ QCoro::Task<> AppViewModel::convert(QPointer<AppViewModel> self, std::string tex
     }
     self->userMessage =
         response.userMessage ? KnownTexts::translated(*response.userMessage).toStdString() : std::string();
+    self->m_convertedText = trimmedText;
     self->phase = ParserPhase::ready;
     self->isLoading = false;
 }

@@ -71,7 +71,11 @@ public:
     void bootstrap();
     void captureAndConvertSelection();
     // What a press of the shortcut does, for "plumcrest capture" where the desktop binds the key.
+    // A press while the panel shows the event of the text still highlighted gives the panel the
+    // keyboard instead of converting the same text again.
     void handleShortcutPress();
+    // Tells whether the panel is on screen; without it the panel counts as closed.
+    void setPanelShown(std::function<bool()> panelShown) { m_panelShown = std::move(panelShown); }
     // Converts one captured text and fills the form; throws its failures.
     QCoro::Task<void> convertCurrentText(std::string text);
     void saveEvent();
@@ -108,6 +112,9 @@ private:
     // Each capture flow takes the next number; only the flow holding the latest one may assign
     // after its waits, so a slow earlier flow cannot overwrite a newer selection's result.
     std::uint64_t m_latestFlow = 0;
+    std::function<bool()> m_panelShown;
+    // The trimmed text whose event the form shows; empty while it shows none.
+    std::string m_convertedText;
 };
 
 }  // namespace plumcrest

@@ -35,6 +35,11 @@ void NotificationCenter::postClosePlumcrestPopover()
     post(nameText(NotificationNames::closePlumcrestPopover));
 }
 
+void NotificationCenter::postFocusPlumcrestPopover()
+{
+    post(nameText(NotificationNames::focusPlumcrestPopover));
+}
+
 std::optional<FloatingPanelRequest> NotificationCenter::panelRequest(const QVariant& object)
 {
     if (object.metaType() != QMetaType::fromType<FloatingPanelRequest>()) {

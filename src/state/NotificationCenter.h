@@ -25,6 +25,7 @@ public:
 
     void postShowPlumcrestPopover(const FloatingPanelRequest& request);
     void postClosePlumcrestPopover();
+    void postFocusPlumcrestPopover();
 
     // The request a show notification carries; absent when its object is anything else.
     static std::optional<FloatingPanelRequest> panelRequest(const QVariant& object);

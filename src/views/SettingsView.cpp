@@ -7,12 +7,47 @@
 #include "views/ToggleSwitch.h"
 #include "views/ViewColors.h"
 
+#include <QAccessibleWidget>
 #include <QComboBox>
 #include <QVBoxLayout>
 
 #include <algorithm>
 
 namespace plumcrest::views {
+
+namespace {
+
+// On Linux Qt names a combo box after its current entry; the picker is named after what it picks,
+// and its entry is its value.
+class NamedComboBoxAccessible : public QAccessibleWidget {
+public:
+    explicit NamedComboBoxAccessible(QComboBox* box)
+        : QAccessibleWidget(box, QAccessible::ComboBox)
+    {
+    }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Value) {
+            return static_cast<QComboBox*>(widget())->currentText();
+        }
+        return QAccessibleWidget::text(kind);
+    }
+};
+
+constexpr const char* kShortcutPickerName = "ShortcutPicker";
+
+QAccessibleInterface* shortcutPickerAccessible(const QString&, QObject* object)
+{
+    if (object->objectName() == QLatin1String(kShortcutPickerName)) {
+        if (auto* box = qobject_cast<QComboBox*>(object)) {
+            return new NamedComboBoxAccessible(box);
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
 
 SettingsView::SettingsView(AppViewModel& viewModel, QWidget* parent)
     : QWidget(parent)
@@ -29,6 +64,13 @@ SettingsView::SettingsView(AppViewModel& viewModel, QWidget* parent)
     , m_launchAtLoginError(
           new StyledLabel(QString(), textFont(TextStyle::caption), ViewColors::red(), StyledLabel::Wrap::words))
 {
+    // Before the picker's first accessibility event, which makes and keeps its interface.
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(&shortcutPickerAccessible);
+        return true;
+    }();
+    static_cast<void>(factoryInstalled);
+    m_shortcutMenu->setObjectName(QLatin1String(kShortcutPickerName));
     setBackgroundRole(QPalette::Window);
     setAutoFillBackground(true);
 

@@ -4,6 +4,7 @@
 #include "FakeShortcutRegistrar.h"
 #include "FakeViewModelServices.h"
 #include "model/AppError.h"
+#include "model/UnicodeText.h"
 #include "model/AppPreferences.h"
 #include "model/NotificationNames.h"
 #include "model/PlatformFailure.h"
@@ -227,6 +228,48 @@ TEST_F(AppViewModelTest, AShortcutPressOpensThePanelAtThePointerThenAnnouncesThe
     ASSERT_TRUE(panelRequests[0].has_value());
     EXPECT_EQ(panelRequests[0]->screenPoint, (ScreenPoint{640.5, 123.25}));
     EXPECT_EQ(model->userMessage.value(), "Notice");
+}
+
+TEST_F(AppViewModelTest, ASecondPressOverTheShownTextFocusesThePanelInsteadOfConvertingAgain)
+{
+    struct Case {
+        const char* name;
+        bool panelShown;
+        const char* highlighted;
+        std::vector<std::string> expected;
+    };
+    const std::vector<std::string> freshFlow{"captureSelectedText", "showPlumcrestPopover", "phase"};
+    const Case cases[] = {
+        {"same text, panel open", true, "  Lunch with Ana Friday 12:30\n", {"captureSelectedText", "focusPlumcrestPopover"}},
+        {"other text, panel open", true, "Dinner at eight", freshFlow},
+        {"same text, panel closed", false, "Lunch with Ana Friday 12:30", {"showPlumcrestPopover", "phase"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        bool shown = c.panelShown;
+        model->setPanelShown([&shown] { return shown; });
+        model->updateShortcutKey(ShortcutKey::defaultKey());
+        convertLunch();
+        services->captures.push_back(answer<std::string>(c.highlighted));
+        services->captures.push_back(answer<std::string>(c.highlighted));
+        services->conversions.push_back(answer(converted(lunch())));
+        events.clear();
+        hotKeyManager->press();
+        ASSERT_TRUE(waitUntil([&] { return events.size() >= c.expected.size(); }));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(std::vector<std::string>(events.begin(), events.begin() + static_cast<long>(c.expected.size())),
+                  c.expected);
+        if (c.expected.back() == "focusPlumcrestPopover") {
+            EXPECT_EQ(events.size(), c.expected.size());
+            EXPECT_EQ(model->phase, ParserPhase::ready);
+            EXPECT_EQ(model->eventDetails.value(), lunch());
+            EXPECT_EQ(services->convertedTexts.size(), 1u);
+        } else {
+            ASSERT_TRUE(waitUntil([this] { return finished() && services->convertedTexts.size() == 2; }));
+            EXPECT_EQ(services->convertedTexts.back(), trimmed(c.highlighted));
+        }
+    }
 }
 
 TEST_F(AppViewModelTest, TheHotKeyHandlerDoesNotKeepTheViewModelAlive)
