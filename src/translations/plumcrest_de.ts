@@ -99,16 +99,8 @@
         <translation>Nicht angefragt</translation>
     </message>
     <message>
-        <source>Restricted</source>
-        <translation>Eingeschränkt</translation>
-    </message>
-    <message>
         <source>Denied</source>
         <translation>Verweigert</translation>
-    </message>
-    <message>
-        <source>Full access</source>
-        <translation>Voller Zugriff</translation>
     </message>
     <message>
         <source>Allowed</source>

@@ -99,16 +99,8 @@
         <translation>No solicitado</translation>
     </message>
     <message>
-        <source>Restricted</source>
-        <translation>Restringido</translation>
-    </message>
-    <message>
         <source>Denied</source>
         <translation>Denegado</translation>
-    </message>
-    <message>
-        <source>Full access</source>
-        <translation>Acceso completo</translation>
     </message>
     <message>
         <source>Allowed</source>

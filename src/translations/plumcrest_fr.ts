@@ -99,16 +99,8 @@
         <translation>Non demandée</translation>
     </message>
     <message>
-        <source>Restricted</source>
-        <translation>Restreinte</translation>
-    </message>
-    <message>
         <source>Denied</source>
         <translation>Refusée</translation>
-    </message>
-    <message>
-        <source>Full access</source>
-        <translation>Accès complet</translation>
     </message>
     <message>
         <source>Allowed</source>

@@ -82,12 +82,12 @@ QPushButton* borderedButton(const QString& text, const QString& description)
 
 }  // namespace
 
-HelpView::HelpView(HelpDiagnosticsModel& diagnostics, const AppSettingsStore& settings, const MainBundle& mainBundle,
+HelpView::HelpView(HelpDiagnosticsModel& diagnostics, const AppSettingsStore& settings, const AppIdentity& identity,
                    QWidget* parent)
     : QScrollArea(parent)
     , m_diagnostics(diagnostics)
     , m_settings(settings)
-    , m_mainBundle(mainBundle)
+    , m_identity(identity)
     , m_redraw(new RedrawScheduler([this] { render(); }, this))
     , m_selectionCard(new PermissionCard(
           tr("Reading the selection"),
@@ -229,9 +229,9 @@ void HelpView::render()
 
     m_selectionRow->showValue(selection);
     m_calendarRow->showValue(calendarStatus);
-    const auto identifier = m_mainBundle.identifier();
+    const auto identifier = m_identity.applicationId();
     m_bundleIdRow->showValue(identifier ? QString::fromStdString(*identifier) : tr("Missing"));
-    m_bundlePathRow->showValue(QString::fromStdString(m_mainBundle.path()));
+    m_bundlePathRow->showValue(QString::fromStdString(m_identity.executablePath()));
 }
 
 }  // namespace plumcrest::views

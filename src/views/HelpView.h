@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/MainBundle.h"
+#include "platform/AppIdentity.h"
 #include "state/AppSettingsStore.h"
 #include "views/HelpDiagnosticsModel.h"
 
@@ -22,7 +22,7 @@ class StyledLabel;
 class HelpView : public QScrollArea {
     Q_OBJECT
 public:
-    HelpView(HelpDiagnosticsModel& diagnostics, const AppSettingsStore& settings, const MainBundle& mainBundle,
+    HelpView(HelpDiagnosticsModel& diagnostics, const AppSettingsStore& settings, const AppIdentity& identity,
              QWidget* parent = nullptr);
 
     HelpDiagnosticsModel& diagnostics() const { return m_diagnostics; }
@@ -37,7 +37,7 @@ private:
 
     HelpDiagnosticsModel& m_diagnostics;
     const AppSettingsStore& m_settings;
-    const MainBundle& m_mainBundle;
+    const AppIdentity& m_identity;
     RedrawScheduler* m_redraw;
     bool m_showDebugStatus = false;
 

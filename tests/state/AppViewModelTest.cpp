@@ -6,7 +6,6 @@
 #include "model/AppError.h"
 #include "model/UnicodeText.h"
 #include "model/AppPreferences.h"
-#include "model/NotificationNames.h"
 #include "model/PlatformFailure.h"
 #include "model/SystemTimeZone.h"
 #include "platform/fake/FakeLoginItems.h"
@@ -52,7 +51,7 @@ protected:
     std::shared_ptr<FakeViewModelServices> services;
     std::shared_ptr<FakeScreens> screens;
     std::unique_ptr<FakeShortcutRegistrar> hotKeyManager;
-    std::unique_ptr<NotificationCenter> notifications;
+    std::unique_ptr<PanelRequests> panelRequestsObject;
     std::unique_ptr<AppSettingsStore> settings;
     std::unique_ptr<AppViewModel> model;
     // Every announcement, service call, registration and notification, in order.
@@ -71,19 +70,22 @@ protected:
         services = std::make_shared<FakeViewModelServices>();
         screens = std::make_shared<FakeScreens>();
         hotKeyManager = std::make_unique<FakeShortcutRegistrar>();
-        notifications = std::make_unique<NotificationCenter>();
+        panelRequestsObject = std::make_unique<PanelRequests>();
         settings = std::make_unique<AppSettingsStore>(AppSettingsStore::Collaborators{defaults, loginItems, hotKeyManager.get()});
         model = std::make_unique<AppViewModel>(
-            AppViewModel::Collaborators{services, settings.get(), hotKeyManager.get(), screens, notifications.get()});
+            AppViewModel::Collaborators{services, settings.get(), hotKeyManager.get(), screens, panelRequestsObject.get()});
         services->log = [this](const std::string& call) { events.push_back(call); };
         hotKeyManager->log = [this](const std::string& call) { events.push_back(call); };
         QObject::connect(model.get(), &ObservableObject::willChange, [this](const char* property) {
             events.push_back(property);
         });
-        QObject::connect(notifications.get(), &NotificationCenter::posted, [this](const QString& name, const QVariant& object) {
-            events.push_back(name.toStdString());
-            panelRequests.push_back(NotificationCenter::panelRequest(object));
-        });
+        QObject::connect(panelRequestsObject.get(), &PanelRequests::showRequested,
+                         [this](const FloatingPanelRequest& request) {
+                             events.push_back("showRequested");
+                             panelRequests.push_back(request);
+                         });
+        QObject::connect(panelRequestsObject.get(), &PanelRequests::focusRequested,
+                         [this] { events.push_back("focusRequested"); });
     }
 
     bool finished() const
@@ -218,7 +220,7 @@ TEST_F(AppViewModelTest, AShortcutPressOpensThePanelAtThePointerThenAnnouncesThe
     ASSERT_TRUE(waitUntil([this] { return finished(); }));
 
     const std::vector<std::string> expected{
-        "showPlumcrestPopover", "phase", "isLoading", "successMessage", "errorMessage", "showCalendarSettingsAction",
+        "showRequested", "phase", "isLoading", "successMessage", "errorMessage", "showCalendarSettingsAction",
         "userMessage", "calendarLinks", "eventDetails", "captureSelectedText",
         "phase", "convertSelection", "eventDetails", "calendarLinks", "userMessage", "phase", "isLoading"};
     EXPECT_EQ(events, expected);
@@ -238,11 +240,11 @@ TEST_F(AppViewModelTest, ASecondPressOverTheShownTextFocusesThePanelInsteadOfCon
         const char* highlighted;
         std::vector<std::string> expected;
     };
-    const std::vector<std::string> freshFlow{"captureSelectedText", "showPlumcrestPopover", "phase"};
+    const std::vector<std::string> freshFlow{"captureSelectedText", "showRequested", "phase"};
     const Case cases[] = {
-        {"same text, panel open", true, "  Lunch with Ana Friday 12:30\n", {"captureSelectedText", "focusPlumcrestPopover"}},
+        {"same text, panel open", true, "  Lunch with Ana Friday 12:30\n", {"captureSelectedText", "focusRequested"}},
         {"other text, panel open", true, "Dinner at eight", freshFlow},
-        {"same text, panel closed", false, "Lunch with Ana Friday 12:30", {"showPlumcrestPopover", "phase"}},
+        {"same text, panel closed", false, "Lunch with Ana Friday 12:30", {"showRequested", "phase"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -260,7 +262,7 @@ TEST_F(AppViewModelTest, ASecondPressOverTheShownTextFocusesThePanelInsteadOfCon
         QCoreApplication::processEvents();
         EXPECT_EQ(std::vector<std::string>(events.begin(), events.begin() + static_cast<long>(c.expected.size())),
                   c.expected);
-        if (c.expected.back() == "focusPlumcrestPopover") {
+        if (c.expected.back() == "focusRequested") {
             EXPECT_EQ(events.size(), c.expected.size());
             EXPECT_EQ(model->phase, ParserPhase::ready);
             EXPECT_EQ(model->eventDetails.value(), lunch());
@@ -279,7 +281,7 @@ TEST_F(AppViewModelTest, TheHotKeyHandlerDoesNotKeepTheViewModelAlive)
     hotKeyManager->press();
     ASSERT_TRUE(waitUntil([this] { return !panelRequests.empty(); }));
     QCoreApplication::processEvents();
-    EXPECT_EQ(events, (std::vector<std::string>{"registerShortcut e", "showPlumcrestPopover"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"registerShortcut e", "showRequested"}));
 }
 
 struct OverlapCase {

@@ -4,7 +4,7 @@
 
 #include "model/AppError.h"
 #include "model/CalendarEventDetails.h"
-#include "platform/fake/FakeMainBundle.h"
+#include "platform/fake/FakeAppIdentity.h"
 #include "views/ContentView.h"
 #include "views/HelpView.h"
 #include "views/SettingsView.h"
@@ -202,7 +202,7 @@ private:
 TEST_P(Screenshots, Panel)
 {
     settings->setShortcutKey(ShortcutKey::fromRawValue("k").value());
-    views::ContentView view(*viewModel, notifications);
+    views::ContentView view(*viewModel, panelRequests);
     view.show();
     shoot(view, "panel-welcome", desktop());
 
@@ -245,8 +245,8 @@ TEST_P(Screenshots, Settings)
 TEST_P(Screenshots, Help)
 {
     HelpDiagnosticsModel diagnostics(std::make_shared<StaticHelpServices>());
-    FakeMainBundle bundle;
-    views::HelpView view(diagnostics, *settings, bundle);
+    FakeAppIdentity identity;
+    views::HelpView view(diagnostics, *settings, identity);
     view.resize(440, 320);
     view.show();
     shoot(view, "help");
