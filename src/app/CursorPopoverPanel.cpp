@@ -27,7 +27,8 @@ CursorPopoverPanel::CursorPopoverPanel(QWidget* content)
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus)
 {
     setAttribute(Qt::WA_ShowWithoutActivating);
-    setAttribute(Qt::WA_TranslucentBackground);
+    // See-through only where the content is: without a compositing manager it paints itself opaque.
+    setAttribute(Qt::WA_TranslucentBackground, content->testAttribute(Qt::WA_TranslucentBackground));
     setObjectName(QStringLiteral("CursorPopoverPanel"));
     static const bool accessibleFactoryInstalled = [] {
         QAccessible::installFactory(&accessibleAsDialog);

@@ -198,8 +198,8 @@ int runTrayApp(int argc, char** argv)
 
     AppDelegate delegate(viewModel, panelRequests, desktop.screens,
                          AppDelegate::Views{
-                             [&panelRequests](AppViewModel& model) -> QWidget* {
-                                 return new views::ContentView(model, panelRequests);
+                             [&panelRequests, &desktop](AppViewModel& model) -> QWidget* {
+                                 return new views::ContentView(model, panelRequests, desktop.session.compositing.get());
                              },
                              [](AppViewModel& model) -> QWidget* { return new views::SettingsView(model); },
                              [&diagnostics, &settings, &desktop]() -> QWidget* {

@@ -64,15 +64,18 @@ bool sameLink(const CalendarDestinationLink& a, const CalendarDestinationLink& b
 
 }  // namespace
 
-ContentView::ContentView(AppViewModel& viewModel, PanelRequests& panelRequests, QWidget* parent)
+ContentView::ContentView(AppViewModel& viewModel, PanelRequests& panelRequests, const Compositing* compositing,
+                         QWidget* parent)
     : QWidget(parent)
     , m_viewModel(viewModel)
     , m_settings(viewModel.settings())
     , m_panelRequests(panelRequests)
     , m_redraw(new RedrawScheduler([this] { render(); }, this))
+    , m_cornerRadius(!compositing || compositing->blendsWindows() ? cornerRadius : 0)
     , m_watchedDetails(viewModel.eventDetails)
 {
-    setAttribute(Qt::WA_TranslucentBackground);
+    // The window hosting the view follows this attribute.
+    setAttribute(Qt::WA_TranslucentBackground, m_cornerRadius > 0);
     setFixedWidth(panelWidth);
     resize(panelWidth, panelHeight);
 
@@ -401,7 +404,7 @@ void ContentView::paintEvent(QPaintEvent*)
     QLinearGradient gradient(rect().topLeft(), rect().bottomRight());
     gradient.setColorAt(0, ViewColors::panelGradientStart());
     gradient.setColorAt(1, ViewColors::panelGradientEnd());
-    painter.fillPath(RoundedSurface::roundedPath(rect(), cornerRadius), gradient);
+    painter.fillPath(RoundedSurface::roundedPath(rect(), m_cornerRadius), gradient);
 }
 
 void ContentView::resizeEvent(QResizeEvent* event)
@@ -409,7 +412,7 @@ void ContentView::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
     // Scrolled content stays inside the card's rounded corners; outside them the panel is
     // transparent.
-    const QPolygon outline = RoundedSurface::roundedPath(rect(), cornerRadius).toFillPolygon().toPolygon();
+    const QPolygon outline = RoundedSurface::roundedPath(rect(), m_cornerRadius).toFillPolygon().toPolygon();
     m_scroll->setMask(QRegion(outline));
 }
 

@@ -1,6 +1,7 @@
 #include "views/ContentView.h"
 
 #include "model/AppError.h"
+#include "platform/fake/FakeCompositing.h"
 #include "state/EventLoop.h"
 #include "views/CompactCalendarButton.h"
 #include "views/LabeledEditor.h"
@@ -435,6 +436,22 @@ TEST_F(ContentViewTest, LongTextsWrapAndTheContentScrolls)
     EXPECT_GT(card(words)->height(), 3 * oneLine);
     EXPECT_LE(card(words)->width(), views::ContentView::panelWidth - 36);
     EXPECT_GT(view->findChild<QScrollArea*>()->verticalScrollBar()->maximum(), 0);
+}
+
+TEST_F(ContentViewTest, WithoutBlendingThePanelIsOpaqueWithSquareCorners)
+{
+    for (const bool blends : {true, false}) {
+        FakeCompositing compositing;
+        compositing.blends = blends;
+        views::ContentView panel(*viewModel, panelRequests, &compositing);
+        panel.resize(views::ContentView::panelWidth, views::ContentView::panelHeight);
+        QImage image(panel.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        static_cast<QWidget&>(panel).render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+        EXPECT_EQ(panel.testAttribute(Qt::WA_TranslucentBackground), blends);
+        EXPECT_EQ(qAlpha(image.pixel(0, 0)), blends ? 0 : 255) << blends;
+        EXPECT_EQ(qAlpha(image.pixel(panel.width() / 2, panel.height() / 2)), 255) << blends;
+    }
 }
 
 TEST_F(ContentViewTest, TheDestinationsAreInViewWithoutScrollingAndLongTextsWrap)
