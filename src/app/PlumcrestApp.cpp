@@ -17,6 +17,7 @@
 #include "platform/linux/PortalColorScheme.h"
 #include "platform/linux/QtScreens.h"
 #include "platform/linux/SettingsPreferenceStore.h"
+#include "platform/linux/StatusNotifierItem.h"
 #include "platform/linux/XdgAutostart.h"
 #include "state/AppServicesGateway.h"
 #include "state/GlobalHotKeyRegistrar.h"
@@ -88,6 +89,16 @@ SessionCapabilities sessionCapabilities()
         return {SessionCapabilities::Selection::x11ApplicationsOnly, SessionCapabilities::Shortcut::desktopSettings};
     }
     return {SessionCapabilities::Selection::available, SessionCapabilities::Shortcut::grabbed};
+}
+
+// Qt shows the tray item on the session bus itself when a tray host runs there at start, and
+// embeds it in an X11 tray otherwise; an item of our own serves the hosts that start later.
+std::shared_ptr<LateTrayHost> lateTrayHost()
+{
+    if (StatusNotifierItem::hostRunning()) {
+        return nullptr;
+    }
+    return std::make_shared<StatusNotifierItem>();
 }
 
 // The ports of this desktop and the objects made from them; they live as long as the app runs.
@@ -205,7 +216,8 @@ int runTrayApp(int argc, char** argv)
                              [&diagnostics, &settings, &desktop]() -> QWidget* {
                                  return new views::HelpView(diagnostics, settings, *desktop.identity);
                              },
-                         });
+                         },
+                         lateTrayHost());
     instance.setHandler(QStringLiteral("settings"), [&delegate] { delegate.openSettings(); });
     instance.setHandler(QStringLiteral("help-window"), [&delegate] { delegate.openHelp(); });
     instance.setHandler(QStringLiteral("capture"), [&viewModel] { viewModel.handleShortcutPress(); });

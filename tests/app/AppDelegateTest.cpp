@@ -78,6 +78,7 @@ TEST_F(AppDelegateTest, WhereTheDesktopShowsNoTrayItSaysOnceHowToReachTheAppAndS
     std::ostringstream said;
     std::streambuf* const earlier = std::cerr.rdbuf(said.rdbuf());
     delegate->applicationDidFinishLaunching();
+    EXPECT_TRUE(delegate->settingsWindowController()->window().isVisible());
     panelRequests.requestShow(FloatingPanelRequest{});
     delegate->openSettings();
     std::cerr.rdbuf(earlier);
