@@ -146,6 +146,13 @@
     </message>
 </context>
 <context>
+    <name>plumcrest::views::CloseButton</name>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
     <name>plumcrest::views::CompactCalendarButton</name>
     <message>
         <source>Calendar</source>
@@ -356,6 +363,13 @@
     <message>
         <source>Missing</source>
         <translation>Fehlt</translation>
+    </message>
+</context>
+<context>
+    <name>plumcrest::views::ProgressSpinner</name>
+    <message>
+        <source>In progress</source>
+        <translation>In Arbeit</translation>
     </message>
 </context>
 <context>

@@ -16,7 +16,7 @@ constexpr int crossSize = 11;
 CloseButton::CloseButton(QWidget* parent)
     : PlainButton(parent)
 {
-    setAccessibleName(QStringLiteral("Close"));
+    setAccessibleName(tr("Close"));
     setFixedSize(diameter, diameter);
 }
 
