@@ -557,13 +557,13 @@ class TrayAppEndToEnd(DesktopSession):
         expected = self.expected_event()
 
         run("xdotool", "key", "super+shift+e", env=env)
-        panel = wait_for("the panel", lambda: visible_windows_named("Plumcrest Quick Event", env))[0]
+        panel = wait_for("the panel", lambda: visible_windows_named("Quick Event", env))[0]
         wait_for("the converted title", lambda: self.text_of(self.field("Title")) == expected["title"])
         self.assertEqual(active_window(env), holder_window, "the first press leaves the focus alone")
 
         # Roles and names as a screen reader meets them.
         self.find("the panel as a dialog", lambda node: node.get_role() == Atspi.Role.DIALOG
-                  and node.get_name() == "Plumcrest Quick Event")
+                  and node.get_name() == "Quick Event")
         for name in ("Calendar", "GCal", "Outlook", "Yahoo"):
             self.find(f"the {name} push button",
                       lambda node, name=name: node.get_role() == Atspi.Role.PUSH_BUTTON and node.get_name() == name)
@@ -573,11 +573,11 @@ class TrayAppEndToEnd(DesktopSession):
         wait_for("the panel to take the focus", lambda: active_window(env) == panel)
         self.assertEqual(self.text_of(self.field("Title")), expected["title"])
         run("xdotool", "key", "Escape", env=env)
-        wait_for("Escape to close the panel", lambda: not visible_windows_named("Plumcrest Quick Event", env))
+        wait_for("Escape to close the panel", lambda: not visible_windows_named("Quick Event", env))
 
         run("xdotool", "windowactivate", "--sync", str(holder_window), env=env)
         run("xdotool", "key", "super+shift+e", env=env)
-        wait_for("the panel again", lambda: visible_windows_named("Plumcrest Quick Event", env))
+        wait_for("the panel again", lambda: visible_windows_named("Quick Event", env))
         wait_for("the converted title again", lambda: self.text_of(self.field("Title")) == expected["title"])
         run("xdotool", "key", "super+shift+e", env=env)
         wait_for("the panel to take the focus again", lambda: active_window(env) == panel)
