@@ -7,10 +7,23 @@
 
 namespace plumcrest {
 
-CursorPopoverPanel::CursorPopoverPanel(QWidget* content)
-    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus)
+namespace {
+
+Qt::WindowFlags flagsFor(PanelWindowKind kind)
 {
-    setAttribute(Qt::WA_ShowWithoutActivating);
+    if (kind == PanelWindowKind::byCompositor) {
+        return Qt::Window | Qt::FramelessWindowHint;
+    }
+    return Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus;
+}
+
+}  // namespace
+
+CursorPopoverPanel::CursorPopoverPanel(QWidget* content, PanelWindowKind kind)
+    : QWidget(nullptr, flagsFor(kind))
+    , m_kind(kind)
+{
+    setAttribute(Qt::WA_ShowWithoutActivating, kind == PanelWindowKind::nearPointer);
     setAttribute(Qt::WA_TranslucentBackground);
     setObjectName(QStringLiteral("CursorPopoverPanel"));
     // Never drawn (the panel has no title bar), but window lists and screen readers name it.
@@ -54,8 +67,10 @@ bool CursorPopoverPanel::eventFilter(QObject* watched, QEvent* event)
 
 void CursorPopoverPanel::hideEvent(QHideEvent* event)
 {
-    // The next showing must again leave the focus where it is.
-    setAcceptsFocus(false);
+    // The next showing near the pointer must again leave the focus where it is.
+    if (m_kind == PanelWindowKind::nearPointer) {
+        setAcceptsFocus(false);
+    }
     QWidget::hideEvent(event);
 }
 
