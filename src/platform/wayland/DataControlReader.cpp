@@ -3,6 +3,7 @@
 #include "platform/wayland/WaylandConnection.h"
 
 #include <wayland-client.h>
+#include <ext-data-control-v1-client-protocol.h>
 #include <wlr-data-control-unstable-v1-client-protocol.h>
 
 #include <fcntl.h>
@@ -22,62 +23,124 @@ namespace {
 
 using Clock = WaylandConnection::Clock;
 
-// The version that added the primary selection.
-constexpr std::uint32_t kPrimarySelectionVersion = 2;
-constexpr const char* kManagerInterface = "zwlr_data_control_manager_v1";
 // No highlighted text is this long; a larger answer is not read to its end.
 constexpr std::size_t kMaximumBytes = 4 << 20;
 // Text formats, best first: the first is what Wayland clients offer, the others what X11
 // clients offer through XWayland.
 constexpr std::array<std::string_view, 3> kTextFormats{"text/plain;charset=utf-8", "UTF8_STRING", "text/plain"};
 
-struct Offer {
-    zwlr_data_control_offer_v1* proxy = nullptr;
-    std::vector<std::string> formats;
+// The two data-control protocols have the same requests and events in the same order; these
+// name each one's generated types and calls for the code below, which serves both.
+struct ExtDataControl {
+    using Manager = ext_data_control_manager_v1;
+    using Device = ext_data_control_device_v1;
+    using OfferProxy = ext_data_control_offer_v1;
+    using DeviceListener = ext_data_control_device_v1_listener;
+    using OfferListener = ext_data_control_offer_v1_listener;
+    static constexpr const char* kManagerInterface = "ext_data_control_manager_v1";
+    static constexpr std::uint32_t kPrimarySelectionVersion = 1;
+    static const wl_interface& managerInterface() { return ext_data_control_manager_v1_interface; }
+    static Device* getDevice(Manager* manager, wl_seat* seat)
+    {
+        return ext_data_control_manager_v1_get_data_device(manager, seat);
+    }
+    static void destroy(Manager* manager) { ext_data_control_manager_v1_destroy(manager); }
+    static void destroy(Device* device) { ext_data_control_device_v1_destroy(device); }
+    static void destroy(OfferProxy* offer) { ext_data_control_offer_v1_destroy(offer); }
+    static void listen(Device* device, const DeviceListener* listener, void* data)
+    {
+        ext_data_control_device_v1_add_listener(device, listener, data);
+    }
+    static void listen(OfferProxy* offer, const OfferListener* listener, void* data)
+    {
+        ext_data_control_offer_v1_add_listener(offer, listener, data);
+    }
+    static void receive(OfferProxy* offer, const char* format, int fd)
+    {
+        ext_data_control_offer_v1_receive(offer, format, fd);
+    }
+};
 
-    ~Offer() { zwlr_data_control_offer_v1_destroy(proxy); }
+struct WlrDataControl {
+    using Manager = zwlr_data_control_manager_v1;
+    using Device = zwlr_data_control_device_v1;
+    using OfferProxy = zwlr_data_control_offer_v1;
+    using DeviceListener = zwlr_data_control_device_v1_listener;
+    using OfferListener = zwlr_data_control_offer_v1_listener;
+    static constexpr const char* kManagerInterface = "zwlr_data_control_manager_v1";
+    // The version that added the primary selection.
+    static constexpr std::uint32_t kPrimarySelectionVersion = 2;
+    static const wl_interface& managerInterface() { return zwlr_data_control_manager_v1_interface; }
+    static Device* getDevice(Manager* manager, wl_seat* seat)
+    {
+        return zwlr_data_control_manager_v1_get_data_device(manager, seat);
+    }
+    static void destroy(Manager* manager) { zwlr_data_control_manager_v1_destroy(manager); }
+    static void destroy(Device* device) { zwlr_data_control_device_v1_destroy(device); }
+    static void destroy(OfferProxy* offer) { zwlr_data_control_offer_v1_destroy(offer); }
+    static void listen(Device* device, const DeviceListener* listener, void* data)
+    {
+        zwlr_data_control_device_v1_add_listener(device, listener, data);
+    }
+    static void listen(OfferProxy* offer, const OfferListener* listener, void* data)
+    {
+        zwlr_data_control_offer_v1_add_listener(offer, listener, data);
+    }
+    static void receive(OfferProxy* offer, const char* format, int fd)
+    {
+        zwlr_data_control_offer_v1_receive(offer, format, fd);
+    }
+};
+
+struct Offer {
+    std::vector<std::string> formats;
 };
 
 // What the device has announced: every offer, and which of them is the primary selection.
+template <class Protocol>
 struct DeviceState {
-    std::vector<std::unique_ptr<Offer>> offers;
-    const Offer* primary = nullptr;
+    std::vector<std::pair<typename Protocol::OfferProxy*, std::unique_ptr<Offer>>> offers;
+    typename Protocol::OfferProxy* primary = nullptr;
     bool finished = false;
+
+    ~DeviceState()
+    {
+        for (auto& offer : offers) {
+            Protocol::destroy(offer.first);
+        }
+    }
+
+    const Offer* primaryOffer() const
+    {
+        const auto found = std::find_if(offers.begin(), offers.end(),
+                                        [this](const auto& offer) { return primary && offer.first == primary; });
+        return found == offers.end() ? nullptr : found->second.get();
+    }
+
+    static void onFormat(void* data, typename Protocol::OfferProxy*, const char* mimeType)
+    {
+        static_cast<Offer*>(data)->formats.emplace_back(mimeType);
+    }
+
+    static void onDataOffer(void* data, typename Protocol::Device*, typename Protocol::OfferProxy* proxy)
+    {
+        static constexpr typename Protocol::OfferListener kOfferListener{&onFormat};
+        auto& offer = static_cast<DeviceState*>(data)->offers.emplace_back(proxy, std::make_unique<Offer>());
+        Protocol::listen(proxy, &kOfferListener, offer.second.get());
+    }
+
+    static void onSelection(void*, typename Protocol::Device*, typename Protocol::OfferProxy*) {}
+
+    static void onFinished(void* data, typename Protocol::Device*) { static_cast<DeviceState*>(data)->finished = true; }
+
+    static void onPrimarySelection(void* data, typename Protocol::Device*, typename Protocol::OfferProxy* proxy)
+    {
+        static_cast<DeviceState*>(data)->primary = proxy;
+    }
+
+    static constexpr typename Protocol::DeviceListener kListener{&onDataOffer, &onSelection, &onFinished,
+                                                                 &onPrimarySelection};
 };
-
-void onOfferFormat(void* data, zwlr_data_control_offer_v1*, const char* mimeType)
-{
-    static_cast<Offer*>(data)->formats.emplace_back(mimeType);
-}
-
-constexpr zwlr_data_control_offer_v1_listener kOfferListener{&onOfferFormat};
-
-void onDataOffer(void* data, zwlr_data_control_device_v1*, zwlr_data_control_offer_v1* proxy)
-{
-    auto& offer = *static_cast<DeviceState*>(data)->offers.emplace_back(std::make_unique<Offer>());
-    offer.proxy = proxy;
-    zwlr_data_control_offer_v1_add_listener(proxy, &kOfferListener, &offer);
-}
-
-void onSelection(void*, zwlr_data_control_device_v1*, zwlr_data_control_offer_v1*)
-{
-}
-
-void onFinished(void* data, zwlr_data_control_device_v1*)
-{
-    static_cast<DeviceState*>(data)->finished = true;
-}
-
-void onPrimarySelection(void* data, zwlr_data_control_device_v1*, zwlr_data_control_offer_v1* proxy)
-{
-    auto& state = *static_cast<DeviceState*>(data);
-    const auto found = std::find_if(state.offers.begin(), state.offers.end(),
-                                    [proxy](const auto& offer) { return proxy && offer->proxy == proxy; });
-    state.primary = found == state.offers.end() ? nullptr : found->get();
-}
-
-constexpr zwlr_data_control_device_v1_listener kDeviceListener{&onDataOffer, &onSelection, &onFinished,
-                                                               &onPrimarySelection};
 
 std::optional<std::string_view> textFormat(const Offer& offer)
 {
@@ -123,14 +186,15 @@ std::optional<std::string> readToEnd(int fd, Clock::time_point deadline)
 }
 
 // Asks the owner for the offer in the given format through a pipe and reads its answer.
-std::optional<std::string> receive(WaylandConnection& connection, const Offer& offer, std::string_view format,
-                                   Clock::time_point deadline)
+template <class Protocol>
+std::optional<std::string> receive(WaylandConnection& connection, typename Protocol::OfferProxy* offer,
+                                   std::string_view format, Clock::time_point deadline)
 {
     std::array<int, 2> fds{};
     if (::pipe2(fds.data(), O_CLOEXEC | O_NONBLOCK) != 0) {
         return std::nullopt;
     }
-    zwlr_data_control_offer_v1_receive(offer.proxy, std::string(format).c_str(), fds[1]);
+    Protocol::receive(offer, std::string(format).c_str(), fds[1]);
     // libwayland sends a duplicate of the descriptor: ours must close so the pipe can end.
     const bool sent = wl_display_flush(connection.display()) >= 0;
     ::close(fds[1]);
@@ -142,54 +206,57 @@ std::optional<std::string> receive(WaylandConnection& connection, const Offer& o
     return text;
 }
 
-struct Bound {
-    wl_seat* seat = nullptr;
-    zwlr_data_control_manager_v1* manager = nullptr;
-
-    ~Bound()
-    {
-        if (manager) {
-            zwlr_data_control_manager_v1_destroy(manager);
-        }
-        if (seat) {
-            wl_seat_destroy(seat);
-        }
-    }
-};
-
+template <class Protocol>
 bool offersPrimarySelection(const WaylandConnection& connection)
 {
-    const auto* manager = connection.global(kManagerInterface);
-    return connection.isConnected() && manager && manager->version >= kPrimarySelectionVersion
-           && connection.global("wl_seat");
+    const auto* manager = connection.global(Protocol::kManagerInterface);
+    return manager && manager->version >= Protocol::kPrimarySelectionVersion;
 }
 
-DataControlReader::Result readFrom(WaylandConnection& connection, Clock::time_point deadline)
+template <class Protocol>
+DataControlReader::Result readWith(WaylandConnection& connection, wl_seat* seat, Clock::time_point deadline)
 {
     using Outcome = DataControlReader::Outcome;
-    if (!offersPrimarySelection(connection)) {
-        return {Outcome::unsupported, {}};
-    }
-    Bound bound;
-    bound.seat = static_cast<wl_seat*>(connection.bind(*connection.global("wl_seat"), wl_seat_interface, 1));
-    bound.manager = static_cast<zwlr_data_control_manager_v1*>(connection.bind(
-        *connection.global(kManagerInterface), zwlr_data_control_manager_v1_interface, kPrimarySelectionVersion));
-
-    DeviceState state;
-    zwlr_data_control_device_v1* device = zwlr_data_control_manager_v1_get_data_device(bound.manager, bound.seat);
-    zwlr_data_control_device_v1_add_listener(device, &kDeviceListener, &state);
+    auto* manager = static_cast<typename Protocol::Manager*>(
+        connection.bind(*connection.global(Protocol::kManagerInterface), Protocol::managerInterface(),
+                        Protocol::kPrimarySelectionVersion));
+    DeviceState<Protocol> state;
+    typename Protocol::Device* device = Protocol::getDevice(manager, seat);
+    Protocol::listen(device, &DeviceState<Protocol>::kListener, &state);
     // A new device is told the current selections at once, before the answer to this roundtrip.
     const bool answered = connection.roundtrip(deadline);
     DataControlReader::Result result{answered ? Outcome::nothingSelected : Outcome::unanswered, {}};
-    if (answered && !state.finished && state.primary) {
-        if (const auto format = textFormat(*state.primary)) {
-            auto text = receive(connection, *state.primary, *format, deadline);
+    const Offer* primary = state.primaryOffer();
+    if (answered && !state.finished && primary) {
+        if (const auto format = textFormat(*primary)) {
+            auto text = receive<Protocol>(connection, state.primary, *format, deadline);
             result = text ? DataControlReader::Result{Outcome::text, std::move(*text)}
                           : DataControlReader::Result{Outcome::unanswered, {}};
         }
     }
-    state.offers.clear();
-    zwlr_data_control_device_v1_destroy(device);
+    Protocol::destroy(device);
+    Protocol::destroy(manager);
+    return result;
+}
+
+bool offersPrimarySelection(const WaylandConnection& connection)
+{
+    return connection.isConnected() && connection.global("wl_seat")
+           && (offersPrimarySelection<ExtDataControl>(connection)
+               || offersPrimarySelection<WlrDataControl>(connection));
+}
+
+// Through the standard protocol where the compositor offers it, else through the wlroots one.
+DataControlReader::Result readFrom(WaylandConnection& connection, Clock::time_point deadline)
+{
+    if (!offersPrimarySelection(connection)) {
+        return {DataControlReader::Outcome::unsupported, {}};
+    }
+    auto* seat = static_cast<wl_seat*>(connection.bind(*connection.global("wl_seat"), wl_seat_interface, 1));
+    auto result = offersPrimarySelection<ExtDataControl>(connection)
+                      ? readWith<ExtDataControl>(connection, seat, deadline)
+                      : readWith<WlrDataControl>(connection, seat, deadline);
+    wl_seat_destroy(seat);
     return result;
 }
 

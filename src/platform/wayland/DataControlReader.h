@@ -5,9 +5,10 @@
 
 namespace plumcrest::wayland {
 
-// Reads the seat's primary selection through the compositor's data-control protocol
-// (zwlr_data_control_manager_v1, version 2 and up), which needs no focus, on a connection of
-// its own opened for each read, within one bounded wait.
+// Reads the seat's primary selection through the compositor's data-control protocol (the
+// standard ext_data_control_manager_v1, or the wlroots zwlr_data_control_manager_v1 from
+// version 2), which needs no focus, on a connection of its own opened for each read, within one
+// bounded wait.
 class DataControlReader {
 public:
     static constexpr std::chrono::milliseconds defaultTimeout{300};
