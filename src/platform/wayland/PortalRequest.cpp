@@ -3,6 +3,7 @@
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QDBusPendingReply>
+#include <QDBusServiceWatcher>
 
 #include <QCoroDBusPendingCall>
 #include <QCoroSignal>
@@ -13,6 +14,8 @@ namespace plumcrest::wayland {
 namespace {
 
 const QString kRequestInterface = QStringLiteral("org.freedesktop.portal.Request");
+// The Response code of a request that ended without the user's answer.
+constexpr uint kEnded = 2;
 
 }  // namespace
 
@@ -45,6 +48,9 @@ PortalRequest::PortalRequest(QDBusConnection bus, QString path)
     : m_bus(std::move(bus))
 {
     listen(std::move(path));
+    // A portal that goes away never answers: that ends the wait as a refusal.
+    auto* watcher = new QDBusServiceWatcher(service(), m_bus, QDBusServiceWatcher::WatchForUnregistration, this);
+    connect(watcher, &QDBusServiceWatcher::serviceUnregistered, this, [this] { emit answered(kEnded, {}); });
 }
 
 PortalRequest::~PortalRequest()
