@@ -96,7 +96,8 @@ protected:
         const QString root = s_folder->path();
         QDir(root).mkdir(QStringLiteral("portals"));
         QDir(root).mkdir(QStringLiteral("runtime"));
-        QFile::setPermissions(root + QStringLiteral("/runtime"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile::setPermissions(root + QStringLiteral("/runtime"),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         writeFile(root + QStringLiteral("/portals/plumcrest-test.portal"),
                   "[portal]\nDBusName=" + kBackendName.toUtf8()
                       + "\nInterfaces=org.freedesktop.impl.portal.GlobalShortcuts;\nUseIn=" + kDesktopName.toUtf8()
@@ -137,8 +138,8 @@ protected:
 
     static QVariant control(const QString& method, const QVariant& argument)
     {
-        QDBusInterface backend(kBackendName, QStringLiteral("/control"), QStringLiteral("app.plumcrest.test.PortalControl"),
-                               s_bus->connection());
+        QDBusInterface backend(kBackendName, QStringLiteral("/control"),
+                               QStringLiteral("app.plumcrest.test.PortalControl"), s_bus->connection());
         const QDBusMessage reply = argument.isValid() ? backend.call(method, argument) : backend.call(method);
         EXPECT_NE(reply.type(), QDBusMessage::ErrorMessage) << reply.errorMessage().toStdString();
         return reply.arguments().value(0);

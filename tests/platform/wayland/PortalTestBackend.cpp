@@ -52,8 +52,10 @@ public slots:
         return kSuccess;
     }
 
-    uint BindShortcuts(const QDBusObjectPath&, const QDBusObjectPath& session, const QList<plumcrest::wayland::PortalShortcut>& shortcuts,
-                       const QString&, const QVariantMap&, QVariantMap& results)
+    // The shortcuts' type spelt out: QtDBus matches slots by the names of their types.
+    uint BindShortcuts(const QDBusObjectPath&, const QDBusObjectPath& session,
+                       const QList<plumcrest::wayland::PortalShortcut>& shortcuts, const QString&,
+                       const QVariantMap&, QVariantMap& results)
     {
         if (refuse) {
             return kCancelled;
