@@ -43,12 +43,36 @@ PortalGlobalShortcut::~PortalGlobalShortcut()
     release();
 }
 
-QString PortalGlobalShortcut::triggerFor(char letter)
+QString PortalGlobalShortcut::triggerFor(ShortcutKey letter)
 {
-    return QStringLiteral("LOGO+SHIFT+") + QChar::fromLatin1(letter).toLower();
+    return QStringLiteral("LOGO+SHIFT+") + QString::fromStdString(letter.rawValue());
 }
 
-QCoro::Task<bool> PortalGlobalShortcut::bind(char letter)
+bool PortalGlobalShortcut::grab(ShortcutKey letter)
+{
+    static_cast<void>(bindAndReport(letter));
+    return true;
+}
+
+bool PortalGlobalShortcut::setPressHandler(PressHandler handler)
+{
+    m_pressHandler = std::move(handler);
+    return true;
+}
+
+QCoro::Task<> PortalGlobalShortcut::bindAndReport(ShortcutKey letter)
+{
+    QPointer<PortalGlobalShortcut> self(this);
+    // bind() has begun at once, and moved the generation on as it released the earlier binding.
+    auto binding = bind(letter);
+    const unsigned generation = m_generation;
+    const bool bound = co_await std::move(binding);
+    if (self && m_generation == generation && m_outcomeHandler) {
+        m_outcomeHandler(bound);
+    }
+}
+
+QCoro::Task<bool> PortalGlobalShortcut::bind(ShortcutKey letter)
 {
     release();
     const unsigned generation = m_generation;
@@ -71,7 +95,7 @@ QCoro::Task<bool> PortalGlobalShortcut::bind(char letter)
         co_return false;
     }
     if (!bound) {
-        release();
+        closeCurrentSession();
     }
     co_return bound;
 }
@@ -79,6 +103,11 @@ QCoro::Task<bool> PortalGlobalShortcut::bind(char letter)
 void PortalGlobalShortcut::release()
 {
     ++m_generation;
+    closeCurrentSession();
+}
+
+void PortalGlobalShortcut::closeCurrentSession()
+{
     if (!m_session.isEmpty()) {
         closeSession(m_session);
         m_session.clear();
@@ -111,7 +140,7 @@ QCoro::Task<QString> PortalGlobalShortcut::createSession()
     co_return handle.canConvert<QDBusObjectPath>() ? handle.value<QDBusObjectPath>().path() : handle.toString();
 }
 
-QCoro::Task<bool> PortalGlobalShortcut::bindInSession(QString session, char letter)
+QCoro::Task<bool> PortalGlobalShortcut::bindInSession(QString session, ShortcutKey letter)
 {
     const PortalShortcuts shortcuts{{QString::fromLatin1(kShortcutId),
                                      {{QStringLiteral("description"), tr("Turn the highlighted text into an event")},

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/GlobalShortcut.h"
+
 #include <QDBusConnection>
 #include <QDBusObjectPath>
 #include <QObject>
@@ -9,14 +11,14 @@
 
 #include <QCoroTask>
 
-#include <functional>
 
 namespace plumcrest::wayland {
 
 // Super+Shift+letter through the desktop portal's GlobalShortcuts interface: each binding is a
 // session of its own, in which the desktop may ask the user to accept or change the trigger,
-// and whose activations reach the press handler on the main thread.
-class PortalGlobalShortcut : public QObject {
+// and whose activations reach the press handler on the main thread. A grab is answered later:
+// grab() says true while the desktop decides, and the outcome handler hears its answer.
+class PortalGlobalShortcut : public QObject, public GlobalShortcut {
     Q_OBJECT
 public:
     static constexpr const char* kShortcutId = "capture";
@@ -26,24 +28,30 @@ public:
     PortalGlobalShortcut(QDBusConnection bus, QString applicationId, QObject* parent = nullptr);
     ~PortalGlobalShortcut() override;
 
+    bool grab(ShortcutKey letter) override;
+    void release() override;
+    bool setPressHandler(PressHandler handler) override;
+    Binding binding() const override { return Binding::desktopPortal; }
+    void setOutcomeHandler(OutcomeHandler handler) override { m_outcomeHandler = std::move(handler); }
+
     // Binds Super+Shift+letter in place of any earlier binding. True once the desktop bound it;
     // false when there is no portal or no GlobalShortcuts in it, when it or the user refused, or
     // when a later bind() or release() came first.
-    QCoro::Task<bool> bind(char letter);
-    void release();
-    void setPressHandler(std::function<void()> handler) { m_pressHandler = std::move(handler); }
+    QCoro::Task<bool> bind(ShortcutKey letter);
 
     // How the XDG shortcuts specification writes Super+Shift+letter.
-    static QString triggerFor(char letter);
+    static QString triggerFor(ShortcutKey letter);
 
 private slots:
     void onActivated(const QDBusObjectPath& session, const QString& shortcutId, qulonglong timestamp,
                      const QVariantMap& options);
 
 private:
+    QCoro::Task<> bindAndReport(ShortcutKey letter);
     QCoro::Task<> registerApplication();
     QCoro::Task<QString> createSession();
-    QCoro::Task<bool> bindInSession(QString session, char letter);
+    QCoro::Task<bool> bindInSession(QString session, ShortcutKey letter);
+    void closeCurrentSession();
     void closeSession(const QString& session);
 
     QDBusConnection m_bus;
@@ -52,7 +60,8 @@ private:
     QString m_session;
     // Counts bind() and release() calls, so a binding that a newer one overtook gives way.
     unsigned m_generation = 0;
-    std::function<void()> m_pressHandler;
+    PressHandler m_pressHandler;
+    OutcomeHandler m_outcomeHandler;
 };
 
 }  // namespace plumcrest::wayland

@@ -17,6 +17,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace plumcrest::wayland {
 namespace {
@@ -26,6 +27,11 @@ const QString kDesktopName = QStringLiteral("plumcrest-test");
 const QString kApplicationId = QStringLiteral("app.plumcrest.Plumcrest");
 // Only to turn a hang into a failure.
 constexpr int kHangGuardMs = 30000;
+
+ShortcutKey letter(char name)
+{
+    return *ShortcutKey::fromRawValue(std::string(1, name));
+}
 
 bool waitUntil(const std::function<bool()>& condition)
 {
@@ -157,7 +163,7 @@ TEST_F(PortalGlobalShortcutTest, BindsTheTriggerAndEveryActivationReachesThePres
     int presses = 0;
     shortcut.setPressHandler([&presses] { ++presses; });
 
-    ASSERT_TRUE(plumcrest::testing::runTask(shortcut.bind('E')));
+    ASSERT_TRUE(plumcrest::testing::runTask(shortcut.bind(letter('e'))));
     EXPECT_EQ(control(QStringLiteral("LastTrigger"), {}).toString(), QStringLiteral("LOGO+SHIFT+e"));
 
     control(QStringLiteral("Activate"), QStringLiteral("capture"));
@@ -166,7 +172,7 @@ TEST_F(PortalGlobalShortcutTest, BindsTheTriggerAndEveryActivationReachesThePres
     EXPECT_TRUE(waitUntil([&presses] { return presses == 2; }));
 
     // A new letter binds in a session of its own; activations reach the handler from there.
-    ASSERT_TRUE(plumcrest::testing::runTask(shortcut.bind('k')));
+    ASSERT_TRUE(plumcrest::testing::runTask(shortcut.bind(letter('k'))));
     EXPECT_EQ(control(QStringLiteral("LastTrigger"), {}).toString(), QStringLiteral("LOGO+SHIFT+k"));
     control(QStringLiteral("Activate"), QStringLiteral("capture"));
     EXPECT_TRUE(waitUntil([&presses] { return presses == 3; }));
@@ -182,10 +188,31 @@ TEST_F(PortalGlobalShortcutTest, ARefusalInTheDesktopsDialogIsReportedAsNotBound
 {
     control(QStringLiteral("SetRefuse"), true);
     PortalGlobalShortcut shortcut(s_bus->connection(), kApplicationId);
-    EXPECT_FALSE(plumcrest::testing::runTask(shortcut.bind('e')));
+    EXPECT_FALSE(plumcrest::testing::runTask(shortcut.bind(letter('e'))));
 
     control(QStringLiteral("SetRefuse"), false);
-    EXPECT_TRUE(plumcrest::testing::runTask(shortcut.bind('e')));
+    EXPECT_TRUE(plumcrest::testing::runTask(shortcut.bind(letter('e'))));
+}
+
+// As the app grabs: the answer comes later, for the last grab only.
+TEST_F(PortalGlobalShortcutTest, AGrabIsAnsweredThroughTheOutcomeHandler)
+{
+    PortalGlobalShortcut shortcut(s_bus->connection(), kApplicationId);
+    std::vector<bool> outcomes;
+    shortcut.setOutcomeHandler([&outcomes](bool grabbed) { outcomes.push_back(grabbed); });
+    EXPECT_EQ(shortcut.binding(), GlobalShortcut::Binding::desktopPortal);
+
+    EXPECT_TRUE(shortcut.grab(letter('e')));
+    EXPECT_TRUE(shortcut.grab(letter('k')));
+    ASSERT_TRUE(waitUntil([&outcomes] { return !outcomes.empty(); }));
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 200);
+    EXPECT_EQ(outcomes, std::vector<bool>{true});
+    EXPECT_EQ(control(QStringLiteral("LastTrigger"), {}).toString(), QStringLiteral("LOGO+SHIFT+k"));
+
+    control(QStringLiteral("SetRefuse"), true);
+    EXPECT_TRUE(shortcut.grab(letter('j')));
+    ASSERT_TRUE(waitUntil([&outcomes] { return outcomes.size() == 2; }));
+    EXPECT_FALSE(outcomes.back());
 }
 
 TEST(PortalGlobalShortcutWithoutPortalTest, ABusWithoutThePortalIsReportedAsNotBound)
@@ -193,7 +220,7 @@ TEST(PortalGlobalShortcutWithoutPortalTest, ABusWithoutThePortalIsReportedAsNotB
     QTemporaryDir folder;
     PrivateBus bus(folder.path(), QStringLiteral("no-portal-test"));
     PortalGlobalShortcut shortcut(bus.connection(), kApplicationId);
-    EXPECT_FALSE(plumcrest::testing::runTask(shortcut.bind('e')));
+    EXPECT_FALSE(plumcrest::testing::runTask(shortcut.bind(letter('e'))));
 }
 
 }  // namespace
