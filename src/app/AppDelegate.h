@@ -29,7 +29,7 @@ public:
     };
 
     AppDelegate(AppViewModel& viewModel, PanelRequests& panelRequests, std::shared_ptr<Screens> screens, Views views,
-                QObject* parent = nullptr);
+                PanelWindowKind panelKind = PanelWindowKind::nearPointer, QObject* parent = nullptr);
     ~AppDelegate() override;
 
     void applicationDidFinishLaunching();
@@ -58,6 +58,7 @@ private:
 
     AppViewModel& m_viewModel;
     PanelRequests& m_panelRequests;
+    PanelWindowKind m_panelKind;
     std::shared_ptr<Screens> m_screens;
     Views m_views;
 };

@@ -69,13 +69,14 @@ struct Desktop {
     std::shared_ptr<SettingsOpener> settingsOpener = std::make_shared<DesktopSettingsOpener>(&showCalendarConsent);
     std::shared_ptr<CalendarStore> calendar = std::make_shared<IcsCalendarStore>(&askCalendarConsent);
     std::shared_ptr<Screens> screens = std::make_shared<QtScreens>();
-    SessionAdapters session = sessionAdapters();
-    std::shared_ptr<SelectionCapture> selection =
-        std::make_shared<SelectionCapture>(*session.selection, *session.clipboard, *session.copyKeystroke);
+    SessionAdapters session;
+    std::shared_ptr<SelectionCapture> selection;
     BackendConnection backend;
 
-    explicit Desktop(BackendConnection connection)
-        : backend(std::move(connection))
+    Desktop(DisplaySession displaySession, BackendConnection connection)
+        : session(sessionAdapters(displaySession))
+        , selection(std::make_shared<SelectionCapture>(*session.selection, *session.clipboard, *session.copyKeystroke))
+        , backend(std::move(connection))
     {
     }
 
@@ -93,6 +94,29 @@ QString bundleIdentifier()
     return QString::fromUtf8(build::kBundleIdentifier.data(), static_cast<qsizetype>(build::kBundleIdentifier.size()));
 }
 
+// Qt keeps to X11 on some Wayland desktops (GNOME) unless asked, and without a Wayland socket it
+// would not pick XWayland either. Without Qt's Wayland plugin it falls back to XWayland.
+void choosePlatform(DisplaySession session)
+{
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        return;
+    }
+    if (session == DisplaySession::wayland) {
+        qputenv("QT_QPA_PLATFORM", "wayland;xcb");
+    } else if (session == DisplaySession::xwayland && !qEnvironmentVariableIsEmpty("DISPLAY")) {
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    }
+}
+
+// The session as the platform Qt runs on meets it. Needs the QGuiApplication.
+DisplaySession runningSession()
+{
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        return DisplaySession::wayland;
+    }
+    return isWaylandSession() ? DisplaySession::xwayland : DisplaySession::x11;
+}
+
 int askRunningInstanceForSettings()
 {
     return sendToInstance(QStringLiteral("settings")) == InstanceReply::done ? done : failed;
@@ -102,11 +126,9 @@ int askRunningInstanceForSettings()
 
 int runTrayApp(int argc, char** argv)
 {
-    // The X11 adapters need an X connection: on Wayland that is XWayland, which Qt would not pick.
-    if (isWaylandSession() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY")) {
-        qputenv("QT_QPA_PLATFORM", "xcb");
-    }
+    choosePlatform(displaySession());
     QApplication app(argc, argv);
+    const DisplaySession session = runningSession();
     QApplication::setApplicationName(QStringLiteral("plumcrest"));
     QApplication::setDesktopFileName(bundleIdentifier());
     QApplication::setApplicationVersion(
@@ -129,7 +151,7 @@ int runTrayApp(int argc, char** argv)
         return failed;
     }
 
-    Desktop desktop(std::move(*backend));
+    Desktop desktop(session, std::move(*backend));
     GlobalHotKeyManager::useGlobalShortcut(std::move(desktop.session.globalShortcut));
     GlobalHotKeyRegistrar hotKeys(GlobalHotKeyManager::shared());
 
@@ -157,11 +179,13 @@ int runTrayApp(int argc, char** argv)
                              [&diagnostics, &desktop]() -> QWidget* {
                                  return new views::HelpView(diagnostics, *desktop.identity);
                              },
-                         });
+                         },
+                         session == DisplaySession::wayland ? PanelWindowKind::byCompositor
+                                                            : PanelWindowKind::nearPointer);
     instance.setHandler(QStringLiteral("settings"), [&delegate] { delegate.openSettings(); });
     instance.setHandler(QStringLiteral("help-window"), [&delegate] { delegate.openHelp(); });
     instance.setHandler(QStringLiteral("capture"), [&viewModel] { viewModel.handleShortcutPress(); });
-    if (isWaylandSession()) {
+    if (session == DisplaySession::xwayland) {
         std::cerr << waylandNotice << '\n';
     }
 
