@@ -3,6 +3,8 @@
 #include "app/BackendConnection.h"
 #include "app/cli/ExitStatus.h"
 #include "app/cli/LinksCommand.h"
+#include "app/cli/SelectionText.h"
+#include "app/SessionAdapters.h"
 #include "backend/TaskRunner.h"
 #include "model/AppError.h"
 #include "model/PlatformFailure.h"
@@ -30,6 +32,7 @@ namespace {
 constexpr const char* kConvertUsage =
     "Usage: plumcrest convert [--json] TEXT...\n"
     "       plumcrest convert [--json] -        (the text from standard input)\n"
+    "       plumcrest convert [--json] --selection  (the text highlighted now, in any application)\n"
     "Converts the text into an event through the configured backend and prints the event, the\n"
     "backend's notice and the calendar destinations; --json prints them as one JSON object.\n";
 
@@ -42,24 +45,47 @@ constexpr const char* kAddUsage =
 struct Invocation {
     bool json = false;
     bool yes = false;
+    bool selection = false;
     std::string text;
 };
 
+// Reads the session's highlighted text into the invocation; false with the reason on the error
+// stream when there is none.
+bool readSessionSelection(std::ostream& err, Invocation& invocation)
+{
+    const auto source = selectionSource(displaySession());
+    auto reading = readSelection(*source);
+    if (const auto* message = std::get_if<SelectionMessage>(&reading)) {
+        err << message->text << '\n';
+        return false;
+    }
+    invocation.text = std::move(std::get<std::string>(reading));
+    return true;
+}
+
 // Parses the flags the command takes; returns false with a message on the error stream otherwise.
-bool parse(const QStringList& arguments, const QString& allowedFlag, std::istream& in, std::ostream& err,
+bool parse(const QStringList& arguments, const QStringList& allowedFlags, std::istream& in, std::ostream& err,
            const char* usage, Invocation& invocation)
 {
     QStringList words;
     for (const QString& argument : arguments) {
-        if (argument == allowedFlag) {
+        if (allowedFlags.contains(argument)) {
             invocation.json = invocation.json || argument == QLatin1String("--json");
             invocation.yes = invocation.yes || argument == QLatin1String("--yes");
+            invocation.selection = invocation.selection || argument == QLatin1String("--selection");
         } else if (argument.startsWith(QLatin1String("--")) && words.isEmpty()) {
             err << "plumcrest: unknown option \"" << argument.toStdString() << "\".\n" << usage;
             return false;
         } else {
             words << argument;
         }
+    }
+    if (invocation.selection) {
+        if (!words.isEmpty()) {
+            err << "plumcrest: --selection converts the highlighted text and takes no text of its own.\n" << usage;
+            return false;
+        }
+        return readSessionSelection(err, invocation);
     }
     if (words.isEmpty()) {
         err << usage;
@@ -203,7 +229,7 @@ int convert(AppServices& services, const Invocation& invocation, bool save, cons
     return done;
 }
 
-int run(const QStringList& arguments, const QString& flag, const char* usage, bool save, std::istream& in,
+int run(const QStringList& arguments, const QStringList& flags, const char* usage, bool save, std::istream& in,
         std::ostream& out, std::ostream& err)
 {
     if (arguments == QStringList{QStringLiteral("--help")}) {
@@ -211,7 +237,7 @@ int run(const QStringList& arguments, const QString& flag, const char* usage, bo
         return done;
     }
     Invocation invocation;
-    if (!parse(arguments, flag, in, err, usage, invocation)) {
+    if (!parse(arguments, flags, in, err, usage, invocation)) {
         return badInput;
     }
     Services made;
@@ -228,12 +254,13 @@ int run(const QStringList& arguments, const QString& flag, const char* usage, bo
 
 int runConvertCommand(const QStringList& arguments, std::istream& in, std::ostream& out, std::ostream& err)
 {
-    return run(arguments, QStringLiteral("--json"), kConvertUsage, false, in, out, err);
+    return run(arguments, {QStringLiteral("--json"), QStringLiteral("--selection")}, kConvertUsage, false, in, out,
+               err);
 }
 
 int runAddCommand(const QStringList& arguments, std::istream& in, std::ostream& out, std::ostream& err)
 {
-    return run(arguments, QStringLiteral("--yes"), kAddUsage, true, in, out, err);
+    return run(arguments, {QStringLiteral("--yes")}, kAddUsage, true, in, out, err);
 }
 
 }  // namespace plumcrest::cli
