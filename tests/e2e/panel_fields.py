@@ -11,16 +11,7 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi  # noqa: E402
 
-# Only to turn a hang into a failure.
-HANG_GUARD = 30
-
-
-def descendants(accessible):
-    yield accessible
-    for index in range(accessible.get_child_count()):
-        child = accessible.get_child_at_index(index)
-        if child is not None:
-            yield from descendants(child)
+from desktop_testing import HANG_GUARD, descendants  # noqa: E402
 
 
 def fields():

@@ -25,28 +25,17 @@ import tempfile
 import time
 import unittest
 
+from desktop_testing import HANG_GUARD, wait_for
+
 TEST_USER = "plumcrest-test"
 APP_ID = "app.plumcrest.Plumcrest"
 INVITATION = "Team lunch with Anna on Friday, December 19, 2026 at 12:30 at Café Luna"
 ZONE = "Europe/Berlin"
 NO_SELECTION = "No selected text was captured. Highlight text in any app, then press the shortcut again."
-# Only to turn a hang into a failure; nothing here measures speed.
-HANG_GUARD = 30
 # Debian's own, which has the accessibility bindings and which the test user can run.
 PYTHON = "/usr/bin/python3"
 
 ARGS = None
-
-
-def wait_for(what, predicate, timeout=HANG_GUARD):
-    deadline = time.monotonic() + timeout
-    while True:
-        value = predicate()
-        if value:
-            return value
-        if time.monotonic() > deadline:
-            raise AssertionError(f"timed out waiting for {what}")
-        time.sleep(0.1)
 
 
 def windows(node):
@@ -210,7 +199,7 @@ def run_as_test_user(argv):
         for executable in (ARGS.plumcrest, ARGS.extract):
             shutil.copy(executable, binaries)
         here = os.path.dirname(os.path.abspath(__file__))
-        for script in (os.path.basename(__file__), "panel_fields.py"):
+        for script in (os.path.basename(__file__), "panel_fields.py", "desktop_testing.py"):
             shutil.copy(os.path.join(here, script), scripts)
         work = os.path.join(root, "work")
         shots = os.path.join(work, "shots")
