@@ -8,9 +8,8 @@
 #include "platform/x11/XTestCopyKeystroke.h"
 #include "platform/x11/XcbGlobalShortcut.h"
 
-#include <plumcrest/BuildConfig.h>
-
 #include <QDBusConnection>
+#include <QGuiApplication>
 
 namespace plumcrest {
 
@@ -32,10 +31,8 @@ SessionAdapters sessionAdapters(DisplaySession session)
             // Only the copy fallback reads the clipboard, and Wayland has no copy keystroke.
             std::make_unique<x11::X11Clipboard>(),
             std::make_unique<wayland::NoCopyKeystroke>(),
-            std::make_unique<wayland::PortalGlobalShortcut>(
-                QDBusConnection::sessionBus(),
-                QString::fromUtf8(build::kBundleIdentifier.data(),
-                                  static_cast<qsizetype>(build::kBundleIdentifier.size()))),
+            std::make_unique<wayland::PortalGlobalShortcut>(QDBusConnection::sessionBus(),
+                                                            QGuiApplication::desktopFileName()),
         };
     }
     return SessionAdapters{

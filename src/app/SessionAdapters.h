@@ -20,7 +20,8 @@ struct SessionAdapters {
 };
 
 // The X11 ones on an X11 session and through XWayland, where they serve the X11 applications;
-// the Wayland ones for a native Wayland client. Needs the QGuiApplication.
+// the Wayland ones for a native Wayland client. Needs the QGuiApplication, with its desktop file
+// name set to the application id.
 SessionAdapters sessionAdapters(DisplaySession session);
 
 // What reads the highlighted text in this session, also without a GUI application (the command

@@ -15,8 +15,9 @@ std::string messageFor(SelectionSource::Missing missing)
         return "plumcrest: the application holding the highlighted text did not hand it over. Try again, or "
                "pass the text as an argument.";
     case SelectionSource::Missing::unsupported:
-        return "plumcrest: this desktop lets no other program read the highlighted text; only the window with "
-               "the focus can. Press the Plumcrest shortcut instead, or pass the text as an argument.";
+        return "plumcrest: the highlighted text cannot be read here: this session offers other programs no way "
+               "to read it (on GNOME only the window with the focus can). Press the Plumcrest shortcut instead, "
+               "or pass the text as an argument.";
     }
     return AppError::missingSelection().errorDescription();
 }
