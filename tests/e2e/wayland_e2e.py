@@ -188,7 +188,10 @@ def run_as_test_user(argv):
     """Copies the executables and scripts where the test user can read them, runs this script
     again as that user (as root; otherwise as the caller), and removes the copies and everything
     the session left."""
-    user = pwd.getpwnam(TEST_USER) if os.geteuid() == 0 else pwd.getpwuid(os.geteuid())
+    try:
+        user = pwd.getpwnam(TEST_USER) if os.geteuid() == 0 else pwd.getpwuid(os.geteuid())
+    except KeyError:
+        sys.exit(f"no user {TEST_USER}: scripts/setup creates it")
     root = tempfile.mkdtemp(prefix="plumcrest-wayland-e2e.")
     try:
         os.chmod(root, 0o755)
