@@ -5,7 +5,7 @@ A native Wayland client (wl-copy) holds the primary selection; `plumcrest conver
 converts it; with the tray app running, `plumcrest capture` opens the 420x560 panel as a Wayland
 window of the app's id (seen in sway's tree), whose form shows the event. The same again with
 data control switched off, where the panel reads the selection once it has the focus. An empty
-selection gives exit status 1 and the message saying so.
+selection, and a holder that never answers, give exit status 1 and the message saying so.
 
 sway refuses to run as root. Run as root, this script copies what it needs to a folder the test
 user (made by scripts/setup) can read, runs itself again as that user, and removes the folder
@@ -19,6 +19,7 @@ import json
 import os
 import pwd
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -156,6 +157,16 @@ class WaylandEndToEnd(unittest.TestCase):
         empty = self.convert_selection()
         self.assertEqual((empty.returncode, empty.stdout), (1, ""))
         self.assertIn(NO_SELECTION, empty.stderr)
+
+    def test_a_holder_that_does_not_answer_costs_only_the_bounded_wait(self):
+        holder = self.hold_selection(INVITATION)
+        os.kill(holder.pid, signal.SIGSTOP)
+        try:
+            stalled = self.convert_selection()
+        finally:
+            os.kill(holder.pid, signal.SIGCONT)
+        self.assertEqual(stalled.returncode, 1)
+        self.assertIn("did not hand it over", stalled.stderr)
 
     def capture_into_panel(self, env=None):
         self.hold_selection(INVITATION)
