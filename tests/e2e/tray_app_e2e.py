@@ -392,7 +392,7 @@ class TrayAppEndToEnd(unittest.TestCase):
         help_window = wait_for("the help window", lambda: visible_windows_named("Help", env))[0]
         wait_for("the help window to be active", lambda: active_window(env) == help_window)
         wait_for("the tray icon", lambda: tray_icons(env))
-        socket = os.path.join(env["XDG_RUNTIME_DIR"], "plumcrest.instance")
+        socket = os.path.join(env["XDG_RUNTIME_DIR"], "app.plumcrest.Plumcrest.instance")
         self.assertEqual(os.stat(socket).st_mode & 0o077, 0, "the instance socket is the owner's only")
         self.screenshot("07-help-window-from-the-subcommand.png")
 
