@@ -117,9 +117,20 @@ DisplaySession runningSession()
     return isWaylandSession() ? DisplaySession::xwayland : DisplaySession::x11;
 }
 
-int askRunningInstanceForSettings()
+int askRunningInstanceForSettings(const QString& socketPath)
 {
-    return sendToInstance(QStringLiteral("settings")) == InstanceReply::done ? done : failed;
+    return sendToInstance(QStringLiteral("settings"), socketPath) == InstanceReply::done ? done : failed;
+}
+
+// Nothing runs without the single-instance socket: without it, a second instance could not be told apart.
+std::optional<QString> instanceSocketPath()
+{
+    try {
+        return InstanceServer::defaultSocketPath();
+    } catch (const PlatformFailure& failure) {
+        std::cerr << "plumcrest: " << failure.description() << '\n';
+        return std::nullopt;
+    }
 }
 
 }  // namespace
@@ -127,6 +138,11 @@ int askRunningInstanceForSettings()
 int runTrayApp(int argc, char** argv)
 {
     choosePlatform(displaySession());
+    // Before Qt starts, which asks for the runtime folder itself.
+    const auto socketPath = instanceSocketPath();
+    if (!socketPath) {
+        return failed;
+    }
     QApplication app(argc, argv);
     const DisplaySession session = runningSession();
     QApplication::setApplicationName(QStringLiteral("plumcrest"));
@@ -134,13 +150,13 @@ int runTrayApp(int argc, char** argv)
     QApplication::setApplicationVersion(
         QString::fromUtf8(build::kVersion.data(), static_cast<qsizetype>(build::kVersion.size())));
 
-    if (askRunningInstanceForSettings() == done) {
+    if (askRunningInstanceForSettings(*socketPath) == done) {
         return done;
     }
     InstanceServer instance;
-    if (!instance.listen()) {
+    if (!instance.listen(*socketPath)) {
         // Another start got there first.
-        return askRunningInstanceForSettings();
+        return askRunningInstanceForSettings(*socketPath);
     }
 
     std::optional<BackendConnection> backend;
@@ -195,7 +211,11 @@ int runTrayApp(int argc, char** argv)
 
 int runInstanceCommand(const QString& command)
 {
-    switch (sendToInstance(command)) {
+    const auto socketPath = instanceSocketPath();
+    if (!socketPath) {
+        return failed;
+    }
+    switch (sendToInstance(command, *socketPath)) {
     case InstanceReply::done:
         return done;
     case InstanceReply::unknownCommand:
@@ -220,7 +240,7 @@ int runInstanceCommand(const QString& command)
     constexpr int startAttempts = 300;
     for (int attempt = 0; attempt < startAttempts; ++attempt) {
         QThread::msleep(100);
-        if (sendToInstance(command) == InstanceReply::done) {
+        if (sendToInstance(command, *socketPath) == InstanceReply::done) {
             return done;
         }
         if (::kill(static_cast<pid_t>(pid), 0) != 0) {

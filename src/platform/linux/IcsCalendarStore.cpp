@@ -3,8 +3,8 @@
 #include "model/PlatformFailure.h"
 #include "platform/linux/AtomicFile.h"
 #include "platform/linux/CalendarFile.h"
+#include "platform/linux/XdgDirectories.h"
 
-#include <QStandardPaths>
 #include <QUuid>
 
 #include <chrono>
@@ -13,9 +13,7 @@ namespace plumcrest {
 
 IcsCalendarStore::Paths IcsCalendarStore::defaultPaths()
 {
-    const std::filesystem::path folder
-        = std::filesystem::path(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation).toStdString())
-        / "plumcrest";
+    const std::filesystem::path folder = XdgDirectories::dataHome() / "plumcrest";
     return {folder / "calendar.ics", folder / "calendar-consent"};
 }
 
