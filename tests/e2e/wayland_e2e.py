@@ -175,7 +175,9 @@ class WaylandEndToEnd(unittest.TestCase):
         wait_for("the app's instance socket", lambda: glob.glob(os.path.join(self.session.runtime, "*.instance")))
         captured = self.session.run(self.plumcrest, "capture")
         self.assertEqual(captured.returncode, 0, captured.stderr)
-        panel = wait_for("the panel in sway's tree", self.session.app_windows)[0]
+        # Without a tray the app opens its settings window at start as well.
+        panel = wait_for("the panel in sway's tree", lambda: [window for window in self.session.app_windows()
+                                                              if "Quick Event" in (window.get("name") or "")])[0]
         self.assertEqual((panel["rect"]["width"], panel["rect"]["height"]), (420, 560))
         self.assertEqual(panel["type"], "floating_con", "a fixed-size window floats")
         fields = reading_of_panel(self.session, self.expected["title"])
