@@ -4,6 +4,7 @@
 #include "platform/wayland/PortalGlobalShortcut.h"
 #include "platform/wayland/WaylandSelectionSource.h"
 #include "platform/x11/X11Clipboard.h"
+#include "platform/x11/X11Compositing.h"
 #include "platform/x11/X11SelectionSource.h"
 #include "platform/x11/XTestCopyKeystroke.h"
 #include "platform/x11/XcbGlobalShortcut.h"
@@ -40,6 +41,7 @@ SessionAdapters sessionAdapters(DisplaySession session)
         std::make_unique<x11::X11Clipboard>(),
         std::make_unique<x11::XTestCopyKeystroke>(),
         std::make_unique<x11::XcbGlobalShortcut>(),
+        std::make_unique<x11::X11Compositing>(),
     };
 }
 

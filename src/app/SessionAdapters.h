@@ -2,6 +2,7 @@
 
 #include "model/DesktopSession.h"
 #include "platform/Clipboard.h"
+#include "platform/Compositing.h"
 #include "platform/CopyKeystroke.h"
 #include "platform/GlobalShortcut.h"
 #include "platform/SelectionSource.h"
@@ -11,12 +12,13 @@
 namespace plumcrest {
 
 // The adapters that depend on the kind of session: what reads the highlighted text, the
-// clipboard, the copy keystroke and the global shortcut.
+// clipboard, the copy keystroke, the global shortcut and whether windows are blended.
 struct SessionAdapters {
     std::unique_ptr<SelectionSource> selection;
     std::unique_ptr<Clipboard> clipboard;
     std::unique_ptr<CopyKeystroke> copyKeystroke;
     std::unique_ptr<GlobalShortcut> globalShortcut;
+    std::unique_ptr<Compositing> compositing;
 };
 
 // The X11 ones on an X11 session and through XWayland, where they serve the X11 applications;
