@@ -2,6 +2,7 @@
 
 #include "platform/wayland/NoCopyKeystroke.h"
 #include "platform/wayland/PortalGlobalShortcut.h"
+#include "platform/wayland/WaylandCompositing.h"
 #include "platform/wayland/WaylandSelectionSource.h"
 #include "platform/x11/X11Clipboard.h"
 #include "platform/x11/X11Compositing.h"
@@ -34,6 +35,7 @@ SessionAdapters sessionAdapters(DisplaySession session)
             std::make_unique<wayland::NoCopyKeystroke>(),
             std::make_unique<wayland::PortalGlobalShortcut>(QDBusConnection::sessionBus(),
                                                             QGuiApplication::desktopFileName()),
+            std::make_unique<wayland::WaylandCompositing>(),
         };
     }
     return SessionAdapters{
