@@ -32,7 +32,7 @@ TEST_USER = "plumcrest-test"
 APP_ID = "app.plumcrest.Plumcrest"
 INVITATION = "Team lunch with Anna on Friday, December 19, 2026 at 12:30 at Café Luna"
 ZONE = "Europe/Berlin"
-NO_SELECTION = "No selected text was captured. Highlight text in any app, then press the shortcut again."
+NO_SELECTION = "No text was highlighted. Highlight the text again, or copy it, then press the shortcut."
 # Debian's own, which has the accessibility bindings and which the test user can run.
 PYTHON = "/usr/bin/python3"
 
