@@ -13,3 +13,4 @@ plumcrest_linked_library(NAME "jemalloc" LICENSE "BSD-2-Clause" PACKAGES server 
 plumcrest_linked_library(NAME "libX11, libXtst" LICENSE "MIT AND X11" PACKAGES app SONAMES "libX11.so.*" "libXtst.so.*")
 plumcrest_linked_library(NAME "libxcb" LICENSE "MIT" PACKAGES app SONAMES "libxcb.so.*" "libxcb-*")
 plumcrest_linked_library(NAME "libxkbcommon" LICENSE "MIT" PACKAGES app SONAMES "libxkbcommon*")
+plumcrest_linked_library(NAME "wayland-client" LICENSE "MIT" PACKAGES app SONAMES "libwayland-client.so.*")

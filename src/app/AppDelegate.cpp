@@ -10,10 +10,12 @@
 namespace plumcrest {
 
 AppDelegate::AppDelegate(AppViewModel& viewModel, PanelRequests& panelRequests, std::shared_ptr<Screens> screens,
-                         Views views, std::shared_ptr<LateTrayHost> lateTrayHost, QObject* parent)
+                         Views views, PanelWindowKind panelKind, std::shared_ptr<LateTrayHost> lateTrayHost,
+                         QObject* parent)
     : QObject(parent)
     , m_viewModel(viewModel)
     , m_panelRequests(panelRequests)
+    , m_panelKind(panelKind)
     , m_screens(std::move(screens))
     , m_views(std::move(views))
     , m_lateTrayHost(std::move(lateTrayHost))
@@ -33,7 +35,7 @@ void AppDelegate::applicationDidFinishLaunching()
 
     m_viewModel.bootstrap();
 
-    m_panelController = std::make_unique<FloatingPanelController>(m_views.panel(m_viewModel), m_screens);
+    m_panelController = std::make_unique<FloatingPanelController>(m_views.panel(m_viewModel), m_screens, m_panelKind);
     m_viewModel.setPanelShown([panel = m_panelController.get()] { return panel->isVisible(); });
     m_settingsWindowController = std::make_unique<SettingsWindowController>(m_views.settings(m_viewModel));
     m_helpWindowController = std::make_unique<HelpWindowController>(m_views.help());

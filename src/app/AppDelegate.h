@@ -33,6 +33,7 @@ public:
 
     // The late tray host, when there is one, also shows the tray item; the item takes it over.
     AppDelegate(AppViewModel& viewModel, PanelRequests& panelRequests, std::shared_ptr<Screens> screens, Views views,
+                PanelWindowKind panelKind = PanelWindowKind::nearPointer,
                 std::shared_ptr<LateTrayHost> lateTrayHost = nullptr, QObject* parent = nullptr);
     ~AppDelegate() override;
 
@@ -65,6 +66,7 @@ private:
 
     AppViewModel& m_viewModel;
     PanelRequests& m_panelRequests;
+    PanelWindowKind m_panelKind;
     std::shared_ptr<Screens> m_screens;
     Views m_views;
     std::shared_ptr<LateTrayHost> m_lateTrayHost;

@@ -21,12 +21,21 @@ QAccessibleInterface* accessibleAsDialog(const QString& className, QObject* obje
     return nullptr;
 }
 
+Qt::WindowFlags flagsFor(PanelWindowKind kind)
+{
+    if (kind == PanelWindowKind::byCompositor) {
+        return Qt::Window | Qt::FramelessWindowHint;
+    }
+    return Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus;
+}
+
 }  // namespace
 
-CursorPopoverPanel::CursorPopoverPanel(QWidget* content)
-    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus)
+CursorPopoverPanel::CursorPopoverPanel(QWidget* content, PanelWindowKind kind)
+    : QWidget(nullptr, flagsFor(kind))
+    , m_kind(kind)
 {
-    setAttribute(Qt::WA_ShowWithoutActivating);
+    setAttribute(Qt::WA_ShowWithoutActivating, kind == PanelWindowKind::nearPointer);
     // See-through only where the content is: without a compositing manager it paints itself opaque.
     setAttribute(Qt::WA_TranslucentBackground, content->testAttribute(Qt::WA_TranslucentBackground));
     setObjectName(QStringLiteral("CursorPopoverPanel"));
@@ -76,8 +85,10 @@ bool CursorPopoverPanel::eventFilter(QObject* watched, QEvent* event)
 
 void CursorPopoverPanel::hideEvent(QHideEvent* event)
 {
-    // The next showing must again leave the focus where it is.
-    setAcceptsFocus(false);
+    // The next showing near the pointer must again leave the focus where it is.
+    if (m_kind == PanelWindowKind::nearPointer) {
+        setAcceptsFocus(false);
+    }
     QWidget::hideEvent(event);
 }
 

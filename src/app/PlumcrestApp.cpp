@@ -111,13 +111,14 @@ struct Desktop {
     std::shared_ptr<SettingsOpener> settingsOpener = std::make_shared<DesktopSettingsOpener>(&showCalendarConsent);
     std::shared_ptr<CalendarStore> calendar = std::make_shared<IcsCalendarStore>(&askCalendarConsent);
     std::shared_ptr<Screens> screens = std::make_shared<QtScreens>();
-    SessionAdapters session = sessionAdapters();
-    std::shared_ptr<SelectionCapture> selection =
-        std::make_shared<SelectionCapture>(*session.selection, *session.clipboard, *session.copyKeystroke);
+    SessionAdapters session;
+    std::shared_ptr<SelectionCapture> selection;
     BackendConnection backend;
 
-    explicit Desktop(BackendConnection connection)
-        : backend(std::move(connection))
+    Desktop(DisplaySession displaySession, BackendConnection connection)
+        : session(sessionAdapters(displaySession))
+        , selection(std::make_shared<SelectionCapture>(*session.selection, *session.clipboard, *session.copyKeystroke))
+        , backend(std::move(connection))
     {
     }
 
@@ -144,6 +145,29 @@ views::AboutView::Facts aboutFacts()
     return facts;
 }
 
+// Qt keeps to X11 on some Wayland desktops (GNOME) unless asked, and without a Wayland socket it
+// would not pick XWayland either. Without Qt's Wayland plugin it falls back to XWayland.
+void choosePlatform(DisplaySession session)
+{
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        return;
+    }
+    if (session == DisplaySession::wayland) {
+        qputenv("QT_QPA_PLATFORM", "wayland;xcb");
+    } else if (session == DisplaySession::xwayland && !qEnvironmentVariableIsEmpty("DISPLAY")) {
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    }
+}
+
+// The session as the platform Qt runs on meets it. Needs the QGuiApplication.
+DisplaySession runningSession()
+{
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        return DisplaySession::wayland;
+    }
+    return isWaylandSession() ? DisplaySession::xwayland : DisplaySession::x11;
+}
+
 int askRunningInstanceForSettings(const QString& socketPath)
 {
     return sendToAnyInstance(QStringLiteral("settings"), socketPath) == InstanceReply::done ? done : failed;
@@ -164,16 +188,14 @@ std::optional<QString> instanceSocketPath()
 
 int runTrayApp(int argc, char** argv)
 {
-    // The X11 adapters need an X connection: on Wayland that is XWayland, which Qt would not pick.
-    if (isWaylandSession() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY")) {
-        qputenv("QT_QPA_PLATFORM", "xcb");
-    }
+    choosePlatform(displaySession());
     // Before Qt starts, which asks for the runtime folder itself.
     const auto socketPath = instanceSocketPath();
     if (!socketPath) {
         return failed;
     }
     QApplication app(argc, argv);
+    const DisplaySession session = runningSession();
     QApplication::setApplicationName(QStringLiteral("plumcrest"));
     // What the tray item, the window titles and the desktop's window list show.
     QApplication::setApplicationDisplayName(QStringLiteral("Plumcrest"));
@@ -199,7 +221,7 @@ int runTrayApp(int argc, char** argv)
         return failed;
     }
 
-    Desktop desktop(std::move(*backend));
+    Desktop desktop(session, std::move(*backend));
     GlobalHotKeyManager::useGlobalShortcut(std::move(desktop.session.globalShortcut));
     GlobalHotKeyRegistrar hotKeys(GlobalHotKeyManager::shared());
 
@@ -235,11 +257,13 @@ int runTrayApp(int argc, char** argv)
                                  });
                              },
                          },
+                         session == DisplaySession::wayland ? PanelWindowKind::byCompositor
+                                                            : PanelWindowKind::nearPointer,
                          lateTrayHost());
     instance.setHandler(QStringLiteral("settings"), [&delegate] { delegate.openSettings(); });
     instance.setHandler(QStringLiteral("help-window"), [&delegate] { delegate.openHelp(); });
     instance.setHandler(QStringLiteral("capture"), [&viewModel] { viewModel.handleShortcutPress(); });
-    if (isWaylandSession()) {
+    if (session == DisplaySession::xwayland) {
         std::cerr << waylandNotice << '\n';
     }
 

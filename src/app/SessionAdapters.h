@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/DesktopSession.h"
 #include "platform/Clipboard.h"
 #include "platform/Compositing.h"
 #include "platform/CopyKeystroke.h"
@@ -20,8 +21,13 @@ struct SessionAdapters {
     std::unique_ptr<Compositing> compositing;
 };
 
-// The X11 ones, on a Wayland session too, where they serve the X11 applications through
-// XWayland. Needs the QGuiApplication.
-SessionAdapters sessionAdapters();
+// The X11 ones on an X11 session and through XWayland, where they serve the X11 applications;
+// the Wayland ones for a native Wayland client. Needs the QGuiApplication, with its desktop file
+// name set to the application id.
+SessionAdapters sessionAdapters(DisplaySession session);
+
+// What reads the highlighted text in this session, also without a GUI application (the command
+// line), where on Wayland only the compositor's data control can.
+std::unique_ptr<SelectionSource> selectionSource(DisplaySession session);
 
 }  // namespace plumcrest

@@ -79,6 +79,11 @@ bool AppServices::accessibilityPermissionEnabled() const
     return m_ports.selection && m_ports.selection->selectionAccessAllowed();
 }
 
+SelectionSource::Reach AppServices::selectionReach() const
+{
+    return m_ports.selection ? m_ports.selection->selectionReach() : SelectionSource::Reach::none;
+}
+
 void AppServices::promptForAccessibilityPermission()
 {
     if (m_ports.selection) {

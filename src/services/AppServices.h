@@ -49,6 +49,8 @@ public:
     QCoro::Task<std::string> captureSelectedText();
     bool accessibilityPermissionEnabled() const;
     void promptForAccessibilityPermission();
+    // Whose highlighted text this session can read, for telling the user.
+    SelectionSource::Reach selectionReach() const;
 
     // Dates and web links of an event; both throw AppError::invalidDates().
     ResolvedDateRange resolvedDateRange(const CalendarEventDetails& details) const;

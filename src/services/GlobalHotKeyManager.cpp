@@ -43,6 +43,7 @@ GlobalHotKeyManager::GlobalHotKeyManager(GlobalShortcut& shortcut, QObject* pare
     : QObject(parent)
     , m_shortcut(shortcut)
 {
+    m_shortcut.setOutcomeHandler([this](bool grabbed) { handleOutcome(grabbed); });
 }
 
 void GlobalHotKeyManager::registerShortcut(ShortcutKey shortcutKey, Handler handler)
@@ -55,6 +56,13 @@ void GlobalHotKeyManager::registerShortcut(ShortcutKey shortcutKey, Handler hand
         m_pressHandlerSet = m_shortcut.setPressHandler([this] { handlePress(); });
     }
     m_lastRegistrationRefused = !m_grabbed;
+    emit registrationRefusedChanged(m_lastRegistrationRefused);
+}
+
+void GlobalHotKeyManager::handleOutcome(bool grabbed)
+{
+    m_grabbed = grabbed;
+    m_lastRegistrationRefused = !grabbed;
     emit registrationRefusedChanged(m_lastRegistrationRefused);
 }
 

@@ -29,14 +29,17 @@ public:
 
     ShortcutKey currentShortcutKey() const { return m_currentShortcutKey; }
     // True when the desktop refused the last registration: the shortcut would never fire.
+    // Where the desktop answers later, false until it has refused.
     bool lastRegistrationRefused() const { return m_lastRegistrationRefused; }
+    GlobalShortcut::Binding binding() const { return m_shortcut.binding(); }
 
 signals:
-    // After every registration, with its outcome.
+    // After every registration, with its outcome, and again when the desktop answers later.
     void registrationRefusedChanged(bool refused);
 
 private:
     void unregisterCurrentHotKey();
+    void handleOutcome(bool grabbed);
     void handlePress();
 
     GlobalShortcut& m_shortcut;

@@ -39,9 +39,15 @@ SelectionCapture::SelectionCapture(SelectionSource& selection, Clipboard& clipbo
 
 QCoro::Task<std::string> SelectionCapture::captureSelectedText()
 {
-    if (auto text = readHighlightedText()) {
+    auto reading = m_selection.highlightedText();
+    if (auto text = usableText(reading)) {
         co_return *text;
     }
+    // The source could read the selection and found none: without the copy fallback that is the
+    // answer, not a failure to reach the selection.
+    using Missing = SelectionSource::Missing;
+    const auto* missing = std::get_if<Missing>(&reading);
+    const bool nothingHighlighted = !missing || *missing == Missing::nothingSelected || *missing == Missing::stale;
 
     // Every format, not only the plain text: the user's clipboard must come back whole.
     const ClipboardSnapshot savedContents = m_clipboard.snapshot();
@@ -53,7 +59,7 @@ QCoro::Task<std::string> SelectionCapture::captureSelectedText()
 
     // A keystroke not sent here (a terminal) ends, after the wait, as a copy that never came.
     if (m_copyKeystroke.send() == CopyKeystroke::Result::unavailable) {
-        throw AppError::clipboardAccess();
+        throw nothingHighlighted ? AppError::missingSelection() : AppError::clipboardAccess();
     }
 
     co_await waitFor(waitAfterKeystroke);
@@ -81,9 +87,8 @@ void SelectionCapture::askForSelectionAccess()
     m_selection.askForAccess();
 }
 
-std::optional<std::string> SelectionCapture::readHighlightedText()
+std::optional<std::string> SelectionCapture::usableText(const SelectionSource::Reading& reading)
 {
-    const auto reading = m_selection.highlightedText();
     const auto* selected = std::get_if<std::string>(&reading);
     if (!selected) {
         return std::nullopt;

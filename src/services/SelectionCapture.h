@@ -28,10 +28,11 @@ public:
     QCoro::Task<std::string> captureSelectedText();
 
     bool selectionAccessAllowed();
+    SelectionSource::Reach selectionReach() { return m_selection.reach(); }
     void askForSelectionAccess();
 
 private:
-    std::optional<std::string> readHighlightedText();
+    static std::optional<std::string> usableText(const SelectionSource::Reading& reading);
 
     SelectionSource& m_selection;
     Clipboard& m_clipboard;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/ShortcutKey.h"
+#include "platform/GlobalShortcut.h"
 
 #include <QObject>
 
@@ -20,6 +21,8 @@ public:
     // True while the current shortcut is not grabbed: another client holds it, or the session
     // offers no global grabs at all.
     virtual bool shortcutRefused() const = 0;
+    // How the desktop binds it, for telling the user.
+    virtual GlobalShortcut::Binding shortcutBinding() const = 0;
 
 signals:
     void shortcutRefusedChanged(bool refused);

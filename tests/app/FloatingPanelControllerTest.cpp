@@ -146,5 +146,36 @@ TEST_F(FloatingPanelControllerTest, StaysWhenAnotherWindowIsActivatedBeforeAnyCl
     EXPECT_TRUE(controller->isVisible());
 }
 
+// On Wayland the compositor places the panel: an ordinary fixed-size top-level that is active
+// as it opens, each time, and hides once the user moves on.
+TEST(FloatingPanelPlacedByCompositorTest, IsAFocusableFixedSizeTopLevelTheAppDoesNotMove)
+{
+    auto screens = std::make_shared<FakeScreens>();
+    screens->attached = {{{0, 0, 800, 800}, {0, 0, 800, 800}}};
+    FloatingPanelController controller(new QLineEdit(), screens, PanelWindowKind::byCompositor);
+    CursorPopoverPanel& panel = controller.panel();
+    const Qt::WindowFlags flags = panel.windowFlags();
+    EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Window);
+    EXPECT_FALSE(flags.testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_FALSE(panel.testAttribute(Qt::WA_ShowWithoutActivating));
+    EXPECT_EQ(panel.minimumSize(), QSize(420, 560));
+    EXPECT_EQ(panel.maximumSize(), QSize(420, 560));
+
+    const QPoint before = panel.pos();
+    controller.show(ScreenPoint{400, 590});
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&panel));
+    EXPECT_EQ(panel.pos(), before);
+    EXPECT_TRUE(panel.acceptsFocus());
+
+    WorkWindow work;
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&work.window));
+    EXPECT_FALSE(controller.isVisible());
+
+    controller.toggleFromStatusItem(ScreenRect{300, 568, 24, 32});
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&panel));
+    EXPECT_TRUE(panel.acceptsFocus());
+    EXPECT_EQ(panel.pos(), before);
+}
+
 }  // namespace
 }  // namespace plumcrest

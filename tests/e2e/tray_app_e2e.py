@@ -33,23 +33,12 @@ from gi.repository import Atspi, Gio, GLib  # noqa: E402
 
 import icalendar  # noqa: E402
 
+from desktop_testing import HANG_GUARD, descendants, wait_for  # noqa: E402
+
 INVITATION = "Team lunch with Anna on Friday, December 19, 2026 at 12:30 at Café Luna"
 ZONE = "Europe/Berlin"
-# Only to turn a hang into a failure; nothing here measures speed.
-HANG_GUARD = 30
 
 ARGS = None
-
-
-def wait_for(what, predicate, timeout=HANG_GUARD):
-    deadline = time.monotonic() + timeout
-    while True:
-        value = predicate()
-        if value:
-            return value
-        if time.monotonic() > deadline:
-            raise AssertionError(f"timed out waiting for {what}")
-        time.sleep(0.1)
 
 
 def run(*command, env=None):
@@ -92,14 +81,6 @@ def tray_icons(env):
         if 8 <= width <= 64 and 8 <= height <= 64:
             icons.append((x, y, width, height))
     return icons
-
-
-def descendants(accessible):
-    yield accessible
-    for index in range(accessible.get_child_count()):
-        child = accessible.get_child_at_index(index)
-        if child is not None:
-            yield from descendants(child)
 
 
 def without_tray(test):

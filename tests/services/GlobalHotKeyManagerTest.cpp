@@ -104,5 +104,24 @@ TEST(GlobalHotKeyManagerSharedTest, SharedIsOneInstance)
     EXPECT_EQ(&GlobalHotKeyManager::shared(), &GlobalHotKeyManager::shared());
 }
 
+// A desktop that asks the user first: the registration counts as not refused until it says no,
+// and its later answers each announce the outcome.
+TEST_F(GlobalHotKeyManagerTest, AnAnswerThatComesLaterDecidesWhetherTheShortcutIsRefused)
+{
+    shortcut.bindsThrough = GlobalShortcut::Binding::desktopPortal;
+    std::vector<bool> announced;
+    QObject::connect(&manager, &GlobalHotKeyManager::registrationRefusedChanged,
+                     [&announced](bool refused) { announced.push_back(refused); });
+    manager.registerShortcut(keyE, [] {});
+    EXPECT_FALSE(manager.lastRegistrationRefused());
+    EXPECT_EQ(manager.binding(), GlobalShortcut::Binding::desktopPortal);
+
+    shortcut.answer(false);
+    EXPECT_TRUE(manager.lastRegistrationRefused());
+    shortcut.answer(true);
+    EXPECT_FALSE(manager.lastRegistrationRefused());
+    EXPECT_EQ(announced, (std::vector<bool>{false, true, false}));
+}
+
 }  // namespace
 }  // namespace plumcrest

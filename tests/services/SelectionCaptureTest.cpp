@@ -152,13 +152,24 @@ TEST_F(SelectionCaptureTest, UnusableCopyFailsButStillRestoresTheClipboard)
     }
 }
 
-TEST_F(SelectionCaptureTest, KeystrokesUnavailableHereFailWithClipboardAccess)
+// Without keystrokes (Wayland) the source's answer stands: nothing highlighted is the missing
+// selection; a selection it could not reach is the failure to capture it.
+TEST_F(SelectionCaptureTest, KeystrokesUnavailableHereLeaveTheSourcesAnswer)
 {
+    const std::pair<SelectionSource::Reading, AppError::Kind> cases[] = {
+        {Missing::unsupported, AppError::Kind::clipboardAccess},
+        {Missing::noAnswer, AppError::Kind::clipboardAccess},
+        {Missing::nothingSelected, AppError::Kind::missingSelection},
+        {Missing::stale, AppError::Kind::missingSelection},
+        {std::string(" \n "), AppError::Kind::missingSelection},
+    };
     copyKeystroke.result = CopyKeystroke::Result::unavailable;
     clipboard.setContents({{{FakeClipboard::plainTextType, "earlier"}}});
     const auto changeCount = clipboard.changeCount();
-
-    EXPECT_EQ(capture(), Outcome(AppError::Kind::clipboardAccess));
+    for (const auto& [reading, failure] : cases) {
+        selection.reading = reading;
+        EXPECT_EQ(capture(), Outcome(failure));
+    }
     EXPECT_EQ(clipboard.changeCount(), changeCount);
     EXPECT_EQ(clipboard.restoreCount(), 0);
 }

@@ -3,6 +3,7 @@
 #include "app/BackendConnection.h"
 #include "app/cli/ExitStatus.h"
 #include "app/cli/LinksCommand.h"
+#include "app/SessionAdapters.h"
 #include "backend/EmbeddedSession.h"
 #include "backend/TaskRunner.h"
 #include "model/AppError.h"
@@ -29,6 +30,7 @@ namespace {
 
 const QString kJsonOption = QStringLiteral("json");
 const QString kYesOption = QStringLiteral("yes");
+const QString kSelectionOption = QStringLiteral("selection");
 
 // Far more than any backend converts; reading stops there instead of filling the memory.
 constexpr std::size_t kMaxInputBytes = 4 * 1024 * 1024;
@@ -57,6 +59,24 @@ std::optional<bool> askOnTerminal(const std::filesystem::path& calendarFile)
         return std::nullopt;
     }
     return answer == "y" || answer == "Y" || answer == "yes";
+}
+
+// Why the session's selection gave no text, for "convert --selection".
+QString whyNoSelection(SelectionSource::Missing missing)
+{
+    switch (missing) {
+    case SelectionSource::Missing::nothingSelected:
+    case SelectionSource::Missing::stale:
+        break;
+    case SelectionSource::Missing::noAnswer:
+        return ConvertCommand::tr("the application holding the highlighted text did not hand it over. Try again, "
+                                  "or give the text as arguments.");
+    case SelectionSource::Missing::unsupported:
+        return ConvertCommand::tr("the highlighted text cannot be read here: this session offers other programs no "
+                                  "way to read it (on GNOME only the window with the focus can). Press the Plumcrest "
+                                  "shortcut instead, or give the text as arguments.");
+    }
+    return QString::fromStdString(AppError::missingSelection().errorDescription());
 }
 
 struct Services {
@@ -122,8 +142,11 @@ Subcommand ConvertCommand::convert()
                        tr("convert a text into an event and print it with its calendar destinations"),
                        tr("Converts the text into an event through the configured backend and prints the event, the\n"
                           "backend's notice and the calendar destinations. With \"-\" in place of the text, reads it\n"
-                          "from standard input."),
-                       QCommandLineOption(kJsonOption, tr("print the answer and the destinations as one JSON object")),
+                          "from standard input; with --selection, converts the text highlighted now."),
+                       {QCommandLineOption(kJsonOption, tr("print the answer and the destinations as one JSON object")),
+                        QCommandLineOption(kSelectionOption,
+                                           tr("convert the text highlighted now, in any application, in place of a "
+                                              "text given"))},
                        false);
 }
 
@@ -133,16 +156,16 @@ Subcommand ConvertCommand::add()
                        tr("Converts the text and saves the event to the local calendar. While calendar access has not\n"
                           "been decided, asks on the terminal. With \"-\" in place of the text, reads it from standard\n"
                           "input."),
-                       QCommandLineOption(kYesOption, tr("allow calendar access without asking")), true);
+                       {QCommandLineOption(kYesOption, tr("allow calendar access without asking"))}, true);
 }
 
 Subcommand ConvertCommand::textCommand(const QString& name, const QString& summary, const QString& description,
-                                       const QCommandLineOption& option, bool save)
+                                       const QList<QCommandLineOption>& options, bool save)
 {
     return Subcommand{name,
                       summary,
                       description,
-                      {option},
+                      options,
                       {{tr("text"), tr("the text to convert, or \"-\" for standard input"), tr("TEXT...")}},
                       [save](const QCommandLineParser& parser, Streams& io) { return run(parser, io, save); }};
 }
@@ -155,11 +178,25 @@ int ConvertCommand::run(const QCommandLineParser& parser, Streams& io, bool save
         return badInput;
     };
     const QStringList words = parser.positionalArguments();
-    if (words.isEmpty()) {
+    const bool fromSelection = !save && parser.isSet(kSelectionOption);
+    if (fromSelection && !words.isEmpty()) {
+        return refuse(tr("--selection converts the highlighted text and takes no text of its own."));
+    }
+    if (words.isEmpty() && !fromSelection) {
         return refuse(tr("no text given. Give the text as arguments, or \"-\" to read it from standard input."));
     }
     std::string input;
-    if (words == QStringList{QStringLiteral("-")}) {
+    if (fromSelection) {
+        auto reading = selectionSource(displaySession())->highlightedText();
+        const auto* missing = std::get_if<SelectionSource::Missing>(&reading);
+        if (missing || trimmed(std::get<std::string>(reading)).empty()) {
+            return refuse(whyNoSelection(missing ? *missing : SelectionSource::Missing::nothingSelected));
+        }
+        input = std::move(std::get<std::string>(reading));
+        if (!isValidUtf8(input)) {
+            return refuse(tr("the highlighted text is not valid UTF-8."));
+        }
+    } else if (words == QStringList{QStringLiteral("-")}) {
         auto read = readAtMost(io.in, kMaxInputBytes);
         if (!read) {
             return refuse(tr("the text on standard input is longer than %1 bytes, far longer than a backend converts.")

@@ -11,8 +11,9 @@ class IcsCalendarStore;
 
 namespace plumcrest::cli {
 
-// "plumcrest convert [--json] TEXT|-": converts through the configured backend and prints the
-// event, the backend's notice and the destinations. "plumcrest add [--yes] TEXT|-": converts,
+// "plumcrest convert [--json] TEXT|-|--selection": converts through the configured backend (the
+// text given, or the session's highlighted text) and prints the event, the backend's notice and
+// the destinations. "plumcrest add [--yes] TEXT|-": converts,
 // then saves to the local calendar. Input that is not UTF-8, empty, or longer than the built-in
 // backend converts is refused before the backend is called.
 class ConvertCommand {
@@ -25,9 +26,9 @@ public:
 private:
     struct Invocation;
 
-    // A subcommand that takes a text and one option of its own; `save` tells add from convert.
+    // A subcommand that takes a text and options of its own; `save` tells add from convert.
     static Subcommand textCommand(const QString& name, const QString& summary, const QString& description,
-                                  const QCommandLineOption& option, bool save);
+                                  const QList<QCommandLineOption>& options, bool save);
     static int run(const QCommandLineParser& parser, Streams& io, bool save);
     // Converts and, unless the dates are unusable, builds the destinations and saves. Failures are
     // reported with the texts the panel shows; the return value is the exit status.

@@ -24,10 +24,22 @@ public:
     bool grab(ShortcutKey letter) override;
     void release() override;
     bool setPressHandler(PressHandler handler) override;
+    Binding binding() const override { return bindsThrough; }
+    void setOutcomeHandler(OutcomeHandler handler) override { m_outcomeHandler = std::move(handler); }
+
+    Binding bindsThrough = Binding::keyGrab;
+    // Plays a desktop that answers the last grab later.
+    void answer(bool grabbed)
+    {
+        if (m_outcomeHandler) {
+            m_outcomeHandler(grabbed);
+        }
+    }
 
 private:
     std::optional<ShortcutKey> m_grabbed;
     PressHandler m_handler;
+    OutcomeHandler m_outcomeHandler;
     int m_grabCalls = 0;
     int m_releaseCalls = 0;
     int m_handlerCalls = 0;

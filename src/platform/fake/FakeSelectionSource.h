@@ -9,6 +9,7 @@ class FakeSelectionSource : public SelectionSource {
 public:
     Reading reading = Missing::nothingSelected;
     bool available = true;
+    Reach reaches = Reach::everyApplication;
 
     int readCount() const { return m_readCount; }
     int askCount() const { return m_askCount; }
@@ -19,6 +20,7 @@ public:
         return reading;
     }
     bool isAvailable() override { return available; }
+    Reach reach() override { return reaches; }
     void askForAccess() override { ++m_askCount; }
 
 private:

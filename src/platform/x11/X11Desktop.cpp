@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <string_view>
 
 namespace plumcrest::x11 {
 
@@ -47,6 +48,14 @@ xcb_atom_t internAtom(xcb_connection_t* connection, const char* name)
 xcb_window_t rootWindow(xcb_connection_t* connection)
 {
     return xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+}
+
+bool isXWayland(xcb_connection_t* connection)
+{
+    constexpr std::string_view extension = "XWAYLAND";
+    const auto cookie = xcb_query_extension(connection, extension.size(), extension.data());
+    const Reply<xcb_query_extension_reply_t> reply(xcb_query_extension_reply(connection, cookie, nullptr));
+    return reply && reply->present;
 }
 
 std::optional<xcb_window_t> activeWindow(xcb_connection_t* connection)

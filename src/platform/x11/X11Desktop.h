@@ -17,6 +17,8 @@ _XDisplay* applicationDisplay();
 // Queries about the desktop, on any connection to the same server.
 xcb_atom_t internAtom(xcb_connection_t* connection, const char* name);
 xcb_window_t rootWindow(xcb_connection_t* connection);
+// Whether the X server is XWayland, which a Wayland compositor runs for its X11 clients.
+bool isXWayland(xcb_connection_t* connection);
 // The window the window manager says is active (_NET_ACTIVE_WINDOW), or nothing.
 std::optional<xcb_window_t> activeWindow(xcb_connection_t* connection);
 // Both parts of WM_CLASS, instance then class, separated by a NUL as on the wire.

@@ -32,4 +32,12 @@ bool X11SelectionSource::isAvailable()
     return m_reader.isConnected();
 }
 
+SelectionSource::Reach X11SelectionSource::reach()
+{
+    if (!m_reader.isConnected()) {
+        return Reach::none;
+    }
+    return isXWayland(m_reader.connection()) ? Reach::x11ApplicationsOnly : Reach::everyApplication;
+}
+
 }  // namespace plumcrest::x11

@@ -18,6 +18,8 @@ public:
     Reading highlightedText() override;
     // Available on an X11 session (XWayland included).
     bool isAvailable() override;
+    // Every application's, but only the X11 ones' where the X server is XWayland.
+    Reach reach() override;
     // X11 has no permission to grant: nothing to ask for.
     void askForAccess() override {}
 

@@ -159,6 +159,8 @@ TEST_F(CommandLineTest, UnknownOptionsAndStrayArgumentsAreNamedAndRefused)
         {{"--frob"}, "plumcrest: Unknown option 'frob'."},
         {{"frobnicate"}, "plumcrest: unknown subcommand \"frobnicate\"."},
         {{"convert"}, "plumcrest convert: no text given."},
+        {{"convert", "--selection", "Lunch"}, "plumcrest convert: --selection converts the highlighted text"},
+        {{"add", "--selection"}, "plumcrest add: Unknown option 'selection'."},
     };
     for (const auto& c : cases) {
         const Result result = run(c.arguments);

@@ -181,6 +181,12 @@ TEST_F(X11AdaptersTest, PrimaryCaptureLeavesTheClipboardAlone)
     EXPECT_EQ(clipboardTarget("UTF8_STRING"), "kept on the clipboard");
 }
 
+// Xvfb is no XWayland: every application's selection is in reach.
+TEST_F(X11AdaptersTest, AnXServerOfItsOwnReachesEveryApplication)
+{
+    EXPECT_EQ(selection.reach(), SelectionSource::Reach::everyApplication);
+}
+
 TEST_F(X11AdaptersTest, PrimaryOfAnotherClientIsStale)
 {
     SelectionHolder holder("unused", SelectionHolder::Owns::nothing);
