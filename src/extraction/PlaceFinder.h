@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "extraction/LanguageRules.h"
+#include "extraction/Lexicon.h"
 #include "extraction/TextLines.h"
 #include "extraction/Tokenizer.h"
 

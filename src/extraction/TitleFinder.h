@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "extraction/LanguageRules.h"
+#include "extraction/Lexicon.h"
 #include "extraction/TextLines.h"
 #include "extraction/Tokenizer.h"
 

@@ -1,5 +1,6 @@
 #include "extraction/Composition.h"
 #include "extraction/LanguageRules.h"
+#include "extraction/Lexicon.h"
 #include "extraction/ParseContext.h"
 #include "extraction/Tokenizer.h"
 

@@ -1,0 +1,87 @@
+// English words and phrases, written case-folded and without accents as the tokenizer yields them.
+
+#include "extraction/RuleBuilder.h"
+
+namespace plumcrest::extraction {
+
+LanguageRules englishRules()
+{
+    using K = Term::Kind;
+    RuleBuilder r(Language::english);
+    r.months({{"january", 1}, {"jan", 1}, {"february", 2}, {"feb", 2}, {"march", 3}, {"mar", 3}, {"april", 4},
+              {"apr", 4}, {"may", 5}, {"june", 6}, {"jun", 6}, {"july", 7}, {"jul", 7}, {"august", 8}, {"aug", 8},
+              {"september", 9}, {"sep", 9}, {"sept", 9}, {"october", 10}, {"oct", 10}, {"november", 11},
+              {"nov", 11}, {"december", 12}, {"dec", 12}});
+    r.weekdays({{"sunday", 0}, {"monday", 1}, {"tuesday", 2}, {"wednesday", 3}, {"thursday", 4}, {"friday", 5},
+                {"saturday", 6}}, false);
+    r.weekdays({{"sun", 0}, {"mon", 1}, {"tue", 2}, {"tues", 2}, {"wed", 3}, {"thu", 4}, {"thur", 4},
+                {"thurs", 4}, {"fri", 5}, {"sat", 6}}, true);
+    r.numbers({{"a", 1}, {"an", 1}, {"one", 1}, {"two", 2}, {"three", 3}, {"four", 4}, {"five", 5}, {"six", 6},
+               {"seven", 7}, {"eight", 8}, {"nine", 9}, {"ten", 10}, {"eleven", 11}, {"twelve", 12},
+               {"a couple of", 2}, {"couple of", 2}, {"a couple", 2}, {"a few", 3}, {"few", 3}, {"several", 3}});
+    r.units({{"minute", minuteUnit}, {"minutes", minuteUnit}, {"min", minuteUnit}, {"mins", minuteUnit},
+             {"hour", hourUnit}, {"hours", hourUnit}, {"hr", hourUnit}, {"hrs", hourUnit}, {"day", dayUnit},
+             {"days", dayUnit}, {"d", dayUnit}, {"week", weekUnit}, {"weeks", weekUnit}, {"w", weekUnit},
+             {"wk", weekUnit}, {"wks", weekUnit}, {"month", monthUnit}, {"months", monthUnit}, {"mo", monthUnit},
+             {"mon", monthUnit}, {"mos", monthUnit}, {"year", yearUnit}, {"years", yearUnit}, {"yr", yearUnit},
+             {"yrs", yearUnit}, {"y", yearUnit}});
+    r.add("today", {K::relativeDay, 0});
+    r.add("tonight", {K::relativeDay, 0, night});
+    r.add("tomorrow", {K::relativeDay, 1});
+    r.add("tmr", {K::relativeDay, 1});
+    r.add("yesterday", {K::relativeDay, -1});
+    r.add("day before yesterday", {K::relativeDay, -2});
+    r.add("the day before yesterday", {K::relativeDay, -2});
+    r.add("day after tomorrow", {K::relativeDay, 2});
+    r.add("the day after tomorrow", {K::relativeDay, 2});
+    r.add("next day", {K::relativeDay, 1});
+    r.add("the next day", {K::relativeDay, 1});
+    r.add("this morning", {K::relativeDay, 0, morning});
+    r.add("this afternoon", {K::relativeDay, 0, afternoon});
+    r.add("this evening", {K::relativeDay, 0, evening});
+    r.add("morning", {K::dayPart, morning});
+    r.add("in the morning", {K::dayPart, morning});
+    r.add("afternoon", {K::dayPart, afternoon});
+    r.add("in the afternoon", {K::dayPart, afternoon});
+    r.add("evening", {K::dayPart, evening});
+    r.add("in the evening", {K::dayPart, evening});
+    r.add("night", {K::dayPart, night});
+    r.add("at night", {K::dayPart, night});
+    r.add("tonight", {K::dayPart, night});
+    r.kinds(K::noon, {"noon", "midday", "lunchtime"});
+    r.kinds(K::midnight, {"midnight"});
+    r.kinds(K::hourMark, {"o clock", "oclock"});
+    r.kinds(K::ordinal, {"st", "nd", "rd", "th"});
+    r.kinds(K::connector, {"to", "until", "till", "til", "through", "thru", "and"});
+    r.kinds(K::opener, {"from", "between"});
+    r.kinds(K::next, {"next", "coming", "following"});
+    r.kinds(K::thisOne, {"this"});
+    r.kinds(K::last, {"last", "past", "previous"});
+    r.kinds(K::within, {"in", "within"});
+    r.kinds(K::later, {"later", "from now", "hence"});
+    r.kinds(K::after, {"after"});
+    r.kinds(K::ago, {"ago", "before"});
+    r.kinds(K::at, {"at", "on", "by", "around", "before", "after", "about"});
+    r.kinds(K::filler, {"the", "of", "on"});
+    r.kinds(K::lasting, {"for"});
+    r.add("half past", {K::clockOffset, 30});
+    r.add("quarter past", {K::clockOffset, 15});
+    r.add("quarter after", {K::clockOffset, 15});
+    r.add("a quarter past", {K::clockOffset, 15});
+    r.add("quarter to", {K::clockOffset, -15});
+    r.add("a quarter to", {K::clockOffset, -15});
+    r.kinds(K::workday, {"weekday", "business day", "working day", "workday"});
+    r.markers({"the", "is", "at", "on", "and", "with", "of", "to", "from", "we", "next", "this", "today",
+               "tomorrow", "meeting", "in", "for", "will", "was", "be", "our", "you", "please", "join", "lets"});
+    r.list(WordList::street, {"street", "st", "avenue", "ave", "road", "rd", "boulevard", "blvd", "lane", "ln",
+                              "drive", "dr", "way", "place", "square"});
+    r.list(WordList::room, {"room", "hall", "building"});
+    r.list(WordList::nameJoiner, {"of", "the"});
+    r.list(WordList::article, {"the"});
+    r.list(WordList::preposition, {"at", "in"});
+    r.list(WordList::greeting, {"hi", "hello", "dear", "hey", "greetings"});
+    r.list(WordList::repeater, {"every", "each"});
+    return r.take();
+}
+
+}  // namespace plumcrest::extraction

@@ -1,0 +1,77 @@
+// French words and phrases, written case-folded and without accents as the tokenizer yields them.
+
+#include "extraction/RuleBuilder.h"
+
+namespace plumcrest::extraction {
+
+LanguageRules frenchRules()
+{
+    using K = Term::Kind;
+    RuleBuilder r(Language::french);
+    r.months({{"janvier", 1}, {"janv", 1}, {"jan", 1}, {"fevrier", 2}, {"fevr", 2}, {"fev", 2}, {"mars", 3},
+              {"avril", 4}, {"avr", 4}, {"mai", 5}, {"juin", 6}, {"juillet", 7}, {"juil", 7}, {"aout", 8},
+              {"septembre", 9}, {"sept", 9}, {"sep", 9}, {"octobre", 10}, {"oct", 10}, {"novembre", 11},
+              {"nov", 11}, {"decembre", 12}, {"dec", 12}});
+    r.weekdays({{"dimanche", 0}, {"lundi", 1}, {"mardi", 2}, {"mercredi", 3}, {"jeudi", 4}, {"vendredi", 5},
+                {"samedi", 6}}, false);
+    r.weekdays({{"dim", 0}, {"lun", 1}, {"mar", 2}, {"mer", 3}, {"jeu", 4}, {"ven", 5}, {"sam", 6}}, true);
+    r.numbers({{"un", 1}, {"une", 1}, {"deux", 2}, {"trois", 3}, {"quatre", 4}, {"cinq", 5}, {"six", 6},
+               {"sept", 7}, {"huit", 8}, {"neuf", 9}, {"dix", 10}, {"onze", 11}, {"douze", 12},
+               {"quelques", 3}, {"plusieurs", 3}});
+    r.units({{"minute", minuteUnit}, {"minutes", minuteUnit}, {"heure", hourUnit}, {"heures", hourUnit},
+             {"jour", dayUnit}, {"jours", dayUnit}, {"semaine", weekUnit}, {"semaines", weekUnit},
+             {"mois", monthUnit}, {"an", yearUnit}, {"ans", yearUnit}, {"annee", yearUnit}, {"annees", yearUnit}});
+    r.add("aujourd hui", {K::relativeDay, 0});
+    r.add("demain", {K::relativeDay, 1});
+    r.add("apres demain", {K::relativeDay, 2});
+    r.add("hier", {K::relativeDay, -1});
+    r.add("avant hier", {K::relativeDay, -2});
+    r.add("ce matin", {K::relativeDay, 0, morning});
+    r.add("cet apres midi", {K::relativeDay, 0, afternoon});
+    r.add("cet aprem", {K::relativeDay, 0, afternoon});
+    r.add("ce soir", {K::relativeDay, 0, evening});
+    r.add("cette nuit", {K::relativeDay, 0, night});
+    r.add("le lendemain", {K::relativeDay, 1});
+    r.kinds(K::dayPart, {"matin", "du matin"}, morning);
+    r.kinds(K::dayPart, {"apres midi", "aprem", "de l apres midi"}, afternoon);
+    r.kinds(K::dayPart, {"soir", "du soir", "soiree"}, evening);
+    r.kinds(K::dayPart, {"nuit"}, night);
+    r.kinds(K::noon, {"midi"});
+    r.kinds(K::midnight, {"minuit"});
+    r.kinds(K::ordinal, {"er", "e", "eme", "ere"});
+    r.kinds(K::connector, {"au", "a", "jusqu a", "jusqu au", "et"});
+    r.kinds(K::opener, {"de", "du", "des", "depuis", "entre", "a partir de"});
+    r.add("prochain", {K::next, 0, 1});
+    r.add("prochaine", {K::next, 0, 1});
+    r.kinds(K::thisOne, {"ce", "cette"});
+    r.add("dernier", {K::last, 0, 1});
+    r.add("derniere", {K::last, 0, 1});
+    r.kinds(K::within, {"dans", "en", "d ici"});
+    r.kinds(K::later, {"plus tard", "apres"});
+    r.kinds(K::after, {"apres"});
+    r.add("il y a", {K::ago, 0, 1});
+    r.kinds(K::at, {"a", "vers", "des", "avant", "apres"});
+    r.kinds(K::filler, {"le", "la", "l"});
+    r.kinds(K::lasting, {"pendant", "durant"});
+    r.kinds(K::hourMark, {"heure", "heures"});
+    r.add("et demie", {K::clockOffset, 30, 1});
+    r.add("et demi", {K::clockOffset, 30, 1});
+    r.add("et quart", {K::clockOffset, 15, 1});
+    r.add("moins le quart", {K::clockOffset, -15, 1});
+    r.add("moins quart", {K::clockOffset, -15, 1});
+    r.kinds(K::workday, {"jour ouvre", "jour ouvrable"});
+    r.markers({"le", "la", "les", "est", "et", "du", "des", "une", "un", "dans", "demain", "aujourd", "hui",
+               "ce", "cet", "cette", "soir", "matin", "prochain", "prochaine", "avec", "pour", "nous", "vous",
+               "se", "passe", "quelque", "chose", "rdv", "rendez", "reunion", "au", "limite", "jours",
+               "semaines", "annee", "quelques", "on", "doit", "faire", "chez", "sur"});
+    r.list(WordList::street, {"rue", "avenue", "boulevard", "place", "allee", "chemin", "quai"});
+    r.list(WordList::room, {"salle"});
+    r.list(WordList::nameJoiner, {"de", "la", "le", "du", "des", "et"});
+    r.list(WordList::article, {"le", "l", "les", "la", "des", "du"});
+    r.list(WordList::preposition, {"a", "au", "chez", "en", "dans"});
+    r.list(WordList::greeting, {"bonjour", "salut", "cher"});
+    r.list(WordList::repeater, {"chaque", "tous", "toutes"});
+    return r.take();
+}
+
+}  // namespace plumcrest::extraction

@@ -1,0 +1,72 @@
+// German words and phrases, written case-folded and without accents as the tokenizer yields them.
+
+#include "extraction/RuleBuilder.h"
+
+namespace plumcrest::extraction {
+
+LanguageRules germanRules()
+{
+    using K = Term::Kind;
+    RuleBuilder r(Language::german);
+    r.months({{"januar", 1}, {"janner", 1}, {"jaenner", 1}, {"jan", 1}, {"februar", 2}, {"feb", 2},
+              {"febr", 2}, {"marz", 3}, {"maerz", 3}, {"mrz", 3}, {"mar", 3}, {"april", 4}, {"apr", 4},
+              {"mai", 5}, {"juni", 6}, {"jun", 6}, {"juli", 7}, {"jul", 7}, {"august", 8}, {"aug", 8},
+              {"september", 9}, {"sep", 9}, {"sept", 9}, {"oktober", 10}, {"okt", 10}, {"november", 11},
+              {"nov", 11}, {"dezember", 12}, {"dez", 12}});
+    r.weekdays({{"sonntag", 0}, {"montag", 1}, {"dienstag", 2}, {"mittwoch", 3}, {"donnerstag", 4},
+                {"freitag", 5}, {"samstag", 6}, {"sonnabend", 6}}, false);
+    r.weekdays({{"so", 0}, {"mo", 1}, {"di", 2}, {"mi", 3}, {"do", 4}, {"fr", 5}, {"sa", 6}}, true);
+    r.numbers({{"ein", 1}, {"eine", 1}, {"einem", 1}, {"einer", 1}, {"einen", 1}, {"zwei", 2}, {"drei", 3},
+               {"vier", 4}, {"funf", 5}, {"fuenf", 5}, {"sechs", 6}, {"sieben", 7}, {"acht", 8}, {"neun", 9},
+               {"zehn", 10}, {"elf", 11}, {"zwolf", 12}, {"paar", 2}, {"ein paar", 2}, {"einigen", 3},
+               {"einige", 3}, {"mehreren", 3}});
+    r.units({{"minute", minuteUnit}, {"minuten", minuteUnit}, {"stunde", hourUnit}, {"stunden", hourUnit},
+             {"tag", dayUnit}, {"tage", dayUnit}, {"tagen", dayUnit}, {"woche", weekUnit}, {"wochen", weekUnit},
+             {"monat", monthUnit}, {"monate", monthUnit}, {"monaten", monthUnit}, {"jahr", yearUnit},
+             {"jahre", yearUnit}, {"jahren", yearUnit}});
+    r.add("heute", {K::relativeDay, 0});
+    r.add("morgen", {K::relativeDay, 1});
+    r.add("ubermorgen", {K::relativeDay, 2});
+    r.add("uebermorgen", {K::relativeDay, 2});
+    r.add("gestern", {K::relativeDay, -1});
+    r.add("vorgestern", {K::relativeDay, -2});
+    r.add("heute nacht", {K::relativeDay, 0, night});
+    r.kinds(K::dayPart, {"morgen", "morgens", "fruh", "frueh", "vormittag", "vormittags"}, morning);
+    r.kinds(K::dayPart, {"nachmittag", "nachmittags"}, afternoon);
+    r.kinds(K::dayPart, {"abend", "abends", "am abend"}, evening);
+    r.kinds(K::dayPart, {"nacht", "nachts", "in der nacht"}, night);
+    r.kinds(K::noon, {"mittag", "mittags", "am mittag"});
+    r.kinds(K::midnight, {"mitternacht"});
+    r.kinds(K::hourMark, {"uhr"});
+    r.kinds(K::connector, {"bis", "und", "bis zum", "bis zu"});
+    r.kinds(K::opener, {"von", "vom", "ab", "zwischen"});
+    r.kinds(K::next, {"nachsten", "nachster", "nachste", "nachstes", "kommenden", "kommender", "kommende"});
+    r.kinds(K::thisOne, {"diesen", "dieser", "diese", "dieses"});
+    r.kinds(K::last, {"letzten", "letzter", "letzte", "vergangenen"});
+    r.kinds(K::within, {"in", "binnen", "innerhalb von"});
+    r.kinds(K::later, {"spater", "danach"});
+    r.kinds(K::after, {"nach"});
+    r.add("vor", {K::ago, 0, 1});
+    r.kinds(K::at, {"um", "am", "gegen", "ab", "vor", "nach"});
+    r.kinds(K::filler, {"den", "der", "am", "im"});
+    r.kinds(K::lasting, {"fur", "fuer"});
+    r.add("halb", {K::clockOffset, -30});
+    r.add("viertel nach", {K::clockOffset, 15});
+    r.add("viertel vor", {K::clockOffset, -15});
+    r.add("dreiviertel", {K::clockOffset, -15});
+    r.kinds(K::workday, {"werktag", "arbeitstag"});
+    r.markers({"der", "die", "das", "ist", "und", "um", "uhr", "am", "den", "im", "mit", "wir", "bis", "von",
+               "heute", "morgen", "ubermorgen", "war", "nachsten", "diesen", "treffen", "fur", "ein", "eine",
+               "einem", "nicht", "zum", "zur", "bei", "letzte", "abend", "nachmittag", "mittags", "wochen",
+               "tagen", "jahren", "monaten", "auf", "sie", "ich", "uns"});
+    r.list(WordList::street, {"allee"});
+    r.list(WordList::room, {"raum", "saal", "gebaude"});
+    r.list(WordList::nameJoiner, {"der", "am", "an", "und"});
+    r.list(WordList::article, {"der", "die", "das", "dem", "den"});
+    r.list(WordList::preposition, {"in", "im", "bei", "ins", "beim", "zum"});
+    r.list(WordList::greeting, {"hallo", "liebe", "lieber", "moin", "servus"});
+    r.list(WordList::repeater, {"jeden", "jede", "jeder"});
+    return r.take();
+}
+
+}  // namespace plumcrest::extraction
