@@ -127,135 +127,222 @@ bool isMinute(const ParseContext& context, std::size_t i)
     return context.isNumber(i, 2, 2) && context.tokens[i].value <= 59 && !context.tokens[i].spaceBefore;
 }
 
-std::optional<Clock> clockAt(const ParseContext& context, std::size_t i, bool afterAtWord)
+// "half past 3", "Viertel nach drei", "halb 8".
+std::optional<Clock> offsetClock(const ParseContext& context, std::size_t i, bool /*afterAtWord*/)
 {
-    const auto& t = context.tokens;
-    // "half past 3", "Viertel nach drei", "halb 8".
-    if (const TermMatch offset = context.match(i, K::clockOffset);
-        offset.terms != nullptr && offset.find(K::clockOffset)->value2 == 0) {
-        std::optional<int> hour;
-        std::size_t next = offset.next;
-        if (context.isNumber(next) && t[next].value >= 1 && t[next].value <= 12) {
-            hour = static_cast<int>(t[next].value);
-            ++next;
-        } else if (auto word = hourWordAt(context, next)) {
-            hour = word->first;
-            next = word->second;
-        }
-        if (!hour) {
-            return std::nullopt;
-        }
-        Clock clock;
-        setFromOffset(clock, *hour, offset.find(K::clockOffset)->value);
-        clock.next = next;
-        bool marked = true;
-        readSuffixes(context, clock, marked);
-        return clock;
-    }
-    // "at three", "à trois heures et demie", "a las tres de la tarde".
-    if (auto word = hourWordAt(context, i)) {
-        Clock clock;
-        clock.hour = word->first;
-        clock.next = word->second;
-        bool marked = false;
-        readSuffixes(context, clock, marked);
-        marked = readTrailingOffset(context, clock) || marked;
-        if (marked) {
-            readSuffixes(context, clock, marked);
-        }
-        const Token* following = context.at(clock.next);
-        const bool closes = following == nullptr || following->kind == Token::Kind::symbol || following->lineBreakBefore;
-        if (marked || (afterAtWord && closes)) {
-            return clock;
-        }
+    const TermMatch offset = context.match(i, K::clockOffset);
+    if (offset.terms == nullptr || offset.find(K::clockOffset)->value2 != 0) {
         return std::nullopt;
     }
-    if (!context.isNumber(i, 1, 4)) {
+    std::optional<int> hour;
+    std::size_t next = offset.next;
+    if (context.isNumber(next) && context.tokens[next].value >= 1 && context.tokens[next].value <= 12) {
+        hour = static_cast<int>(context.tokens[next].value);
+        ++next;
+    } else if (auto word = hourWordAt(context, next)) {
+        hour = word->first;
+        next = word->second;
+    }
+    if (!hour) {
         return std::nullopt;
     }
     Clock clock;
-    bool marked = false;
-    const long value = t[i].value;
-    if (t[i].digits() >= 3) {
-        // "1230pm": hours and minutes written together, only with a meridiem or "h" after.
-        clock.hour = static_cast<int>(value / 100);
-        clock.minute = static_cast<int>(value % 100);
-        clock.next = i + 1;
-        if (clock.hour > 12 || clock.minute > 59 || context.match(i + 1, K::meridiem).terms == nullptr) {
-            return std::nullopt;
-        }
-        readSuffixes(context, clock, marked);
-        return clock;
-    }
-    if (value > 24) {
+    setFromOffset(clock, *hour, offset.find(K::clockOffset)->value);
+    clock.next = next;
+    bool marked = true;
+    readSuffixes(context, clock, marked);
+    return clock;
+}
+
+// "at three", "à trois heures et demie", "a las tres de la tarde".
+std::optional<Clock> hourWordClock(const ParseContext& context, std::size_t i, bool afterAtWord)
+{
+    const auto word = hourWordAt(context, i);
+    if (!word) {
         return std::nullopt;
     }
-    clock.hour = static_cast<int>(value);
+    Clock clock;
+    clock.hour = word->first;
+    clock.next = word->second;
+    bool marked = false;
+    readSuffixes(context, clock, marked);
+    marked = readTrailingOffset(context, clock) || marked;
+    if (marked) {
+        readSuffixes(context, clock, marked);
+    }
+    const Token* following = context.at(clock.next);
+    const bool closes = following == nullptr || following->kind == Token::Kind::symbol || following->lineBreakBefore;
+    if (marked || (afterAtWord && closes)) {
+        return clock;
+    }
+    return std::nullopt;
+}
+
+// "1230pm": hours and minutes written together, only with a meridiem after.
+std::optional<Clock> compactClock(const ParseContext& context, std::size_t i, bool /*afterAtWord*/)
+{
+    if (!context.isNumber(i, 3, 4)) {
+        return std::nullopt;
+    }
+    Clock clock;
+    const long value = context.tokens[i].value;
+    clock.hour = static_cast<int>(value / 100);
+    clock.minute = static_cast<int>(value % 100);
     clock.next = i + 1;
-    const Token* after = context.at(i + 1);
-    bool separated = false;
-    if (after != nullptr && !after->spaceBefore && (after->isSymbol(':') || after->isSymbol('.')) && isMinute(context, i + 2)) {
-        // "15:00", "6.13 am"; a dot only where an hour is expected ("at 12.30", "8:10 - 12.32").
-        clock.minute = static_cast<int>(t[i + 2].value);
-        clock.next = i + 3;
-        separated = after->isSymbol(':');
-        clock.written24 = separated;
-        if (context.isSymbol(clock.next, ':') && isMinute(context, clock.next + 1)) {
-            clock.next += 2;
+    if (clock.hour > 12 || clock.minute > 59 || context.match(i + 1, K::meridiem).terms == nullptr) {
+        return std::nullopt;
+    }
+    bool marked = false;
+    readSuffixes(context, clock, marked);
+    return clock;
+}
+
+// How the minutes after an hour's digits read: none, read, or a number that is no clock.
+enum class Minutes { none, read, refused };
+
+// "15:00", "6.13 am", "15:00:30"; a dot only where an hour is expected ("at 12.30", "8:10 - 12.32").
+Minutes separatedMinutes(const ParseContext& context, Clock& clock, bool& marked, bool afterAtWord)
+{
+    const std::size_t i = clock.next;
+    const Token* after = context.at(i);
+    if (after == nullptr || after->spaceBefore || !(after->isSymbol(':') || after->isSymbol('.'))
+        || !isMinute(context, i + 1)) {
+        return Minutes::none;
+    }
+    clock.minute = static_cast<int>(context.tokens[i + 1].value);
+    clock.next = i + 2;
+    const bool colon = after->isSymbol(':');
+    clock.written24 = colon;
+    if (context.isSymbol(clock.next, ':') && isMinute(context, clock.next + 1)) {
+        clock.next += 2;
+    }
+    marked = colon;
+    if (!colon) {
+        bool suffix = false;
+        Clock probe = clock;
+        readSuffixes(context, probe, suffix);
+        if (!suffix && !afterAtWord) {
+            return Minutes::refused;
         }
-        marked = separated;
-        if (!separated) {
-            bool suffix = false;
-            Clock probe = clock;
-            readSuffixes(context, probe, suffix);
-            if (!suffix && !afterAtWord) {
-                return std::nullopt;
-            }
-        }
-    } else if (after != nullptr && !after->spaceBefore && after->isWord() && after->text == "h") {
-        // "15h30", "16h", "8h10m00s".
+    }
+    return Minutes::read;
+}
+
+// "15h30", "16h", "8h10m00s".
+Minutes hourMarkMinutes(const ParseContext& context, Clock& clock, bool& marked)
+{
+    const std::size_t i = clock.next;
+    const Token* after = context.at(i);
+    if (after == nullptr || after->spaceBefore || !after->isWord() || after->text != "h") {
+        return Minutes::none;
+    }
+    clock.next = i + 1;
+    clock.written24 = true;
+    marked = true;
+    if (isMinute(context, i + 1)) {
+        clock.minute = static_cast<int>(context.tokens[i + 1].value);
         clock.next = i + 2;
-        clock.written24 = true;
-        marked = true;
-        if (isMinute(context, i + 2)) {
-            clock.minute = static_cast<int>(t[i + 2].value);
-            clock.next = i + 3;
-            const Token* unit = context.at(clock.next);
-            if (unit != nullptr && !unit->spaceBefore && unit->isWord() && unit->text == "m") {
+        const Token* unit = context.at(clock.next);
+        if (unit != nullptr && !unit->spaceBefore && unit->isWord() && unit->text == "m") {
+            ++clock.next;
+            if (isMinute(context, clock.next)) {
                 ++clock.next;
-                if (isMinute(context, clock.next)) {
+                const Token* seconds = context.at(clock.next);
+                if (seconds != nullptr && !seconds->spaceBefore && seconds->isWord() && seconds->text == "s") {
                     ++clock.next;
-                    const Token* seconds = context.at(clock.next);
-                    if (seconds != nullptr && !seconds->spaceBefore && seconds->isWord() && seconds->text == "s") {
-                        ++clock.next;
-                    }
                 }
             }
         }
-    } else if (after != nullptr && !after->spaceBefore && (after->isSymbol('.') || after->isSymbol(','))
-               && context.isNumber(i + 2) && !t[i + 2].spaceBefore) {
-        return std::nullopt;  // "6.5 kilograms"
+    }
+    return Minutes::read;
+}
+
+// "6.5 kilograms", "3,5": a decimal number, no clock.
+Minutes decimalFraction(const ParseContext& context, const Clock& clock)
+{
+    const std::size_t i = clock.next;
+    const Token* after = context.at(i);
+    if (after != nullptr && !after->spaceBefore && (after->isSymbol('.') || after->isSymbol(','))
+        && context.isNumber(i + 1) && !context.tokens[i + 1].spaceBefore) {
+        return Minutes::refused;
+    }
+    return Minutes::none;
+}
+
+Minutes minutesAfterHour(const ParseContext& context, Clock& clock, bool& marked, bool afterAtWord)
+{
+    Minutes minutes = separatedMinutes(context, clock, marked, afterAtWord);
+    if (minutes == Minutes::none) {
+        minutes = hourMarkMinutes(context, clock, marked);
+    }
+    if (minutes == Minutes::none) {
+        minutes = decimalFraction(context, clock);
+    }
+    return minutes;
+}
+
+// A bare number is an hour only after "at" and when no quantity follows it: "vor 5 Minuten", "at 3 days".
+bool readsAsHour(const ParseContext& context, const Clock& clock, bool marked, bool afterAtWord)
+{
+    if (clock.minute > 59 || (clock.meridiem && (clock.hour == 0 || clock.hour > 12))) {
+        return false;
+    }
+    if (marked) {
+        return true;
+    }
+    if (!afterAtWord) {
+        return false;
+    }
+    const Token* following = context.at(clock.next);
+    return following == nullptr
+           || !(isQuantityWord(*following) || isQuantitySymbol(*following)
+                || context.match(clock.next, K::unit).terms != nullptr);
+}
+
+// "15:00", "5 PM", "15h30", "8 Uhr abends", "at 7".
+std::optional<Clock> digitClock(const ParseContext& context, std::size_t i, bool afterAtWord)
+{
+    if (!context.isNumber(i, 1, 2) || context.tokens[i].value > 24) {
+        return std::nullopt;
+    }
+    Clock clock;
+    clock.hour = static_cast<int>(context.tokens[i].value);
+    clock.next = i + 1;
+    bool marked = false;
+    if (minutesAfterHour(context, clock, marked, afterAtWord) == Minutes::refused) {
+        return std::nullopt;
     }
     readSuffixes(context, clock, marked);
     if (readTrailingOffset(context, clock)) {
         marked = true;
         readSuffixes(context, clock, marked);
     }
-    if (clock.minute > 59 || (clock.meridiem && (clock.hour == 0 || clock.hour > 12))) {
+    if (!readsAsHour(context, clock, marked, afterAtWord)) {
         return std::nullopt;
-    }
-    if (!marked && !afterAtWord) {
-        return std::nullopt;
-    }
-    if (!marked) {
-        const Token* following = context.at(clock.next);
-        if (following != nullptr
-            && (isQuantityWord(*following) || isQuantitySymbol(*following)
-                || context.match(clock.next, K::unit).terms != nullptr)) {
-            return std::nullopt;  // "vor 5 Minuten", "at 3 days"
-        }
     }
     return clock;
+}
+
+using ClockForm = std::optional<Clock> (*)(const ParseContext&, std::size_t, bool);
+
+// The ways a clock time is written, each starting at a different kind of token, so at most one
+// reads a clock at any token.
+constexpr ClockForm clockForms[] = {
+    offsetClock,    // "half past 3", "Viertel nach drei", "halb 8"
+    hourWordClock,  // "at three", "à trois heures et demie"
+    compactClock,   // "1230pm"
+    digitClock,     // "15:00", "5 PM", "15h30", "at 7"
+};
+
+// afterAtWord: the clock follows "at", "um", "à", where a bare number reads as an hour.
+std::optional<Clock> clockAt(const ParseContext& context, std::size_t i, bool afterAtWord)
+{
+    for (ClockForm form : clockForms) {
+        if (auto clock = form(context, i, afterAtWord)) {
+            return clock;
+        }
+    }
+    return std::nullopt;
 }
 
 Mention toMention(std::size_t first, const Clock& clock)
