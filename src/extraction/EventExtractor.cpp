@@ -2,6 +2,7 @@
 
 #include "extraction/CivilDate.h"
 #include "extraction/Composition.h"
+#include "extraction/Notices.h"
 #include "extraction/PlaceFinder.h"
 #include "extraction/Resolver.h"
 #include "extraction/TextLines.h"
@@ -127,11 +128,15 @@ ExtractionResult extractEvent(std::string_view text, std::string_view referenceD
         details.endDate = span.endDate;
         details.endTime = span.endTime;
         if (event.start.date.ambiguousOrder || (event.end && event.end->date.ambiguousOrder)) {
-            result.notice = "The date could be read as day/month or month/day: check the form.";
+            result.notice = notices::kAmbiguousOrder;
+        } else if (!event.hasDate()) {
+            result.notice = notices::kNoDate;
+        } else if (CivilDate::parse(span.startDate).value_or(reference) < reference) {
+            result.notice = notices::kPastDate;
         }
     } else {
         details.startDate = reference.toString();
-        result.notice = "No date or time found in the text: the event is set for today. Check the form.";
+        result.notice = notices::kNoDate;
     }
 
     // Both finders read the labelled lines, so they are found once.

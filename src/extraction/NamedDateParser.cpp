@@ -308,7 +308,7 @@ bool isValidMention(const Mention& mention)
 
 std::optional<Mention> parseNamedDate(const ParseContext& context, std::size_t i)
 {
-    // A weekday written before the date adds nothing the date does not say.
+    // A weekday written before the date: "Tuesday, 10 January 2013".
     std::size_t dateStart = i;
     const TermMatch weekday = context.match(i, K::weekday);
     if (weekday.terms != nullptr) {
@@ -332,6 +332,10 @@ std::optional<Mention> parseNamedDate(const ParseContext& context, std::size_t i
     }
     if (best) {
         best->first = i;
+        if (weekday.terms != nullptr) {
+            // Kept to choose the year of a date written without one.
+            best->start.date.weekday = weekday.find(K::weekday)->value;
+        }
     }
     return best;
 }

@@ -54,7 +54,11 @@ void mergeDate(DateParts& into, const DateParts& from)
 {
     if ((from.month && from.day) || !into.hasDate()) {
         if (from.hasDate() || !into.hasAnything()) {
+            const std::optional<int> weekday = into.weekday;
             into = from;
+            if (!into.weekday && into.month && into.day) {
+                into.weekday = weekday;
+            }
             return;
         }
     }

@@ -42,7 +42,12 @@ CivilDate weekdayFrom(const CivilDate& base, int weekday, int shift)
     return base.plusDays((weekday - today + 7) % 7);
 }
 
-// A stated calendar date, with the year taken from `yearFrom` or moved forward from `notBefore`.
+// How far back a date without a year may lie when only that year gives it the weekday written
+// beside it ("Monday, February 16" read in March): about half a year.
+constexpr long kRecentPastDays = 183;
+
+// A stated calendar date, with the year as written or the next occurrence from `notBefore`; the
+// latest past occurrence instead where only that one falls on the weekday written beside it.
 CivilDate calendarDate(const DateParts& date, const CivilDate& notBefore)
 {
     const int month = *date.month;
@@ -50,15 +55,22 @@ CivilDate calendarDate(const DateParts& date, const CivilDate& notBefore)
     if (date.year) {
         return {*date.year, month, std::min(day, CivilDate::daysInMonth(*date.year, month))};
     }
-    for (int year = notBefore.year; year < notBefore.year + 8; ++year) {
+    std::optional<CivilDate> next;
+    std::optional<CivilDate> latestPast;
+    for (int year = notBefore.year - 1; year < notBefore.year + 8 && !next; ++year) {
         if (CivilDate::isValid(year, month, day)) {
-            CivilDate candidate{year, month, day};
-            if (candidate >= notBefore) {
-                return candidate;
-            }
+            const CivilDate candidate{year, month, day};
+            (candidate >= notBefore ? next : latestPast) = candidate;
         }
     }
-    return {notBefore.year, month, std::min(day, CivilDate::daysInMonth(notBefore.year, month))};
+    if (!next) {
+        return {notBefore.year, month, std::min(day, CivilDate::daysInMonth(notBefore.year, month))};
+    }
+    if (date.weekday && next->weekday() != *date.weekday && latestPast && latestPast->weekday() == *date.weekday
+        && notBefore.dayNumber() - latestPast->dayNumber() <= kRecentPastDays) {
+        return *latestPast;
+    }
+    return *next;
 }
 
 CivilDate dateOf(const DateParts& date, const CivilDate& reference, const CivilDate& notBefore)
