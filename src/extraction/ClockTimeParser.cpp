@@ -35,47 +35,97 @@ struct Clock {
     std::optional<int> meridiem;
     DayPart dayPart = noDayPart;
     bool written24 = false;
+    bool leadingZero = false;
     std::size_t next = 0;
 };
 
-// Meridiem, "Uhr" and a part of the day written after the digits: "5 PM", "5:16p", "8 Uhr abends".
-void readSuffixes(const ParseContext& context, Clock& clock, bool& marked)
+bool isGluedWord(const ParseContext& context, std::size_t i, std::string_view word)
 {
-    std::size_t i = clock.next;
     const Token* token = context.at(i);
-    if (token != nullptr && token->isWord() && !token->spaceBefore) {
-        // Glued letters: "5:16p", "5h16mp", "10m00s".
-        if (token->text == "p" || token->text == "mp") {
-            clock.meridiem = 1;
-            marked = true;
-            clock.next = ++i;
-        } else if (token->text == "a" || token->text == "ma") {
-            clock.meridiem = 0;
-            marked = true;
-            clock.next = ++i;
-        }
+    return token != nullptr && token->isWord() && !token->spaceBefore && token->text == word;
+}
+
+// Letters glued to the digits: "5:16p", "5h16mp".
+bool gluedMeridiem(const ParseContext& context, Clock& clock)
+{
+    if (isGluedWord(context, clock.next, "p") || isGluedWord(context, clock.next, "mp")) {
+        clock.meridiem = 1;
+    } else if (isGluedWord(context, clock.next, "a") || isGluedWord(context, clock.next, "ma")) {
+        clock.meridiem = 0;
+    } else {
+        return false;
     }
+    ++clock.next;
+    return true;
+}
+
+// "PM", "a.m.", and with spaces between the letters as Spanish writes them, "p. m.".
+bool writtenMeridiem(const ParseContext& context, Clock& clock)
+{
     const TermMatch meridiem = context.match(clock.next, K::meridiem);
     const TermMatch longest = context.match(clock.next);
     if (meridiem.terms != nullptr && longest.next <= meridiem.next) {
         clock.meridiem = meridiem.find(K::meridiem)->value;
         clock.next = meridiem.next;
-        if (context.isSymbol(clock.next, '.') && !context.tokens[clock.next].spaceBefore) {
-            ++clock.next;
+    } else {
+        const Token* letter = context.at(clock.next);
+        const std::size_t m = clock.next + 2;
+        if (letter == nullptr || !letter->isWord() || !(letter->is("a") || letter->is("p"))
+            || !context.isSymbol(clock.next + 1, '.') || context.tokens[clock.next + 1].spaceBefore
+            || context.at(m) == nullptr || !context.tokens[m].is("m")) {
+            return false;
         }
-        marked = true;
+        clock.meridiem = letter->is("p") ? 1 : 0;
+        clock.next = m + 1;
     }
-    if (const TermMatch mark = context.match(clock.next, K::hourMark); mark.terms != nullptr) {
-        clock.next = mark.next;
-        marked = true;
+    if (context.isSymbol(clock.next, '.') && !context.tokens[clock.next].spaceBefore) {
+        ++clock.next;
     }
+    return true;
+}
+
+bool hourMark(const ParseContext& context, Clock& clock)
+{
+    const TermMatch mark = context.match(clock.next, K::hourMark);
+    if (mark.terms == nullptr) {
+        return false;
+    }
+    clock.next = mark.next;
+    return true;
+}
+
+// "8 Uhr abends", "3 in the afternoon", "11 tonight".
+bool dayPartAfter(const ParseContext& context, Clock& clock)
+{
     if (const TermMatch part = context.match(clock.next, K::dayPart); part.terms != nullptr) {
         clock.dayPart = static_cast<DayPart>(part.find(K::dayPart)->value);
         clock.next = part.next;
-        marked = true;
-    } else if (const TermMatch day = context.match(clock.next, K::relativeDay); day.terms != nullptr
-                                                                              && day.find(K::relativeDay)->value2 == night) {
+        return true;
+    }
+    const TermMatch day = context.match(clock.next, K::relativeDay);
+    if (day.terms != nullptr && day.find(K::relativeDay)->value2 == night) {
         clock.dayPart = night;
+        return true;
+    }
+    return false;
+}
+
+// What may follow the digits of a clock, in this order: a meridiem, "Uhr", a part of the day.
+// Each one read marks the number as a clock time.
+void readSuffixes(const ParseContext& context, Clock& clock, bool& marked)
+{
+    if (gluedMeridiem(context, clock)) {
+        marked = true;
+    }
+    if (writtenMeridiem(context, clock)) {
+        marked = true;
+    }
+    // "Uhr", "h": the hours of a 24-hour clock.
+    if (hourMark(context, clock)) {
+        clock.written24 = true;
+        marked = true;
+    }
+    if (dayPartAfter(context, clock)) {
         marked = true;
     }
 }
@@ -178,7 +228,8 @@ std::optional<Clock> hourWordClock(const ParseContext& context, std::size_t i, b
     return std::nullopt;
 }
 
-// "1230pm": hours and minutes written together, only with a meridiem after.
+// "1230pm": hours and minutes written together, with a meridiem after; "1100 hrs", "0930h": the
+// four digits of a 24-hour clock, with a word for hours after.
 std::optional<Clock> compactClock(const ParseContext& context, std::size_t i, bool /*afterAtWord*/)
 {
     if (!context.isNumber(i, 3, 4)) {
@@ -189,12 +240,38 @@ std::optional<Clock> compactClock(const ParseContext& context, std::size_t i, bo
     clock.hour = static_cast<int>(value / 100);
     clock.minute = static_cast<int>(value % 100);
     clock.next = i + 1;
-    if (clock.hour > 12 || clock.minute > 59 || context.match(i + 1, K::meridiem).terms == nullptr) {
+    if (clock.minute > 59) {
         return std::nullopt;
     }
-    bool marked = false;
-    readSuffixes(context, clock, marked);
-    return clock;
+    if (context.match(i + 1, K::meridiem).terms != nullptr && clock.hour <= 12) {
+        bool marked = false;
+        readSuffixes(context, clock, marked);
+        return clock;
+    }
+    const Token* unit = context.at(i + 1);
+    if (context.tokens[i].digits() == 4 && clock.hour <= 23 && unit != nullptr
+        && (unit->is("hrs") || unit->is("hours") || unit->is("h") || unit->is("uhr"))) {
+        clock.written24 = true;
+        clock.leadingZero = clock.hour < 10;
+        clock.next = i + 2;
+        return clock;
+    }
+    return std::nullopt;
+}
+
+// A range word and an hour after it: "9.30 till 12", "13.30–15.00 Uhr".
+bool hourRangeFollows(const ParseContext& context, std::size_t i)
+{
+    std::size_t next = i;
+    if (context.isDash(i)) {
+        ++next;
+    } else if (const TermMatch join = context.match(i, K::connector); join.terms != nullptr) {
+        next = join.next;
+    } else {
+        return false;
+    }
+    return context.isNumber(next, 1, 2) && context.tokens[next].value <= 24
+           && !(context.isSymbol(next + 1, '.') && context.isNumber(next + 2, 1, 1));
 }
 
 // How the minutes after an hour's digits read: none, read, or a number that is no clock.
@@ -221,25 +298,35 @@ Minutes separatedMinutes(const ParseContext& context, Clock& clock, bool& marked
         bool suffix = false;
         Clock probe = clock;
         readSuffixes(context, probe, suffix);
-        if (!suffix && !afterAtWord) {
+        const bool range = hourRangeFollows(context, clock.next);
+        if (!suffix && !afterAtWord && !range) {
             return Minutes::refused;
         }
+        marked = range;
     }
     return Minutes::read;
 }
 
-// "15h30", "16h", "8h10m00s".
+// "15h30", "16h", "8h10m00s", and spaced as French is often typed, "18 h 30".
 Minutes hourMarkMinutes(const ParseContext& context, Clock& clock, bool& marked)
 {
     const std::size_t i = clock.next;
     const Token* after = context.at(i);
-    if (after == nullptr || after->spaceBefore || !after->isWord() || after->text != "h") {
+    if (after == nullptr || !after->isWord() || after->text != "h") {
+        return Minutes::none;
+    }
+    const bool spacedMinutes = context.isNumber(i + 1, 2, 2) && context.tokens[i + 1].value <= 59
+                               && context.tokens[i + 1].spaceBefore && after->spaceBefore;
+    if (after->spaceBefore && !spacedMinutes) {
         return Minutes::none;
     }
     clock.next = i + 1;
     clock.written24 = true;
     marked = true;
-    if (isMinute(context, i + 1)) {
+    if (spacedMinutes) {
+        clock.minute = static_cast<int>(context.tokens[i + 1].value);
+        clock.next = i + 2;
+    } else if (isMinute(context, i + 1)) {
         clock.minute = static_cast<int>(context.tokens[i + 1].value);
         clock.next = i + 2;
         const Token* unit = context.at(clock.next);
@@ -307,6 +394,7 @@ std::optional<Clock> digitClock(const ParseContext& context, std::size_t i, bool
     }
     Clock clock;
     clock.hour = static_cast<int>(context.tokens[i].value);
+    clock.leadingZero = context.tokens[i].digits() == 2 && clock.hour < 10;
     clock.next = i + 1;
     bool marked = false;
     if (minutesAfterHour(context, clock, marked, afterAtWord) == Minutes::refused) {
@@ -330,15 +418,25 @@ using ClockForm = std::optional<Clock> (*)(const ParseContext&, std::size_t, boo
 constexpr ClockForm clockForms[] = {
     offsetClock,    // "half past 3", "Viertel nach drei", "halb 8"
     hourWordClock,  // "at three", "à trois heures et demie"
-    compactClock,   // "1230pm"
+    compactClock,   // "1230pm", "1100 hrs"
     digitClock,     // "15:00", "5 PM", "15h30", "at 7"
 };
+
+// Letters or digits glued on after the clock make it part of a code: "5PM2XQ", "10h30x".
+bool gluedCodeFollows(const ParseContext& context, std::size_t i)
+{
+    const Token* after = context.at(i);
+    return after != nullptr && !after->spaceBefore && (after->isNumber() || (after->isWord() && !after->is("z")));
+}
 
 // afterAtWord: the clock follows "at", "um", "à", where a bare number reads as an hour.
 std::optional<Clock> clockAt(const ParseContext& context, std::size_t i, bool afterAtWord)
 {
     for (ClockForm form : clockForms) {
         if (auto clock = form(context, i, afterAtWord)) {
+            if (gluedCodeFollows(context, clock->next)) {
+                return std::nullopt;
+            }
             return clock;
         }
     }
@@ -356,6 +454,7 @@ Mention toMention(std::size_t first, const Clock& clock)
     time.meridiem = clock.meridiem;
     time.dayPart = clock.dayPart;
     time.written24 = clock.written24 || clock.hour > 12;
+    time.leadingZero = clock.leadingZero;
     return mention;
 }
 

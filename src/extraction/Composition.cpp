@@ -24,13 +24,15 @@ constexpr Parser parsers[] = {
 };
 
 // The kinds of word a parser can start from: the first word of every phrase above is a weekday
-// or month name, a number word or unit, a relative day or part of the day, or one of the words
-// before them ("next", "in", "at", "from", "half past"). Any other word, "the" or "and", starts nothing.
+// or month name, a number word or unit, a day written as a word, a relative day or part of the
+// day, or one of the words before them ("next", "in", "at", "from", "half past"). Any other word,
+// "the" or "and", starts nothing.
 constexpr std::uint64_t startingKinds = [] {
     using K = Term::Kind;
     std::uint64_t kinds = 0;
     for (K kind : {K::weekday, K::month, K::number, K::unit, K::relativeDay, K::dayPart, K::noon, K::midnight,
-                   K::next, K::last, K::thisOne, K::within, K::after, K::ago, K::at, K::opener, K::clockOffset}) {
+                   K::next, K::last, K::thisOne, K::within, K::after, K::ago, K::at, K::opener, K::clockOffset,
+                   K::dayWord}) {
         kinds |= Lexicon::kindBit(kind);
     }
     return kinds;

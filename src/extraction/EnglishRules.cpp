@@ -54,8 +54,9 @@ LanguageRules englishRules()
     r.kinds(K::ordinal, {"st", "nd", "rd", "th"});
     r.kinds(K::connector, {"to", "until", "till", "til", "through", "thru", "and"});
     r.kinds(K::opener, {"from", "between"});
-    r.kinds(K::next, {"next", "coming", "following"});
-    r.kinds(K::thisOne, {"this"});
+    r.kinds(K::next, {"next", "following"});
+    // "this coming Thursday", "coming Thursday": the nearest one.
+    r.kinds(K::thisOne, {"this", "coming", "this coming", "upcoming", "this upcoming"});
     r.kinds(K::last, {"last", "past", "previous"});
     r.kinds(K::within, {"in", "within"});
     r.kinds(K::later, {"later", "from now", "hence"});
@@ -65,6 +66,7 @@ LanguageRules englishRules()
     r.kinds(K::filler, {"the", "of", "on"});
     r.kinds(K::lasting, {"for"});
     r.add("half past", {K::clockOffset, 30});
+    r.add("half", {K::clockOffset, 30});  // British "half six": 6:30
     r.add("quarter past", {K::clockOffset, 15});
     r.add("quarter after", {K::clockOffset, 15});
     r.add("a quarter past", {K::clockOffset, 15});
@@ -73,6 +75,16 @@ LanguageRules englishRules()
     r.kinds(K::workday, {"weekday", "business day", "working day", "workday"});
     r.markers({"the", "is", "at", "on", "and", "with", "of", "to", "from", "we", "next", "this", "today",
                "tomorrow", "meeting", "in", "for", "will", "was", "be", "our", "you", "please", "join", "lets"});
+    r.dayWords({{"first", 1}, {"second", 2}, {"third", 3}, {"fourth", 4}, {"fifth", 5}, {"sixth", 6}, {"seventh", 7},
+                {"eighth", 8}, {"ninth", 9}, {"tenth", 10}, {"eleventh", 11}, {"twelfth", 12}, {"thirteenth", 13},
+                {"fourteenth", 14}, {"fifteenth", 15}, {"sixteenth", 16}, {"seventeenth", 17}, {"eighteenth", 18},
+                {"nineteenth", 19}, {"twentieth", 20}, {"twenty first", 21}, {"twenty second", 22},
+                {"twenty third", 23}, {"twenty fourth", 24}, {"twenty fifth", 25}, {"twenty sixth", 26},
+                {"twenty seventh", 27}, {"twenty eighth", 28}, {"twenty ninth", 29}, {"thirtieth", 30},
+                {"thirty first", 31}});
+    r.kinds(K::departure, {"dep", "departs", "departure", "departing", "depart", "leaves", "outbound"});
+    r.kinds(K::arrival, {"arr", "arrives", "arrival", "arriving", "returning", "returns", "return", "back by"});
+    r.kinds(K::durationLabel, {"duration", "length", "lasts", "running time"});
     r.list(WordList::street, {"street", "st", "avenue", "ave", "road", "rd", "boulevard", "blvd", "lane", "ln",
                               "drive", "dr", "way", "place", "square"});
     r.list(WordList::room, {"room", "hall", "building"});

@@ -8,6 +8,7 @@
 #include "extraction/TextLines.h"
 #include "extraction/TimeZoneFinder.h"
 #include "extraction/TitleFinder.h"
+#include "extraction/ZoneRegion.h"
 #include "model/UnicodeText.h"
 
 #include <algorithm>
@@ -97,7 +98,7 @@ ExtractionResult extractEvent(std::string_view text, std::string_view referenceD
     const std::string& source = details.description;
 
     const std::vector<Token> tokens = tokenize(source);
-    const Lexicon lexicon(tokens);
+    const Lexicon lexicon(tokens, zoneLanguage(referenceZone));
     const ParseContext context{tokens, lexicon, readsDayFirst(lexicon.language(), referenceZone)};
     const std::vector<Mention> mentions = findMentions(context);
     const CivilDate reference = referenceDay(referenceDate);

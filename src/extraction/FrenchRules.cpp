@@ -51,7 +51,7 @@ LanguageRules frenchRules()
     r.kinds(K::after, {"apres"});
     r.add("il y a", {K::ago, 0, 1});
     r.kinds(K::at, {"a", "vers", "des", "avant", "apres"});
-    r.kinds(K::filler, {"le", "la", "l"});
+    r.kinds(K::filler, {"le", "la", "l", "de"});
     r.kinds(K::lasting, {"pendant", "durant"});
     r.kinds(K::hourMark, {"heure", "heures"});
     r.add("et demie", {K::clockOffset, 30, 1});
@@ -64,6 +64,15 @@ LanguageRules frenchRules()
                "ce", "cet", "cette", "soir", "matin", "prochain", "prochaine", "avec", "pour", "nous", "vous",
                "se", "passe", "quelque", "chose", "rdv", "rendez", "reunion", "au", "limite", "jours",
                "semaines", "annee", "quelques", "on", "doit", "faire", "chez", "sur"});
+    r.dayWords({{"premier", 1}, {"deux", 2}, {"trois", 3}, {"quatre", 4}, {"cinq", 5}, {"six", 6}, {"sept", 7},
+                {"huit", 8}, {"neuf", 9}, {"dix", 10}, {"onze", 11}, {"douze", 12}, {"treize", 13}, {"quatorze", 14},
+                {"quinze", 15}, {"seize", 16}, {"dix sept", 17}, {"dix huit", 18}, {"dix neuf", 19}, {"vingt", 20},
+                {"vingt et un", 21}, {"vingt deux", 22}, {"vingt trois", 23}, {"vingt quatre", 24},
+                {"vingt cinq", 25}, {"vingt six", 26}, {"vingt sept", 27}, {"vingt huit", 28}, {"vingt neuf", 29},
+                {"trente", 30}, {"trente et un", 31}});
+    r.kinds(K::departure, {"depart", "depart a", "part", "aller"});
+    r.kinds(K::arrival, {"arrivee", "arrivee a", "arrive", "retour", "retour prevu"});
+    r.kinds(K::durationLabel, {"duree", "dure"});
     r.list(WordList::street, {"rue", "avenue", "boulevard", "place", "allee", "chemin", "quai"});
     r.list(WordList::room, {"salle"});
     r.list(WordList::nameJoiner, {"de", "la", "le", "du", "des", "et"});

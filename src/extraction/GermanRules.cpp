@@ -2,6 +2,11 @@
 
 #include "extraction/RuleBuilder.h"
 
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <utility>
+
 namespace plumcrest::extraction {
 
 LanguageRules germanRules()
@@ -40,15 +45,15 @@ LanguageRules germanRules()
     r.kinds(K::hourMark, {"uhr"});
     r.kinds(K::connector, {"bis", "und", "bis zum", "bis zu"});
     r.kinds(K::opener, {"von", "vom", "ab", "zwischen"});
-    r.kinds(K::next, {"nachsten", "nachster", "nachste", "nachstes", "kommenden", "kommender", "kommende"});
-    r.kinds(K::thisOne, {"diesen", "dieser", "diese", "dieses"});
+    r.kinds(K::next, {"nachsten", "nachster", "nachste", "nachstes"});
+    r.kinds(K::thisOne, {"diesen", "dieser", "diese", "dieses", "kommenden", "kommender", "kommende"});
     r.kinds(K::last, {"letzten", "letzter", "letzte", "vergangenen"});
     r.kinds(K::within, {"in", "binnen", "innerhalb von"});
     r.kinds(K::later, {"spater", "danach"});
     r.kinds(K::after, {"nach"});
     r.add("vor", {K::ago, 0, 1});
     r.kinds(K::at, {"um", "am", "gegen", "ab", "vor", "nach"});
-    r.kinds(K::filler, {"den", "der", "am", "im"});
+    r.kinds(K::filler, {"den", "dem", "der", "am", "im"});
     r.kinds(K::lasting, {"fur", "fuer"});
     r.add("halb", {K::clockOffset, -30});
     r.add("viertel nach", {K::clockOffset, 15});
@@ -59,6 +64,22 @@ LanguageRules germanRules()
                "heute", "morgen", "ubermorgen", "war", "nachsten", "diesen", "treffen", "fur", "ein", "eine",
                "einem", "nicht", "zum", "zur", "bei", "letzte", "abend", "nachmittag", "mittags", "wochen",
                "tagen", "jahren", "monaten", "auf", "sie", "ich", "uns"});
+    // Ordinal days in the endings a date takes: "der erste", "am ersten", "erster März".
+    for (const auto& [stem, day] : std::initializer_list<std::pair<std::string_view, int>>{
+             {"erst", 1}, {"zweit", 2}, {"dritt", 3}, {"viert", 4}, {"funft", 5}, {"fuenft", 5}, {"sechst", 6},
+             {"siebt", 7}, {"siebent", 7}, {"acht", 8}, {"neunt", 9}, {"zehnt", 10}, {"elft", 11}, {"zwolft", 12},
+             {"dreizehnt", 13}, {"vierzehnt", 14}, {"funfzehnt", 15}, {"sechzehnt", 16}, {"siebzehnt", 17},
+             {"achtzehnt", 18}, {"neunzehnt", 19}, {"zwanzigst", 20}, {"einundzwanzigst", 21},
+             {"zweiundzwanzigst", 22}, {"dreiundzwanzigst", 23}, {"vierundzwanzigst", 24},
+             {"funfundzwanzigst", 25}, {"sechsundzwanzigst", 26}, {"siebenundzwanzigst", 27},
+             {"achtundzwanzigst", 28}, {"neunundzwanzigst", 29}, {"dreissigst", 30}, {"einunddreissigst", 31}}) {
+        for (std::string_view ending : {"e", "en", "er"}) {
+            r.add(std::string(stem) + std::string(ending), {K::dayWord, day});
+        }
+    }
+    r.kinds(K::departure, {"ab", "abfahrt", "abflug", "abreise", "hinfahrt"});
+    r.kinds(K::arrival, {"an", "ankunft", "ruckkehr", "ruckfahrt", "zuruck"});
+    r.kinds(K::durationLabel, {"dauer", "dauert", "zeitdauer"});
     r.list(WordList::street, {"allee"});
     r.list(WordList::room, {"raum", "saal", "gebaude"});
     r.list(WordList::nameJoiner, {"der", "am", "an", "und"});

@@ -95,21 +95,21 @@ const LanguageRules& LanguageRules::forLanguage(Language language)
 namespace {
 
 // How much a phrase says about its language: a full weekday name much, a month, a day word or
-// a unit somewhat, a small word that every language has nothing.
+// a unit somewhat, a small word that every language has ("a", "mo", "an") nothing.
 int phraseWeight(const std::vector<Term>& terms, const std::string& firstWord)
 {
     int weight = 0;
     for (const Term& term : terms) {
         switch (term.kind) {
         case K::weekday: weight = std::max(weight, term.value2 == 0 ? 2 : 0); break;
-        case K::number: weight = std::max(weight, firstWord.size() >= 3 ? 1 : 0); break;
+        case K::number:
+        case K::unit: weight = std::max(weight, firstWord.size() >= 3 ? 1 : 0); break;
         case K::month:
         case K::relativeDay:
         case K::dayPart:
         case K::noon:
         case K::midnight:
         case K::hourMark:
-        case K::unit:
         case K::ago:
         case K::next:
         case K::clockOffset: weight = std::max(weight, 1); break;

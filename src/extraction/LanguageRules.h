@@ -47,6 +47,10 @@ struct Term {
         filler,         // "the", "of", "den", "de", "le": skipped between date parts
         workday,        // "weekday", "business day"
         lasting,        // "for": before a duration
+        dayWord,        // a day of the month as a word: value 1–31 ("first", "ersten", "deux", "quince")
+        departure,      // "Dep", "ab", "Départ", "Salida": before the time a journey starts
+        arrival,        // "Arr", "an", "Arrivée", "returning": before the time it ends
+        durationLabel,  // "Duration", "Dauer", "Durée": before the length of the event
         clockOffset,    // value: minutes from the hour ("half past" 30, "quarter to" -15, "halb" -30);
                         // value2 1 when written after the hour ("et demie", "y cuarto"); the last kind
     };

@@ -49,11 +49,11 @@ const KnownWords& knownWords()
 // Only the first words count; the first lines of a text decide as well as the whole.
 constexpr std::size_t kDetectionWords = 400;
 
-// The language of the highest score, the first of equal ones.
-Language bestLanguage(const std::array<int, 4>& scores)
+// The language of the highest score; of equal ones, the likely one, else the first.
+Language bestLanguage(const std::array<int, 4>& scores, Language likely)
 {
-    std::size_t best = 0;
-    for (std::size_t l = 1; l < scores.size(); ++l) {
+    std::size_t best = static_cast<std::size_t>(likely);
+    for (std::size_t l = 0; l < scores.size(); ++l) {
         if (scores[l] > scores[best]) {
             best = l;
         }
@@ -63,7 +63,7 @@ Language bestLanguage(const std::array<int, 4>& scores)
 
 }  // namespace
 
-Lexicon::Lexicon(const std::vector<Token>& tokens)
+Lexicon::Lexicon(const std::vector<Token>& tokens, std::optional<Language> likely)
 {
     const KnownWords& table = knownWords();
     std::vector<const KnownWord*> entries(tokens.size(), nullptr);
@@ -82,13 +82,14 @@ Lexicon::Lexicon(const std::vector<Token>& tokens)
         }
         entries[i] = &found->second;
         ++known;
-        if (counted) {
+        // Capitals are acronyms and zones ("CET", "EST"), no words of a language.
+        if (counted && !tokens[i].upperCase) {
             for (std::size_t l = 0; l < scores.size(); ++l) {
                 scores[l] += found->second.weights[l];
             }
         }
     }
-    const Language language = bestLanguage(scores);
+    const Language language = bestLanguage(scores, likely.value_or(Language::english));
     m_primary = &LanguageRules::forLanguage(language);
     const auto primarySlot = static_cast<std::size_t>(language);
     const auto fallbackSlot = static_cast<std::size_t>(Language::english);

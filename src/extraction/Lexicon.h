@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "extraction/LanguageRules.h"
@@ -16,7 +17,8 @@ namespace plumcrest::extraction {
 // of a list that is nearly always empty or one entry long.
 class Lexicon {
 public:
-    explicit Lexicon(const std::vector<Token>& tokens);
+    // likely: the language of the user's region, which decides where the words do not.
+    explicit Lexicon(const std::vector<Token>& tokens, std::optional<Language> likely = std::nullopt);
     // The text's language, chosen by counting the words that mark each language.
     Language language() const { return m_primary->language(); }
     const LanguageRules& primary() const { return *m_primary; }

@@ -34,6 +34,7 @@ struct TimeParts {
     DayPart dayPart = noDayPart;
     bool midnight = false;
     bool written24 = false;  // "15:00", "7h30": a clock face reading, never shifted by twelve hours
+    bool leadingZero = false;  // "01:00", "0930 hrs": a 24-hour clock, even for an hour before ten
 
     bool hasTime() const { return hour.has_value(); }
 };

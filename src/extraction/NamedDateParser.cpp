@@ -37,9 +37,13 @@ struct Cursor {
     }
 };
 
-// A day of month with its ordinal mark: "10", "3rd", "1er", "10.".
+// A day of month with its ordinal mark: "10", "3rd", "1er", "10.", or as a word: "first", "ersten".
 std::optional<int> dayAt(Cursor& cursor)
 {
+    if (const TermMatch word = cursor.context->match(cursor.i, K::dayWord); word.terms != nullptr) {
+        cursor.i = word.next;
+        return word.find(K::dayWord)->value;
+    }
     if (!cursor.context->isNumber(cursor.i)) {
         return std::nullopt;
     }
@@ -78,12 +82,33 @@ std::optional<int> monthAt(Cursor& cursor)
     return found.find(K::month)->value;
 }
 
+// Two digits after a date that begin a range of hours ("3. April, 15–18 Uhr") or follow a
+// small word ("5 de abril de 10 a 14 h") are hours: a year so written has four digits.
+bool twoDigitsAreHours(const ParseContext& context, std::size_t i)
+{
+    if (context.tokens[i].digits() != 2) {
+        return false;
+    }
+    if (i > 0 && context.tokens[i - 1].isWord() && context.match(i - 1, K::filler).terms != nullptr) {
+        return true;
+    }
+    std::size_t next = i + 1;
+    if (context.isDash(next)) {
+        ++next;
+    } else if (const TermMatch join = context.match(next, K::connector); join.terms != nullptr) {
+        next = join.next;
+    } else {
+        return false;
+    }
+    return context.isNumber(next, 1, 2);
+}
+
 // A year after a day or month: four digits, or two digits that are not the hour of a time.
 std::optional<int> yearAt(Cursor& cursor)
 {
     const ParseContext& context = *cursor.context;
     const std::size_t i = cursor.i;
-    if (!context.isNumber(i, 2, 4) || context.tokens[i].digits() == 3) {
+    if (!context.isNumber(i, 2, 4) || context.tokens[i].digits() == 3 || twoDigitsAreHours(context, i)) {
         return std::nullopt;
     }
     const Token* after = context.at(i + 1);
@@ -264,11 +289,12 @@ std::optional<Mention> monthYearForm(const ParseContext& context, std::size_t i)
 // article says so.
 std::optional<Mention> dayOnlyForm(const ParseContext& context, std::size_t i)
 {
-    if (!context.isNumber(i)) {
+    const bool dayWord = context.match(i, K::dayWord).terms != nullptr;
+    if (!context.isNumber(i) && !dayWord) {
         return std::nullopt;
     }
     const bool ordinalWord = context.match(i + 1, K::ordinal).terms != nullptr && !context.tokens[i + 1].spaceBefore
-                             && context.tokens[i + 1].isWord();
+                             && context.tokens[i + 1].isWord() && !dayWord;
     const bool article = i > 0 && context.match(i - 1, K::filler).terms != nullptr;
     Cursor cursor{&context, i};
     const auto day = dayAt(cursor);
@@ -285,7 +311,10 @@ std::optional<Mention> dayOnlyForm(const ParseContext& context, std::size_t i)
                                   || context.match(next + 1, K::hourMark).terms != nullptr);
     const bool closes = after == nullptr || after->isSymbol(',') || after->isSymbol('!') || after->isSymbol('?')
                         || after->lineBreakBefore || context.match(next, K::at).terms != nullptr || clockFollows;
-    if (!ordinalWord && !closes) {
+    // "the 4th floor", "21st birthday": an ordinal before a word that says nothing of dates.
+    const bool nounFollows = after != nullptr && after->isWord() && !after->lineBreakBefore
+                             && context.lexicon.kindsAt(next) == 0;
+    if ((!ordinalWord && !closes) || nounFollows) {
         return std::nullopt;
     }
     Mention mention;
@@ -318,9 +347,10 @@ std::optional<Mention> parseNamedDate(const ParseContext& context, std::size_t i
         cursor.skipFillers();
         dateStart = cursor.i;
     }
-    // Every form starts with a number or a month name; the scan and the clock parser ask here
-    // at many words that are neither.
-    if (!context.isNumber(dateStart, 1, SIZE_MAX) && context.match(dateStart, K::month).terms == nullptr) {
+    // Every form starts with a number, a day word or a month name; the scan and the clock parser
+    // ask here at many words that are none of them.
+    if (!context.isNumber(dateStart, 1, SIZE_MAX) && context.match(dateStart, K::month).terms == nullptr
+        && context.match(dateStart, K::dayWord).terms == nullptr) {
         return std::nullopt;
     }
     std::optional<Mention> best;

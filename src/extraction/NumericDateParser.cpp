@@ -1,13 +1,7 @@
 #include "extraction/CivilDate.h"
 #include "extraction/ParseContext.h"
 
-#include <memory>
 #include <string>
-#include <unordered_map>
-
-#include <unicode/strenum.h>
-#include <unicode/timezone.h>
-#include <unicode/unistr.h>
 
 namespace plumcrest::extraction {
 
@@ -41,68 +35,7 @@ bool continuesGroup(const ParseContext& context, std::size_t i, const std::strin
            && !context.tokens[i].spaceBefore && context.tokens[i + 1].isNumber() && !context.tokens[i + 1].spaceBefore;
 }
 
-bool regionReadsDayFirst(std::string_view zoneId)
-{
-    UErrorCode status = U_ZERO_ERROR;
-    char region[8] = {};
-    icu::TimeZone::getRegion(icu::UnicodeString::fromUTF8(icu::StringPiece(zoneId.data(), static_cast<int32_t>(zoneId.size()))),
-                             region, sizeof region, status);
-    if (U_FAILURE(status) || region[0] == '\0' || std::string_view(region) == "001") {
-        return false;
-    }
-    static constexpr std::string_view monthFirstRegions[] = {"US", "PR", "GU", "VI", "AS", "MP", "UM",
-                                                             "FM", "MH", "PW", "PH"};
-    for (std::string_view code : monthFirstRegions) {
-        if (code == region) {
-            return false;
-        }
-    }
-    return true;
-}
-
-struct StringHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
-};
-
-// The answer for every zone id ICU knows, worked out once: asking ICU for a zone's region
-// costs more than the rest of reading a short text.
-const std::unordered_map<std::string, bool, StringHash, std::equal_to<>>& dayFirstByZone()
-{
-    static const auto table = [] {
-        std::unordered_map<std::string, bool, StringHash, std::equal_to<>> zones;
-        UErrorCode status = U_ZERO_ERROR;
-        std::unique_ptr<icu::StringEnumeration> ids(icu::TimeZone::createEnumeration(status));
-        if (U_FAILURE(status) || !ids) {
-            return zones;
-        }
-        while (const icu::UnicodeString* id = ids->snext(status)) {
-            if (U_FAILURE(status)) {
-                break;
-            }
-            std::string zone;
-            id->toUTF8String(zone);
-            const bool dayFirst = regionReadsDayFirst(zone);
-            zones.emplace(std::move(zone), dayFirst);
-        }
-        return zones;
-    }();
-    return table;
-}
-
 }  // namespace
-
-bool readsDayFirst(Language language, std::string_view zoneId)
-{
-    if (language != Language::english) {
-        return true;
-    }
-    const auto& zones = dayFirstByZone();
-    if (const auto found = zones.find(zoneId); found != zones.end()) {
-        return found->second;
-    }
-    return regionReadsDayFirst(zoneId);
-}
 
 int expandYear(long value, std::size_t digits)
 {

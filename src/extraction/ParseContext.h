@@ -45,10 +45,6 @@ struct ParseContext {
     TermMatch match(std::size_t i, Term::Kind kind) const { return lexicon.match(i, kind); }
 };
 
-// English writes the month first in the United States and its territories, the day first
-// elsewhere; the other languages always put the day first. An unknown zone reads as American.
-bool readsDayFirst(Language language, std::string_view zoneId);
-
 // Each parser recognises one concept at token i and returns the longest phrase it knows there.
 std::optional<Mention> parseNumericDate(const ParseContext& context, std::size_t i);
 std::optional<Mention> parseNamedDate(const ParseContext& context, std::size_t i);

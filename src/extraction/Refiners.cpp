@@ -72,10 +72,41 @@ bool isPlusOffset(const ParseContext& context, const Mention& mention)
     return context.isSymbol(mention.first, '+') && mention.start.date.relative && !mention.end;
 }
 
+// "in two weeks", "next week": a count of weeks from today and nothing else.
+bool isWeeksAhead(const DateParts& date)
+{
+    return date.relative && date.weeks > 0 && date.days == 0 && date.months == 0 && date.years == 0 && !date.weekday
+           && !date.day && !date.nextWorkday;
+}
+
+bool isWeekdayOnly(const DateParts& date)
+{
+    return date.weekday && !(date.month && date.day) && !date.relative && date.weekShift == 0;
+}
+
+// "nächste Woche Mittwoch", "lundi de la semaine prochaine", "dans deux semaines, jeudi": the
+// weekday of a week ahead.
+bool isWeekdayOfAWeek(const Mention& a, const Mention& b)
+{
+    return !a.end && !b.end && !(a.hasTime() && b.hasTime())
+           && ((isWeeksAhead(a.start.date) && isWeekdayOnly(b.start.date))
+               || (isWeekdayOnly(a.start.date) && isWeeksAhead(b.start.date)));
+}
+
+// "Mon–Wed 16–18 March": the weekdays before a range of dates add nothing to it.
+bool isWeekdaysBeforeTheirDates(const Mention& a, const Mention& b)
+{
+    return a.end && b.end && !a.hasTime() && isWeekdayOnly(a.start.date) && isWeekdayOnly(a.end->date)
+           && b.start.date.month && b.start.date.day;
+}
+
 bool canMerge(const ParseContext& context, const Mention& a, const Mention& b)
 {
     if (a.durationMinutes || b.durationMinutes) {
         return false;
+    }
+    if (isWeekdayOfAWeek(a, b) || isWeekdaysBeforeTheirDates(a, b)) {
+        return true;
     }
     if (b.yearOnly) {
         return !a.yearOnly && a.start.date.month && !a.start.date.year && (!a.end || !a.end->date.year);
@@ -123,6 +154,20 @@ void applyTo(Moment& target, const Moment& source)
 
 Mention merged(const ParseContext& context, Mention a, const Mention& b)
 {
+    if (isWeekdaysBeforeTheirDates(a, b)) {
+        Mention result = b;
+        result.first = a.first;
+        return result;
+    }
+    if (isWeekdayOfAWeek(a, b)) {
+        const bool weeksFirst = isWeeksAhead(a.start.date);
+        const int weeks = (weeksFirst ? a : b).start.date.weeks;
+        a.start.date = (weeksFirst ? b : a).start.date;
+        a.start.date.weekShift = weeks;
+        mergeTime(a.start.time, b.start.time);
+        a.last = b.last;
+        return a;
+    }
     if (b.yearOnly) {
         a.start.date.year = b.start.date.year;
         if (a.end && !a.end->date.year) {
@@ -148,9 +193,6 @@ Mention merged(const ParseContext& context, Mention a, const Mention& b)
     } else {
         // What the single moment adds holds for both ends: "Thu Oct 26 - 28, 11:00".
         applyTo(result.start, single.start);
-        if (!result.end->date.hasDate()) {
-            result.end->date = result.start.date;
-        }
         if (!result.end->time.hasTime() && single.start.time.hasTime()) {
             result.end->time = single.start.time;
         }
@@ -271,7 +313,7 @@ void buildRanges(const ParseContext& context, std::vector<Mention>& mentions)
                 auto endHour = parseBareHour(context, join);
                 if (endHour && endHour->last <= limit) {
                     current.start.time = startHour->start.time;
-                    current.end = current.start;
+                    current.end = Moment{};
                     current.end->time = endHour->start.time;
                     current.last = endHour->last;
                 }

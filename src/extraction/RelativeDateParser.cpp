@@ -93,6 +93,23 @@ bool unitPeriod(DateParts& date, int unit, int shift)
     return true;
 }
 
+// An abbreviation alone ("So", "Do", "mar") is too often an ordinary word: it names a day when
+// capitalised ("Fri"), or when a date or a time follows it ("thu 9:15", "Mo 9:00", "Do, 19.03.").
+bool abbreviationNamesADay(const ParseContext& context, std::size_t i, std::size_t next)
+{
+    const Token& token = context.tokens[i];
+    if (token.capitalized && token.text.size() >= 3) {
+        return true;
+    }
+    if (context.isSymbol(next, '.') && !context.tokens[next].spaceBefore) {
+        ++next;
+    }
+    if (context.isSymbol(next, ',')) {
+        ++next;
+    }
+    return (token.capitalized || token.text.size() >= 3) && context.isNumber(next, 1, 4);
+}
+
 }  // namespace
 
 std::optional<Mention> parseRelativeDay(const ParseContext& context, std::size_t i)
@@ -255,12 +272,8 @@ std::optional<Mention> parseWeekday(const ParseContext& context, std::size_t i)
         return std::nullopt;
     }
     const Term* term = weekday.find(K::weekday);
-    if (term->value2 != 0 && !qualified) {
-        // An abbreviation alone ("So", "Do", "mar") is too often an ordinary word.
-        const Token& token = context.tokens[position];
-        if (!token.capitalized || token.text.size() < 3) {
-            return std::nullopt;
-        }
+    if (term->value2 != 0 && !qualified && !abbreviationNamesADay(context, position, weekday.next)) {
+        return std::nullopt;
     }
     position = weekday.next;
     if (context.isSymbol(position, '.') && !context.tokens[position].spaceBefore && term->value2 != 0) {

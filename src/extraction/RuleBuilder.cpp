@@ -49,6 +49,13 @@ void RuleBuilder::units(Named names)
     }
 }
 
+void RuleBuilder::dayWords(Named names)
+{
+    for (const auto& [name, day] : names) {
+        add(name, {K::dayWord, day});
+    }
+}
+
 void RuleBuilder::kinds(Term::Kind kind, Words words, int value, int value2)
 {
     for (std::string_view word : words) {

@@ -22,6 +22,7 @@ public:
     void weekdays(Named names, bool abbreviation);
     void numbers(Named names);
     void units(Named names);
+    void dayWords(Named names);
     void kinds(Term::Kind kind, Words words, int value = 0, int value2 = 0);
     // Words that mark the language without meaning anything to the parsers ("the", "und").
     void markers(Words words);

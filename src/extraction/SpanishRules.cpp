@@ -62,6 +62,15 @@ LanguageRules spanishRules()
                "dentro", "semanas", "dias", "meses", "ano", "algunos", "proximo", "reunion", "estaremos",
                "paso", "nos", "vemos", "lunes", "martes", "miercoles", "jueves", "viernes", "sabado",
                "domingo", "hace", "hay", "al", "las", "dia", "dias", "senor", "nuestra", "cita"});
+    r.dayWords({{"primero", 1}, {"dos", 2}, {"tres", 3}, {"cuatro", 4}, {"cinco", 5}, {"seis", 6}, {"siete", 7},
+                {"ocho", 8}, {"nueve", 9}, {"diez", 10}, {"once", 11}, {"doce", 12}, {"trece", 13}, {"catorce", 14},
+                {"quince", 15}, {"dieciseis", 16}, {"diecisiete", 17}, {"dieciocho", 18}, {"diecinueve", 19},
+                {"veinte", 20}, {"veintiuno", 21}, {"veintidos", 22}, {"veintitres", 23}, {"veinticuatro", 24},
+                {"veinticinco", 25}, {"veintiseis", 26}, {"veintisiete", 27}, {"veintiocho", 28},
+                {"veintinueve", 29}, {"treinta", 30}, {"treinta y uno", 31}});
+    r.kinds(K::departure, {"salida", "sale", "ida"});
+    r.kinds(K::arrival, {"llegada", "llega", "regreso", "vuelta"});
+    r.kinds(K::durationLabel, {"duracion", "dura"});
     r.list(WordList::street, {"calle", "avenida", "plaza", "paseo", "camino"});
     r.list(WordList::room, {"sala"});
     r.list(WordList::nameJoiner, {"de", "la", "del", "y"});

@@ -161,14 +161,22 @@ private:
     {
         token.kind = Token::Kind::word;
         token.capitalized = c < 0x80 ? m_ascii.upper[static_cast<std::size_t>(c)] : u_isupper(c) || u_istitle(c);
+        bool allUpper = token.capitalized;
+        int32_t letters = 0;
         if (c < 0x80) {
             // The letter is read again as the start of the ASCII run below.
             m_position = start;
         } else {
             appendFolded(token.text, c, m_decomposer);
+            ++letters;
         }
         while (m_position < m_length) {
+            const int32_t run = m_position;
             if (readAsciiRun(token.text)) {
+                letters += m_position - run;
+                for (int32_t k = run; k < m_position && allUpper; ++k) {
+                    allUpper = m_ascii.upper[m_bytes[k]];
+                }
                 // An ASCII byte the run stopped at is no letter: the word ends here.
                 if (m_position == m_length || m_bytes[m_position] < 0x80) {
                     break;
@@ -182,8 +190,11 @@ private:
                 break;
             }
             appendFolded(token.text, following, m_decomposer);
+            allUpper = allUpper && (u_isupper(following) || u_getCombiningClass(following) != 0);
+            ++letters;
             m_position = next;
         }
+        token.upperCase = allUpper && letters >= 2;
     }
 
     // Copies a run of ASCII letters lowercased at once, without decoding; false when none starts here.

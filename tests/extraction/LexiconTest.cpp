@@ -3,6 +3,7 @@
 #include "extraction/Lexicon.h"
 #include "extraction/ParseContext.h"
 #include "extraction/Tokenizer.h"
+#include "extraction/ZoneRegion.h"
 
 #include <gtest/gtest.h>
 
