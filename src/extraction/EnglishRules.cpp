@@ -93,6 +93,23 @@ LanguageRules englishRules()
     r.list(WordList::preposition, {"at", "in"});
     r.list(WordList::greeting, {"hi", "hello", "dear", "hey", "greetings"});
     r.list(WordList::repeater, {"every", "each"});
+    r.list(WordList::subjectLabel, {"subject", "title", "event", "what", "topic"});
+    r.list(WordList::placeLabel, {"location", "where", "venue", "place", "address", "room"});
+    r.list(WordList::whenLabel, {"when", "date", "time", "start", "starts", "begins", "day"});
+    r.list(WordList::headerLabel, {"from", "to", "cc", "bcc", "sent", "reply"});
+    r.list(WordList::sentLabel, {"sent"});
+    r.list(WordList::wrote, {"wrote"});
+    r.list(WordList::signOff, {"best", "regards", "cheers", "thanks", "thank", "kind", "warm", "warmest", "many",
+                               "sincerely", "yours", "love", "rgds", "br"});
+    r.list(WordList::closing, {"regards", "wishes", "thanks", "you"});
+    r.list(WordList::document, {"boarding", "pass", "ticket", "eticket", "itinerary", "confirmation", "receipt",
+                                "invoice", "trip"});
+    r.list(WordList::replyPrefix, {"re", "fwd", "fw"});
+    r.list(WordList::titleLead, {"invitation", "updated", "reminder", "heads", "fyi", "note", "update", "psa"});
+    r.list(WordList::leftover, {"is", "are", "was", "were", "will", "be", "been", "takes", "place", "starts",
+                                "begins", "moved", "rescheduled", "postponed", "scheduled", "happens", "now"});
+    r.list(WordList::abbreviation, {"dr", "mr", "mrs", "ms", "prof", "st", "mt", "no", "jr", "sr", "vs", "approx",
+                                    "dept", "ft"});
     return r.take();
 }
 

@@ -5,7 +5,7 @@
 #include "extraction/Notices.h"
 #include "extraction/PlaceFinder.h"
 #include "extraction/Resolver.h"
-#include "extraction/TextLines.h"
+#include "extraction/TextLayout.h"
 #include "extraction/TimeZoneFinder.h"
 #include "extraction/TitleFinder.h"
 #include "extraction/ZoneRegion.h"
@@ -21,32 +21,64 @@ namespace plumcrest::extraction {
 
 namespace {
 
-// Mentions that carry a date or a time; the first is the event, later ones fill its gaps.
-const Mention* primaryMention(const std::vector<Mention>& mentions)
+// How much a mention's place in the text says it is the event's: a "When:" line most, then the
+// text's own words, a subject line, a quoted mail; the time a mail or message was written not at all.
+enum class Standing { when, body, subject, quoted, none };
+
+Standing standingOf(const Mention& mention, const TextLayout& layout)
 {
-    for (const Mention& mention : mentions) {
-        if (mention.hasDate() || mention.hasTime()) {
-            return &mention;
-        }
+    if (!mention.hasDate() && !mention.hasTime()) {
+        return Standing::none;
     }
-    return nullptr;
+    if (layout.isWritingTime(mention.first)) {
+        return Standing::none;
+    }
+    const TextLine& line = layout.lineOf(mention.first);
+    if (line.label == TextLine::Label::when) {
+        return Standing::when;
+    }
+    if (line.part == TextLine::Part::quoted) {
+        return Standing::quoted;
+    }
+    return line.label == TextLine::Label::subject ? Standing::subject : Standing::body;
 }
 
-Mention completed(const Mention& primary, const std::vector<Mention>& mentions)
+// The event: the first mention of the best standing that carries a date or a time.
+const Mention* primaryMention(const std::vector<Mention>& mentions, const TextLayout& layout)
+{
+    const Mention* best = nullptr;
+    Standing bestStanding = Standing::none;
+    for (const Mention& mention : mentions) {
+        const Standing standing = standingOf(mention, layout);
+        if (standing < bestStanding) {
+            best = &mention;
+            bestStanding = standing;
+        }
+    }
+    return best;
+}
+
+// Later mentions fill the gaps of the event: a time on the next line, a date elsewhere.
+Mention completed(const Mention& primary, const std::vector<Mention>& mentions, const TextLayout& layout)
 {
     Mention result = primary;
     for (const Mention& other : mentions) {
-        if (&other == &primary || other.first < primary.last) {
+        if (&other == &primary || other.first < primary.last || standingOf(other, layout) == Standing::none) {
             continue;
         }
-        if (!result.hasTime() && other.hasTime() && !other.hasDate() && !other.end) {
+        if (!result.hasTime() && other.hasTime() && !other.hasDate() && !result.end) {
             result.start.time = other.start.time;
+            if (other.end) {
+                result.end = Moment{DateParts{}, other.end->time};
+            }
+            result.durationMinutes = other.durationMinutes;
             break;
         }
     }
     if (!result.hasDate()) {
         for (const Mention& other : mentions) {
-            if (&other != &primary && other.hasDate() && !other.hasTime() && !other.end) {
+            if (&other != &primary && other.hasDate() && !other.hasTime() && !other.end
+                && standingOf(other, layout) != Standing::none) {
                 result.start.date = other.start.date;
                 break;
             }
@@ -106,7 +138,7 @@ ExtractionResult extractEvent(std::string_view text, std::string_view referenceD
     std::vector<bool> taken(tokens.size(), false);
     for (const Mention& mention : mentions) {
         // A part of the day on its own ("Jazz Night") stays in the title.
-        if (mention.hasDate() || mention.hasTime()) {
+        if (mention.hasDate() || mention.hasTime() || mention.durationMinutes) {
             for (std::size_t i = mention.first; i < mention.last && i < tokens.size(); ++i) {
                 taken[i] = true;
             }
@@ -120,9 +152,10 @@ ExtractionResult extractEvent(std::string_view text, std::string_view referenceD
     }
     details.timeZone = zone ? zone->zoneId : std::string(referenceZone);
 
-    const Mention* primary = primaryMention(mentions);
+    const TextLayout layout(tokens, lexicon);
+    const Mention* primary = primaryMention(mentions, layout);
     if (primary != nullptr) {
-        const Mention event = completed(*primary, mentions);
+        const Mention event = completed(*primary, mentions, layout);
         const ResolvedSpan span = resolve(event, reference);
         details.startDate = span.startDate;
         details.startTime = span.startTime;
@@ -140,15 +173,13 @@ ExtractionResult extractEvent(std::string_view text, std::string_view referenceD
         result.notice = notices::kNoDate;
     }
 
-    // Both finders read the labelled lines, so they are found once.
-    const std::vector<LabelledLine> lines = labelledLines(tokens);
-    if (auto place = findPlace(source, tokens, lines, taken, lexicon)) {
+    if (auto place = findPlace(source, tokens, layout, taken, lexicon)) {
         details.location = place->text;
         for (std::size_t i = place->first; i < place->last; ++i) {
             taken[i] = true;
         }
     }
-    details.title = findTitle(source, tokens, lines, taken, lexicon, primary != nullptr ? primary->first : tokens.size());
+    details.title = findTitle(source, tokens, layout, taken, lexicon, primary != nullptr ? primary->first : tokens.size());
     return result;
 }
 

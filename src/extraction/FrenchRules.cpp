@@ -18,7 +18,8 @@ LanguageRules frenchRules()
     r.numbers({{"un", 1}, {"une", 1}, {"deux", 2}, {"trois", 3}, {"quatre", 4}, {"cinq", 5}, {"six", 6},
                {"sept", 7}, {"huit", 8}, {"neuf", 9}, {"dix", 10}, {"onze", 11}, {"douze", 12},
                {"quelques", 3}, {"plusieurs", 3}});
-    r.units({{"minute", minuteUnit}, {"minutes", minuteUnit}, {"heure", hourUnit}, {"heures", hourUnit},
+    r.units({{"minute", minuteUnit}, {"minutes", minuteUnit}, {"min", minuteUnit}, {"mn", minuteUnit},
+             {"heure", hourUnit}, {"heures", hourUnit},
              {"jour", dayUnit}, {"jours", dayUnit}, {"semaine", weekUnit}, {"semaines", weekUnit},
              {"mois", monthUnit}, {"an", yearUnit}, {"ans", yearUnit}, {"annee", yearUnit}, {"annees", yearUnit}});
     r.add("aujourd hui", {K::relativeDay, 0});
@@ -80,6 +81,23 @@ LanguageRules frenchRules()
     r.list(WordList::preposition, {"a", "au", "chez", "en", "dans"});
     r.list(WordList::greeting, {"bonjour", "salut", "cher"});
     r.list(WordList::repeater, {"chaque", "tous", "toutes"});
+    r.list(WordList::subjectLabel, {"objet", "titre", "sujet", "evenement", "quoi", "theme"});
+    r.list(WordList::placeLabel, {"lieu", "ou", "endroit", "adresse", "salle"});
+    r.list(WordList::whenLabel, {"quand", "date", "heure", "horaire", "horaires", "debut", "jour"});
+    r.list(WordList::headerLabel, {"de", "a", "cc", "cci", "envoye"});
+    r.list(WordList::sentLabel, {"envoye"});
+    r.list(WordList::wrote, {"ecrit"});
+    r.list(WordList::signOff, {"cordialement", "amicalement", "bien", "bises", "salutations", "merci", "belle",
+                               "bonne"});
+    r.list(WordList::closing, {"cordialement", "vous", "bientot", "journee", "soiree", "salutations"});
+    r.list(WordList::document, {"billet", "carte", "embarquement", "confirmation", "voyage", "itineraire",
+                                "facture", "recu"});
+    r.list(WordList::replyPrefix, {"re", "tr", "fwd"});
+    r.list(WordList::titleLead, {"invitation", "rappel", "info", "nouveau"});
+    r.list(WordList::leftover, {"est", "sont", "sera", "aura", "lieu", "a", "commence", "debute", "deplace",
+                                "reporte", "se", "tiendra"});
+    r.list(WordList::abbreviation, {"m", "mme", "mlle", "me", "dr", "pr", "st", "ste", "bd", "av", "n", "no", "env",
+                                    "cf", "tel"});
     return r.take();
 }
 

@@ -25,7 +25,8 @@ LanguageRules germanRules()
                {"vier", 4}, {"funf", 5}, {"fuenf", 5}, {"sechs", 6}, {"sieben", 7}, {"acht", 8}, {"neun", 9},
                {"zehn", 10}, {"elf", 11}, {"zwolf", 12}, {"paar", 2}, {"ein paar", 2}, {"einigen", 3},
                {"einige", 3}, {"mehreren", 3}});
-    r.units({{"minute", minuteUnit}, {"minuten", minuteUnit}, {"stunde", hourUnit}, {"stunden", hourUnit},
+    r.units({{"minute", minuteUnit}, {"minuten", minuteUnit}, {"min", minuteUnit}, {"stunde", hourUnit},
+             {"stunden", hourUnit}, {"std", hourUnit},
              {"tag", dayUnit}, {"tage", dayUnit}, {"tagen", dayUnit}, {"woche", weekUnit}, {"wochen", weekUnit},
              {"monat", monthUnit}, {"monate", monthUnit}, {"monaten", monthUnit}, {"jahr", yearUnit},
              {"jahre", yearUnit}, {"jahren", yearUnit}});
@@ -87,6 +88,23 @@ LanguageRules germanRules()
     r.list(WordList::preposition, {"in", "im", "bei", "ins", "beim", "zum"});
     r.list(WordList::greeting, {"hallo", "liebe", "lieber", "moin", "servus"});
     r.list(WordList::repeater, {"jeden", "jede", "jeder"});
+    r.list(WordList::subjectLabel, {"betreff", "titel", "thema", "veranstaltung", "anlass", "was"});
+    r.list(WordList::placeLabel, {"ort", "wo", "veranstaltungsort", "adresse", "treffpunkt", "raum"});
+    r.list(WordList::whenLabel, {"wann", "datum", "zeit", "uhrzeit", "termin", "beginn", "tag"});
+    r.list(WordList::headerLabel, {"von", "an", "cc", "gesendet", "antwort"});
+    r.list(WordList::sentLabel, {"gesendet"});
+    r.list(WordList::wrote, {"schrieb"});
+    r.list(WordList::signOff, {"viele", "beste", "liebe", "lg", "vg", "mfg", "mit", "herzliche", "gruss", "grusse",
+                               "schone", "danke", "tschuss", "ciao"});
+    r.list(WordList::closing, {"grusse", "gruss", "grussen", "dank"});
+    r.list(WordList::document, {"reiseverbindung", "fahrkarte", "ticket", "buchungsbestatigung", "bestatigung",
+                                "reiseplan", "bordkarte", "rechnung", "quittung", "reise", "buchung"});
+    r.list(WordList::replyPrefix, {"aw", "wg", "wtr"});
+    r.list(WordList::titleLead, {"einladung", "erinnerung", "hinweis", "info", "achtung", "aktualisiert"});
+    r.list(WordList::leftover, {"ist", "sind", "war", "findet", "statt", "stattfinden", "beginnt", "wird", "werden",
+                                "verschoben", "verlegt"});
+    r.list(WordList::abbreviation, {"dr", "hr", "fr", "prof", "nr", "str", "ca", "bzw", "z", "b", "u", "a", "inkl",
+                                    "ggf", "evtl", "tel", "st", "sog", "vgl", "dipl", "ing"});
     return r.take();
 }
 

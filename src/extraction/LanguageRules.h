@@ -73,13 +73,26 @@ struct TermMatch {
 // Word lists of the title and place finders. The lexicon's one lookup per word answers them
 // too, so the finders test a bit instead of comparing the word with each entry.
 enum class WordList : std::uint8_t {
-    street,       // "rue", "Avenue"; the German endings ("-straße") are checked by the place finder
-    room,         // "Room 4", "Salle B"
-    nameJoiner,   // small words inside a name: "Bank of America", "Museo del Prado"
+    street,        // "rue", "Avenue"; the German endings ("-straße") are checked by the place finder
+    room,          // "Room 4", "Salle B"
+    nameJoiner,    // small words inside a name: "Bank of America", "Museo del Prado"
     article,
-    preposition,  // before a place: "at", "im", "chez"
-    greeting,     // "Hi Anna,", "Liebe Eltern,"
-    repeater,     // words that repeat a date: "every Monday", "jeden Dienstag"
+    preposition,   // before a place: "at", "im", "chez"
+    greeting,      // "Hi Anna,", "Liebe Eltern,"
+    repeater,      // words that repeat a date: "every Monday", "jeden Dienstag"
+    subjectLabel,  // the labels of lines: "Subject:", "Betreff:", "Objet :", "Asunto:"
+    placeLabel,    // "Where:", "Ort:", "Lieu :", "Lugar:"
+    whenLabel,     // "When:", "Wann:", "Quand :", "Cuándo:"
+    headerLabel,   // the lines of an e-mail's header: "From:", "An:", "De :", "Para:"
+    sentLabel,     // the header line with the time a mail was sent: "Sent:", "Gesendet:"
+    wrote,         // the line before a quoted reply: "On … wrote:", "Am … schrieb …:"
+    signOff,       // the first word of a closing line: "Best,", "Viele Grüße", "Cordialement"
+    closing,       // the word after it in a closing of two words: "regards", "Grüße", "à vous"
+    document,      // words of a document's heading: "Boarding pass", "Ihre Reiseverbindung", "Billet"
+    replyPrefix,   // before a subject: "Re:", "AW:", "TR :", "RV:"
+    titleLead,     // before what a line names: "Invitation:", "Reminder:", "Rappel :"
+    leftover,      // verbs left at a title's end once the date is cut out: "is", "findet … statt", "aura lieu"
+    abbreviation,  // words after which a full stop ends no sentence: "Dr.", "Nr.", "Mme.", "Dra."
 };
 
 // One language's words and phrases as data, with the longest-phrase lookup the parsers share.

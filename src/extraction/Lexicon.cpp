@@ -15,7 +15,7 @@ namespace {
 struct KnownWord {
     std::array<const LanguageRules::Phrases*, 4> phrases{};  // by Language
     std::array<int, 4> weights{};                             // how strongly it marks each language
-    std::uint8_t lists = 0;                                   // listBit of each word list holding it
+    std::uint32_t lists = 0;                                  // listBit of each word list holding it
 };
 
 // Looked up for every word of every text: a flat table keeps a lookup to one or two cache lines.

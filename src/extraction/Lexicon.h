@@ -49,7 +49,8 @@ public:
     }
 
     static constexpr std::uint64_t kindBit(Term::Kind kind) { return std::uint64_t{1} << static_cast<unsigned>(kind); }
-    static constexpr std::uint8_t listBit(WordList list) { return static_cast<std::uint8_t>(1U << static_cast<unsigned>(list)); }
+    static constexpr std::uint32_t listBit(WordList list) { return std::uint32_t{1} << static_cast<unsigned>(list); }
+    static_assert(static_cast<unsigned>(WordList::abbreviation) < 32, "a word list is one bit of a token's lists");
     static_assert(static_cast<unsigned>(Term::Kind::clockOffset) < 64, "a kind is one bit of a token's kinds");
 
 private:
@@ -63,7 +64,7 @@ private:
     // The kinds of the terms of all phrases matching at token i, one bit each.
     std::vector<std::uint64_t> m_kinds;
     // The word lists token i belongs to, one listBit each.
-    std::vector<std::uint8_t> m_lists;
+    std::vector<std::uint32_t> m_lists;
 };
 
 }  // namespace plumcrest::extraction

@@ -187,11 +187,36 @@ std::optional<Mention> dayMonthDate(const ParseContext& context, std::size_t i)
     return mention;
 }
 
+// A first day before a dash and a whole date: "06.–10.04.2026", "6-10/4".
+std::optional<Mention> dayRangeDate(const ParseContext& context, std::size_t i)
+{
+    if (!context.isNumber(i, 1, 2)) {
+        return std::nullopt;
+    }
+    std::size_t dash = i + 1;
+    if (context.isSymbol(dash, '.') && !context.tokens[dash].spaceBefore) {
+        ++dash;
+    }
+    if (!context.isDash(dash) || !context.isNumber(dash + 1, 1, 2)) {
+        return std::nullopt;
+    }
+    auto range = dayMonthDate(context, dash + 1);
+    const long firstDay = context.tokens[i].value;
+    if (!range || firstDay < 1 || firstDay >= *range->start.date.day) {
+        return std::nullopt;
+    }
+    range->end = range->start;
+    range->start.date.day = static_cast<int>(firstDay);
+    range->first = i;
+    return range;
+}
+
 using NumericForm = std::optional<Mention> (*)(const ParseContext&, std::size_t);
 
-// Four digits start the first form, one or two the second.
+// Four digits start the first form, one or two the others; the longer reading is tried first.
 constexpr NumericForm numericForms[] = {
     yearFirstDate,  // "2015-05-25", "2014 12 28"
+    dayRangeDate,   // "06.–10.04.2026"
     dayMonthDate,   // "8/10/2012", "30.12.16", "14.3."
 };
 

@@ -57,6 +57,8 @@ std::optional<Mention> parseHourRange(const ParseContext& context, std::size_t i
 // A number read as an hour where the phrase around it calls for one ("from 9 to 5").
 std::optional<Mention> parseBareHour(const ParseContext& context, std::size_t i);
 std::optional<Mention> parseDayPart(const ParseContext& context, std::size_t i);
+// The length of the event, with nothing of a date or time: "(45 min)", "Dauer: 90 Minuten", "for 2 hours".
+std::optional<Mention> parseDuration(const ParseContext& context, std::size_t i);
 std::optional<Mention> parseBareYear(const ParseContext& context, std::size_t i);
 
 // Two-digit years: 00–49 are this century, 50–99 the last.

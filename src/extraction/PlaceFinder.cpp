@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-#include "extraction/TextLines.h"
+#include "extraction/TokenText.h"
 
 namespace plumcrest::extraction {
 
@@ -152,12 +152,12 @@ std::size_t withPreposition(const std::vector<Token>& tokens, const std::vector<
 }  // namespace
 
 std::optional<Place> findPlace(std::string_view text, const std::vector<Token>& tokens,
-                               const std::vector<LabelledLine>& lines, const std::vector<bool>& taken,
+                               const TextLayout& layout, const std::vector<bool>& taken,
                                const Lexicon& lexicon)
 {
-    for (const LabelledLine& line : lines) {
-        if (line.label == LabelledLine::Label::place && line.valueToken < line.endToken) {
-            return Place{joinTokens(text, tokens, line.valueToken, line.endToken), line.firstToken, line.endToken};
+    for (const TextLine& line : layout.lines()) {
+        if (line.label == TextLine::Label::place && line.contentToken < line.endToken) {
+            return Place{joinTokens(text, tokens, line.contentToken, line.endToken), line.firstToken, line.endToken};
         }
     }
     if (auto link = meetingLink(text, tokens)) {

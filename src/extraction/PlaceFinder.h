@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "extraction/Lexicon.h"
-#include "extraction/TextLines.h"
+#include "extraction/TextLayout.h"
 #include "extraction/Tokenizer.h"
 
 namespace plumcrest::extraction {
@@ -22,7 +22,7 @@ struct Place {
 // street address, a room, then "at/in/@ Capitalised Words". `taken` marks tokens that belong to
 // dates and times and so cannot be part of a place.
 std::optional<Place> findPlace(std::string_view text, const std::vector<Token>& tokens,
-                               const std::vector<LabelledLine>& lines, const std::vector<bool>& taken,
+                               const TextLayout& layout, const std::vector<bool>& taken,
                                const Lexicon& lexicon);
 
 }  // namespace plumcrest::extraction

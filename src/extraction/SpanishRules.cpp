@@ -19,7 +19,8 @@ LanguageRules spanishRules()
                {"seis", 6}, {"siete", 7}, {"ocho", 8}, {"nueve", 9}, {"diez", 10}, {"once", 11}, {"doce", 12},
                {"algunos", 3}, {"algunas", 3}, {"unos", 3}, {"unas", 3}, {"varios", 3}, {"varias", 3},
                {"un par de", 2}});
-    r.units({{"minuto", minuteUnit}, {"minutos", minuteUnit}, {"hora", hourUnit}, {"horas", hourUnit},
+    r.units({{"minuto", minuteUnit}, {"minutos", minuteUnit}, {"min", minuteUnit}, {"hora", hourUnit},
+             {"horas", hourUnit}, {"hr", hourUnit}, {"hrs", hourUnit},
              {"dia", dayUnit}, {"dias", dayUnit}, {"semana", weekUnit}, {"semanas", weekUnit},
              {"mes", monthUnit}, {"meses", monthUnit}, {"ano", yearUnit}, {"anos", yearUnit}});
     r.add("hoy", {K::relativeDay, 0});
@@ -78,6 +79,23 @@ LanguageRules spanishRules()
     r.list(WordList::preposition, {"en", "a"});
     r.list(WordList::greeting, {"hola", "estimado", "estimada"});
     r.list(WordList::repeater, {"cada", "todos"});
+    r.list(WordList::subjectLabel, {"asunto", "titulo", "evento", "tema", "que"});
+    r.list(WordList::placeLabel, {"lugar", "donde", "ubicacion", "direccion", "sitio"});
+    r.list(WordList::whenLabel, {"cuando", "fecha", "hora", "horario", "dia", "inicio"});
+    r.list(WordList::headerLabel, {"de", "para", "cc", "cco", "enviado"});
+    r.list(WordList::sentLabel, {"enviado"});
+    r.list(WordList::wrote, {"escribio"});
+    r.list(WordList::signOff, {"saludos", "un", "atentamente", "abrazos", "besos", "gracias", "cordialmente",
+                               "muchas"});
+    r.list(WordList::closing, {"saludo", "saludos", "abrazo", "gracias", "pronto"});
+    r.list(WordList::document, {"billete", "tarjeta", "embarque", "confirmacion", "viaje", "itinerario", "factura",
+                                "recibo"});
+    r.list(WordList::replyPrefix, {"re", "rv", "fw"});
+    r.list(WordList::titleLead, {"invitacion", "recordatorio", "aviso", "actualizado"});
+    r.list(WordList::leftover, {"es", "sera", "son", "tendra", "lugar", "comienza", "empieza", "se", "celebrara",
+                                "celebra", "realizara", "cambia", "aplazado"});
+    r.list(WordList::abbreviation, {"dr", "dra", "sr", "sra", "srta", "d", "dna", "av", "avda", "c", "n", "no", "num",
+                                    "aprox", "pza", "ud", "uds", "tel"});
     return r.take();
 }
 

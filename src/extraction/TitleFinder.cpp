@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "extraction/TextLines.h"
+#include "extraction/TokenText.h"
 
 namespace plumcrest::extraction {
 
@@ -76,12 +76,12 @@ std::string cleanTitle(std::string_view text, const std::vector<Token>& tokens, 
 
 }  // namespace
 
-std::string findTitle(std::string_view text, const std::vector<Token>& tokens, const std::vector<LabelledLine>& lines,
+std::string findTitle(std::string_view text, const std::vector<Token>& tokens, const TextLayout& layout,
                       const std::vector<bool>& taken, const Lexicon& lexicon, std::size_t eventToken, std::size_t maxBytes)
 {
-    for (const LabelledLine& line : lines) {
-        if (line.label == LabelledLine::Label::subject && hasContent(tokens, line.valueToken, line.endToken)) {
-            return cutAtWord(joinTokens(text, tokens, line.valueToken, line.endToken), maxBytes);
+    for (const TextLine& line : layout.lines()) {
+        if (line.label == TextLine::Label::subject && hasContent(tokens, line.contentToken, line.endToken)) {
+            return cutAtWord(joinTokens(text, tokens, line.contentToken, line.endToken), maxBytes);
         }
     }
     std::vector<bool> keep(tokens.size(), true);
@@ -102,10 +102,10 @@ std::string findTitle(std::string_view text, const std::vector<Token>& tokens, c
         std::size_t last;
     };
     std::vector<Sentence> sentences;
-    sentences.reserve(2 * lines.size());
-    const LabelledLine* fallback = nullptr;
-    for (const LabelledLine& line : lines) {
-        if (line.label != LabelledLine::Label::none || !hasContent(tokens, line.firstToken, line.endToken)) {
+    sentences.reserve(2 * layout.lines().size());
+    const TextLine* fallback = nullptr;
+    for (const TextLine& line : layout.lines()) {
+        if (line.label != TextLine::Label::none || !hasContent(tokens, line.firstToken, line.endToken)) {
             continue;
         }
         if (fallback == nullptr) {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "extraction/Lexicon.h"
-#include "extraction/TextLines.h"
+#include "extraction/TextLayout.h"
 #include "extraction/Tokenizer.h"
 
 namespace plumcrest::extraction {
@@ -14,7 +14,7 @@ namespace plumcrest::extraction {
 // token (eventToken; tokens.size() when there is none), else the text's first sentence (greetings
 // skipped), with the date, time and place phrases (`taken` tokens) removed; at most maxBytes
 // bytes, cut at a word. Empty only when the text has no words or digits.
-std::string findTitle(std::string_view text, const std::vector<Token>& tokens, const std::vector<LabelledLine>& lines,
+std::string findTitle(std::string_view text, const std::vector<Token>& tokens, const TextLayout& layout,
                       const std::vector<bool>& taken, const Lexicon& lexicon, std::size_t eventToken, std::size_t maxBytes = 80);
 
 }  // namespace plumcrest::extraction

@@ -140,9 +140,9 @@ TEST(HighlightedTextTest, EmailHeadersQuotedRepliesAndLabelledLines)
         {kUk, "Subject: Re: Catch-up\n\nFriday works for me – see you at 2pm!\n\nOn Mon, 9 Mar 2026 at 16:12, Tom "
               "Baker <tom@example.co.uk> wrote:\n> Shall we catch up on Thursday or Friday afternoon?\n> Tom",
          {"Catch-up", "", "2026-03-13", "14:00"}},
-        {kDe, "Betreff: AW: Budgetabstimmung\n\nPasst, dann bis Dienstag um 11 Uhr!\n\nAm 09.03.2026 um 16:12 schrieb "
+        {kDe, "Betreff: AW: Budgetabstimmung\n\nPasst, dann bis Donnerstag um 11 Uhr!\n\nAm 09.03.2026 um 16:12 schrieb "
               "Jonas Weber <jonas@example.de>:\n> Wollen wir uns nächste Woche zum Budget abstimmen?",
-         {"Budgetabstimmung", "", "2026-03-17", "11:00"}},
+         {"Budgetabstimmung", "", "2026-03-12", "11:00"}},
         {kFr, "Objet : RE: Point mensuel\n\nParfait, on dit jeudi 12 mars à 14h30.\n\nLe lun. 9 mars 2026 à 16:12, "
               "Claire Martin <claire@example.fr> a écrit :\n> Tu es dispo cette semaine pour notre point mensuel ?",
          {"Point mensuel", "", "2026-03-12", "14:30"}},
