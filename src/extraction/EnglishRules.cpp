@@ -107,9 +107,12 @@ LanguageRules englishRules()
     r.list(WordList::replyPrefix, {"re", "fwd", "fw"});
     r.list(WordList::titleLead, {"invitation", "updated", "reminder", "heads", "fyi", "note", "update", "psa"});
     r.list(WordList::leftover, {"is", "are", "was", "were", "will", "be", "been", "takes", "place", "starts",
-                                "begins", "moved", "rescheduled", "postponed", "scheduled", "happens", "now"});
+                                "begins", "moved", "rescheduled", "postponed", "scheduled", "happens", "now",
+                                "our"});
     r.list(WordList::abbreviation, {"dr", "mr", "mrs", "ms", "prof", "st", "mt", "no", "jr", "sr", "vs", "approx",
                                     "dept", "ft"});
+    r.list(WordList::seat, {"seat", "gate", "platform", "coach", "row", "berth", "cabin"});
+    r.list(WordList::status, {"confirmed", "cancelled", "canceled"});
     return r.take();
 }
 

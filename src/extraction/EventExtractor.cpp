@@ -173,7 +173,8 @@ ExtractionResult extractEvent(std::string_view text, std::string_view referenceD
         result.notice = notices::kNoDate;
     }
 
-    if (auto place = findPlace(source, tokens, layout, taken, lexicon)) {
+    const bool eventQuoted = primary != nullptr && layout.lineOf(primary->first).part == TextLine::Part::quoted;
+    if (auto place = findPlace(source, tokens, layout, taken, lexicon, eventQuoted)) {
         details.location = place->text;
         for (std::size_t i = place->first; i < place->last; ++i) {
             taken[i] = true;

@@ -95,9 +95,12 @@ LanguageRules frenchRules()
     r.list(WordList::replyPrefix, {"re", "tr", "fwd"});
     r.list(WordList::titleLead, {"invitation", "rappel", "info", "nouveau"});
     r.list(WordList::leftover, {"est", "sont", "sera", "aura", "lieu", "a", "commence", "debute", "deplace",
-                                "reporte", "se", "tiendra"});
+                                "reporte", "se", "tiendra", "notre", "nos"});
     r.list(WordList::abbreviation, {"m", "mme", "mlle", "me", "dr", "pr", "st", "ste", "bd", "av", "n", "no", "env",
                                     "cf", "tel"});
+    r.list(WordList::seat, {"place", "siege", "voie", "voiture", "rang", "porte"});
+    r.list(WordList::articlePreposition, {"sur"});
+    r.list(WordList::status, {"confirme", "confirmee", "annule", "annulee"});
     return r.take();
 }
 

@@ -85,7 +85,7 @@ LanguageRules germanRules()
     r.list(WordList::room, {"raum", "saal", "gebaude"});
     r.list(WordList::nameJoiner, {"der", "am", "an", "und"});
     r.list(WordList::article, {"der", "die", "das", "dem", "den"});
-    r.list(WordList::preposition, {"in", "im", "bei", "ins", "beim", "zum"});
+    r.list(WordList::preposition, {"in", "im", "bei", "ins", "beim", "ab"});
     r.list(WordList::greeting, {"hallo", "liebe", "lieber", "moin", "servus"});
     r.list(WordList::repeater, {"jeden", "jede", "jeder"});
     r.list(WordList::subjectLabel, {"betreff", "titel", "thema", "veranstaltung", "anlass", "was"});
@@ -102,9 +102,12 @@ LanguageRules germanRules()
     r.list(WordList::replyPrefix, {"aw", "wg", "wtr"});
     r.list(WordList::titleLead, {"einladung", "erinnerung", "hinweis", "info", "achtung", "aktualisiert"});
     r.list(WordList::leftover, {"ist", "sind", "war", "findet", "statt", "stattfinden", "beginnt", "wird", "werden",
-                                "verschoben", "verlegt"});
+                                "verschoben", "verlegt", "unser", "unsere", "unseren"});
     r.list(WordList::abbreviation, {"dr", "hr", "fr", "prof", "nr", "str", "ca", "bzw", "z", "b", "u", "a", "inkl",
                                     "ggf", "evtl", "tel", "st", "sog", "vgl", "dipl", "ing"});
+    r.list(WordList::seat, {"platz", "sitzplatz", "sitz", "gleis", "wagen", "reihe", "bahnsteig", "abteil"});
+    r.list(WordList::articlePreposition, {"auf"});
+    r.list(WordList::status, {"bestatigt", "abgesagt"});
     return r.take();
 }
 

@@ -92,7 +92,10 @@ enum class WordList : std::uint8_t {
     replyPrefix,   // before a subject: "Re:", "AW:", "TR :", "RV:"
     titleLead,     // before what a line names: "Invitation:", "Reminder:", "Rappel :"
     leftover,      // verbs left at a title's end once the date is cut out: "is", "findet … statt", "aura lieu"
+    status,        // what a notice says of the event, no part of its name: "confirmed", "bestätigt"
     abbreviation,  // words after which a full stop ends no sentence: "Dr.", "Nr.", "Mme.", "Dra."
+    seat,          // where one sits or boards, not where one goes: "Seat 23A", "Platz 45", "Voie 7"
+    articlePreposition,  // before a place only with an article: "auf dem Schulhof", "sur la place"
 };
 
 // One language's words and phrases as data, with the longest-phrase lookup the parsers share.

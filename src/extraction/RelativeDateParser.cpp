@@ -93,21 +93,28 @@ bool unitPeriod(DateParts& date, int unit, int shift)
     return true;
 }
 
-// An abbreviation alone ("So", "Do", "mar") is too often an ordinary word: it names a day when
-// capitalised ("Fri"), or when a date or a time follows it ("thu 9:15", "Mo 9:00", "Do, 19.03.").
+// An abbreviation alone ("So", "Do", "mar") is too often an ordinary word: it names a day when a
+// date or a time follows it ("thu 9:15", "Mo 9:00", "Do, 19.03."), or when it is capitalised
+// ("Fri") and not a word inside a name ("Hotel Mar Azul").
 bool abbreviationNamesADay(const ParseContext& context, std::size_t i, std::size_t next)
 {
     const Token& token = context.tokens[i];
-    if (token.capitalized && token.text.size() >= 3) {
+    std::size_t after = next;
+    if (context.isSymbol(after, '.') && !context.tokens[after].spaceBefore) {
+        ++after;
+    }
+    if (context.isSymbol(after, ',')) {
+        ++after;
+    }
+    if ((token.capitalized || token.text.size() >= 3) && context.isNumber(after, 1, 4)) {
         return true;
     }
-    if (context.isSymbol(next, '.') && !context.tokens[next].spaceBefore) {
-        ++next;
-    }
-    if (context.isSymbol(next, ',')) {
-        ++next;
-    }
-    return (token.capitalized || token.text.size() >= 3) && context.isNumber(next, 1, 4);
+    const auto capitalWord = [&](std::size_t k) {
+        return k < context.size() && context.tokens[k].isWord() && context.tokens[k].capitalized
+               && !context.tokens[k].lineBreakBefore;
+    };
+    const bool insideName = (i > 0 && capitalWord(i - 1) && !token.lineBreakBefore) || (next == i + 1 && capitalWord(next));
+    return token.capitalized && token.text.size() >= 3 && !insideName;
 }
 
 }  // namespace

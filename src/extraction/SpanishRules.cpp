@@ -92,10 +92,12 @@ LanguageRules spanishRules()
                                 "recibo"});
     r.list(WordList::replyPrefix, {"re", "rv", "fw"});
     r.list(WordList::titleLead, {"invitacion", "recordatorio", "aviso", "actualizado"});
-    r.list(WordList::leftover, {"es", "sera", "son", "tendra", "lugar", "comienza", "empieza", "se", "celebrara",
-                                "celebra", "realizara", "cambia", "aplazado"});
+    r.list(WordList::leftover, {"es", "sera", "tendra", "lugar", "comienza", "empieza", "se", "celebrara",
+                                "celebra", "realizara", "cambia", "aplazado", "nuestro", "nuestra"});
     r.list(WordList::abbreviation, {"dr", "dra", "sr", "sra", "srta", "d", "dna", "av", "avda", "c", "n", "no", "num",
                                     "aprox", "pza", "ud", "uds", "tel"});
+    r.list(WordList::seat, {"asiento", "plaza", "via", "coche", "vagon", "fila", "puerta", "anden"});
+    r.list(WordList::status, {"confirmada", "confirmado", "cancelada", "cancelado"});
     return r.take();
 }
 

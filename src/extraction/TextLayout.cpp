@@ -209,42 +209,60 @@ std::size_t TextLayout::stampEnd(std::size_t i, std::size_t limit) const
     return i;
 }
 
-// "[14:07] Sam Lee: heads up, …", "[09/03/2026, 14:07] Priya: yes!", "Priya Shah, [09.03.26 14:07]",
-// and a speaker alone before lowercase words: "Sam: can we …".
+// "[14:07] Sam Lee: heads up, …", "[09/03/2026, 14:07] Priya: yes!", "Priya Shah, [09.03.26 14:07]".
+// A speaker without a stamp ("Sam: can we …") is one only in a transcript of several such lines:
+// alone, "Kickoff Projekt Atlas: nächste Woche" is a title and its date.
 void TextLayout::readChatStamps()
 {
-    for (TextLine& line : m_lines) {
-        std::size_t start = line.contentToken;
+    std::vector<std::size_t> speakerEnds(m_lines.size(), 0);
+    std::size_t unstamped = 0;
+    for (std::size_t l = 0; l < m_lines.size(); ++l) {
+        TextLine& line = m_lines[l];
+        const std::size_t start = line.contentToken;
         const std::size_t stamped = stampEnd(start, line.endToken);
         for (std::size_t i = start; i < stamped; ++i) {
             m_stamp[i] = true;
         }
+        line.contentToken = stamped;
         if (stamped == start) {
-            // A stamp at the end of a line of names: the line only says who wrote when.
-            for (std::size_t i = start; i < line.endToken; ++i) {
-                if (const std::size_t end = stampEnd(i, line.endToken); end > i && end == line.endToken) {
-                    for (std::size_t t = i; t < end; ++t) {
-                        m_stamp[t] = true;
-                    }
-                    line.stampOnly = wordsIn(m_tokens, line.firstToken, i) <= 4;
-                    break;
-                }
-            }
+            markTrailingStamp(line);
         }
         if (line.label != Label::none) {
             continue;
         }
-        // The speaker: a name of a few capitalised words and a colon.
+        // The speaker: a name of a few words and a colon.
         std::size_t colon = stamped;
         while (colon < line.endToken && colon - stamped < 4 && m_tokens[colon].isWord()
                && (m_tokens[colon].capitalized || stamped > start)) {
             ++colon;
         }
-        const bool named = colon > stamped && colon + 1 < line.endToken && m_tokens[colon].isSymbol(':');
-        if (named && (stamped > start || (m_tokens[colon + 1].isWord() && !m_tokens[colon + 1].capitalized))) {
+        if (colon == stamped || colon + 1 >= line.endToken || !m_tokens[colon].isSymbol(':')) {
+            continue;
+        }
+        if (stamped > start) {
             line.contentToken = colon + 1;
-        } else {
-            line.contentToken = stamped;
+        } else if (m_tokens[colon + 1].isWord() && !m_tokens[colon + 1].capitalized) {
+            speakerEnds[l] = colon + 1;
+            ++unstamped;
+        }
+    }
+    for (std::size_t l = 0; l < m_lines.size() && unstamped >= 2; ++l) {
+        if (speakerEnds[l] != 0) {
+            m_lines[l].contentToken = speakerEnds[l];
+        }
+    }
+}
+
+// A stamp at the end of a line of names: the line only says who wrote when.
+void TextLayout::markTrailingStamp(TextLine& line)
+{
+    for (std::size_t i = line.contentToken; i < line.endToken; ++i) {
+        if (const std::size_t end = stampEnd(i, line.endToken); end > i && end == line.endToken) {
+            for (std::size_t t = i; t < end; ++t) {
+                m_stamp[t] = true;
+            }
+            line.stampOnly = wordsIn(m_tokens, line.firstToken, i) <= 4;
+            return;
         }
     }
 }

@@ -50,6 +50,7 @@ private:
     void readHeaderBlocks();
     void readAttributions();
     void readChatStamps();
+    void markTrailingStamp(TextLine& line);
     void readSignatures();
     void markQuotedAfter(std::size_t line);
     // A bracketed group that holds a clock time, from token i: "[14:07]", "[09.03.26 14:07]".

@@ -81,7 +81,7 @@ TEST(HighlightedTextTest, PlacesThatAreNot)
          {"Could we do a quick call", "", "2026-03-11", "14:30"}},
         {kDe, "Hallo Jonas,\nkönnen wir am Donnerstag um 10 Uhr telefonieren?\n\nViele Grüße\nAnna Schmidt\nMüller & "
               "Partner GmbH\nKastanienallee 12, 10435 Berlin",
-         {"können wir telefonieren", "", "2026-03-12", "10:00"}},
+         {"Können wir telefonieren", "", "2026-03-12", "10:00"}},
         // A seat is no place: "Platz 45", "Place 104".
         {kDe, "Ihre Reiseverbindung\nICE 578 Frankfurt(Main)Hbf → Berlin Hbf\nDo, 19.03.2026\nab 10:04 "
               "Frankfurt(Main)Hbf, Gleis 7\nan 14:21 Berlin Hbf\nWagen 12, Platz 45",
