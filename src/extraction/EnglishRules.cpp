@@ -74,7 +74,9 @@ LanguageRules englishRules()
     r.add("a quarter to", {K::clockOffset, -15});
     r.kinds(K::workday, {"weekday", "business day", "working day", "workday"});
     r.markers({"the", "is", "at", "on", "and", "with", "of", "to", "from", "we", "next", "this", "today",
-               "tomorrow", "meeting", "in", "for", "will", "was", "be", "our", "you", "please", "join", "lets"});
+               "tomorrow", "meeting", "in", "for", "will", "was", "be", "our", "you", "please", "join", "lets", "are",
+               "your", "have", "can", "could", "would", "there", "hi", "thanks", "see", "it", "that", "or", "by",
+               "about", "us", "my", "going", "call"});
     r.dayWords({{"first", 1}, {"second", 2}, {"third", 3}, {"fourth", 4}, {"fifth", 5}, {"sixth", 6}, {"seventh", 7},
                 {"eighth", 8}, {"ninth", 9}, {"tenth", 10}, {"eleventh", 11}, {"twelfth", 12}, {"thirteenth", 13},
                 {"fourteenth", 14}, {"fifteenth", 15}, {"sixteenth", 16}, {"seventeenth", 17}, {"eighteenth", 18},
@@ -82,8 +84,8 @@ LanguageRules englishRules()
                 {"twenty third", 23}, {"twenty fourth", 24}, {"twenty fifth", 25}, {"twenty sixth", 26},
                 {"twenty seventh", 27}, {"twenty eighth", 28}, {"twenty ninth", 29}, {"thirtieth", 30},
                 {"thirty first", 31}});
-    r.kinds(K::departure, {"dep", "departs", "departure", "departing", "depart", "leaves", "outbound"});
-    r.kinds(K::arrival, {"arr", "arrives", "arrival", "arriving", "returning", "returns", "return", "back by"});
+    r.kinds(K::departure, {"dep", "departs", "departure", "departing", "depart", "leaves", "leave", "outbound"});
+    r.kinds(K::arrival, {"arr", "arrive", "arrives", "arrival", "arriving", "returning", "returns", "return", "back by"});
     r.kinds(K::durationLabel, {"duration", "length", "lasts", "running time"});
     r.list(WordList::street, {"street", "st", "avenue", "ave", "road", "rd", "boulevard", "blvd", "lane", "ln",
                               "drive", "dr", "way", "place", "square"});
@@ -105,7 +107,7 @@ LanguageRules englishRules()
     r.list(WordList::document, {"boarding", "pass", "ticket", "eticket", "itinerary", "confirmation", "receipt",
                                 "invoice", "trip"});
     r.list(WordList::replyPrefix, {"re", "fwd", "fw"});
-    r.list(WordList::titleLead, {"invitation", "updated", "reminder", "heads", "fyi", "note", "update", "psa"});
+    r.list(WordList::titleLead, {"invitation", "updated", "reminder", "heads", "fyi", "note", "update", "psa", "join"});
     r.list(WordList::leftover, {"is", "are", "was", "were", "will", "be", "been", "takes", "place", "starts",
                                 "begins", "moved", "rescheduled", "postponed", "scheduled", "happens", "now",
                                 "our"});
@@ -113,6 +115,8 @@ LanguageRules englishRules()
                                     "dept", "ft"});
     r.list(WordList::seat, {"seat", "gate", "platform", "coach", "row", "berth", "cabin"});
     r.list(WordList::status, {"confirmed", "cancelled", "canceled"});
+    r.list(WordList::leadJoin, {"that", "for"});
+    r.list(WordList::personTitle, {"dr", "mr", "mrs", "ms", "prof", "miss"});
     return r.take();
 }
 

@@ -52,7 +52,7 @@ LanguageRules frenchRules()
     r.kinds(K::after, {"apres"});
     r.add("il y a", {K::ago, 0, 1});
     r.kinds(K::at, {"a", "vers", "des", "avant", "apres"});
-    r.kinds(K::filler, {"le", "la", "l", "de"});
+    r.kinds(K::filler, {"le", "la", "l", "de la"});
     r.kinds(K::lasting, {"pendant", "durant"});
     r.kinds(K::hourMark, {"heure", "heures"});
     r.add("et demie", {K::clockOffset, 30, 1});
@@ -64,7 +64,9 @@ LanguageRules frenchRules()
     r.markers({"le", "la", "les", "est", "et", "du", "des", "une", "un", "dans", "demain", "aujourd", "hui",
                "ce", "cet", "cette", "soir", "matin", "prochain", "prochaine", "avec", "pour", "nous", "vous",
                "se", "passe", "quelque", "chose", "rdv", "rendez", "reunion", "au", "limite", "jours",
-               "semaines", "annee", "quelques", "on", "doit", "faire", "chez", "sur"});
+               "semaines", "annee", "quelques", "on", "doit", "faire", "chez", "sur", "de", "aura", "lieu", "sera",
+               "tous", "toutes", "bonjour", "merci", "votre", "vos", "notre", "nos", "il", "elle", "qui", "pas",
+               "mais", "cordialement", "salle"});
     r.dayWords({{"premier", 1}, {"deux", 2}, {"trois", 3}, {"quatre", 4}, {"cinq", 5}, {"six", 6}, {"sept", 7},
                 {"huit", 8}, {"neuf", 9}, {"dix", 10}, {"onze", 11}, {"douze", 12}, {"treize", 13}, {"quatorze", 14},
                 {"quinze", 15}, {"seize", 16}, {"dix sept", 17}, {"dix huit", 18}, {"dix neuf", 19}, {"vingt", 20},
@@ -95,12 +97,14 @@ LanguageRules frenchRules()
     r.list(WordList::replyPrefix, {"re", "tr", "fwd"});
     r.list(WordList::titleLead, {"invitation", "rappel", "info", "nouveau"});
     r.list(WordList::leftover, {"est", "sont", "sera", "aura", "lieu", "a", "commence", "debute", "deplace",
-                                "reporte", "se", "tiendra", "notre", "nos"});
+                                "reporte", "se", "tiendra", "notre", "nos", "organisons", "aurons"});
     r.list(WordList::abbreviation, {"m", "mme", "mlle", "me", "dr", "pr", "st", "ste", "bd", "av", "n", "no", "env",
                                     "cf", "tel"});
     r.list(WordList::seat, {"place", "siege", "voie", "voiture", "rang", "porte"});
     r.list(WordList::articlePreposition, {"sur"});
     r.list(WordList::status, {"confirme", "confirmee", "annule", "annulee"});
+    r.list(WordList::leadJoin, {"que", "pour"});
+    r.list(WordList::personTitle, {"m", "mme", "mlle", "dr", "me", "pr", "madame", "monsieur"});
     return r.take();
 }
 

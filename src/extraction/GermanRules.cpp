@@ -82,7 +82,7 @@ LanguageRules germanRules()
     r.kinds(K::arrival, {"an", "ankunft", "ruckkehr", "ruckfahrt", "zuruck"});
     r.kinds(K::durationLabel, {"dauer", "dauert", "zeitdauer"});
     r.list(WordList::street, {"allee"});
-    r.list(WordList::room, {"raum", "saal", "gebaude"});
+    r.list(WordList::room, {"raum", "saal", "gebaude", "halle"});
     r.list(WordList::nameJoiner, {"der", "am", "an", "und"});
     r.list(WordList::article, {"der", "die", "das", "dem", "den"});
     r.list(WordList::preposition, {"in", "im", "bei", "ins", "beim", "ab"});
@@ -108,6 +108,8 @@ LanguageRules germanRules()
     r.list(WordList::seat, {"platz", "sitzplatz", "sitz", "gleis", "wagen", "reihe", "bahnsteig", "abteil"});
     r.list(WordList::articlePreposition, {"auf"});
     r.list(WordList::status, {"bestatigt", "abgesagt"});
+    r.list(WordList::leadJoin, {"an", "dass", "zum", "zur"});
+    r.list(WordList::personTitle, {"dr", "prof", "frau", "herr", "herrn", "hr", "fr"});
     return r.take();
 }
 

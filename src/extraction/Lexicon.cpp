@@ -82,8 +82,10 @@ Lexicon::Lexicon(const std::vector<Token>& tokens, std::optional<Language> likel
         }
         entries[i] = &found->second;
         ++known;
-        // Capitals are acronyms and zones ("CET", "EST"), no words of a language.
-        if (counted && !tokens[i].upperCase) {
+        // Capitals are acronyms and zones ("CET", "EST"), and letters glued to digits are marks
+        // ("10am", "3rd"): no words of a language.
+        const bool mark = tokens[i].upperCase || (i > 0 && !tokens[i].spaceBefore && tokens[i - 1].isNumber());
+        if (counted && !mark) {
             for (std::size_t l = 0; l < scores.size(); ++l) {
                 scores[l] += found->second.weights[l];
             }

@@ -285,8 +285,8 @@ std::optional<Mention> monthYearForm(const ParseContext& context, std::size_t i)
     return mention;
 }
 
-// "on the 21st", "am 21.", "le 21 à 10h": a day of the month alone, when an ordinal or an
-// article says so.
+// "on the 21st", "am 21.", "le 21 à 10h", "mardi 17": a day of the month alone, when an ordinal,
+// an article or a weekday says so.
 std::optional<Mention> dayOnlyForm(const ParseContext& context, std::size_t i)
 {
     const bool dayWord = context.match(i, K::dayWord).terms != nullptr;
@@ -295,7 +295,14 @@ std::optional<Mention> dayOnlyForm(const ParseContext& context, std::size_t i)
     }
     const bool ordinalWord = context.match(i + 1, K::ordinal).terms != nullptr && !context.tokens[i + 1].spaceBefore
                              && context.tokens[i + 1].isWord() && !dayWord;
-    const bool article = i > 0 && context.match(i - 1, K::filler).terms != nullptr;
+    // "mardi 17", "Di, 17.", "el Mar 17": a weekday says it too.
+    std::size_t before = i;
+    while (before > 0 && (context.isSymbol(before - 1, ',') || context.isSymbol(before - 1, '.'))) {
+        --before;
+    }
+    const bool article = i > 0
+                         && (context.match(i - 1, K::filler).terms != nullptr
+                             || (before > 0 && context.match(before - 1, K::weekday).terms != nullptr));
     Cursor cursor{&context, i};
     const auto day = dayAt(cursor);
     if (!day || (!ordinalWord && !article)) {

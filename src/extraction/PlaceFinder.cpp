@@ -106,8 +106,9 @@ std::size_t nameEnd(const PlaceScan& scan, std::size_t i)
         const Token& token = t[end];
         const bool capitalWord = token.isWord() && token.capitalized;
         const bool dateWord = capitalWord && isDateWord(scan.lexicon, end);
-        const bool nameGoesOn = end + 1 < scan.size() && t[end + 1].isWord() && t[end + 1].capitalized
-                                && !t[end + 1].lineBreakBefore;
+        const bool nameGoesOn = (end + 1 < scan.size() && t[end + 1].isWord() && t[end + 1].capitalized
+                                 && !t[end + 1].lineBreakBefore)
+                                || isNameJoiner(scan, end - 1);
         if (capitalWord && (!dateWord || (end > i && nameGoesOn))) {
             lastGood = ++end;
             if (isApostropheS(scan, end)) {
@@ -488,7 +489,9 @@ std::optional<Place> introducedName(const PlaceScan& scan)
         if (start < scan.size() && t[start].isSymbol('\'')) {
             ++start;
         }
-        if (start >= scan.size() || scan.lexicon.inList(start, WordList::seat)) {
+        // "bei Dr. Weber" is with someone, "Seat 23A" where one sits.
+        if (start >= scan.size() || scan.lexicon.inList(start, WordList::seat)
+            || scan.lexicon.inList(start, WordList::personTitle)) {
             continue;
         }
         const std::size_t end = nameEnd(scan, start);

@@ -95,7 +95,7 @@ bool unitPeriod(DateParts& date, int unit, int shift)
 
 // An abbreviation alone ("So", "Do", "mar") is too often an ordinary word: it names a day when a
 // date or a time follows it ("thu 9:15", "Mo 9:00", "Do, 19.03."), or when it is capitalised
-// ("Fri") and not a word inside a name ("Hotel Mar Azul").
+// ("Fri") and not a word inside a name ("Hotel Mar Azul", "Hospital del Mar").
 bool abbreviationNamesADay(const ParseContext& context, std::size_t i, std::size_t next)
 {
     const Token& token = context.tokens[i];
@@ -109,11 +109,17 @@ bool abbreviationNamesADay(const ParseContext& context, std::size_t i, std::size
     if ((token.capitalized || token.text.size() >= 3) && context.isNumber(after, 1, 4)) {
         return true;
     }
+    // "Mo–Mi 16.–18.03.": the first day of a range of weekdays.
+    if (token.capitalized && context.isDash(next) && context.match(next + 1, K::weekday).terms != nullptr) {
+        return true;
+    }
     const auto capitalWord = [&](std::size_t k) {
         return k < context.size() && context.tokens[k].isWord() && context.tokens[k].capitalized
                && !context.tokens[k].lineBreakBefore;
     };
-    const bool insideName = (i > 0 && capitalWord(i - 1) && !token.lineBreakBefore) || (next == i + 1 && capitalWord(next));
+    const bool afterJoiner = i > 0 && context.lexicon.inList(i - 1, WordList::nameJoiner) && !token.lineBreakBefore;
+    const bool insideName = (i > 0 && capitalWord(i - 1) && !token.lineBreakBefore) || afterJoiner
+                            || (next == i + 1 && capitalWord(next));
     return token.capitalized && token.text.size() >= 3 && !insideName;
 }
 

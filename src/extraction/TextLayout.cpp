@@ -253,18 +253,43 @@ void TextLayout::readChatStamps()
     }
 }
 
-// A stamp at the end of a line of names: the line only says who wrote when.
+// A stamp at the end of a line of names: the line only says who wrote when. Bracketed ("Priya
+// Shah, [09.03.26 14:07]") or, as a chat copies its messages, a clock set apart from the name by
+// more than one space ("Alex Chen  2:14 PM") above the message.
 void TextLayout::markTrailingStamp(TextLine& line)
 {
     for (std::size_t i = line.contentToken; i < line.endToken; ++i) {
-        if (const std::size_t end = stampEnd(i, line.endToken); end > i && end == line.endToken) {
+        std::size_t end = stampEnd(i, line.endToken);
+        const bool bracketed = end > i;
+        if (!bracketed && i > line.contentToken && m_tokens[i].begin >= m_tokens[i - 1].end + 2 && m_tokens[i].isNumber()
+            && line.endToken < m_tokens.size()) {
+            end = clockEnd(i, line.endToken);
+        }
+        if (end > i && end == line.endToken) {
+            const std::size_t names = wordsIn(m_tokens, line.firstToken, i);
+            if (!bracketed && (names == 0 || names > 4 || !m_tokens[line.contentToken].capitalized)) {
+                return;
+            }
             for (std::size_t t = i; t < end; ++t) {
                 m_stamp[t] = true;
             }
-            line.stampOnly = wordsIn(m_tokens, line.firstToken, i) <= 4;
+            line.stampOnly = names <= 4;
             return;
         }
     }
+}
+
+// A clock time from token i, "14:07" or "2:14 PM": the token after it, or i when there is none.
+std::size_t TextLayout::clockEnd(std::size_t i, std::size_t limit) const
+{
+    if (i + 2 >= limit || !m_tokens[i].isNumber() || !m_tokens[i + 1].isSymbol(':') || !m_tokens[i + 2].isNumber()) {
+        return i;
+    }
+    std::size_t end = i + 3;
+    if (end < limit && (m_tokens[end].is("am") || m_tokens[end].is("pm"))) {
+        ++end;
+    }
+    return end;
 }
 
 // "Best,", "Viele Grüße", "Cordialement," close the writer's own words; the lines after them

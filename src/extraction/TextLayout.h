@@ -51,6 +51,7 @@ private:
     void readAttributions();
     void readChatStamps();
     void markTrailingStamp(TextLine& line);
+    std::size_t clockEnd(std::size_t i, std::size_t limit) const;
     void readSignatures();
     void markQuotedAfter(std::size_t line);
     // A bracketed group that holds a clock time, from token i: "[14:07]", "[09.03.26 14:07]".

@@ -126,6 +126,18 @@ std::vector<Span> sentencesOf(const TitleScan& scan, const TextLine& line)
     return sentences;
 }
 
+// The end of a lead that runs into what it introduces: "reminder that the potluck", "join us for
+// the spring concert".
+std::optional<std::size_t> leadJoinWithin(const TitleScan& scan, std::size_t lead, std::size_t last)
+{
+    for (std::size_t i = lead + 1; i < last && i - lead <= kLeadWords; ++i) {
+        if (scan.inList(i, WordList::leadJoin)) {
+            return i + 1;
+        }
+    }
+    return std::nullopt;
+}
+
 // "Re:", "AW: WG:", "Invitation:", "Heads up,", "Hi all,": the words before what the line names.
 // Empty when the whole sentence is a greeting ("Hi Anna,").
 std::optional<std::size_t> afterLeads(const TitleScan& scan, Span sentence)
@@ -152,6 +164,8 @@ std::optional<std::size_t> afterLeads(const TitleScan& scan, Span sentence)
     if (first < sentence.last && scan.inList(first, WordList::titleLead)) {
         if (const auto after = punctuationWithin(first, kLeadWords, true)) {
             first = *after;
+        } else if (const auto joined = leadJoinWithin(scan, first, sentence.last)) {
+            first = *joined;
         }
     }
     return first;
@@ -329,8 +343,8 @@ bool hasContent(const std::vector<Token>& tokens, std::size_t first, std::size_t
     return false;
 }
 
-// A line that names no event: a label's, a header's, a signature's, a chat stamp's, or the short
-// heading of a document ("Boarding pass", "Ihre Reiseverbindung", "Billet TGV INOUI").
+// A line that names no event: a label's, a header's, a signature's, a chat stamp's, or a short
+// one of a document's heading or seat ("Boarding pass", "Ihre Reiseverbindung", "Coach C, Seat 42").
 bool isTitleLine(const TitleScan& scan, const TextLine& line)
 {
     if (line.label != TextLine::Label::none || line.attribution || line.stampOnly || line.part == Part::signature
@@ -338,7 +352,7 @@ bool isTitleLine(const TitleScan& scan, const TextLine& line)
         return false;
     }
     std::size_t words = 0;
-    bool document = false;
+    bool document = scan.inList(line.contentToken, WordList::seat);
     for (std::size_t i = line.contentToken; i < line.endToken; ++i) {
         words += scan.tokens[i].isWord() ? 1 : 0;
         document = document || scan.inList(i, WordList::document);

@@ -69,6 +69,15 @@ TEST(HighlightedTextTest, VenuesByTheirShape)
               "Archives, Paris",
          {"Vernissage de l'exposition « Lumières »", "Galerie Saint-Martin, 14 rue des Archives, Paris", "2026-03-27",
           "18:30"}},
+        {kEs, "Reunión con la Dra. Ruiz, lunes 23 de marzo a las 12:00, Hospital del Mar, planta 4",
+         {"Reunión con la Dra. Ruiz", "Hospital del Mar", "2026-03-23", "12:00"}},
+        {kUs, "Join us for the Spring Concert on Saturday 28 March at 7pm in St Mary's Church",
+         {"Spring Concert", "St Mary's Church", "2026-03-28", "19:00"}},
+        {kDe, "Hallo zusammen,\nunser Stammtisch ist am ersten April ab 19 Uhr im Brauhaus Lemke.\nLG Tom",
+         {"Stammtisch", "Brauhaus Lemke", "2026-04-01", "19:00"}},
+        {kUs, "Your appointment with Dr. Lee is confirmed for 03/17/2026 at 9:40 AM.\nLocation: Brookline Dental, 120 "
+              "Harvard St, Brookline, MA",
+         {"Your appointment with Dr. Lee", "Brookline Dental, 120 Harvard St, Brookline, MA", "2026-03-17", "09:40"}},
     });
 }
 
@@ -91,6 +100,18 @@ TEST(HighlightedTextTest, PlacesThatAreNot)
               "10h00\nVoiture 14, Place 104",
          {"Paris Gare de Lyon → Lyon Part-Dieu", "Paris Gare de Lyon", "2026-03-24", "08:04", "2026-03-24",
           "10:00"}},
+        {kEs, "Billete de tren\nMadrid-Puerta de Atocha → Sevilla-Santa Justa\nviernes 20 de marzo de 2026\nSalida "
+              "08:30 · Llegada 11:02\nCoche 5, Plaza 12A",
+         {"Madrid-Puerta de Atocha → Sevilla-Santa Justa", "Madrid-Puerta de Atocha", "2026-03-20", "08:30",
+          "2026-03-20", "11:02"}},
+        {kUk, "Coach C, Seat 42\nLondon Euston → Manchester Piccadilly\nSat 21 Mar 2026, dep 09:30, arr 11:38",
+         {"London Euston → Manchester Piccadilly", "London Euston", "2026-03-21", "09:30", "2026-03-21", "11:38"}},
+        {kFr, "Bonjour à tous,\nla répétition générale aura lieu samedi 21 mars de 14h à 17h à la Salle des Fêtes de "
+              "Montreuil.\nBien cordialement,\nSophie Laurent\n12 avenue de la République, 93100 Montreuil",
+         {"Répétition générale", "Salle des Fêtes de Montreuil", "2026-03-21", "14:00", "2026-03-21", "17:00"}},
+        // "bei Dr. Weber" is with someone.
+        {kDe, "Termin bei Dr. Weber am Mittwoch, 18. März um 8:15 Uhr",
+         {"Termin bei Dr. Weber", "", "2026-03-18", "08:15"}},
     });
 }
 
@@ -111,6 +132,12 @@ TEST(HighlightedTextTest, TitlesWithoutLeftoversLabelsOrSpeakers)
         {kUs, "Thursday\nYoga in the park 7:30am\nBring a mat", {"Yoga in the park", "", "2026-03-12", "07:30"}},
         // Chat speakers, greetings and the words around the date.
         {kDe, "[14:07] Sam Lee: heads up, retro moved to Thursday 3pm", {"Retro", "", "2026-03-12", "15:00"}},
+        {kUs, "Alex Chen  2:14 PM\nheads up: design crit moved to Fri 11am", {"Design crit", "", "2026-03-13", "11:00"}},
+        {kUs, "Hey team, reminder that the potluck is this Friday 12–2 in the break room!",
+         {"Potluck", "", "2026-03-13", "12:00", "2026-03-13", "14:00"}},
+        {kEs, "Hola a todos,\nel próximo jueves a las 18:30 celebramos la asamblea anual en el Centro Cívico La "
+              "Bóbila.\nUn saludo,\nMarta",
+         {"Asamblea anual", "Centro Cívico La Bóbila", "2026-03-19", "18:30"}},
         {kDe, "Liebe Eltern,\nam Freitag, 20. März, findet um 16 Uhr unser Frühlingsfest auf dem Schulhof "
               "statt.\nViele Grüße\nIhr Elternbeirat",
          {"Frühlingsfest", "Schulhof", "2026-03-20", "16:00"}},
@@ -124,6 +151,8 @@ TEST(HighlightedTextTest, TitlesWithoutLeftoversLabelsOrSpeakers)
          {"Parents' evening with Mrs K. Hughes", "", "2026-03-25", "17:30"}},
         {kEs, "Cita con la Dra. Martínez el lunes 16 de marzo a las 9:30",
          {"Cita con la Dra. Martínez", "", "2026-03-16", "09:30"}},
+        {kFr, "Rendez-vous avec M. Martin le premier avril à 10h30",
+         {"Rendez-vous avec M. Martin", "", "2026-04-01", "10:30"}},
         // The brackets that held the date go with it.
         {kUk, "Sprint review (Q1 goals – Fri 13 Mar, 10:00–11:00)",
          {"Sprint review", "", "2026-03-13", "10:00", "2026-03-13", "11:00"}},
@@ -181,6 +210,11 @@ TEST(HighlightedTextTest, EndsFromTravelDurationsAndRanges)
          {"Nightjet NJ 402", "Brussels-Midi", "2026-03-20", "19:22", "2026-03-21", "07:50"}},
         {kUk, "Physio appointment Wednesday 11 March 15:40 (45 min)",
          {"Physio appointment", "", "2026-03-11", "15:40", "2026-03-11", "16:25"}},
+        {kFr, "Cours de yoga, mardi 17 mars, 19h30 (1 h 15), Studio Zen, 3e étage",
+         {"Cours de yoga", "Studio Zen", "2026-03-17", "19:30", "2026-03-17", "20:45"}},
+        {kUs, "Amtrak 171\nNew York Penn Station → Washington Union Station\nFri, Mar 20, 2026\nDepart 7:05 AM · "
+              "Arrive 10:30 AM\nCar 4, Seat 12C",
+         {"Amtrak 171", "New York Penn Station", "2026-03-20", "07:05", "2026-03-20", "10:30"}},
         {kDe, "Yoga für Anfänger\nMontag, 16. März, 18 Uhr\nDauer: 90 Minuten\nOrt: Studio Lotus, Bergmannstraße 12",
          {"Yoga für Anfänger", "Studio Lotus, Bergmannstraße 12", "2026-03-16", "18:00", "2026-03-16", "19:30"}},
         {kFr, "Webinaire « Déclarer ses impôts »\njeudi 2 avril à 12h30 (heure de Paris)\nDurée : 1 h",
@@ -195,6 +229,12 @@ TEST(HighlightedTextTest, EndsFromTravelDurationsAndRanges)
          {"Fiesta de fin de curso", "Sala Apolo", "2026-06-13", "22:00", "2026-06-14", "03:00"}},
         {kUs, "Server maintenance window: Saturday 14 March from 23:00 to 01:00 UTC",
          {"Server maintenance window", "", "2026-03-14", "23:00", "2026-03-15", "01:00", "UTC"}},
+        {kDe, "Abschlussparty am Samstag von 22 bis 2 Uhr im Club Schlachthof",
+         {"Abschlussparty", "Club Schlachthof", "2026-03-14", "22:00", "2026-03-15", "02:00"}},
+        {kFr, "Soirée dansante samedi de 23h à 2h au Bataclan",
+         {"Soirée dansante", "Bataclan", "2026-03-14", "23:00", "2026-03-15", "02:00"}},
+        {kEs, "Fiesta de Nochevieja el 31 de diciembre de 22:00 a 4:00 en la Sala Razzmatazz",
+         {"Fiesta de Nochevieja", "Sala Razzmatazz", "2026-12-31", "22:00", "2027-01-01", "04:00"}},
         // An end without a meridiem follows the start's half of the day where it fits.
         {kUk, "Team lunch today 12:30–1:30 at Nando's",
          {"Team lunch", "Nando's", "2026-03-10", "12:30", "2026-03-10", "13:30"}},
@@ -242,6 +282,10 @@ TEST(HighlightedTextTest, DateForms)
         {kDe, "Skifreizeit 06.–10.04.2026, Jugendherberge Oberstdorf",
          {"Skifreizeit", "Jugendherberge Oberstdorf", "2026-04-06", "", "2026-04-10"}},
         {kUs, "Spring break April 6–10", {"Spring break", "", "2026-04-06", "", "2026-04-10"}},
+        {kDe, "Mo–Mi 16.–18.03. Messe Frankfurt, Halle 4", {"Messe Frankfurt", "Halle 4", "2026-03-16", "", "2026-03-18"}},
+        {kEs, "Cumpleaños de Lucía el primero de abril a las 17:00 en casa de los abuelos",
+         {"Cumpleaños de Lucía", "", "2026-04-01", "17:00"}},
+        {kEs, "Cita el Mar 17 a las 10", {"Cita", "", "2026-03-17", "10:00"}},
         // A number after the date that is an hour, not a year.
         {kDe, "Tag der offenen Tür: 3. April, 15–18 Uhr",
          {"Tag der offenen Tür", "", "2026-04-03", "15:00", "2026-04-03", "18:00"}},
@@ -264,6 +308,9 @@ TEST(HighlightedTextTest, ZonesInWordsAndInvitationLabels)
          {"Produktdemo für US-Kunden", "", "2026-03-17", "09:00", "", "", "America/Los_Angeles"}},
         {kDe, "All-hands webinar, Wednesday 18 March, 4pm UK time",
          {"All-hands webinar", "", "2026-03-18", "16:00", "", "", "Europe/London"}},
+        {kUs, "When: Thursday, March 19, 2026 3:00 PM-4:00 PM (UTC-05:00) Eastern Time (US & Canada)\nWhere: "
+              "Conference Room B\nSubject: Vendor demo",
+         {"Vendor demo", "Conference Room B", "2026-03-19", "15:00", "2026-03-19", "16:00", "America/New_York"}},
         {kDe, "Quarterly business review\nTuesday, March 17, 2026 10:00 AM-11:30 AM (UTC-05:00) Eastern Time (US & "
               "Canada)\nLocation: Microsoft Teams Meeting",
          {"Quarterly business review", "Microsoft Teams Meeting", "2026-03-17", "10:00", "2026-03-17", "11:30",
@@ -289,6 +336,12 @@ TEST(HighlightedTextTest, NumbersThatAreNoDatesTimesOrZones)
         {kDe, "Fahrt zur Messe mit IC 2013, Donnerstag 12.03., ab Köln Hbf 9:17",
          {"Fahrt zur Messe mit IC 2013", "Köln Hbf", "2026-03-12", "09:17"}},
         {kUs, "Delivery of order 2026-0317 on Friday 13 March", {"Delivery of order 2026-0317", "", "2026-03-13"}},
+        {kDe, "Zahnarzt Dr. Meier am Dienstag, 24.03. um 10:30 Uhr, Praxis im 3. OG",
+         {"Zahnarzt Dr. Meier", "", "2026-03-24", "10:30"}},
+        {kEs, "Consulta en el 4º piso, jueves 12 de marzo a las 16:00",
+         {"Consulta en el 4º piso", "", "2026-03-12", "16:00"}},
+        {kFr, "Réunion parents-professeurs le jeudi 19 mars à 17h30, salle 12, 2e étage",
+         {"Réunion parents-professeurs", "salle 12", "2026-03-19", "17:30"}},
     });
 }
 
