@@ -108,7 +108,7 @@ std::size_t nameEnd(const PlaceScan& scan, std::size_t i)
         const bool dateWord = capitalWord && isDateWord(scan.lexicon, end);
         const bool nameGoesOn = (end + 1 < scan.size() && t[end + 1].isWord() && t[end + 1].capitalized
                                  && !t[end + 1].lineBreakBefore)
-                                || isNameJoiner(scan, end - 1);
+                                || (end > i && isNameJoiner(scan, end - 1));
         if (capitalWord && (!dateWord || (end > i && nameGoesOn))) {
             lastGood = ++end;
             if (isApostropheS(scan, end)) {
@@ -305,8 +305,11 @@ std::optional<std::size_t> venueBefore(const PlaceScan& scan, std::size_t street
             return std::nullopt;
         }
         const TextLine& above = scan.layout.lineOf(street - 1);
+        if (above.isEmpty() || above.label != TextLine::Label::none) {
+            return std::nullopt;
+        }
         const auto end = nameSegment(scan, above.contentToken);
-        if (above.label == TextLine::Label::none && end && *end == above.endToken) {
+        if (end && *end == above.endToken) {
             return above.contentToken;
         }
         return std::nullopt;
