@@ -119,6 +119,52 @@ CivilDate referenceDay(std::string_view referenceDate)
     return {parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday};
 }
 
+// The tokens a title leaves out: those of the dates, times, lengths and the zone. A part of the
+// day on its own ("Jazz Night") stays in the title.
+std::vector<bool> takenTokens(std::size_t count, const std::vector<Mention>& mentions, const std::optional<ZoneMention>& zone)
+{
+    std::vector<bool> taken(count, false);
+    const auto take = [&taken](std::size_t first, std::size_t last) {
+        for (std::size_t i = first; i < last && i < taken.size(); ++i) {
+            taken[i] = true;
+        }
+    };
+    for (const Mention& mention : mentions) {
+        if (mention.hasDate() || mention.hasTime() || mention.durationMinutes) {
+            take(mention.first, mention.last);
+        }
+    }
+    if (zone) {
+        take(zone->first, zone->last);
+    }
+    return taken;
+}
+
+// The event's dates and times, or the reference day with a notice where the text gives no day.
+void fillDates(ExtractionResult& result, const Mention* primary, const std::vector<Mention>& mentions,
+               const TextLayout& layout, const CivilDate& reference)
+{
+    CalendarEventDetails& details = result.details;
+    if (primary == nullptr) {
+        details.startDate = reference.toString();
+        result.notice = notices::kNoDate;
+        return;
+    }
+    const Mention event = completed(*primary, mentions, layout);
+    const ResolvedSpan span = resolve(event, reference);
+    details.startDate = span.startDate;
+    details.startTime = span.startTime;
+    details.endDate = span.endDate;
+    details.endTime = span.endTime;
+    if (event.start.date.ambiguousOrder || (event.end && event.end->date.ambiguousOrder)) {
+        result.notice = notices::kAmbiguousOrder;
+    } else if (!event.hasDate()) {
+        result.notice = notices::kNoDate;
+    } else if (CivilDate::parse(span.startDate).value_or(reference) < reference) {
+        result.notice = notices::kPastDate;
+    }
+}
+
 }  // namespace
 
 ExtractionResult extractEvent(std::string_view text, std::string_view referenceDate, std::string_view referenceZone)
@@ -133,45 +179,13 @@ ExtractionResult extractEvent(std::string_view text, std::string_view referenceD
     const Lexicon lexicon(tokens, zoneLanguage(referenceZone));
     const ParseContext context{tokens, lexicon, readsDayFirst(lexicon.language(), referenceZone)};
     const std::vector<Mention> mentions = findMentions(context);
-    const CivilDate reference = referenceDay(referenceDate);
-
-    std::vector<bool> taken(tokens.size(), false);
-    for (const Mention& mention : mentions) {
-        // A part of the day on its own ("Jazz Night") stays in the title.
-        if (mention.hasDate() || mention.hasTime() || mention.durationMinutes) {
-            for (std::size_t i = mention.first; i < mention.last && i < tokens.size(); ++i) {
-                taken[i] = true;
-            }
-        }
-    }
     const auto zone = findTimeZone(source, tokens);
-    if (zone) {
-        for (std::size_t i = zone->first; i < zone->last; ++i) {
-            taken[i] = true;
-        }
-    }
     details.timeZone = zone ? zone->zoneId : std::string(referenceZone);
+    std::vector<bool> taken = takenTokens(tokens.size(), mentions, zone);
 
     const TextLayout layout(tokens, lexicon);
     const Mention* primary = primaryMention(mentions, layout);
-    if (primary != nullptr) {
-        const Mention event = completed(*primary, mentions, layout);
-        const ResolvedSpan span = resolve(event, reference);
-        details.startDate = span.startDate;
-        details.startTime = span.startTime;
-        details.endDate = span.endDate;
-        details.endTime = span.endTime;
-        if (event.start.date.ambiguousOrder || (event.end && event.end->date.ambiguousOrder)) {
-            result.notice = notices::kAmbiguousOrder;
-        } else if (!event.hasDate()) {
-            result.notice = notices::kNoDate;
-        } else if (CivilDate::parse(span.startDate).value_or(reference) < reference) {
-            result.notice = notices::kPastDate;
-        }
-    } else {
-        details.startDate = reference.toString();
-        result.notice = notices::kNoDate;
-    }
+    fillDates(result, primary, mentions, layout, referenceDay(referenceDate));
 
     const bool eventQuoted = primary != nullptr && layout.lineOf(primary->first).part == TextLine::Part::quoted;
     if (auto place = findPlace(source, tokens, layout, taken, lexicon, eventQuoted)) {
