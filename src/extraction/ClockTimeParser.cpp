@@ -141,16 +141,56 @@ void setFromOffset(Clock& clock, int hour, int offset)
     }
 }
 
-// "et demie", "y cuarto", written after an hour.
-bool readTrailingOffset(const ParseContext& context, Clock& clock)
+// A count of minutes written as a word ("ten", "zwanzig", "trente") or, where digits say so, as
+// digits: the value and the token after it.
+std::optional<std::pair<int, std::size_t>> minutesAt(const ParseContext& context, std::size_t i, bool digits)
 {
-    const TermMatch offset = context.match(clock.next, K::clockOffset);
-    if (offset.terms == nullptr || offset.find(K::clockOffset)->value2 != 1 || clock.minute != 0) {
+    if (digits && context.isNumber(i, 2, 2) && context.tokens[i].value <= 59) {
+        return std::pair{static_cast<int>(context.tokens[i].value), i + 1};
+    }
+    const TermMatch number = context.match(i, K::number);
+    if (number.terms == nullptr || !context.tokens[i].isWord() || context.tokens[i].text.size() < 3) {
+        return std::nullopt;
+    }
+    const int value = number.find(K::number)->value;
+    if (value < 1 || value > 59 || context.match(number.next, K::unit).terms != nullptr) {
+        return std::nullopt;
+    }
+    return std::pair{value, number.next};
+}
+
+// Written after an hour: "et demie", "y cuarto", "las nueve y diez", "neuf heures moins dix", and
+// the minutes alone after "Uhr" or "heures" or a word for the hour: "9 Uhr 30", "neuf heures
+// trente", "nine thirty".
+bool readTrailingOffset(const ParseContext& context, Clock& clock, bool afterHourWord)
+{
+    if (clock.minute != 0) {
         return false;
     }
-    setFromOffset(clock, clock.hour, offset.find(K::clockOffset)->value);
-    clock.next = offset.next;
-    return true;
+    const TermMatch offset = context.match(clock.next, K::clockOffset);
+    if (offset.terms != nullptr && offset.find(K::clockOffset)->value2 == 1) {
+        setFromOffset(clock, clock.hour, offset.find(K::clockOffset)->value);
+        clock.next = offset.next;
+        return true;
+    }
+    const TermMatch join = context.match(clock.next, K::minuteJoin);
+    if (join.terms != nullptr && join.find(K::minuteJoin)->value2 == 1) {
+        if (const auto minutes = minutesAt(context, join.next, true)) {
+            setFromOffset(clock, clock.hour, join.find(K::minuteJoin)->value * minutes->first);
+            clock.next = minutes->second;
+            return true;
+        }
+    }
+    const bool afterMark = clock.next > 0 && context.match(clock.next - 1, K::hourMark).terms != nullptr
+                           && !context.tokens[clock.next - 1].is("h");
+    if (afterMark || afterHourWord) {
+        if (const auto minutes = minutesAt(context, clock.next, afterMark); minutes && minutes->first >= 10) {
+            clock.minute = minutes->first;
+            clock.next = minutes->second;
+            return true;
+        }
+    }
+    return false;
 }
 
 // An hour written as a word ("three", "drei", "trois", "tres"); articles that double as "one" are not.
@@ -204,6 +244,37 @@ std::optional<Clock> offsetClock(const ParseContext& context, std::size_t i, boo
     return clock;
 }
 
+// "ten past nine", "twenty to five", "zehn nach neun", "fünf vor drei": minutes in words before the hour.
+std::optional<Clock> minutesBeforeHourClock(const ParseContext& context, std::size_t i, bool /*afterAtWord*/)
+{
+    const auto minutes = minutesAt(context, i, false);
+    if (!minutes || minutes->first > 30) {
+        return std::nullopt;
+    }
+    const TermMatch join = context.match(minutes->second, K::minuteJoin);
+    if (join.terms == nullptr || join.find(K::minuteJoin)->value2 != 0) {
+        return std::nullopt;
+    }
+    std::optional<int> hour;
+    std::size_t next = join.next;
+    if (context.isNumber(next, 1, 2) && context.tokens[next].value >= 1 && context.tokens[next].value <= 12) {
+        hour = static_cast<int>(context.tokens[next].value);
+        ++next;
+    } else if (auto word = hourWordAt(context, next)) {
+        hour = word->first;
+        next = word->second;
+    }
+    if (!hour) {
+        return std::nullopt;
+    }
+    Clock clock;
+    setFromOffset(clock, *hour, join.find(K::minuteJoin)->value * minutes->first);
+    clock.next = next;
+    bool marked = true;
+    readSuffixes(context, clock, marked);
+    return clock;
+}
+
 // "at three", "à trois heures et demie", "a las tres de la tarde".
 std::optional<Clock> hourWordClock(const ParseContext& context, std::size_t i, bool afterAtWord)
 {
@@ -216,7 +287,7 @@ std::optional<Clock> hourWordClock(const ParseContext& context, std::size_t i, b
     clock.next = word->second;
     bool marked = false;
     readSuffixes(context, clock, marked);
-    marked = readTrailingOffset(context, clock) || marked;
+    marked = readTrailingOffset(context, clock, true) || marked;
     if (marked) {
         readSuffixes(context, clock, marked);
     }
@@ -401,7 +472,7 @@ std::optional<Clock> digitClock(const ParseContext& context, std::size_t i, bool
         return std::nullopt;
     }
     readSuffixes(context, clock, marked);
-    if (readTrailingOffset(context, clock)) {
+    if (readTrailingOffset(context, clock, false)) {
         marked = true;
         readSuffixes(context, clock, marked);
     }
@@ -413,13 +484,13 @@ std::optional<Clock> digitClock(const ParseContext& context, std::size_t i, bool
 
 using ClockForm = std::optional<Clock> (*)(const ParseContext&, std::size_t, bool);
 
-// The ways a clock time is written, each starting at a different kind of token, so at most one
-// reads a clock at any token.
+// The ways a clock time is written, tried in order; the first that reads a clock at a token wins.
 constexpr ClockForm clockForms[] = {
-    offsetClock,    // "half past 3", "Viertel nach drei", "halb 8"
-    hourWordClock,  // "at three", "à trois heures et demie"
-    compactClock,   // "1230pm", "1100 hrs"
-    digitClock,     // "15:00", "5 PM", "15h30", "at 7"
+    offsetClock,             // "half past 3", "Viertel nach drei", "halb 8"
+    minutesBeforeHourClock,  // "ten past nine", "zwanzig vor fünf"
+    hourWordClock,           // "at three", "à trois heures et demie", "nine thirty"
+    compactClock,            // "1230pm", "1100 hrs"
+    digitClock,              // "15:00", "5 PM", "15h30", "9 Uhr 30", "at 7"
 };
 
 // Letters or digits glued on after the clock make it part of a code: "5PM2XQ", "10h30x".
@@ -491,13 +562,23 @@ std::optional<Mention> parseClockTime(const ParseContext& context, std::size_t i
     return std::nullopt;
 }
 
+// An article before an hour: "entre las 2 y las 4", "de las 9 a las 11".
+std::size_t afterArticle(const ParseContext& context, std::size_t i)
+{
+    return context.lexicon.inList(i, WordList::article) && context.isNumber(i + 1, 1, 4) ? i + 1 : i;
+}
+
 std::optional<Mention> parseHourRange(const ParseContext& context, std::size_t i)
 {
     const TermMatch opener = context.match(i, K::opener);
-    if (opener.terms == nullptr || !context.isNumber(opener.next, 1, 4) || parseNamedDate(context, opener.next)) {
+    if (opener.terms == nullptr) {
         return std::nullopt;
     }
-    const auto start = clockAt(context, opener.next, true);
+    const std::size_t first = afterArticle(context, opener.next);
+    if (!context.isNumber(first, 1, 4) || parseNamedDate(context, first)) {
+        return std::nullopt;
+    }
+    const auto start = clockAt(context, first, true);
     if (!start) {
         return std::nullopt;
     }
@@ -505,7 +586,7 @@ std::optional<Mention> parseHourRange(const ParseContext& context, std::size_t i
     if (context.isDash(next)) {
         ++next;
     } else if (const TermMatch join = context.match(next, K::connector); join.terms != nullptr) {
-        next = join.next;
+        next = afterArticle(context, join.next);
     } else {
         return std::nullopt;
     }

@@ -14,6 +14,8 @@ LanguageRules englishRules()
               {"nov", 11}, {"december", 12}, {"dec", 12}});
     r.weekdays({{"sunday", 0}, {"monday", 1}, {"tuesday", 2}, {"wednesday", 3}, {"thursday", 4}, {"friday", 5},
                 {"saturday", 6}}, false);
+    // The weekend starts on its Saturday: "this weekend", "next weekend".
+    r.weekdays({{"weekend", 6}, {"week end", 6}}, false);
     r.weekdays({{"sun", 0}, {"mon", 1}, {"tue", 2}, {"tues", 2}, {"wed", 3}, {"thu", 4}, {"thur", 4},
                 {"thurs", 4}, {"fri", 5}, {"sat", 6}}, true);
     r.numbers({{"a", 1}, {"an", 1}, {"one", 1}, {"two", 2}, {"three", 3}, {"four", 4}, {"five", 5}, {"six", 6},
@@ -60,7 +62,7 @@ LanguageRules englishRules()
     r.kinds(K::last, {"last", "past", "previous"});
     r.kinds(K::within, {"in", "within"});
     r.kinds(K::later, {"later", "from now", "hence"});
-    r.kinds(K::after, {"after"});
+    r.kinds(K::after, {"after", "from"});  // "2 days after tomorrow", "a week from Friday"
     r.kinds(K::ago, {"ago", "before"});
     r.kinds(K::at, {"at", "on", "by", "around", "before", "after", "about"});
     r.kinds(K::filler, {"the", "of", "on"});
@@ -87,6 +89,14 @@ LanguageRules englishRules()
     r.kinds(K::departure, {"dep", "departs", "departure", "departing", "depart", "leaves", "leave", "outbound"});
     r.kinds(K::arrival, {"arr", "arrive", "arrives", "arrival", "arriving", "returning", "returns", "return", "back by"});
     r.kinds(K::durationLabel, {"duration", "length", "lasts", "running time"});
+    r.numbers({{"thirteen", 13}, {"fourteen", 14}, {"fifteen", 15}, {"sixteen", 16}, {"seventeen", 17},
+               {"eighteen", 18}, {"nineteen", 19}, {"twenty", 20}, {"twenty five", 25}, {"thirty", 30},
+               {"thirty five", 35}, {"forty", 40}, {"forty five", 45}, {"fifty", 50}, {"fifty five", 55}});
+    r.add("past", {K::minuteJoin, 1});
+    r.add("after", {K::minuteJoin, 1});
+    r.add("to", {K::minuteJoin, -1});
+    r.add("till", {K::minuteJoin, -1});
+    r.add("before", {K::minuteJoin, -1});
     r.list(WordList::street, {"street", "st", "avenue", "ave", "road", "rd", "boulevard", "blvd", "lane", "ln",
                               "drive", "dr", "way", "place", "square"});
     r.list(WordList::room, {"room", "hall", "building"});

@@ -14,6 +14,7 @@ LanguageRules frenchRules()
               {"nov", 11}, {"decembre", 12}, {"dec", 12}});
     r.weekdays({{"dimanche", 0}, {"lundi", 1}, {"mardi", 2}, {"mercredi", 3}, {"jeudi", 4}, {"vendredi", 5},
                 {"samedi", 6}}, false);
+    r.weekdays({{"week end", 6}, {"weekend", 6}}, false);
     r.weekdays({{"dim", 0}, {"lun", 1}, {"mar", 2}, {"mer", 3}, {"jeu", 4}, {"ven", 5}, {"sam", 6}}, true);
     r.numbers({{"un", 1}, {"une", 1}, {"deux", 2}, {"trois", 3}, {"quatre", 4}, {"cinq", 5}, {"six", 6},
                {"sept", 7}, {"huit", 8}, {"neuf", 9}, {"dix", 10}, {"onze", 11}, {"douze", 12},
@@ -76,6 +77,9 @@ LanguageRules frenchRules()
     r.kinds(K::departure, {"depart", "depart a", "part", "aller"});
     r.kinds(K::arrival, {"arrivee", "arrivee a", "arrive", "retour", "retour prevu"});
     r.kinds(K::durationLabel, {"duree", "dure"});
+    r.numbers({{"quinze", 15}, {"vingt", 20}, {"vingt cinq", 25}, {"trente", 30}, {"quarante", 40},
+               {"quarante cinq", 45}, {"cinquante", 50}});
+    r.add("moins", {K::minuteJoin, -1, 1});
     r.list(WordList::street, {"rue", "avenue", "boulevard", "place", "allee", "chemin", "quai"});
     r.list(WordList::room, {"salle"});
     r.list(WordList::nameJoiner, {"de", "la", "le", "du", "des", "et"});

@@ -20,6 +20,7 @@ LanguageRules germanRules()
               {"nov", 11}, {"dezember", 12}, {"dez", 12}});
     r.weekdays({{"sonntag", 0}, {"montag", 1}, {"dienstag", 2}, {"mittwoch", 3}, {"donnerstag", 4},
                 {"freitag", 5}, {"samstag", 6}, {"sonnabend", 6}}, false);
+    r.weekdays({{"wochenende", 6}}, false);
     r.weekdays({{"so", 0}, {"mo", 1}, {"di", 2}, {"mi", 3}, {"do", 4}, {"fr", 5}, {"sa", 6}}, true);
     r.numbers({{"ein", 1}, {"eine", 1}, {"einem", 1}, {"einer", 1}, {"einen", 1}, {"zwei", 2}, {"drei", 3},
                {"vier", 4}, {"funf", 5}, {"fuenf", 5}, {"sechs", 6}, {"sieben", 7}, {"acht", 8}, {"neun", 9},
@@ -81,6 +82,10 @@ LanguageRules germanRules()
     r.kinds(K::departure, {"ab", "abfahrt", "abflug", "abreise", "hinfahrt"});
     r.kinds(K::arrival, {"an", "ankunft", "ruckkehr", "ruckfahrt", "zuruck"});
     r.kinds(K::durationLabel, {"dauer", "dauert", "zeitdauer"});
+    r.numbers({{"funfzehn", 15}, {"zwanzig", 20}, {"funfundzwanzig", 25}, {"dreissig", 30}, {"vierzig", 40},
+               {"funfundvierzig", 45}, {"funfzig", 50}});
+    r.add("nach", {K::minuteJoin, 1});
+    r.add("vor", {K::minuteJoin, -1});
     r.list(WordList::street, {"allee"});
     r.list(WordList::room, {"raum", "saal", "gebaude", "halle"});
     r.list(WordList::nameJoiner, {"der", "am", "an", "und"});

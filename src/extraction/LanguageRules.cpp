@@ -96,12 +96,13 @@ namespace {
 
 // How much a phrase says about its language: a full weekday name much, a month, a day word or
 // a unit somewhat, a small word that every language has ("a", "mo", "an") nothing.
-int phraseWeight(const std::vector<Term>& terms, const std::string& firstWord)
+int phraseWeight(const LanguageRules::Phrase& phrase, const std::string& firstWord)
 {
     int weight = 0;
-    for (const Term& term : terms) {
+    for (const Term& term : phrase.terms) {
         switch (term.kind) {
-        case K::weekday: weight = std::max(weight, term.value2 == 0 ? 2 : 0); break;
+        // "week end" says nothing of its first word's language.
+        case K::weekday: weight = std::max(weight, term.value2 == 0 && phrase.words.size() == 1 ? 2 : 0); break;
         case K::number:
         case K::unit: weight = std::max(weight, firstWord.size() >= 3 ? 1 : 0); break;
         case K::month:
@@ -132,7 +133,7 @@ void LanguageRules::addDetectionWeights(std::unordered_map<std::string, std::arr
         int weight = 0;
         for (const Phrase& phrase : phrases) {
             if (phrase.words.size() == 1 || !standsAlone) {
-                weight = std::max(weight, phraseWeight(phrase.terms, word));
+                weight = std::max(weight, phraseWeight(phrase, word));
             }
         }
         weights[word][slot] += weight;

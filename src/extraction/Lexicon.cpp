@@ -107,29 +107,34 @@ Lexicon::Lexicon(const std::vector<Token>& tokens, std::optional<Language> likel
             continue;
         }
         m_lists[i] = entries[i]->lists;
-        // A word the text's language knows keeps that language's meaning ("mar" is Tuesday in French).
-        const LanguageRules::Phrases* phrases = entries[i]->phrases[primarySlot];
-        if (phrases == nullptr) {
-            phrases = entries[i]->phrases[fallbackSlot];
-        }
-        if (phrases == nullptr) {
-            continue;
-        }
-        const std::size_t begin = m_candidates.size();
-        for (const LanguageRules::Phrase& phrase : *phrases) {
-            if (const auto end = phrase.words.size() == 1 ? i + 1 : LanguageRules::phraseEnd(phrase, tokens, i)) {
-                m_candidates.push_back({&phrase.terms, *end});
-                for (const Term& term : phrase.terms) {
-                    m_kinds[i] |= kindBit(term.kind);
-                }
-                // Insertion keeps the order stable; the lists are a few entries long.
-                for (std::size_t at = m_candidates.size() - 1; at > begin && m_candidates[at - 1].next < m_candidates[at].next; --at) {
-                    std::swap(m_candidates[at - 1], m_candidates[at]);
-                }
-            }
+        // A word the text's language knows keeps that language's meaning ("mar" is Tuesday in
+        // French); English speaks where none of its phrases stands here ("week", not "week-end").
+        if (!addCandidates(entries[i]->phrases[primarySlot], tokens, i) && primarySlot != fallbackSlot) {
+            addCandidates(entries[i]->phrases[fallbackSlot], tokens, i);
         }
     }
     m_firstCandidate.push_back(static_cast<std::uint32_t>(m_candidates.size()));
+}
+
+bool Lexicon::addCandidates(const LanguageRules::Phrases* phrases, const std::vector<Token>& tokens, std::size_t i)
+{
+    if (phrases == nullptr) {
+        return false;
+    }
+    const std::size_t begin = m_candidates.size();
+    for (const LanguageRules::Phrase& phrase : *phrases) {
+        if (const auto end = phrase.words.size() == 1 ? i + 1 : LanguageRules::phraseEnd(phrase, tokens, i)) {
+            m_candidates.push_back({&phrase.terms, *end});
+            for (const Term& term : phrase.terms) {
+                m_kinds[i] |= kindBit(term.kind);
+            }
+            // Insertion keeps the order stable; the lists are a few entries long.
+            for (std::size_t at = m_candidates.size() - 1; at > begin && m_candidates[at - 1].next < m_candidates[at].next; --at) {
+                std::swap(m_candidates[at - 1], m_candidates[at]);
+            }
+        }
+    }
+    return m_candidates.size() > begin;
 }
 
 TermMatch Lexicon::longestOfKind(std::size_t i, Term::Kind kind) const

@@ -55,6 +55,8 @@ public:
 
 private:
     TermMatch longestOfKind(std::size_t i, Term::Kind kind) const;
+    // Adds the phrases that match at token i as its candidates; false when none does.
+    bool addCandidates(const LanguageRules::Phrases* phrases, const std::vector<Token>& tokens, std::size_t i);
 
     const LanguageRules* m_primary = nullptr;
     // The phrases matching at token i are m_candidates[m_firstCandidate[i], m_firstCandidate[i + 1]),

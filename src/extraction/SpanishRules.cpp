@@ -14,6 +14,7 @@ LanguageRules spanishRules()
               {"octubre", 10}, {"oct", 10}, {"noviembre", 11}, {"nov", 11}, {"diciembre", 12}, {"dic", 12}});
     r.weekdays({{"domingo", 0}, {"lunes", 1}, {"martes", 2}, {"miercoles", 3}, {"jueves", 4}, {"viernes", 5},
                 {"sabado", 6}}, false);
+    r.weekdays({{"fin de semana", 6}, {"finde", 6}}, false);
     r.weekdays({{"dom", 0}, {"lun", 1}, {"mar", 2}, {"mie", 3}, {"jue", 4}, {"vie", 5}, {"sab", 6}}, true);
     r.numbers({{"un", 1}, {"una", 1}, {"uno", 1}, {"dos", 2}, {"tres", 3}, {"cuatro", 4}, {"cinco", 5},
                {"seis", 6}, {"siete", 7}, {"ocho", 8}, {"nueve", 9}, {"diez", 10}, {"once", 11}, {"doce", 12},
@@ -72,6 +73,10 @@ LanguageRules spanishRules()
     r.kinds(K::departure, {"salida", "sale", "ida"});
     r.kinds(K::arrival, {"llegada", "llega", "regreso", "vuelta"});
     r.kinds(K::durationLabel, {"duracion", "dura"});
+    r.numbers({{"quince", 15}, {"veinte", 20}, {"veinticinco", 25}, {"treinta", 30}, {"cuarenta", 40},
+               {"cuarenta y cinco", 45}, {"cincuenta", 50}});
+    r.add("y", {K::minuteJoin, 1, 1});
+    r.add("menos", {K::minuteJoin, -1, 1});
     r.list(WordList::street, {"calle", "avenida", "plaza", "paseo", "camino"});
     r.list(WordList::room, {"sala"});
     r.list(WordList::nameJoiner, {"de", "la", "del", "y"});
