@@ -4,19 +4,17 @@
 #include "app/AppHelpDiagnosticsServices.h"
 #include "app/BackendConnection.h"
 #include "app/InstanceChannel.h"
+#include "app/SessionAdapters.h"
 #include "model/DesktopSession.h"
 #include "model/PlatformFailure.h"
 #include "platform/linux/CalendarConsent.h"
 #include "platform/linux/CalendarConsentDialog.h"
+#include "platform/linux/DesktopSettingsOpener.h"
 #include "platform/linux/DesktopWorkspace.h"
 #include "platform/linux/IcsCalendarStore.h"
-#include "platform/linux/InstalledBundle.h"
-#include "platform/linux/QtClipboardPasteboard.h"
+#include "platform/linux/InstalledAppIdentity.h"
 #include "platform/linux/QtScreens.h"
 #include "platform/linux/SettingsPreferenceStore.h"
-#include "platform/linux/X11Accessibility.h"
-#include "platform/linux/XTestKeyEvents.h"
-#include "platform/linux/XcbHotKeys.h"
 #include "platform/linux/XdgAutostart.h"
 #include "state/AppServicesGateway.h"
 #include "state/GlobalHotKeyRegistrar.h"
@@ -66,15 +64,14 @@ void showCalendarConsent()
 // The ports of this desktop and the objects made from them; they live as long as the app runs.
 struct Desktop {
     std::shared_ptr<PreferenceStore> defaults = std::make_shared<SettingsPreferenceStore>();
-    std::shared_ptr<MainBundle> mainBundle = std::make_shared<InstalledBundle>();
-    std::shared_ptr<Workspace> workspace = std::make_shared<DesktopWorkspace>(&showCalendarConsent);
-    std::shared_ptr<CalendarStore> eventStore = std::make_shared<IcsCalendarStore>(&askCalendarConsent);
+    std::shared_ptr<AppIdentity> identity = std::make_shared<InstalledAppIdentity>();
+    std::shared_ptr<Workspace> workspace = std::make_shared<DesktopWorkspace>();
+    std::shared_ptr<SettingsOpener> settingsOpener = std::make_shared<DesktopSettingsOpener>(&showCalendarConsent);
+    std::shared_ptr<CalendarStore> calendar = std::make_shared<IcsCalendarStore>(&askCalendarConsent);
     std::shared_ptr<Screens> screens = std::make_shared<QtScreens>();
-    x11::X11Accessibility accessibility;
-    x11::QtClipboardPasteboard pasteboard;
-    x11::XTestKeyEvents keyEvents;
+    SessionAdapters session = sessionAdapters();
     std::shared_ptr<SelectionCapture> selection =
-        std::make_shared<SelectionCapture>(accessibility, pasteboard, keyEvents);
+        std::make_shared<SelectionCapture>(*session.selection, *session.clipboard, *session.copyKeystroke);
     BackendConnection backend;
 
     explicit Desktop(BackendConnection connection)
@@ -84,8 +81,9 @@ struct Desktop {
 
     std::shared_ptr<AppServices> makeServices() const
     {
-        AppServices::Ports ports{defaults, eventStore, workspace, mainBundle};
+        AppServices::Ports ports{defaults, calendar, workspace, identity};
         ports.selection = selection;
+        ports.settingsOpener = settingsOpener;
         return std::make_shared<AppServices>(std::move(ports), APIClient(backend.session, backend.baseURL));
     }
 };
@@ -95,9 +93,20 @@ QString bundleIdentifier()
     return QString::fromUtf8(build::kBundleIdentifier.data(), static_cast<qsizetype>(build::kBundleIdentifier.size()));
 }
 
-int askRunningInstanceForSettings()
+int askRunningInstanceForSettings(const QString& socketPath)
 {
-    return sendToInstance(QStringLiteral("settings")) == InstanceReply::done ? done : failed;
+    return sendToInstance(QStringLiteral("settings"), socketPath) == InstanceReply::done ? done : failed;
+}
+
+// Nothing runs without the single-instance socket: without it, a second instance could not be told apart.
+std::optional<QString> instanceSocketPath()
+{
+    try {
+        return InstanceServer::defaultSocketPath();
+    } catch (const PlatformFailure& failure) {
+        std::cerr << "plumcrest: " << failure.description() << '\n';
+        return std::nullopt;
+    }
 }
 
 }  // namespace
@@ -108,19 +117,24 @@ int runTrayApp(int argc, char** argv)
     if (isWaylandSession() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY")) {
         qputenv("QT_QPA_PLATFORM", "xcb");
     }
+    // Before Qt starts, which asks for the runtime folder itself.
+    const auto socketPath = instanceSocketPath();
+    if (!socketPath) {
+        return failed;
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("plumcrest"));
     QApplication::setDesktopFileName(bundleIdentifier());
     QApplication::setApplicationVersion(
         QString::fromUtf8(build::kVersion.data(), static_cast<qsizetype>(build::kVersion.size())));
 
-    if (askRunningInstanceForSettings() == done) {
+    if (askRunningInstanceForSettings(*socketPath) == done) {
         return done;
     }
     InstanceServer instance;
-    if (!instance.listen()) {
+    if (!instance.listen(*socketPath)) {
         // Another start got there first.
-        return askRunningInstanceForSettings();
+        return askRunningInstanceForSettings(*socketPath);
     }
 
     std::optional<BackendConnection> backend;
@@ -132,7 +146,7 @@ int runTrayApp(int argc, char** argv)
     }
 
     Desktop desktop(std::move(*backend));
-    GlobalHotKeyManager::useHotKeys(std::make_unique<x11::XcbHotKeys>());
+    GlobalHotKeyManager::useGlobalShortcut(std::move(desktop.session.globalShortcut));
     GlobalHotKeyRegistrar hotKeys(GlobalHotKeyManager::shared());
 
     auto& settings = AppSettingsStore::makeShared(AppSettingsStore::Collaborators{
@@ -140,24 +154,24 @@ int runTrayApp(int argc, char** argv)
         std::make_shared<XdgAutostart>(QCoreApplication::applicationFilePath().toStdString()),
         &hotKeys,
     });
-    NotificationCenter& notifications = NotificationCenter::defaultCenter();
+    PanelRequests panelRequests;
     auto& viewModel = AppViewModel::makeShared(AppViewModel::Collaborators{
         std::make_shared<AppServicesGateway>(desktop.makeServices()),
         &settings,
         &hotKeys,
         desktop.screens,
-        &notifications,
+        &panelRequests,
     });
     HelpDiagnosticsModel diagnostics(std::make_shared<AppHelpDiagnosticsServices>(desktop.makeServices()));
 
-    AppDelegate delegate(viewModel, notifications, desktop.screens,
+    AppDelegate delegate(viewModel, panelRequests, desktop.screens,
                          AppDelegate::Views{
-                             [&notifications](AppViewModel& model) -> QWidget* {
-                                 return new views::ContentView(model, notifications);
+                             [&panelRequests](AppViewModel& model) -> QWidget* {
+                                 return new views::ContentView(model, panelRequests);
                              },
                              [](AppViewModel& model) -> QWidget* { return new views::SettingsView(model); },
                              [&diagnostics, &desktop]() -> QWidget* {
-                                 return new views::HelpView(diagnostics, *desktop.mainBundle);
+                                 return new views::HelpView(diagnostics, *desktop.identity);
                              },
                          });
     instance.setHandler(QStringLiteral("settings"), [&delegate] { delegate.openSettings(); });
@@ -173,7 +187,11 @@ int runTrayApp(int argc, char** argv)
 
 int runInstanceCommand(const QString& command)
 {
-    switch (sendToInstance(command)) {
+    const auto socketPath = instanceSocketPath();
+    if (!socketPath) {
+        return failed;
+    }
+    switch (sendToInstance(command, *socketPath)) {
     case InstanceReply::done:
         return done;
     case InstanceReply::unknownCommand:
@@ -198,7 +216,7 @@ int runInstanceCommand(const QString& command)
     constexpr int startAttempts = 300;
     for (int attempt = 0; attempt < startAttempts; ++attempt) {
         QThread::msleep(100);
-        if (sendToInstance(command) == InstanceReply::done) {
+        if (sendToInstance(command, *socketPath) == InstanceReply::done) {
             return done;
         }
         if (::kill(static_cast<pid_t>(pid), 0) != 0) {

@@ -3,8 +3,8 @@
 #include "model/PlatformFailure.h"
 #include "platform/linux/AtomicFile.h"
 #include "platform/linux/CalendarFile.h"
+#include "platform/linux/XdgDirectories.h"
 
-#include <QStandardPaths>
 #include <QUuid>
 
 #include <chrono>
@@ -13,9 +13,7 @@ namespace plumcrest {
 
 IcsCalendarStore::Paths IcsCalendarStore::defaultPaths()
 {
-    const std::filesystem::path folder
-        = std::filesystem::path(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation).toStdString())
-        / "plumcrest";
+    const std::filesystem::path folder = XdgDirectories::dataHome() / "plumcrest";
     return {folder / "calendar.ics", folder / "calendar-consent"};
 }
 
@@ -26,7 +24,7 @@ IcsCalendarStore::IcsCalendarStore(ConsentPrompt prompt, Paths paths)
 {
 }
 
-void IcsCalendarStore::requestWriteOnlyAccessToEvents(AccessCompletion completion)
+void IcsCalendarStore::requestAccess(AccessCompletion completion)
 {
     const CalendarConsent::Answer answer = m_consent.answer();
     if (answer != CalendarConsent::Answer::notDetermined) {
@@ -43,20 +41,20 @@ void IcsCalendarStore::requestWriteOnlyAccessToEvents(AccessCompletion completio
     completion(given == CalendarConsent::Answer::granted, std::nullopt);
 }
 
-int IcsCalendarStore::authorizationStatusForEvents() const
+CalendarAccess IcsCalendarStore::access() const
 {
     switch (m_consent.answer()) {
     case CalendarConsent::Answer::granted:
-        return writeOnly;
+        return CalendarAccess::allowed;
     case CalendarConsent::Answer::denied:
-        return denied;
+        return CalendarAccess::denied;
     case CalendarConsent::Answer::notDetermined:
         break;
     }
-    return notDetermined;
+    return CalendarAccess::notAsked;
 }
 
-std::optional<std::string> IcsCalendarStore::defaultCalendarForNewEvents() const
+std::optional<std::string> IcsCalendarStore::targetCalendarName() const
 {
     return m_paths.calendarFile.string();
 }

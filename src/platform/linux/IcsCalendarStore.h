@@ -29,10 +29,10 @@ public:
 
     const std::filesystem::path& calendarFile() const { return m_paths.calendarFile; }
 
-    void requestWriteOnlyAccessToEvents(AccessCompletion completion) override;
-    int authorizationStatusForEvents() const override;
+    void requestAccess(AccessCompletion completion) override;
+    CalendarAccess access() const override;
     // The calendar file's path.
-    std::optional<std::string> defaultCalendarForNewEvents() const override;
+    std::optional<std::string> targetCalendarName() const override;
     // Appends the event to the calendar file; the event's `calendar` is not consulted since the
     // store has one calendar. Throws PlatformFailure without access or when the file cannot be
     // written, leaving the file as it was.
