@@ -33,7 +33,7 @@ constexpr std::uint64_t startingKinds = [] {
     std::uint64_t kinds = 0;
     for (K kind : {K::weekday, K::month, K::number, K::unit, K::relativeDay, K::dayPart, K::noon, K::midnight,
                    K::next, K::last, K::thisOne, K::within, K::after, K::ago, K::at, K::opener, K::clockOffset,
-                   K::dayWord, K::durationLabel, K::lasting}) {
+                   K::dayWord, K::monthPart, K::durationLabel, K::lasting}) {
         kinds |= Lexicon::kindBit(kind);
     }
     return kinds;

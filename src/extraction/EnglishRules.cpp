@@ -97,6 +97,9 @@ LanguageRules englishRules()
     r.add("to", {K::minuteJoin, -1});
     r.add("till", {K::minuteJoin, -1});
     r.add("before", {K::minuteJoin, -1});
+    r.kinds(K::monthPart, {"beginning of", "start of", "early"}, 1);
+    r.kinds(K::monthPart, {"mid", "middle of"}, 2);
+    r.kinds(K::monthPart, {"end of", "late"}, 3);
     r.list(WordList::street, {"street", "st", "avenue", "ave", "road", "rd", "boulevard", "blvd", "lane", "ln",
                               "drive", "dr", "way", "place", "square"});
     r.list(WordList::room, {"room", "hall", "building"});

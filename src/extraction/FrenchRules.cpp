@@ -80,6 +80,9 @@ LanguageRules frenchRules()
     r.numbers({{"quinze", 15}, {"vingt", 20}, {"vingt cinq", 25}, {"trente", 30}, {"quarante", 40},
                {"quarante cinq", 45}, {"cinquante", 50}});
     r.add("moins", {K::minuteJoin, -1, 1});
+    r.kinds(K::monthPart, {"debut"}, 1);
+    r.kinds(K::monthPart, {"mi"}, 2);
+    r.kinds(K::monthPart, {"fin"}, 3);
     r.list(WordList::street, {"rue", "avenue", "boulevard", "place", "allee", "chemin", "quai"});
     r.list(WordList::room, {"salle"});
     r.list(WordList::nameJoiner, {"de", "la", "le", "du", "des", "et"});

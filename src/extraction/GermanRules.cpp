@@ -21,6 +21,18 @@ LanguageRules germanRules()
     r.weekdays({{"sonntag", 0}, {"montag", 1}, {"dienstag", 2}, {"mittwoch", 3}, {"donnerstag", 4},
                 {"freitag", 5}, {"samstag", 6}, {"sonnabend", 6}}, false);
     r.weekdays({{"wochenende", 6}}, false);
+    // "Samstagabend", "Montagmorgen": the weekday with its part of the day.
+    for (const auto& [day, value] : std::initializer_list<std::pair<std::string_view, int>>{
+             {"sonntag", 0}, {"montag", 1}, {"dienstag", 2}, {"mittwoch", 3}, {"donnerstag", 4}, {"freitag", 5},
+             {"samstag", 6}}) {
+        for (const auto& [part, dayPart] : std::initializer_list<std::pair<std::string_view, int>>{
+                 {"morgen", morning}, {"vormittag", morning}, {"nachmittag", afternoon}, {"abend", evening},
+                 {"nacht", night}}) {
+            const std::string word = std::string(day) + std::string(part);
+            r.add(word, {K::weekday, value});
+            r.add(word, {K::dayPart, dayPart});
+        }
+    }
     r.weekdays({{"so", 0}, {"mo", 1}, {"di", 2}, {"mi", 3}, {"do", 4}, {"fr", 5}, {"sa", 6}}, true);
     r.numbers({{"ein", 1}, {"eine", 1}, {"einem", 1}, {"einer", 1}, {"einen", 1}, {"zwei", 2}, {"drei", 3},
                {"vier", 4}, {"funf", 5}, {"fuenf", 5}, {"sechs", 6}, {"sieben", 7}, {"acht", 8}, {"neun", 9},
@@ -86,6 +98,9 @@ LanguageRules germanRules()
                {"funfundvierzig", 45}, {"funfzig", 50}});
     r.add("nach", {K::minuteJoin, 1});
     r.add("vor", {K::minuteJoin, -1});
+    r.kinds(K::monthPart, {"anfang"}, 1);
+    r.kinds(K::monthPart, {"mitte"}, 2);
+    r.kinds(K::monthPart, {"ende"}, 3);
     r.list(WordList::street, {"allee"});
     r.list(WordList::room, {"raum", "saal", "gebaude", "halle"});
     r.list(WordList::nameJoiner, {"der", "am", "an", "und"});

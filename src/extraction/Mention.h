@@ -22,6 +22,7 @@ struct DateParts {
     int months = 0;
     int years = 0;
     bool ambiguousOrder = false;  // numeric day and month that could be swapped
+    bool lastDay = false;         // the month's last day, whichever it is: "end of February"
 
     bool hasDate() const { return relative || weekday || day || nextWorkday; }
     bool hasAnything() const { return hasDate() || year || month || day; }

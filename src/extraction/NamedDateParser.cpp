@@ -331,6 +331,32 @@ std::optional<Mention> dayOnlyForm(const ParseContext& context, std::size_t i)
     return mention;
 }
 
+// "end of March", "Mitte Mai", "début avril", "finales de marzo 2027": a part of a month, taken
+// from its first day, its 15th or its last day.
+std::optional<Mention> monthPartForm(const ParseContext& context, std::size_t i)
+{
+    const TermMatch part = context.match(i, K::monthPart);
+    if (part.terms == nullptr) {
+        return std::nullopt;
+    }
+    Cursor cursor{&context, part.next};
+    cursor.skipSymbol('-');
+    for (std::string_view joiner : {"of", "de", "des", "d"}) {
+        if (cursor.i < context.size() && context.tokens[cursor.i].is(joiner)) {
+            ++cursor.i;
+            break;
+        }
+    }
+    const auto month = monthAt(cursor);
+    if (!month) {
+        return std::nullopt;
+    }
+    const int value = part.find(K::monthPart)->value;
+    Mention mention = dayMonthMention(i, cursor, cursor, value == 1 ? 1 : value == 2 ? 15 : 28, *month, std::nullopt);
+    mention.start.date.lastDay = value == 3;
+    return mention;
+}
+
 bool isValidMention(const Mention& mention)
 {
     const DateParts& date = mention.start.date;
@@ -354,14 +380,15 @@ std::optional<Mention> parseNamedDate(const ParseContext& context, std::size_t i
         cursor.skipFillers();
         dateStart = cursor.i;
     }
-    // Every form starts with a number, a day word or a month name; the scan and the clock parser
-    // ask here at many words that are none of them.
-    if (!context.isNumber(dateStart, 1, SIZE_MAX) && context.match(dateStart, K::month).terms == nullptr
-        && context.match(dateStart, K::dayWord).terms == nullptr) {
+    // Every form starts with a number, a day word, a month or a part of one; the scan and the clock
+    // parser ask here at many words that are none of them.
+    constexpr std::uint64_t starts = Lexicon::kindBit(K::month) | Lexicon::kindBit(K::dayWord)
+                                     | Lexicon::kindBit(K::monthPart);
+    if (!context.isNumber(dateStart, 1, SIZE_MAX) && (context.lexicon.kindsAt(dateStart) & starts) == 0) {
         return std::nullopt;
     }
     std::optional<Mention> best;
-    for (auto form : {dayFirstForm, monthFirstForm, yearFirstForm, monthYearForm, dayOnlyForm}) {
+    for (auto form : {dayFirstForm, monthFirstForm, yearFirstForm, monthYearForm, monthPartForm, dayOnlyForm}) {
         auto found = form(context, dateStart);
         if (found && isValidMention(*found) && (!best || found->last > best->last)) {
             best = found;

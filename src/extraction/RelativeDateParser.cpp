@@ -303,6 +303,10 @@ std::optional<Mention> parseWeekday(const ParseContext& context, std::size_t i)
     mention.last = position;
     mention.start.date.weekday = term->value;
     mention.start.date.weekShift = shift;
+    // "Samstagabend": a weekday and its part of the day in one word.
+    if (const Term* part = weekday.find(K::dayPart)) {
+        mention.start.time.dayPart = static_cast<DayPart>(part->value);
+    }
     return mention;
 }
 

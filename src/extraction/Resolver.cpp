@@ -52,20 +52,21 @@ constexpr long kRecentPastDays = 183;
 CivilDate calendarDate(const DateParts& date, const CivilDate& notBefore)
 {
     const int month = *date.month;
-    const int day = *date.day;
+    const auto dayIn = [&](int year) { return date.lastDay ? CivilDate::daysInMonth(year, month) : *date.day; };
     if (date.year) {
-        return {*date.year, month, std::min(day, CivilDate::daysInMonth(*date.year, month))};
+        return {*date.year, month, std::min(dayIn(*date.year), CivilDate::daysInMonth(*date.year, month))};
     }
     std::optional<CivilDate> next;
     std::optional<CivilDate> latestPast;
     for (int year = notBefore.year - 1; year < notBefore.year + 8 && !next; ++year) {
+        const int day = dayIn(year);
         if (CivilDate::isValid(year, month, day)) {
             const CivilDate candidate{year, month, day};
             (candidate >= notBefore ? next : latestPast) = candidate;
         }
     }
     if (!next) {
-        return {notBefore.year, month, std::min(day, CivilDate::daysInMonth(notBefore.year, month))};
+        return {notBefore.year, month, std::min(dayIn(notBefore.year), CivilDate::daysInMonth(notBefore.year, month))};
     }
     if (date.weekday && next->weekday() != *date.weekday && latestPast && latestPast->weekday() == *date.weekday
         && notBefore.dayNumber() - latestPast->dayNumber() <= kRecentPastDays) {

@@ -77,6 +77,9 @@ LanguageRules spanishRules()
                {"cuarenta y cinco", 45}, {"cincuenta", 50}});
     r.add("y", {K::minuteJoin, 1, 1});
     r.add("menos", {K::minuteJoin, -1, 1});
+    r.kinds(K::monthPart, {"principios de", "comienzos de", "inicios de"}, 1);
+    r.kinds(K::monthPart, {"mediados de"}, 2);
+    r.kinds(K::monthPart, {"finales de", "fines de", "fin de"}, 3);
     r.list(WordList::street, {"calle", "avenida", "plaza", "paseo", "camino"});
     r.list(WordList::room, {"sala"});
     r.list(WordList::nameJoiner, {"de", "la", "del", "y"});

@@ -205,10 +205,11 @@ std::vector<std::size_t> withoutEmptyBrackets(const TitleScan& scan, std::vector
     return out;
 }
 
-// The kept tokens of [first, last) without the symbols and the lowercase article at its ends, and
-// with every bracket that opens closing inside it: a bracket left open held the removed date and
-// goes with it. Where a date was cut out of the sentence (cut), the words it leaves behind go
-// too: the lowercase leftovers ("is", "aura lieu", "findet … statt").
+// The kept tokens of [first, last) without the symbols at its ends, and with every bracket that
+// opens closing inside it: a bracket left open held the removed date and goes with it. Where a
+// date was cut out of the sentence or words before the title were (cut), what that leaves behind
+// goes too: a lowercase article at the start, the lowercase leftovers ("is", "aura lieu",
+// "findet … statt").
 std::vector<std::size_t> trimmedTitle(const TitleScan& scan, Span span, bool cut)
 {
     std::vector<std::size_t> kept;
@@ -224,7 +225,7 @@ std::vector<std::size_t> trimmedTitle(const TitleScan& scan, Span span, bool cut
         }
         return token.isWord() && !token.capitalized
                && ((cut && scan.inList(i, WordList::leftover)) || (!front && scan.inList(i, WordList::status))
-                   || (front && scan.inList(i, WordList::article)));
+                   || (cut && front && scan.inList(i, WordList::article)));
     };
     std::size_t begin = 0;
     std::size_t end = kept.size();
@@ -322,7 +323,7 @@ std::string titleOf(const TitleScan& scan, Span sentence)
     }
     const bool weakLead = leadingWords <= 2 && !leadingNamesSomething && removed < sentence.last;
     const bool leading = leadingWords > 0 && !weakLead;
-    const bool cut = removed < sentence.last;
+    const bool cut = removed < sentence.last || *first > sentence.first;
     const std::vector<std::size_t> kept = trimmedTitle(scan, {*first, leading ? removed : sentence.last}, cut);
     const bool named = std::any_of(kept.begin(), kept.end(), [&](std::size_t i) {
         return scan.tokens[i].isWord() && !isStatusWord(scan, i);

@@ -209,6 +209,23 @@ TEST(ExtractionCorpusTest, DaysAsWordsWeeksAheadAndWeekends)
         {"el martes 17 a las 10", "2026-03-17", "10:00"},
         {"06.–10.04.2026", "2026-04-06", "", "2026-04-10"},
         {"Mon–Wed 16–18 March", "2026-03-16", "", "2026-03-18"},
+        {"Samstagabend um 8", "2026-03-14", "20:00"},
+    });
+}
+
+TEST(ExtractionCorpusTest, PartsOfAMonth)
+{
+    expectCases({
+        {"end of March", "2026-03-31"},
+        {"end of February", "2027-02-28"},
+        {"mid-March", "2026-03-15"},
+        {"early April", "2026-04-01"},
+        {"Ende März", "2026-03-31"},
+        {"Mitte Mai 2027", "2027-05-15"},
+        {"début avril", "2026-04-01"},
+        {"fin mars", "2026-03-31"},
+        {"a finales de marzo", "2026-03-31"},
+        {"a principios de abril", "2026-04-01"},
     });
 }
 
