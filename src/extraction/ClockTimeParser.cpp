@@ -217,19 +217,16 @@ bool isMinute(const ParseContext& context, std::size_t i)
     return context.isNumber(i, 2, 2) && context.tokens[i].value <= 59 && !context.tokens[i].spaceBefore;
 }
 
-// "half past 3", "Viertel nach drei", "halb 8".
-std::optional<Clock> offsetClock(const ParseContext& context, std::size_t i, bool /*afterAtWord*/)
+// The clock `offset` minutes from the hour of the twelve-hour face at token i, in digits or as a
+// word: "(half past) 3", "(zehn nach) neun".
+std::optional<Clock> clockBeforeHour(const ParseContext& context, std::size_t i, int offset)
 {
-    const TermMatch offset = context.match(i, K::clockOffset);
-    if (offset.terms == nullptr || offset.find(K::clockOffset)->value2 != 0) {
-        return std::nullopt;
-    }
     std::optional<int> hour;
-    std::size_t next = offset.next;
-    if (context.isNumber(next) && context.tokens[next].value >= 1 && context.tokens[next].value <= 12) {
-        hour = static_cast<int>(context.tokens[next].value);
+    std::size_t next = i;
+    if (context.isNumber(i, 1, 2) && context.tokens[i].value >= 1 && context.tokens[i].value <= 12) {
+        hour = static_cast<int>(context.tokens[i].value);
         ++next;
-    } else if (auto word = hourWordAt(context, next)) {
+    } else if (auto word = hourWordAt(context, i)) {
         hour = word->first;
         next = word->second;
     }
@@ -237,11 +234,21 @@ std::optional<Clock> offsetClock(const ParseContext& context, std::size_t i, boo
         return std::nullopt;
     }
     Clock clock;
-    setFromOffset(clock, *hour, offset.find(K::clockOffset)->value);
+    setFromOffset(clock, *hour, offset);
     clock.next = next;
     bool marked = true;
     readSuffixes(context, clock, marked);
     return clock;
+}
+
+// "half past 3", "Viertel nach drei", "halb 8".
+std::optional<Clock> offsetClock(const ParseContext& context, std::size_t i, bool /*afterAtWord*/)
+{
+    const TermMatch offset = context.match(i, K::clockOffset);
+    if (offset.terms == nullptr || offset.find(K::clockOffset)->value2 != 0) {
+        return std::nullopt;
+    }
+    return clockBeforeHour(context, offset.next, offset.find(K::clockOffset)->value);
 }
 
 // "ten past nine", "twenty to five", "zehn nach neun", "fünf vor drei": minutes in words before the hour.
@@ -255,24 +262,7 @@ std::optional<Clock> minutesBeforeHourClock(const ParseContext& context, std::si
     if (join.terms == nullptr || join.find(K::minuteJoin)->value2 != 0) {
         return std::nullopt;
     }
-    std::optional<int> hour;
-    std::size_t next = join.next;
-    if (context.isNumber(next, 1, 2) && context.tokens[next].value >= 1 && context.tokens[next].value <= 12) {
-        hour = static_cast<int>(context.tokens[next].value);
-        ++next;
-    } else if (auto word = hourWordAt(context, next)) {
-        hour = word->first;
-        next = word->second;
-    }
-    if (!hour) {
-        return std::nullopt;
-    }
-    Clock clock;
-    setFromOffset(clock, *hour, join.find(K::minuteJoin)->value * minutes->first);
-    clock.next = next;
-    bool marked = true;
-    readSuffixes(context, clock, marked);
-    return clock;
+    return clockBeforeHour(context, join.next, join.find(K::minuteJoin)->value * minutes->first);
 }
 
 // "at three", "à trois heures et demie", "a las tres de la tarde".
