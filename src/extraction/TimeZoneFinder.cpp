@@ -154,18 +154,27 @@ std::optional<ZoneMention> utcOffset(std::string_view text, const std::vector<To
     return ZoneMention{offsetZone(tokens[sign].isSymbol('+') ? 1 : -1, hours, minutes), i, last};
 }
 
-// The words of tokens [first, first + count) joined by spaces, or nothing when one is no word.
-std::optional<std::string> wordsAt(const std::vector<Token>& tokens, std::size_t first, std::size_t count)
+struct Words {
+    std::string text;  // joined by single spaces
+    std::size_t end;   // the token after the last word
+};
+
+// `count` words from token `first` on one line, with the marks glued between them skipped
+// ("l'Est", "Saint-Denis"); nothing when a token on the way is no word.
+std::optional<Words> wordsAt(const std::vector<Token>& tokens, std::size_t first, std::size_t count)
 {
-    if (first + count > tokens.size()) {
-        return std::nullopt;
-    }
-    std::string words;
+    Words words{{}, first};
     for (std::size_t w = 0; w < count; ++w) {
-        if (!tokens[first + w].isWord() || (w > 0 && tokens[first + w].lineBreakBefore)) {
+        std::size_t at = words.end;
+        if (w > 0 && at + 1 < tokens.size() && !tokens[at].spaceBefore && !tokens[at + 1].spaceBefore
+            && (tokens[at].isSymbol('\'') || tokens[at].is("\xE2\x80\x99") || tokens[at].isSymbol('-'))) {
+            ++at;
+        }
+        if (at >= tokens.size() || !tokens[at].isWord() || (w > 0 && tokens[at].lineBreakBefore)) {
             return std::nullopt;
         }
-        words += (w > 0 ? " " : "") + tokens[first + w].text;
+        words.text += (w > 0 ? " " : "") + tokens[at].text;
+        words.end = at + 1;
     }
     return words;
 }
@@ -180,8 +189,8 @@ std::optional<ZoneMention> namedZoneAt(const std::vector<Token>& tokens, std::si
     }
     for (std::size_t count = kNameWords; count >= 2; --count) {
         if (const auto words = wordsAt(tokens, i, count)) {
-            if (auto zone = zoneOfName(*words)) {
-                return ZoneMention{std::move(*zone), i, i + count};
+            if (auto zone = zoneOfName(words->text)) {
+                return ZoneMention{std::move(*zone), i, words->end};
             }
         }
     }
@@ -224,7 +233,7 @@ std::optional<ZoneMention> invitationLabel(std::string_view text, const std::vec
     }
     for (std::size_t count = 3; count >= 1; --count) {
         if (const auto words = wordsAt(tokens, name, count)) {
-            if (auto zone = zoneOfPlace(*words)) {
+            if (auto zone = zoneOfPlace(words->text)) {
                 return ZoneMention{std::move(*zone), i, end};
             }
         }
@@ -293,20 +302,18 @@ bool isTimeWordAfterPlace(const Token& token)
 std::optional<ZoneMention> placeThenTime(std::string_view /*text*/, const std::vector<Token>& tokens, std::size_t i)
 {
     for (std::size_t count = 3; count >= 1; --count) {
-        if (i + count >= tokens.size() || !isTimeWordAfterPlace(tokens[i + count])) {
+        const auto words = wordsAt(tokens, i, count);
+        if (!words || words->end >= tokens.size() || !isTimeWordAfterPlace(tokens[words->end])) {
             continue;
         }
-        auto words = wordsAt(tokens, i, count);
-        if (!words) {
-            continue;
-        }
-        auto zone = zoneOfPlace(*words);
+        const std::string& place = words->text;
+        auto zone = zoneOfPlace(place);
         // "Berliner", "New Yorker": the city's adjective.
-        if (!zone && words->size() > 2 && words->ends_with("er") && tokens[i + count].is("zeit")) {
-            zone = zoneOfPlace(words->substr(0, words->size() - 2));
+        if (!zone && place.size() > 2 && place.ends_with("er") && tokens[words->end].is("zeit")) {
+            zone = zoneOfPlace(place.substr(0, place.size() - 2));
         }
         if (zone) {
-            return ZoneMention{std::move(*zone), i, i + count + 1};
+            return ZoneMention{std::move(*zone), i, words->end + 1};
         }
     }
     return std::nullopt;
@@ -334,10 +341,9 @@ std::optional<ZoneMention> timeThenPlace(std::string_view /*text*/, const std::v
     skip({"'", "\xE2\x80\x99"});
     for (std::size_t count = 3; count >= 1; --count) {
         if (const auto words = wordsAt(tokens, at, count)) {
-            if (auto zone = zoneOfPlace(*words)) {
-                const std::size_t last = at + count < tokens.size() && tokens[at + count].isSymbol(')') ? at + count + 1
-                                                                                                       : at + count;
-                return ZoneMention{std::move(*zone), i, last};
+            if (auto zone = zoneOfPlace(words->text)) {
+                const bool closed = words->end < tokens.size() && tokens[words->end].isSymbol(')');
+                return ZoneMention{std::move(*zone), i, closed ? words->end + 1 : words->end};
             }
         }
     }
