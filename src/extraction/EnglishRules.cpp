@@ -118,12 +118,12 @@ LanguageRules englishRules()
                                "sincerely", "yours", "love", "rgds", "br"});
     r.list(WordList::closing, {"regards", "wishes", "thanks", "you"});
     r.list(WordList::document, {"boarding", "pass", "ticket", "eticket", "itinerary", "confirmation", "receipt",
-                                "invoice", "trip"});
+                                "invoice", "trip", "your"});
     r.list(WordList::replyPrefix, {"re", "fwd", "fw"});
     r.list(WordList::titleLead, {"invitation", "updated", "reminder", "heads", "fyi", "note", "update", "psa", "join"});
     r.list(WordList::leftover, {"is", "are", "was", "were", "will", "be", "been", "takes", "place", "starts",
                                 "begins", "moved", "rescheduled", "postponed", "scheduled", "happens", "now",
-                                "our"});
+                                "our", "take", "held", "hold"});
     r.list(WordList::abbreviation, {"dr", "mr", "mrs", "ms", "prof", "st", "mt", "no", "jr", "sr", "vs", "approx",
                                     "dept", "ft"});
     r.list(WordList::seat, {"seat", "gate", "platform", "coach", "row", "berth", "cabin"});

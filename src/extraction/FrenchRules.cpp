@@ -100,7 +100,7 @@ LanguageRules frenchRules()
                                "bonne"});
     r.list(WordList::closing, {"cordialement", "vous", "bientot", "journee", "soiree", "salutations"});
     r.list(WordList::document, {"billet", "carte", "embarquement", "confirmation", "voyage", "itineraire",
-                                "facture", "recu"});
+                                "facture", "recu", "votre"});
     r.list(WordList::replyPrefix, {"re", "tr", "fwd"});
     r.list(WordList::titleLead, {"invitation", "rappel", "info", "nouveau"});
     r.list(WordList::leftover, {"est", "sont", "sera", "aura", "lieu", "a", "commence", "debute", "deplace",

@@ -118,12 +118,12 @@ LanguageRules germanRules()
                                "schone", "danke", "tschuss", "ciao"});
     r.list(WordList::closing, {"grusse", "gruss", "grussen", "dank"});
     r.list(WordList::document, {"reiseverbindung", "fahrkarte", "ticket", "buchungsbestatigung", "bestatigung",
-                                "reiseplan", "bordkarte", "rechnung", "quittung", "reise", "buchung"});
+                                "reiseplan", "bordkarte", "rechnung", "quittung", "reise", "buchung", "ihre", "ihr"});
     r.list(WordList::replyPrefix, {"aw", "wg", "wtr"});
     r.list(WordList::titleLead, {"einladung", "erinnerung", "hinweis", "info", "achtung", "aktualisiert"});
     r.list(WordList::leftover, {"ist", "sind", "war", "findet", "statt", "stattfinden", "beginnt", "wird", "werden",
                                 "verschoben", "verlegt", "unser", "unsere", "unseren"});
-    r.list(WordList::abbreviation, {"dr", "hr", "fr", "prof", "nr", "str", "ca", "bzw", "z", "b", "u", "a", "inkl",
+    r.list(WordList::abbreviation, {"dr", "med", "hr", "fr", "prof", "nr", "str", "ca", "bzw", "z", "b", "u", "a", "inkl",
                                     "ggf", "evtl", "tel", "st", "sog", "vgl", "dipl", "ing"});
     r.list(WordList::seat, {"platz", "sitzplatz", "sitz", "gleis", "wagen", "reihe", "bahnsteig", "abteil"});
     r.list(WordList::articlePreposition, {"auf"});

@@ -117,6 +117,10 @@ std::size_t nameEnd(const PlaceScan& scan, std::size_t i)
             }
         } else if (token.isNumber() && end > i) {
             lastGood = ++end;
+            // "Paris 5e", "Pier 39b"
+            if (end < scan.size() && t[end].isWord() && !t[end].spaceBefore && scan.usable(end)) {
+                lastGood = ++end;
+            }
         } else if (end > i && token.isSymbol('(') && end + 2 < scan.size() && t[end + 1].isWord()
                    && t[end + 1].capitalized && t[end + 2].isSymbol(')')) {
             end += 3;  // "Frankfurt (FRA)"
@@ -314,26 +318,31 @@ std::optional<std::size_t> venueBefore(const PlaceScan& scan, std::size_t street
         }
         return std::nullopt;
     }
-    if (street < 2 || !isSeparator(t[street - 1])) {
-        return std::nullopt;
+    // Each part before the street back to the line's start or a preposition is a name of the
+    // venue: "Amphithéâtre Richelieu, Sorbonne, 17 rue de la Sorbonne".
+    std::optional<std::size_t> venue;
+    for (std::size_t end = street; end >= 2 && isSeparator(t[end - 1]) && !scan.startsLine(end);) {
+        const std::size_t separator = end - 1;
+        std::size_t first = separator;
+        while (first > 0 && !scan.startsLine(first) && !isSeparator(t[first - 1]) && !isPreposition(scan, first - 1)) {
+            --first;
+        }
+        // The part holds the name and nothing more: "at The Crown & Anchor", "– The Grand Ballroom".
+        std::size_t name = first;
+        while (name < separator && t[name].isWord() && !t[name].capitalized
+               && scan.lexicon.inList(name, WordList::article)) {
+            ++name;
+        }
+        if (name == separator || nameEnd(scan, name) != separator || scan.lexicon.inList(name, WordList::seat)) {
+            break;
+        }
+        venue = first;
+        if (first == 0 || scan.startsLine(first) || isPreposition(scan, first - 1)) {
+            break;
+        }
+        end = first;
     }
-    const std::size_t end = street - 1;
-    std::size_t first = end;
-    while (first > 0 && !scan.startsLine(first) && !isSeparator(t[first - 1]) && !isPreposition(scan, first - 1)) {
-        --first;
-    }
-    if (first == end) {
-        return std::nullopt;
-    }
-    // The segment holds the name and nothing more: "at The Crown & Anchor", "– The Grand Ballroom".
-    std::size_t name = first;
-    while (name < end && t[name].isWord() && !t[name].capitalized && scan.lexicon.inList(name, WordList::article)) {
-        ++name;
-    }
-    if (name == end || nameEnd(scan, name) != end || scan.lexicon.inList(name, WordList::seat)) {
-        return std::nullopt;
-    }
-    return first;
+    return venue;
 }
 
 // "The Crown & Anchor, 22 Long Acre", "221B Baker Street", "12 Rue de Rivoli, Paris".
@@ -365,10 +374,12 @@ std::optional<Place> streetAddress(const PlaceScan& scan)
             while (!t[name].capitalized && scan.lexicon.inList(name, WordList::article)) {
                 ++name;
             }
-            const std::size_t venueEnd = nameEnd(scan, name);
-            Place place{joinTokens(scan.text, t, name, venueEnd) + ", " + joinTokens(scan.text, t, street->first, last),
-                        withPreposition(scan, *venue), last};
-            return place;
+            // A venue on the line above is joined to the street as the parts of one line are.
+            const std::string text = scan.startsLine(street->first)
+                                         ? joinTokens(scan.text, t, name, nameEnd(scan, name)) + ", "
+                                               + joinTokens(scan.text, t, street->first, last)
+                                         : joinTokens(scan.text, t, name, last);
+            return Place{text, withPreposition(scan, *venue), last};
         }
         return scan.place(street->first, last, withPreposition(scan, street->first));
     }

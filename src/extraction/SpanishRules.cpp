@@ -97,7 +97,7 @@ LanguageRules spanishRules()
                                "muchas"});
     r.list(WordList::closing, {"saludo", "saludos", "abrazo", "gracias", "pronto"});
     r.list(WordList::document, {"billete", "tarjeta", "embarque", "confirmacion", "viaje", "itinerario", "factura",
-                                "recibo"});
+                                "recibo", "su", "tu"});
     r.list(WordList::replyPrefix, {"re", "rv", "fw"});
     r.list(WordList::titleLead, {"invitacion", "recordatorio", "aviso", "actualizado"});
     r.list(WordList::leftover, {"es", "sera", "tendra", "lugar", "comienza", "empieza", "se", "celebrara",

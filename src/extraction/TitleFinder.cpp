@@ -223,7 +223,8 @@ std::vector<std::size_t> trimmedTitle(const TitleScan& scan, Span span, bool cut
         if (isTrimmable(token) || (!front && isOpening(token)) || (front && isClosing(token))) {
             return true;
         }
-        return token.isWord() && !token.capitalized
+        // At the start a leftover may be the sentence's first, capitalised word ("Our annual fair").
+        return token.isWord() && (!token.capitalized || (front && cut && scan.inList(i, WordList::leftover)))
                && ((cut && scan.inList(i, WordList::leftover)) || (!front && scan.inList(i, WordList::status))
                    || (cut && front && scan.inList(i, WordList::article)));
     };
@@ -252,6 +253,9 @@ std::vector<std::size_t> trimmedTitle(const TitleScan& scan, Span span, bool cut
         }
         if (depth > 0 && open > begin) {
             end = open;
+            changed = true;
+        } else if (depth > 0) {
+            ++begin;
             changed = true;
         }
     }
@@ -303,7 +307,11 @@ std::string joinedTitle(const TitleScan& scan, const std::vector<std::size_t>& k
 // 1pm", "Open day, Saturday 14 March"), unless they are a couple of small lowercase words
 // ("können wir am Donnerstag telefonieren"); otherwise what is left of the sentence, unless it
 // starts with a count ("4 guests").
-std::string titleOf(const TitleScan& scan, Span sentence)
+// Whether a label may be the title: "Standup: Mo 9:00" names its event, "Próxima sesión:
+// miércoles 25" only labels the date of an event another line names.
+enum class Labels { allowed, refused };
+
+std::string titleOf(const TitleScan& scan, Span sentence, Labels labels)
 {
     const auto first = afterLeads(scan, sentence);
     if (!first || *first >= sentence.last) {
@@ -312,6 +320,16 @@ std::string titleOf(const TitleScan& scan, Span sentence)
     std::size_t removed = *first;
     while (removed < sentence.last && scan.keep[removed]) {
         ++removed;
+    }
+    // The words, a colon and the removed date after it, and nothing more.
+    if (labels == Labels::refused && removed > *first + 1 && scan.tokens[removed - 1].isSymbol(':')) {
+        std::size_t rest = removed;
+        while (rest < sentence.last && (!scan.keep[rest] || scan.tokens[rest].kind == Token::Kind::symbol)) {
+            ++rest;
+        }
+        if (rest == sentence.last) {
+            return {};
+        }
     }
     std::size_t leadingWords = 0;
     bool leadingNamesSomething = false;
@@ -328,7 +346,10 @@ std::string titleOf(const TitleScan& scan, Span sentence)
     const bool named = std::any_of(kept.begin(), kept.end(), [&](std::size_t i) {
         return scan.tokens[i].isWord() && !isStatusWord(scan, i);
     });
-    if (!named || (!leading && scan.tokens[kept.front()].isNumber())) {
+    // A count ("4 guests") or an aside in brackets ("(hora de Ciudad de México)") left of the
+    // sentence names no event.
+    const bool aside = isOpening(scan.tokens[kept.front()]) && isClosing(scan.tokens[kept.back()]);
+    if (!named || (!leading && (scan.tokens[kept.front()].isNumber() || aside))) {
         return {};
     }
     return joinedTitle(scan, kept);
@@ -366,7 +387,7 @@ std::string subjectTitle(const TitleScan& scan, std::size_t /*eventToken*/)
 {
     for (const TextLine& line : scan.layout.lines()) {
         if (line.label == TextLine::Label::subject && hasContent(scan.tokens, line.contentToken, line.endToken)) {
-            if (std::string title = titleOf(scan, {line.contentToken, line.endToken}); !title.empty()) {
+            if (std::string title = titleOf(scan, {line.contentToken, line.endToken}, Labels::allowed); !title.empty()) {
                 return title;
             }
         }
@@ -386,23 +407,26 @@ std::string eventSentenceTitle(const TitleScan& scan, std::size_t eventToken)
     }
     for (const Span& sentence : sentencesOf(scan, line)) {
         if (eventToken >= sentence.first && eventToken < sentence.last) {
-            return titleOf(scan, sentence);
+            return titleOf(scan, sentence, Labels::refused);
         }
     }
     return {};
 }
 
-// The text's first sentence that names something, its own words before a quoted mail's.
+// The text's first sentence that names something, its own words before a quoted mail's; a label
+// of a date only where nothing else names the event.
 std::string firstSentenceTitle(const TitleScan& scan, std::size_t /*eventToken*/)
 {
-    for (const Part part : {Part::body, Part::quoted}) {
-        for (const TextLine& line : scan.layout.lines()) {
-            if (line.part != part || !isTitleLine(scan, line)) {
-                continue;
-            }
-            for (const Span& sentence : sentencesOf(scan, line)) {
-                if (std::string title = titleOf(scan, sentence); !title.empty()) {
-                    return title;
+    for (const Labels labels : {Labels::refused, Labels::allowed}) {
+        for (const Part part : {Part::body, Part::quoted}) {
+            for (const TextLine& line : scan.layout.lines()) {
+                if (line.part != part || !isTitleLine(scan, line)) {
+                    continue;
+                }
+                for (const Span& sentence : sentencesOf(scan, line)) {
+                    if (std::string title = titleOf(scan, sentence, labels); !title.empty()) {
+                        return title;
+                    }
                 }
             }
         }

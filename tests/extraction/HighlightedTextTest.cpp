@@ -200,6 +200,43 @@ TEST(HighlightedTextTest, EmailHeadersQuotedRepliesAndLabelledLines)
     });
 }
 
+TEST(HighlightedTextTest, NoticesListingsAndConfirmations)
+{
+    expectEvents({
+        {kUs, "Dear Parents and Guardians,\n\nOur annual Science Fair will take place on Thursday, April 16 from 6:00 "
+              "to 8:00 PM in the Lincoln Elementary gymnasium.\n\nSincerely,\nMs. Rivera\nPrincipal",
+         {"Annual Science Fair", "Lincoln Elementary", "2026-04-16", "18:00", "2026-04-16", "20:00"}},
+        {kUs, "Town hall meeting\nDate: Wednesday, March 25, 2026\nTime: 7:00 – 8:30 p.m.\nLocation: City Hall, "
+              "Council Chambers, 100 Main St.",
+         {"Town hall meeting", "City Hall, Council Chambers, 100 Main St.", "2026-03-25", "19:00", "2026-03-25",
+          "20:30"}},
+        {kUk, "Your booking is confirmed\nBA 2490 London Heathrow (LHR) to Barcelona (BCN)\nMon 30 Mar 2026\nDeparts "
+              "07:15, arrives 10:25\nBooking reference: X7KQ2M",
+         {"BA 2490 London Heathrow (LHR) to Barcelona (BCN)", "", "2026-03-30", "07:15", "2026-03-30", "10:25"}},
+        {kDe, "Terminerinnerung\nIhr Termin: Mo., 23.03.2026, 09:40 Uhr\nPraxis Dr. Schulz, Lindenstraße 8, 80331 "
+              "München",
+         {"Terminerinnerung", "Praxis Dr. Schulz, Lindenstraße 8, 80331 München", "2026-03-23", "09:40"}},
+        {kDe, "Conference: PyCon DE 2026\nDates: 14–16 April 2026\nVenue: Darmstadtium, Schlossgraben 1, Darmstadt",
+         {"Conference: PyCon DE 2026", "Darmstadtium, Schlossgraben 1, Darmstadt", "2026-04-14", "", "2026-04-16"}},
+        {kDe, "---------- Weitergeleitete Nachricht ---------\nVon: Eva Klein <eva@example.de>\nDatum: Mo., 9. März "
+              "2026 um 11:02\nBetreff: Sommerfest Planung\nAn: Team\n\nHallo zusammen, wir treffen uns am Donnerstag, "
+              "12. März um 15 Uhr im Raum 3.07 zur Planung.",
+         {"Sommerfest Planung", "Raum 3.07", "2026-03-12", "15:00"}},
+        {kFr, "Journée d'étude « Villes et climat »\nJeudi 9 avril 2026, 9h30–17h\nAmphithéâtre Richelieu, Sorbonne, "
+              "17 rue de la Sorbonne, Paris 5e",
+         {"Journée d'étude « Villes et climat »", "Amphithéâtre Richelieu, Sorbonne, 17 rue de la Sorbonne",
+          "2026-04-09", "09:30", "2026-04-09", "17:00"}},
+        {kFr, "[12/03/2026 18:45] Léa: Apéro vendredi 19h chez Marc ?\n[12/03/2026 18:47] Hugo: ok pour moi",
+         {"Apéro", "Marc", "2026-03-13", "19:00"}},
+        {kEs, "Club de lectura\nPróxima sesión: miércoles 25 de marzo a las 19:30\nBiblioteca Municipal, Calle Mayor 12",
+         {"Club de lectura", "Biblioteca Municipal, Calle Mayor 12", "2026-03-25", "19:30"}},
+        {kDe, "Webinar gratuito: Marketing digital para pymes\nMartes 24 de marzo, 18:00 (hora de Madrid) / 12:00 (hora "
+              "de Ciudad de México)\nInscríbete en https://zoom.us/webinar/register/WN_abc123",
+         {"Webinar gratuito: Marketing digital para pymes", "https://zoom.us/webinar/register/WN_abc123", "2026-03-24",
+          "18:00", "", "", "Europe/Madrid"}},
+    });
+}
+
 TEST(HighlightedTextTest, EndsFromTravelDurationsAndRanges)
 {
     expectEvents({
