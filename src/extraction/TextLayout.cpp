@@ -323,7 +323,6 @@ void TextLayout::readSignatures()
         const bool closes = first + 1 < line.endToken && m_lexicon.inList(first + 1, WordList::closing);
         const bool greeting = m_lexicon.inList(first, WordList::greeting) && !closes;
         if (!digits && !greeting && (closes || words <= 2 || last.isSymbol(',') || last.isSymbol('!'))) {
-            line.signOff = true;
             line.part = Part::signature;
             signature = true;
         }

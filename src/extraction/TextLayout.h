@@ -24,7 +24,6 @@ struct TextLine {
     std::size_t contentToken = 0;
     std::size_t endToken = 0;  // one past the line's last token
     bool attribution = false;  // "On … wrote:", "-----Original Message-----"
-    bool signOff = false;      // "Best,", "Viele Grüße"
     bool stampOnly = false;    // "Priya Shah, [09.03.26 14:07]": who wrote and when, nothing more
 
     bool isEmpty() const { return contentToken >= endToken; }
