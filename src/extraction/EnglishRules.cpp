@@ -123,7 +123,8 @@ LanguageRules englishRules()
     r.list(WordList::titleLead, {"invitation", "updated", "reminder", "heads", "fyi", "note", "update", "psa", "join"});
     r.list(WordList::leftover, {"is", "are", "was", "were", "will", "be", "been", "takes", "place", "starts",
                                 "begins", "moved", "rescheduled", "postponed", "scheduled", "happens", "now",
-                                "our", "take", "held", "hold"});
+                                "take", "held", "hold"});
+    r.list(WordList::possessive, {"our"});
     r.list(WordList::abbreviation, {"dr", "mr", "mrs", "ms", "prof", "st", "mt", "no", "jr", "sr", "vs", "approx",
                                     "dept", "ft"});
     r.list(WordList::seat, {"seat", "gate", "platform", "coach", "row", "berth", "cabin"});

@@ -104,7 +104,8 @@ LanguageRules frenchRules()
     r.list(WordList::replyPrefix, {"re", "tr", "fwd"});
     r.list(WordList::titleLead, {"invitation", "rappel", "info", "nouveau"});
     r.list(WordList::leftover, {"est", "sont", "sera", "aura", "lieu", "a", "commence", "debute", "deplace",
-                                "reporte", "se", "tiendra", "notre", "nos", "organisons", "aurons"});
+                                "reporte", "se", "tiendra", "organisons", "aurons"});
+    r.list(WordList::possessive, {"notre", "nos"});
     r.list(WordList::abbreviation, {"m", "mme", "mlle", "me", "dr", "pr", "st", "ste", "bd", "av", "n", "no", "env",
                                     "cf", "tel"});
     r.list(WordList::seat, {"place", "siege", "voie", "voiture", "rang", "porte"});

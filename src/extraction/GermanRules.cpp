@@ -122,7 +122,8 @@ LanguageRules germanRules()
     r.list(WordList::replyPrefix, {"aw", "wg", "wtr"});
     r.list(WordList::titleLead, {"einladung", "erinnerung", "hinweis", "info", "achtung", "aktualisiert"});
     r.list(WordList::leftover, {"ist", "sind", "war", "findet", "statt", "stattfinden", "beginnt", "wird", "werden",
-                                "verschoben", "verlegt", "unser", "unsere", "unseren"});
+                                "verschoben", "verlegt"});
+    r.list(WordList::possessive, {"unser", "unsere", "unseren", "unserem"});
     r.list(WordList::abbreviation, {"dr", "med", "hr", "fr", "prof", "nr", "str", "ca", "bzw", "z", "b", "u", "a", "inkl",
                                     "ggf", "evtl", "tel", "st", "sog", "vgl", "dipl", "ing"});
     r.list(WordList::seat, {"platz", "sitzplatz", "sitz", "gleis", "wagen", "reihe", "bahnsteig", "abteil"});

@@ -97,6 +97,7 @@ enum class WordList : std::uint8_t {
     leadJoin,      // the word that ends such a lead: "reminder that …", "join us for …", "Erinnerung an …"
     leftover,      // verbs left at a title's end once the date is cut out: "is", "findet … statt", "aura lieu"
     status,        // what a notice says of the event, no part of its name: "confirmed", "bestätigt"
+    possessive,    // "our" before what a notice names: "Our annual fair", "unser Frühlingsfest"
     abbreviation,  // words after which a full stop ends no sentence: "Dr.", "Nr.", "Mme.", "Dra."
     seat,          // where one sits or boards, not where one goes: "Seat 23A", "Platz 45", "Voie 7"
     personTitle,   // before a person's name, which is no place: "Dr.", "Frau", "Mme", "Sra."

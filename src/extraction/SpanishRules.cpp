@@ -101,8 +101,8 @@ LanguageRules spanishRules()
     r.list(WordList::replyPrefix, {"re", "rv", "fw"});
     r.list(WordList::titleLead, {"invitacion", "recordatorio", "aviso", "actualizado"});
     r.list(WordList::leftover, {"es", "sera", "tendra", "lugar", "comienza", "empieza", "se", "celebrara",
-                                "celebra", "realizara", "cambia", "aplazado", "nuestro", "nuestra", "celebramos", "tendremos", "organizamos",
-                                "haremos"});
+                                "celebra", "realizara", "cambia", "aplazado", "celebramos", "tendremos", "organizamos", "haremos"});
+    r.list(WordList::possessive, {"nuestro", "nuestra", "nuestros", "nuestras"});
     r.list(WordList::abbreviation, {"dr", "dra", "sr", "sra", "srta", "d", "dna", "av", "avda", "c", "n", "no", "num",
                                     "aprox", "pza", "ud", "uds", "tel"});
     r.list(WordList::seat, {"asiento", "plaza", "via", "coche", "vagon", "fila", "puerta", "anden"});

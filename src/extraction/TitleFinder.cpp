@@ -208,8 +208,8 @@ std::vector<std::size_t> withoutEmptyBrackets(const TitleScan& scan, std::vector
 // The kept tokens of [first, last) without the symbols at its ends, and with every bracket that
 // opens closing inside it: a bracket left open held the removed date and goes with it. Where a
 // date was cut out of the sentence or words before the title were (cut), what that leaves behind
-// goes too: a lowercase article at the start, the lowercase leftovers ("is", "aura lieu",
-// "findet … statt").
+// goes too: a possessive or a lowercase article at the start, the lowercase leftovers ("is",
+// "aura lieu", "findet … statt").
 std::vector<std::size_t> trimmedTitle(const TitleScan& scan, Span span, bool cut)
 {
     std::vector<std::size_t> kept;
@@ -223,8 +223,11 @@ std::vector<std::size_t> trimmedTitle(const TitleScan& scan, Span span, bool cut
         if (isTrimmable(token) || (!front && isOpening(token)) || (front && isClosing(token))) {
             return true;
         }
-        // At the start a leftover may be the sentence's first, capitalised word ("Our annual fair").
-        return token.isWord() && (!token.capitalized || (front && cut && scan.inList(i, WordList::leftover)))
+        // A possessive at the start goes written either way: "Our annual Science Fair".
+        if (token.isWord() && front && cut && scan.inList(i, WordList::possessive)) {
+            return true;
+        }
+        return token.isWord() && !token.capitalized
                && ((cut && scan.inList(i, WordList::leftover)) || (!front && scan.inList(i, WordList::status))
                    || (cut && front && scan.inList(i, WordList::article)));
     };
@@ -346,10 +349,13 @@ std::string titleOf(const TitleScan& scan, Span sentence, Labels labels)
     const bool named = std::any_of(kept.begin(), kept.end(), [&](std::size_t i) {
         return scan.tokens[i].isWord() && !isStatusWord(scan, i);
     });
+    if (!named) {
+        return {};
+    }
     // A count ("4 guests") or an aside in brackets ("(hora de Ciudad de México)") left of the
     // sentence names no event.
     const bool aside = isOpening(scan.tokens[kept.front()]) && isClosing(scan.tokens[kept.back()]);
-    if (!named || (!leading && (scan.tokens[kept.front()].isNumber() || aside))) {
+    if (!leading && (scan.tokens[kept.front()].isNumber() || aside)) {
         return {};
     }
     return joinedTitle(scan, kept);
