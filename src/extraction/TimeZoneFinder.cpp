@@ -301,6 +301,15 @@ bool isTimeWordAfterPlace(const Token& token)
 // Zeit", "Berliner Zeit", "San Francisco Ortszeit".
 std::optional<ZoneMention> placeThenTime(std::string_view /*text*/, const std::vector<Token>& tokens, std::size_t i)
 {
+    // Nearly every word has no word for a time after it, which spares the lookups.
+    constexpr std::size_t kReach = 6;
+    bool timeWordNear = false;
+    for (std::size_t k = i + 1; k < tokens.size() && k <= i + kReach && !timeWordNear; ++k) {
+        timeWordNear = isTimeWordAfterPlace(tokens[k]);
+    }
+    if (!timeWordNear) {
+        return std::nullopt;
+    }
     for (std::size_t count = 3; count >= 1; --count) {
         const auto words = wordsAt(tokens, i, count);
         if (!words || words->end >= tokens.size() || !isTimeWordAfterPlace(tokens[words->end])) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <string>
 #include <unordered_map>
 
 #include <unicode/strenum.h>
@@ -76,20 +77,19 @@ constexpr std::array<RegionLanguage, 27> kRegionLanguages = {{
 constexpr std::array<std::string_view, 11> kMonthFirstRegions = {"US", "PR", "GU", "VI", "AS", "MP",
                                                                  "UM", "FM", "MH", "PW", "PH"};
 
-}  // namespace
-
-std::string zoneRegion(std::string_view zoneId)
+// The region of a zone id, "" for one of no region or none ICU knows ("GMT+5" among them).
+std::string_view regionOf(std::string_view zoneId)
 {
     const RegionsByZone& zones = regionsByZone();
-    if (const auto found = zones.find(zoneId); found != zones.end()) {
-        return found->second;
-    }
-    return regionFromIcu(zoneId);
+    const auto found = zones.find(zoneId);
+    return found == zones.end() ? std::string_view() : std::string_view(found->second);
 }
+
+}  // namespace
 
 std::optional<Language> zoneLanguage(std::string_view zoneId)
 {
-    const std::string region = zoneRegion(zoneId);
+    const std::string_view region = regionOf(zoneId);
     for (const RegionLanguage& entry : kRegionLanguages) {
         if (entry.region == region) {
             return entry.language;
@@ -103,7 +103,7 @@ bool readsDayFirst(Language language, std::string_view zoneId)
     if (language != Language::english) {
         return true;
     }
-    const std::string region = zoneRegion(zoneId);
+    const std::string_view region = regionOf(zoneId);
     if (region.empty()) {
         return false;
     }
