@@ -2,6 +2,7 @@
 
 #include "app/AppDelegate.h"
 #include "app/AppHelpDiagnosticsServices.h"
+#include "app/AppTranslations.h"
 #include "app/BackendConnection.h"
 #include "app/InstanceChannel.h"
 #include "app/SessionAdapters.h"
@@ -13,8 +14,10 @@
 #include "platform/linux/DesktopWorkspace.h"
 #include "platform/linux/IcsCalendarStore.h"
 #include "platform/linux/InstalledAppIdentity.h"
+#include "platform/linux/PortalColorScheme.h"
 #include "platform/linux/QtScreens.h"
 #include "platform/linux/SettingsPreferenceStore.h"
+#include "platform/linux/StatusNotifierItem.h"
 #include "platform/linux/XdgAutostart.h"
 #include "state/AppServicesGateway.h"
 #include "state/GlobalHotKeyRegistrar.h"
@@ -22,10 +25,12 @@
 #include "views/HelpDiagnosticsModel.h"
 #include "views/HelpView.h"
 #include "views/SettingsView.h"
+#include "views/ViewColors.h"
 
 #include <plumcrest/BuildConfig.h>
 
 #include <QApplication>
+#include <QDBusConnection>
 #include <QProcess>
 #include <QThread>
 #include <QTimer>
@@ -59,6 +64,41 @@ void showCalendarConsent()
     } catch (const PlatformFailure&) {
         // Nothing to report to: the next save asks again and shows its own failure.
     }
+}
+
+// GNOME tells its light or dark choice through the Settings portal, which Qt 6.4 does not read:
+// a dark choice under a light palette (or the reverse) switches the palette, and the views'
+// colours with it.
+void followDesktopColorScheme()
+{
+    const auto preference = PortalColorScheme::read(QDBusConnection::sessionBus());
+    if (!preference) {
+        return;
+    }
+    const auto wanted = *preference == PortalColorScheme::Preference::dark ? views::ViewColors::Scheme::dark
+                                                                           : views::ViewColors::Scheme::light;
+    if (views::ViewColors::scheme() != wanted) {
+        QApplication::setPalette(views::ViewColors::paletteFor(wanted));
+    }
+}
+
+// Through XWayland only X11 applications' selections and key presses reach the app.
+SessionCapabilities sessionCapabilities()
+{
+    if (isWaylandSession()) {
+        return {SessionCapabilities::Selection::x11ApplicationsOnly, SessionCapabilities::Shortcut::desktopSettings};
+    }
+    return {SessionCapabilities::Selection::available, SessionCapabilities::Shortcut::grabbed};
+}
+
+// Qt shows the tray item on the session bus itself when a tray host runs there at start, and
+// embeds it in an X11 tray otherwise; an item of our own serves the hosts that start later.
+std::shared_ptr<LateTrayHost> lateTrayHost()
+{
+    if (StatusNotifierItem::hostRunning()) {
+        return nullptr;
+    }
+    return std::make_shared<StatusNotifierItem>();
 }
 
 // The ports of this desktop and the objects made from them; they live as long as the app runs.
@@ -127,6 +167,8 @@ int runTrayApp(int argc, char** argv)
     QApplication::setDesktopFileName(bundleIdentifier());
     QApplication::setApplicationVersion(
         QString::fromUtf8(build::kVersion.data(), static_cast<qsizetype>(build::kVersion.size())));
+    installTranslations(app);
+    followDesktopColorScheme();
 
     if (askRunningInstanceForSettings(*socketPath) == done) {
         return done;
@@ -162,18 +204,20 @@ int runTrayApp(int argc, char** argv)
         desktop.screens,
         &panelRequests,
     });
-    HelpDiagnosticsModel diagnostics(std::make_shared<AppHelpDiagnosticsServices>(desktop.makeServices()));
+    HelpDiagnosticsModel diagnostics(
+        std::make_shared<AppHelpDiagnosticsServices>(desktop.makeServices(), sessionCapabilities()));
 
     AppDelegate delegate(viewModel, panelRequests, desktop.screens,
                          AppDelegate::Views{
-                             [&panelRequests](AppViewModel& model) -> QWidget* {
-                                 return new views::ContentView(model, panelRequests);
+                             [&panelRequests, &desktop](AppViewModel& model) -> QWidget* {
+                                 return new views::ContentView(model, panelRequests, desktop.session.compositing.get());
                              },
                              [](AppViewModel& model) -> QWidget* { return new views::SettingsView(model); },
-                             [&diagnostics, &desktop]() -> QWidget* {
-                                 return new views::HelpView(diagnostics, *desktop.identity);
+                             [&diagnostics, &settings, &desktop]() -> QWidget* {
+                                 return new views::HelpView(diagnostics, settings, *desktop.identity);
                              },
-                         });
+                         },
+                         lateTrayHost());
     instance.setHandler(QStringLiteral("settings"), [&delegate] { delegate.openSettings(); });
     instance.setHandler(QStringLiteral("help-window"), [&delegate] { delegate.openHelp(); });
     instance.setHandler(QStringLiteral("capture"), [&viewModel] { viewModel.handleShortcutPress(); });

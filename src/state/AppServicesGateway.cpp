@@ -47,19 +47,9 @@ void AppServicesGateway::openCalendarSettings()
     m_services->openCalendarSettings();
 }
 
-void AppServicesGateway::openAccessibilitySettings()
-{
-    m_services->openAccessibilitySettings();
-}
-
 void AppServicesGateway::openURL(const std::string& url)
 {
     m_services->openURL(url);
-}
-
-void AppServicesGateway::promptForAccessibilityPermission()
-{
-    m_services->promptForAccessibilityPermission();
 }
 
 }  // namespace plumcrest

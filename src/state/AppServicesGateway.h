@@ -21,9 +21,7 @@ public:
 
     void openCalendarLink(const CalendarDestinationLink& link) override;
     void openCalendarSettings() override;
-    void openAccessibilitySettings() override;
     void openURL(const std::string& url) override;
-    void promptForAccessibilityPermission() override;
 
 private:
     // Shared, so a task still waiting keeps the service it runs in.

@@ -24,8 +24,6 @@ public:
         ShortcutRegistrar* hotKeys = nullptr;
     };
 
-    static constexpr const char* launchAtLoginFailureText = "Launch at login could not be updated on this build.";
-
     explicit AppSettingsStore(Collaborators collaborators, QObject* parent = nullptr);
 
     // The process-wide store. makeShared builds it once, from the composition root; shared()
@@ -41,12 +39,16 @@ public:
     void setLaunchAtLogin(bool wished);
     void setShortcutKey(ShortcutKey key);
 
-    // "Command + Shift + " and the letter in upper case.
-    std::string shortcutDisplayText() const;
+    // "Super+Shift+" and the letter in upper case, in the user's language.
+    static std::string shortcutText(ShortcutKey key);
+    std::string shortcutDisplayText() const { return shortcutText(m_shortcutKey); }
 
 private:
     Observable<bool> m_launchAtLogin{this, "launchAtLogin", false};
     Observable<ShortcutKey> m_shortcutKey{this, "shortcutKey", ShortcutKey::defaultKey()};
+    // The sentence shown when starting at login could not be changed, with the adapter's reason.
+    static std::string launchAtLoginFailureText(const std::string& reason);
+
     Observable<std::optional<std::string>> m_launchAtLoginError{this, "launchAtLoginError", std::nullopt};
     Observable<bool> m_shortcutUnavailable{this, "shortcutUnavailable", false};
 

@@ -26,9 +26,7 @@ public:
 
     virtual void openCalendarLink(const CalendarDestinationLink& link) = 0;
     virtual void openCalendarSettings() = 0;
-    virtual void openAccessibilitySettings() = 0;
     virtual void openURL(const std::string& url) = 0;
-    virtual void promptForAccessibilityPermission() = 0;
 };
 
 }  // namespace plumcrest

@@ -31,6 +31,7 @@ private:
     QComboBox* m_shortcutMenu;
     StyledLabel* m_currentShortcut;
     StyledLabel* m_shortcutUnavailable;
+    StyledLabel* m_trayMissing;
     StyledLabel* m_launchAtLoginError;
 };
 

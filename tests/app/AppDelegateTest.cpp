@@ -58,7 +58,7 @@ TEST_F(AppDelegateTest, HoldsNothingBeforeLaunchingHasFinished)
     EXPECT_TRUE(steps.empty());
 }
 
-TEST_F(AppDelegateTest, LaunchesInOrderWithNothingOnScreenButTheTrayItem)
+TEST_F(AppDelegateTest, LaunchesInOrderWithNothingOnScreenButTheTrayItemOrWithoutATrayTheSettings)
 {
     delegate->applicationDidFinishLaunching();
     EXPECT_EQ(steps, (std::vector<std::string>{"panel after bootstrap", "settings after bootstrap",
@@ -66,18 +66,19 @@ TEST_F(AppDelegateTest, LaunchesInOrderWithNothingOnScreenButTheTrayItem)
     ASSERT_NE(delegate->statusItemController(), nullptr);
     EXPECT_TRUE(delegate->statusItemController()->statusItem().isVisible());
     EXPECT_FALSE(delegate->panelController()->isVisible());
-    EXPECT_FALSE(delegate->settingsWindowController()->window().isVisible());
+    EXPECT_EQ(delegate->settingsWindowController()->window().isVisible(), !QSystemTrayIcon::isSystemTrayAvailable());
     EXPECT_FALSE(delegate->helpWindowController()->window().isVisible());
     EXPECT_FALSE(QApplication::quitOnLastWindowClosed());
 }
 
-TEST_F(AppDelegateTest, SaysOnceWhereTheDesktopShowsNoTrayHowToReachTheApp)
+TEST_F(AppDelegateTest, WhereTheDesktopShowsNoTrayItSaysOnceHowToReachTheAppAndShowsTheSettings)
 {
     // The offscreen platform has no tray.
     ASSERT_FALSE(QSystemTrayIcon::isSystemTrayAvailable());
     std::ostringstream said;
     std::streambuf* const earlier = std::cerr.rdbuf(said.rdbuf());
     delegate->applicationDidFinishLaunching();
+    EXPECT_TRUE(delegate->settingsWindowController()->window().isVisible());
     panelRequests.requestShow(FloatingPanelRequest{});
     delegate->openSettings();
     std::cerr.rdbuf(earlier);
@@ -87,6 +88,8 @@ TEST_F(AppDelegateTest, SaysOnceWhereTheDesktopShowsNoTrayHowToReachTheApp)
     EXPECT_NE(text.find("Super+Shift+E"), std::string::npos) << text;
     EXPECT_NE(text.find("plumcrest settings"), std::string::npos) << text;
     EXPECT_NE(text.find("plumcrest help-window"), std::string::npos) << text;
+    EXPECT_FALSE(viewModel->trayIconShown);
+    EXPECT_TRUE(delegate->settingsWindowController()->window().isVisible());
 }
 
 TEST_F(AppDelegateTest, AShowRequestPlacesThePanelForItsPoint)

@@ -41,7 +41,7 @@ std::vector<CalendarDestinationLink> FakeViewModelServices::fourDestinations(con
         throw AppError::invalidDates();
     }
     using Kind = CalendarDestinationLink::DestinationKind;
-    return {{"apple", "Apple Calendar", "Save to the local calendar", std::nullopt, Kind::nativeApple},
+    return {{"local", "Calendar", "Save to this computer's calendar", std::nullopt, Kind::localCalendar},
             {"google", "Google Calendar", details.title, "https://calendar.test/google?" + details.startDate, Kind::browser},
             {"outlook", "Outlook", details.title, "https://calendar.test/outlook?" + details.startDate, Kind::browser},
             {"yahoo", "Yahoo Calendar", details.title, "https://calendar.test/yahoo?" + details.startDate, Kind::browser}};
@@ -95,19 +95,9 @@ void FakeViewModelServices::openCalendarSettings()
     forwarded.push_back("openCalendarSettings");
 }
 
-void FakeViewModelServices::openAccessibilitySettings()
-{
-    forwarded.push_back("openAccessibilitySettings");
-}
-
 void FakeViewModelServices::openURL(const std::string& url)
 {
     forwarded.push_back("openURL " + url);
-}
-
-void FakeViewModelServices::promptForAccessibilityPermission()
-{
-    forwarded.push_back("promptForAccessibilityPermission");
 }
 
 }  // namespace plumcrest::testing

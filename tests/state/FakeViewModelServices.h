@@ -78,9 +78,7 @@ public:
 
     void openCalendarLink(const CalendarDestinationLink& link) override;
     void openCalendarSettings() override;
-    void openAccessibilitySettings() override;
     void openURL(const std::string& url) override;
-    void promptForAccessibilityPermission() override;
 
     static std::vector<CalendarDestinationLink> fourDestinations(const CalendarEventDetails& details);
 };
