@@ -70,7 +70,7 @@ void IcsCalendarStore::save(const CalendarEvent& event)
     const auto now = std::chrono::system_clock::now().time_since_epoch();
     const double stampMillis = static_cast<double>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
     AtomicFile(m_paths.calendarFile).update([&](std::string_view current) {
-        return CalendarFile::withEvent(current, event, uid, stampMillis);
+        return CalendarFile::withEvent(current, event, uid, stampMillis, m_paths.calendarFile.string());
     });
 }
 
