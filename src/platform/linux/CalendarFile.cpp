@@ -10,8 +10,11 @@
 #include <unicode/unistr.h>
 #include <unicode/vtzone.h>
 
+#include <QUuid>
+
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -252,6 +255,17 @@ std::string CalendarFile::cleanedText(std::string_view text)
         }
     }
     return cleaned;
+}
+
+std::string CalendarFile::newEventUid()
+{
+    return QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString() + "@plumcrest";
+}
+
+double CalendarFile::nowMillis()
+{
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    return static_cast<double>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
 }
 
 bool CalendarFile::isUtcZone(const std::string& zoneId)

@@ -16,6 +16,10 @@ public:
     // UTF-8.
     static std::string cleanedText(std::string_view text);
 
+    // A new event's UID, unique across calendars, and the current time for its stamp.
+    static std::string newEventUid();
+    static double nowMillis();
+
     // True for the zones whose times are written in UTC form (with Z) and need no VTIMEZONE.
     static bool isUtcZone(const std::string& zoneId);
 

@@ -5,9 +5,6 @@
 #include "platform/linux/CalendarFile.h"
 
 #include <QStandardPaths>
-#include <QUuid>
-
-#include <chrono>
 
 namespace plumcrest {
 
@@ -66,9 +63,8 @@ void IcsCalendarStore::save(const CalendarEvent& event)
     if (m_consent.answer() != CalendarConsent::Answer::granted) {
         throw PlatformFailure("Plumcrest has not been allowed to add events to the calendar.");
     }
-    const std::string uid = QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString() + "@plumcrest";
-    const auto now = std::chrono::system_clock::now().time_since_epoch();
-    const double stampMillis = static_cast<double>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
+    const std::string uid = CalendarFile::newEventUid();
+    const double stampMillis = CalendarFile::nowMillis();
     AtomicFile(m_paths.calendarFile).update([&](std::string_view current) {
         return CalendarFile::withEvent(current, event, uid, stampMillis, m_paths.calendarFile.string());
     });
