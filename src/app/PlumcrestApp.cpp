@@ -8,6 +8,7 @@
 #include "model/PlatformFailure.h"
 #include "platform/linux/CalendarConsent.h"
 #include "platform/linux/CalendarConsentDialog.h"
+#include "app/DesktopCalendar.h"
 #include "platform/linux/DesktopWorkspace.h"
 #include "platform/linux/IcsCalendarStore.h"
 #include "platform/linux/InstalledBundle.h"
@@ -68,7 +69,7 @@ struct Desktop {
     std::shared_ptr<PreferenceStore> defaults = std::make_shared<SettingsPreferenceStore>();
     std::shared_ptr<MainBundle> mainBundle = std::make_shared<InstalledBundle>();
     std::shared_ptr<Workspace> workspace = std::make_shared<DesktopWorkspace>(&showCalendarConsent);
-    std::shared_ptr<CalendarStore> eventStore = std::make_shared<IcsCalendarStore>(&askCalendarConsent);
+    std::shared_ptr<CalendarStore> eventStore = makeDesktopCalendar(&askCalendarConsent, defaults);
     std::shared_ptr<Screens> screens = std::make_shared<QtScreens>();
     x11::X11Accessibility accessibility;
     x11::QtClipboardPasteboard pasteboard;

@@ -51,8 +51,10 @@ public:
     ResolvedDateRange resolvedDateRange(const CalendarEventDetails& details) const;
     std::vector<CalendarDestinationLink> calendarLinks(const CalendarEventDetails& details) const;
 
-    // Local calendar.
-    QCoro::Task<void> saveToCalendar(CalendarEventDetails details);
+    // Local calendar. Saving and listing run off the main thread: the calendar service may take
+    // its time.
+    QCoro::Task<SavedEvent> saveToCalendar(CalendarEventDetails details);
+    QCoro::Task<std::vector<CalendarChoice>> calendars();
     QCoro::Task<bool> requestCalendarPermissionIfNeeded();
     std::string calendarPermissionStatusText() const;
 

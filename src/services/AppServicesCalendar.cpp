@@ -4,6 +4,7 @@
 #include "model/AppLinkDestination.h"
 #include "model/PlatformFailure.h"
 #include "services/CalendarLinks.h"
+#include "services/OffMainThread.h"
 
 #include <QFuture>
 #include <QPromise>
@@ -57,7 +58,7 @@ std::vector<CalendarDestinationLink> AppServices::calendarLinks(const CalendarEv
     return plumcrest::calendarLinks(details, m_ports.currentTimeZone);
 }
 
-QCoro::Task<void> AppServices::saveToCalendar(CalendarEventDetails details)
+QCoro::Task<SavedEvent> AppServices::saveToCalendar(CalendarEventDetails details)
 {
     if (!co_await requestCalendarAccess()) {
         throw AppError::calendarPermissionDenied();
@@ -72,7 +73,13 @@ QCoro::Task<void> AppServices::saveToCalendar(CalendarEventDetails details)
     event.startDate = millisecondsSinceEpoch(range.startDate);
     event.endDate = millisecondsSinceEpoch(range.endDate);
     event.timeZone = range.timeZoneId();
-    m_ports.eventStore->save(event);
+    co_return co_await offMainThread<SavedEvent>([store = m_ports.eventStore, event] { return store->save(event); });
+}
+
+QCoro::Task<std::vector<CalendarChoice>> AppServices::calendars()
+{
+    co_return co_await offMainThread<std::vector<CalendarChoice>>(
+        [store = m_ports.eventStore] { return store->calendars(); });
 }
 
 QCoro::Task<bool> AppServices::requestCalendarPermissionIfNeeded()

@@ -27,7 +27,7 @@ std::vector<CalendarDestinationLink> AppServicesGateway::calendarLinks(const Cal
     return m_services->calendarLinks(details);
 }
 
-QCoro::Task<void> AppServicesGateway::saveToCalendar(CalendarEventDetails details)
+QCoro::Task<SavedEvent> AppServicesGateway::saveToCalendar(CalendarEventDetails details)
 {
     return m_services->saveToCalendar(std::move(details));
 }

@@ -236,8 +236,9 @@ QCoro::Task<> AppViewModel::runSave(QPointer<AppViewModel> self)
     self->showAccessibilitySettingsAction = false;
 
     std::exception_ptr failure;
+    SavedEvent saved;
     try {
-        co_await services->saveToCalendar(self->eventDetails.value());
+        saved = co_await services->saveToCalendar(self->eventDetails.value());
     } catch (...) {
         failure = std::current_exception();
     }
@@ -245,12 +246,20 @@ QCoro::Task<> AppViewModel::runSave(QPointer<AppViewModel> self)
         co_return;
     }
     if (!failure) {
-        self->successMessage = std::string(eventSavedText);
+        self->successMessage = savedText(saved);
     } else {
         self->errorMessage = errorText(failure);
         self->showCalendarSettingsAction = isCalendarPermissionError(failure);
     }
     self->isLoading = false;
+}
+
+std::string AppViewModel::savedText(const SavedEvent& saved)
+{
+    if (saved.notice) {
+        return *saved.notice;
+    }
+    return tr("Event saved to \u201c%1\u201d.").arg(QString::fromStdString(saved.calendarName)).toStdString();
 }
 
 void AppViewModel::refreshCalendarLinks()

@@ -39,7 +39,9 @@ public:
         NotificationCenter* notifications = nullptr;
     };
 
-    static constexpr const char* eventSavedText = "Event saved to Apple Calendar.";
+    // The success line after a save: where the event went, or the store's notice when it did
+    // not go where it was meant to.
+    static std::string savedText(const SavedEvent& saved);
 
     // Starts no work and subscribes to nothing.
     explicit AppViewModel(Collaborators collaborators, QObject* parent = nullptr);

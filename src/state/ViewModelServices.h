@@ -2,6 +2,7 @@
 
 #include "model/CalendarDestinationLink.h"
 #include "model/CalendarEventDetails.h"
+#include "platform/SavedEvent.h"
 #include "protocol/WireMessages.h"
 
 #include <QCoroTask>
@@ -21,7 +22,7 @@ public:
     virtual QCoro::Task<std::string> captureSelectedText() = 0;
     virtual QCoro::Task<TextConversionResponse> convertSelection(std::string text) = 0;
     virtual std::vector<CalendarDestinationLink> calendarLinks(const CalendarEventDetails& details) = 0;
-    virtual QCoro::Task<void> saveToCalendar(CalendarEventDetails details) = 0;
+    virtual QCoro::Task<SavedEvent> saveToCalendar(CalendarEventDetails details) = 0;
     virtual QCoro::Task<void> openBugReport() = 0;
 
     virtual void openCalendarLink(const CalendarDestinationLink& link) = 0;

@@ -325,7 +325,7 @@ TEST_F(AppViewModelTest, ConvertCurrentTextRaisesItsFailuresAndFillsTheFormOnSuc
 
 struct SaveCase {
     const char* name;
-    testing::Scripted<bool> outcome;
+    testing::Scripted<SavedEvent> outcome;
     std::optional<std::string> successMessage;
     std::optional<std::string> errorMessage;
     bool calendarAction;
@@ -334,11 +334,16 @@ struct SaveCase {
 TEST_F(AppViewModelTest, SavingShowsItsOutcomeAndLeavesTheFormAlone)
 {
     const SaveCase cases[] = {
-        {"saved", answer(true), "Event saved to Apple Calendar.", std::nullopt, false},
-        {"permission refused", failure<bool>(AppError::calendarPermissionDenied()), std::nullopt,
+        {"saved", answer(SavedEvent{SavedEvent::Place::calendarService, "Personal", {}, std::nullopt}),
+         "Event saved to \u201cPersonal\u201d.", std::nullopt, false},
+        {"saved elsewhere",
+         answer(SavedEvent{SavedEvent::Place::calendarService, "Personal", {}, "Work is gone; saved to Personal."}),
+         "Work is gone; saved to Personal.", std::nullopt, false},
+        {"permission refused", failure<SavedEvent>(AppError::calendarPermissionDenied()), std::nullopt,
          text(AppError::calendarPermissionDenied()), true},
-        {"dates unusable", failure<bool>(AppError::invalidDates()), std::nullopt, text(AppError::invalidDates()), false},
-        {"store failure", failure<bool>(PlatformFailure("The calendar is read-only.")), std::nullopt,
+        {"dates unusable", failure<SavedEvent>(AppError::invalidDates()), std::nullopt, text(AppError::invalidDates()),
+         false},
+        {"store failure", failure<SavedEvent>(PlatformFailure("The calendar is read-only.")), std::nullopt,
          "The calendar is read-only.", false},
     };
     for (const SaveCase& c : cases) {

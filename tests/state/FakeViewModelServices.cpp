@@ -72,11 +72,11 @@ std::vector<CalendarDestinationLink> FakeViewModelServices::calendarLinks(const 
     return links(details);
 }
 
-QCoro::Task<void> FakeViewModelServices::saveToCalendar(CalendarEventDetails details)
+QCoro::Task<SavedEvent> FakeViewModelServices::saveToCalendar(CalendarEventDetails details)
 {
     log("saveToCalendar");
     savedDetails.push_back(details);
-    co_await play(saves, "saveToCalendar");
+    co_return co_await play(saves, "saveToCalendar");
 }
 
 QCoro::Task<void> FakeViewModelServices::openBugReport()

@@ -56,7 +56,7 @@ public:
     std::deque<Scripted<std::string>> registrations;
     std::deque<Scripted<std::string>> captures;
     std::deque<Scripted<TextConversionResponse>> conversions;
-    std::deque<Scripted<bool>> saves;
+    std::deque<Scripted<SavedEvent>> saves;
     std::deque<Scripted<bool>> bugReports;
     // Links for a record; by default the four destinations, or invalidDates without a start date.
     std::function<std::vector<CalendarDestinationLink>(const CalendarEventDetails&)> links;
@@ -73,7 +73,7 @@ public:
     QCoro::Task<std::string> captureSelectedText() override;
     QCoro::Task<TextConversionResponse> convertSelection(std::string text) override;
     std::vector<CalendarDestinationLink> calendarLinks(const CalendarEventDetails& details) override;
-    QCoro::Task<void> saveToCalendar(CalendarEventDetails details) override;
+    QCoro::Task<SavedEvent> saveToCalendar(CalendarEventDetails details) override;
     QCoro::Task<void> openBugReport() override;
 
     void openCalendarLink(const CalendarDestinationLink& link) override;

@@ -216,10 +216,11 @@ TEST_F(ContentViewTest, ThePermissionButtonsCallTheViewModel)
 TEST_F(ContentViewTest, SuccessAndNoticeCards)
 {
     openPanel();
-    viewModel->successMessage = std::string(AppViewModel::eventSavedText);
+    const std::string saved = AppViewModel::savedText({SavedEvent::Place::calendarService, "Personal", {}, std::nullopt});
+    viewModel->successMessage = saved;
     settle();
-    ASSERT_NE(card(AppViewModel::eventSavedText), nullptr);
-    EXPECT_EQ(card(AppViewModel::eventSavedText)->fill(),
+    ASSERT_NE(card(saved.c_str()), nullptr);
+    EXPECT_EQ(card(saved.c_str())->fill(),
               views::ViewColors::withOpacity(views::ViewColors::green(), 0.14));
 
     const auto noticeCards = [this] {
@@ -347,7 +348,7 @@ TEST_F(ContentViewTest, DestinationButtonsSaveOrOpenTheirLink)
 {
     openPanel();
     showReady(lunch());
-    services->saves.push_back(answer(true));
+    services->saves.push_back(answer(SavedEvent{}));
     const auto buttons = destinations();
     ASSERT_EQ(buttons.size(), 4u);
     buttons[1]->click();

@@ -1,6 +1,7 @@
 #include "app/cli/ConvertCommand.h"
 
 #include "app/BackendConnection.h"
+#include "app/DesktopCalendar.h"
 #include "app/cli/ExitStatus.h"
 #include "app/cli/LinksCommand.h"
 #include "backend/TaskRunner.h"
@@ -93,7 +94,6 @@ std::optional<bool> askOnTerminal(const std::filesystem::path& calendarFile)
 }
 
 struct Services {
-    std::shared_ptr<IcsCalendarStore> calendar;
     std::unique_ptr<AppServices> services;
 };
 
@@ -105,9 +105,9 @@ Services makeServices(bool yes)
         return yes ? std::optional<bool>(true) : askOnTerminal(file);
     };
     Services made;
-    made.calendar = std::make_shared<IcsCalendarStore>(prompt, paths);
+    const auto preferences = std::make_shared<SettingsPreferenceStore>();
     made.services = std::make_unique<AppServices>(
-        AppServices::Ports{std::make_shared<SettingsPreferenceStore>(), made.calendar,
+        AppServices::Ports{preferences, makeDesktopCalendar(prompt, preferences),
                            std::make_shared<DesktopWorkspace>(nullptr), std::make_shared<InstalledBundle>()},
         APIClient(backend.session, backend.baseURL));
     return made;
@@ -139,8 +139,7 @@ void printDestinations(const std::vector<CalendarDestinationLink>& links, std::o
 
 // Converts and, unless the dates are unusable, builds the destinations. Failures are reported
 // with the texts the panel shows; the return value is the exit status.
-int convert(AppServices& services, const Invocation& invocation, bool save, const IcsCalendarStore* calendar,
-            std::ostream& out, std::ostream& err)
+int convert(AppServices& services, const Invocation& invocation, bool save, std::ostream& out, std::ostream& err)
 {
     const std::string text = trimmed(invocation.text);
     if (text.empty()) {
@@ -190,8 +189,9 @@ int convert(AppServices& services, const Invocation& invocation, bool save, cons
         return unusableDates;
     }
 
+    SavedEvent saved;
     try {
-        runBlocking(services.saveToCalendar(*response.details));
+        saved = runBlocking(services.saveToCalendar(*response.details));
     } catch (const AppError& error) {
         err << error.errorDescription() << '\n';
         return error.kind() == AppError::Kind::invalidDates ? unusableDates : calendarRefused;
@@ -199,7 +199,11 @@ int convert(AppServices& services, const Invocation& invocation, bool save, cons
         err << error.what() << '\n';
         return calendarRefused;
     }
-    out << "Saved to " << calendar->calendarFile().string() << '\n';
+    if (saved.notice) {
+        err << *saved.notice << '\n';
+    }
+    out << "Saved to " << (saved.place == SavedEvent::Place::calendarFile ? saved.file : "\u201c" + saved.calendarName + "\u201d")
+        << '\n';
     return done;
 }
 
@@ -221,7 +225,7 @@ int run(const QStringList& arguments, const QString& flag, const char* usage, bo
         err << "plumcrest: " << error.what() << '\n';
         return badInput;
     }
-    return convert(*made.services, invocation, save, made.calendar.get(), out, err);
+    return convert(*made.services, invocation, save, out, err);
 }
 
 }  // namespace

@@ -18,12 +18,13 @@ void FakeCalendarStore::requestWriteOnlyAccessToEvents(AccessCompletion completi
     completion(status == writeOnly || status == fullAccess, std::nullopt);
 }
 
-void FakeCalendarStore::save(const CalendarEvent& event)
+SavedEvent FakeCalendarStore::save(const CalendarEvent& event)
 {
     if (saveError) {
         throw PlatformFailure(*saveError);
     }
     saved.push_back(event);
+    return savedTo;
 }
 
 }  // namespace plumcrest

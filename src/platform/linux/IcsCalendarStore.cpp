@@ -4,6 +4,7 @@
 #include "platform/linux/AtomicFile.h"
 #include "platform/linux/CalendarFile.h"
 
+#include <QCoreApplication>
 #include <QStandardPaths>
 
 namespace plumcrest {
@@ -55,19 +56,26 @@ int IcsCalendarStore::authorizationStatusForEvents() const
 
 std::optional<std::string> IcsCalendarStore::defaultCalendarForNewEvents() const
 {
-    return m_paths.calendarFile.string();
+    return m_paths.calendarFile.filename().string();
 }
 
-void IcsCalendarStore::save(const CalendarEvent& event)
+std::vector<CalendarChoice> IcsCalendarStore::calendars() const
 {
-    if (m_consent.answer() != CalendarConsent::Answer::granted) {
-        throw PlatformFailure("Plumcrest has not been allowed to add events to the calendar.");
-    }
+    const QString name = QCoreApplication::translate("IcsCalendarStore", "Calendar file (%1)")
+                             .arg(QString::fromStdString(m_paths.calendarFile.filename().string()));
+    return {CalendarChoice{kFileChoiceId, name.toStdString(), {}, true}};
+}
+
+SavedEvent IcsCalendarStore::save(const CalendarEvent& event)
+{
+    m_consent.requireGranted();
     const std::string uid = CalendarFile::newEventUid();
     const double stampMillis = CalendarFile::nowMillis();
     AtomicFile(m_paths.calendarFile).update([&](std::string_view current) {
         return CalendarFile::withEvent(current, event, uid, stampMillis, m_paths.calendarFile.string());
     });
+    return {SavedEvent::Place::calendarFile, m_paths.calendarFile.filename().string(), m_paths.calendarFile.string(),
+            std::nullopt};
 }
 
 }  // namespace plumcrest

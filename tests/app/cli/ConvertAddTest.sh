@@ -6,6 +6,9 @@ plumcrest=$1
 home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
 export XDG_DATA_HOME=$home/data XDG_CONFIG_HOME=$home/config TZ=Europe/Berlin
+# No session bus: events go to the calendar file, never into the calendars of whoever runs the test.
+unset DBUS_SESSION_BUS_ADDRESS
+export XDG_RUNTIME_DIR=$home/runtime
 unset PLUMCREST_BACKEND_URL
 fail() { echo "FAIL: $*" >&2; exit 1; }
 text="Team sync tomorrow 10:00-11:00 in Room 4"

@@ -254,7 +254,7 @@ TEST_F(IcsCalendarStoreTest, DefaultPathsFollowXdgDataHome)
     previous ? ::setenv("XDG_DATA_HOME", saved.c_str(), 1) : ::unsetenv("XDG_DATA_HOME");
     EXPECT_EQ(paths.calendarFile, m_folder / "plumcrest" / "calendar.ics");
     EXPECT_EQ(paths.consentFile.parent_path(), paths.calendarFile.parent_path());
-    EXPECT_EQ(store().defaultCalendarForNewEvents(), m_paths.calendarFile.string());
+    EXPECT_EQ(store().defaultCalendarForNewEvents(), "calendar.ics");
 }
 
 TEST_F(IcsCalendarStoreTest, AnIndependentParserReadsBackInstantsZonesAndTexts)

@@ -1,0 +1,82 @@
+#include "platform/linux/DesktopCalendarStore.h"
+
+#include "platform/linux/CalendarConsent.h"
+
+#include <QCoreApplication>
+#include <QString>
+
+namespace plumcrest {
+
+DesktopCalendarStore::DesktopCalendarStore(IcsCalendarStore::ConsentPrompt prompt, Choice chosen,
+                                           std::optional<EdsCalendars> eds, IcsCalendarStore::Paths paths)
+    : m_file(std::move(prompt), std::move(paths))
+    , m_chosen(std::move(chosen))
+    , m_eds(std::move(eds))
+{
+    if (!m_eds) {
+        m_targetName = m_file.defaultCalendarForNewEvents();
+    }
+}
+
+void DesktopCalendarStore::requestWriteOnlyAccessToEvents(AccessCompletion completion)
+{
+    m_file.requestWriteOnlyAccessToEvents(std::move(completion));
+}
+
+int DesktopCalendarStore::authorizationStatusForEvents() const
+{
+    return m_file.authorizationStatusForEvents();
+}
+
+std::optional<std::string> DesktopCalendarStore::defaultCalendarForNewEvents() const
+{
+    const std::lock_guard lock(m_mutex);
+    return m_targetName;
+}
+
+void DesktopCalendarStore::rememberTarget(std::string name) const
+{
+    const std::lock_guard lock(m_mutex);
+    m_targetName = std::move(name);
+}
+
+std::vector<CalendarChoice> DesktopCalendarStore::calendars() const
+{
+    std::vector<CalendarChoice> choices = m_eds ? m_eds->calendars(true) : std::vector<CalendarChoice>{};
+    const bool serviceHasDefault = !choices.empty();
+    for (CalendarChoice file : m_file.calendars()) {
+        file.isDefault = !serviceHasDefault;
+        choices.push_back(std::move(file));
+    }
+    const std::optional<std::string> chosen = m_chosen();
+    for (const CalendarChoice& choice : choices) {
+        if (chosen ? choice.id == *chosen : choice.isDefault) {
+            rememberTarget(choice.id == kFileChoiceId ? *m_file.defaultCalendarForNewEvents() : choice.name);
+        }
+    }
+    return choices;
+}
+
+SavedEvent DesktopCalendarStore::save(const CalendarEvent& event)
+{
+    const std::optional<std::string> chosen = m_chosen();
+    const bool toFile = !m_eds || (chosen && *chosen == kFileChoiceId);
+    SavedEvent saved;
+    if (toFile) {
+        saved = m_file.save(event);
+        if (chosen && *chosen != kFileChoiceId) {
+            saved.notice = QCoreApplication::translate(
+                               "DesktopCalendarStore",
+                               "The calendar chosen in Settings is not available; the event was saved to %1.")
+                               .arg(QString::fromStdString(saved.file))
+                               .toStdString();
+        }
+    } else {
+        CalendarConsent(m_file.consentFile()).requireGranted();
+        saved = m_eds->save(event, chosen);
+    }
+    rememberTarget(saved.calendarName);
+    return saved;
+}
+
+}  // namespace plumcrest
