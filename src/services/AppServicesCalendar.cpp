@@ -73,13 +73,15 @@ QCoro::Task<SavedEvent> AppServices::saveToCalendar(CalendarEventDetails details
     event.startDate = millisecondsSinceEpoch(range.startDate);
     event.endDate = millisecondsSinceEpoch(range.endDate);
     event.timeZone = range.timeZoneId();
-    co_return co_await offMainThread<SavedEvent>([store = m_ports.eventStore, event] { return store->save(event); });
+    // Named rather than a temporary of the co_await expression, which g++ 12 destroys twice.
+    std::function<SavedEvent()> save = [store = m_ports.eventStore, event] { return store->save(event); };
+    co_return co_await offMainThread(std::move(save));
 }
 
 QCoro::Task<std::vector<CalendarChoice>> AppServices::calendars()
 {
-    co_return co_await offMainThread<std::vector<CalendarChoice>>(
-        [store = m_ports.eventStore] { return store->calendars(); });
+    std::function<std::vector<CalendarChoice>()> list = [store = m_ports.eventStore] { return store->calendars(); };
+    co_return co_await offMainThread(std::move(list));
 }
 
 QCoro::Task<bool> AppServices::requestCalendarPermissionIfNeeded()

@@ -1,22 +1,21 @@
 #pragma once
 
 #include <QFuture>
-#include <QPromise>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <QCoroFuture>
 #include <QCoroTask>
 
 #include <exception>
 #include <functional>
-#include <memory>
 #include <optional>
-#include <thread>
 
 namespace plumcrest {
 
-// Runs `work` on a thread of its own and resumes the awaiting coroutine on its own thread with
-// the result, or rethrows there what `work` threw. For blocking calls into the desktop (the
-// calendar service) that must not hold up the panel; `work` must own what it uses.
+// Runs `work` on Qt's thread pool and resumes the awaiting coroutine on its own thread with the
+// result, or rethrows there what `work` threw. For blocking calls into the desktop (the calendar
+// service) that must not hold up the panel; `work` must own what it uses. The pool is waited
+// for when the application ends, so no work outlives it.
 template <typename T>
 QCoro::Task<T> offMainThread(std::function<T()> work)
 {
@@ -24,19 +23,15 @@ QCoro::Task<T> offMainThread(std::function<T()> work)
         std::optional<T> value;
         std::exception_ptr failure;
     };
-    auto promise = std::make_shared<QPromise<Outcome>>();
-    QFuture<Outcome> done = promise->future();
-    promise->start();
-    std::thread([promise, work = std::move(work)] {
+    QFuture<Outcome> done = QtConcurrent::run([work = std::move(work)] {
         Outcome outcome;
         try {
             outcome.value = work();
         } catch (...) {
             outcome.failure = std::current_exception();
         }
-        promise->addResult(std::move(outcome));
-        promise->finish();
-    }).detach();
+        return outcome;
+    });
     Outcome outcome = co_await done;
     if (outcome.failure) {
         std::rethrow_exception(outcome.failure);
