@@ -1,7 +1,6 @@
 #include "app/AppDelegate.h"
 
 #include "model/AppLinkDestination.h"
-#include "model/NotificationNames.h"
 
 #include <QApplication>
 #include <QSystemTrayIcon>
@@ -10,20 +9,11 @@
 
 namespace plumcrest {
 
-namespace {
-
-bool isNamed(const QString& name, std::string_view expected)
-{
-    return name == QLatin1String(expected.data(), static_cast<qsizetype>(expected.size()));
-}
-
-}  // namespace
-
-AppDelegate::AppDelegate(AppViewModel& viewModel, NotificationCenter& notifications,
-                         std::shared_ptr<Screens> screens, Views views, QObject* parent)
+AppDelegate::AppDelegate(AppViewModel& viewModel, PanelRequests& panelRequests, std::shared_ptr<Screens> screens,
+                         Views views, QObject* parent)
     : QObject(parent)
     , m_viewModel(viewModel)
-    , m_notifications(notifications)
+    , m_panelRequests(panelRequests)
     , m_screens(std::move(screens))
     , m_views(std::move(views))
 {
@@ -60,25 +50,18 @@ void AppDelegate::applicationDidFinishLaunching()
         reportMissingTray();
     }
 
-    connect(&m_notifications, &NotificationCenter::posted, this, &AppDelegate::observe);
+    connect(&m_panelRequests, &PanelRequests::showRequested, this,
+            [this](const FloatingPanelRequest& request) { showPanel(request); });
+    connect(&m_panelRequests, &PanelRequests::closeRequested, this, &AppDelegate::closePanel);
 }
 
-void AppDelegate::observe(const QString& name, const QVariant& object)
-{
-    if (isNamed(name, NotificationNames::showPlumcrestPopover)) {
-        showPanel(object);
-    } else if (isNamed(name, NotificationNames::closePlumcrestPopover)) {
-        closePanel();
-    }
-}
-
-void AppDelegate::showPanel(const QVariant& object)
+void AppDelegate::showPanel(const std::optional<FloatingPanelRequest>& request)
 {
     if (!m_panelController) {
         return;
     }
     std::optional<ScreenPoint> anchor;
-    if (const auto request = NotificationCenter::panelRequest(object)) {
+    if (request) {
         anchor = request->screenPoint;
     }
     m_panelController->show(anchor);

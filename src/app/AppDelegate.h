@@ -5,18 +5,18 @@
 #include "app/StatusItemController.h"
 #include "platform/Screens.h"
 #include "state/AppViewModel.h"
-#include "state/NotificationCenter.h"
+#include "state/PanelRequests.h"
 
 #include <QObject>
-#include <QVariant>
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace plumcrest {
 
-// Builds the shell once launching has finished and turns the panel notifications into calls on
-// the panel controller. It is the only owner of the four controllers, which live until it goes.
+// Builds the shell once launching has finished and turns the panel requests into calls on the
+// panel controller. It is the only owner of the four controllers, which live until it goes.
 class AppDelegate : public QObject {
     Q_OBJECT
 
@@ -28,13 +28,14 @@ public:
         std::function<QWidget*()> help;
     };
 
-    AppDelegate(AppViewModel& viewModel, NotificationCenter& notifications, std::shared_ptr<Screens> screens,
-                Views views, QObject* parent = nullptr);
+    AppDelegate(AppViewModel& viewModel, PanelRequests& panelRequests, std::shared_ptr<Screens> screens, Views views,
+                QObject* parent = nullptr);
     ~AppDelegate() override;
 
     void applicationDidFinishLaunching();
 
-    void showPanel(const QVariant& object);
+    // Near the request's point; without a request, near the pointer.
+    void showPanel(const std::optional<FloatingPanelRequest>& request);
     void closePanel();
 
     // Requests from later starts and subcommands; nothing happens before launching has finished.
@@ -47,7 +48,6 @@ public:
     HelpWindowController* helpWindowController() const { return m_helpWindowController.get(); }
 
 private:
-    void observe(const QString& name, const QVariant& object);
     void reportMissingTray() const;
 
     // Destroyed in reverse: the status item, which refers to the others, goes first.
@@ -57,7 +57,7 @@ private:
     std::unique_ptr<StatusItemController> m_statusItemController;
 
     AppViewModel& m_viewModel;
-    NotificationCenter& m_notifications;
+    PanelRequests& m_panelRequests;
     std::shared_ptr<Screens> m_screens;
     Views m_views;
 };

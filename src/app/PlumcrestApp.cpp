@@ -4,20 +4,18 @@
 #include "app/AppHelpDiagnosticsServices.h"
 #include "app/BackendConnection.h"
 #include "app/InstanceChannel.h"
+#include "app/SessionAdapters.h"
 #include "model/DesktopSession.h"
 #include "model/PlatformFailure.h"
 #include "platform/linux/CalendarConsent.h"
 #include "platform/linux/CalendarConsentDialog.h"
 #include "app/DesktopCalendar.h"
+#include "platform/linux/DesktopSettingsOpener.h"
 #include "platform/linux/DesktopWorkspace.h"
 #include "platform/linux/IcsCalendarStore.h"
-#include "platform/linux/InstalledBundle.h"
-#include "platform/linux/QtClipboardPasteboard.h"
+#include "platform/linux/InstalledAppIdentity.h"
 #include "platform/linux/QtScreens.h"
 #include "platform/linux/SettingsPreferenceStore.h"
-#include "platform/linux/X11Accessibility.h"
-#include "platform/linux/XTestKeyEvents.h"
-#include "platform/linux/XcbHotKeys.h"
 #include "platform/linux/XdgAutostart.h"
 #include "state/AppServicesGateway.h"
 #include "state/GlobalHotKeyRegistrar.h"
@@ -67,15 +65,14 @@ void showCalendarConsent()
 // The ports of this desktop and the objects made from them; they live as long as the app runs.
 struct Desktop {
     std::shared_ptr<PreferenceStore> defaults = std::make_shared<SettingsPreferenceStore>();
-    std::shared_ptr<MainBundle> mainBundle = std::make_shared<InstalledBundle>();
-    std::shared_ptr<Workspace> workspace = std::make_shared<DesktopWorkspace>(&showCalendarConsent);
-    std::shared_ptr<CalendarStore> eventStore = makeDesktopCalendar(&askCalendarConsent, defaults);
+    std::shared_ptr<AppIdentity> identity = std::make_shared<InstalledAppIdentity>();
+    std::shared_ptr<Workspace> workspace = std::make_shared<DesktopWorkspace>();
+    std::shared_ptr<SettingsOpener> settingsOpener = std::make_shared<DesktopSettingsOpener>(&showCalendarConsent);
+    std::shared_ptr<CalendarStore> calendar = makeDesktopCalendar(&askCalendarConsent, defaults);
     std::shared_ptr<Screens> screens = std::make_shared<QtScreens>();
-    x11::X11Accessibility accessibility;
-    x11::QtClipboardPasteboard pasteboard;
-    x11::XTestKeyEvents keyEvents;
+    SessionAdapters session = sessionAdapters();
     std::shared_ptr<SelectionCapture> selection =
-        std::make_shared<SelectionCapture>(accessibility, pasteboard, keyEvents);
+        std::make_shared<SelectionCapture>(*session.selection, *session.clipboard, *session.copyKeystroke);
     BackendConnection backend;
 
     explicit Desktop(BackendConnection connection)
@@ -85,8 +82,9 @@ struct Desktop {
 
     std::shared_ptr<AppServices> makeServices() const
     {
-        AppServices::Ports ports{defaults, eventStore, workspace, mainBundle};
+        AppServices::Ports ports{defaults, calendar, workspace, identity};
         ports.selection = selection;
+        ports.settingsOpener = settingsOpener;
         return std::make_shared<AppServices>(std::move(ports), APIClient(backend.session, backend.baseURL));
     }
 };
@@ -133,7 +131,7 @@ int runTrayApp(int argc, char** argv)
     }
 
     Desktop desktop(std::move(*backend));
-    GlobalHotKeyManager::useHotKeys(std::make_unique<x11::XcbHotKeys>());
+    GlobalHotKeyManager::useGlobalShortcut(std::move(desktop.session.globalShortcut));
     GlobalHotKeyRegistrar hotKeys(GlobalHotKeyManager::shared());
 
     auto& settings = AppSettingsStore::makeShared(AppSettingsStore::Collaborators{
@@ -141,24 +139,24 @@ int runTrayApp(int argc, char** argv)
         std::make_shared<XdgAutostart>(QCoreApplication::applicationFilePath().toStdString()),
         &hotKeys,
     });
-    NotificationCenter& notifications = NotificationCenter::defaultCenter();
+    PanelRequests panelRequests;
     auto& viewModel = AppViewModel::makeShared(AppViewModel::Collaborators{
         std::make_shared<AppServicesGateway>(desktop.makeServices()),
         &settings,
         &hotKeys,
         desktop.screens,
-        &notifications,
+        &panelRequests,
     });
     HelpDiagnosticsModel diagnostics(std::make_shared<AppHelpDiagnosticsServices>(desktop.makeServices()));
 
-    AppDelegate delegate(viewModel, notifications, desktop.screens,
+    AppDelegate delegate(viewModel, panelRequests, desktop.screens,
                          AppDelegate::Views{
-                             [&notifications](AppViewModel& model) -> QWidget* {
-                                 return new views::ContentView(model, notifications);
+                             [&panelRequests](AppViewModel& model) -> QWidget* {
+                                 return new views::ContentView(model, panelRequests);
                              },
                              [](AppViewModel& model) -> QWidget* { return new views::SettingsView(model); },
                              [&diagnostics, &desktop]() -> QWidget* {
-                                 return new views::HelpView(diagnostics, *desktop.mainBundle);
+                                 return new views::HelpView(diagnostics, *desktop.identity);
                              },
                          });
     instance.setHandler(QStringLiteral("settings"), [&delegate] { delegate.openSettings(); });

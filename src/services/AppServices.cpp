@@ -22,7 +22,7 @@ QCoro::Task<std::string> AppServices::ensureRegistered()
     if (auto stored = m_ports.defaults->string(AppPreferences::anonymizedKey); stored && !stored->empty()) {
         co_return *stored;
     }
-    const std::string version = m_ports.mainBundle->shortVersion().value_or(kFallbackVersion);
+    const std::string version = m_ports.identity->version().value_or(kFallbackVersion);
     const InstallResponse response = co_await m_apiClient.registerInstall(version);
     m_ports.defaults->setString(AppPreferences::anonymizedKey, response.anonymizedKey);
     co_return response.anonymizedKey;
@@ -64,13 +64,13 @@ QCoro::Task<std::string> AppServices::captureSelectedText()
 
 bool AppServices::accessibilityPermissionEnabled() const
 {
-    return m_ports.selection && m_ports.selection->accessibilityPermissionEnabled();
+    return m_ports.selection && m_ports.selection->selectionAccessAllowed();
 }
 
 void AppServices::promptForAccessibilityPermission()
 {
     if (m_ports.selection) {
-        m_ports.selection->promptForAccessibilityPermission();
+        m_ports.selection->askForSelectionAccess();
     }
 }
 

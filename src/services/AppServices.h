@@ -3,9 +3,10 @@
 #include "backend/APIClient.h"
 #include "model/CalendarDestinationLink.h"
 #include "model/CalendarEventDetails.h"
+#include "platform/AppIdentity.h"
 #include "platform/CalendarStore.h"
-#include "platform/MainBundle.h"
 #include "platform/PreferenceStore.h"
+#include "platform/SettingsOpener.h"
 #include "platform/Workspace.h"
 #include "protocol/WireMessages.h"
 #include "services/EventDateResolution.h"
@@ -27,13 +28,15 @@ class AppServices {
 public:
     struct Ports {
         std::shared_ptr<PreferenceStore> defaults;
-        std::shared_ptr<CalendarStore> eventStore;
+        std::shared_ptr<CalendarStore> calendar;
         std::shared_ptr<Workspace> workspace;
-        std::shared_ptr<MainBundle> mainBundle;
+        std::shared_ptr<AppIdentity> identity;
         // The zone an event without a usable zone of its own is read in.
         CurrentTimeZone currentTimeZone = systemTimeZone;
         // Reads the user's selection; absent where nothing can be selected (the command line).
         std::shared_ptr<SelectionCapture> selection = nullptr;
+        // Absent where no settings can be opened (the command line).
+        std::shared_ptr<SettingsOpener> settingsOpener = nullptr;
     };
 
     AppServices(Ports ports, APIClient apiClient);
@@ -67,7 +70,7 @@ public:
 
 private:
     QCoro::Task<bool> requestCalendarAccess();
-    void openSettings(std::initializer_list<const char*> anchors);
+    void openSettings(SettingsOpener::Page page);
 
     Ports m_ports;
     APIClient m_apiClient;

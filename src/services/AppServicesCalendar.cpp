@@ -16,9 +16,6 @@ namespace plumcrest {
 
 namespace {
 
-constexpr const char* kPrivacyPane = "x-apple.systempreferences:com.apple.preference.security?";
-constexpr const char* kSecurityPaneFile = "file:///System/Library/PreferencePanes/Security.prefPane";
-
 struct AccessAnswer {
     bool granted = false;
     std::optional<std::string> error;
@@ -37,7 +34,7 @@ QCoro::Task<bool> AppServices::requestCalendarAccess()
     auto promise = std::make_shared<QPromise<AccessAnswer>>();
     QFuture<AccessAnswer> answered = promise->future();
     promise->start();
-    m_ports.eventStore->requestWriteOnlyAccessToEvents([promise](bool granted, std::optional<std::string> error) {
+    m_ports.calendar->requestAccess([promise](bool granted, std::optional<std::string> error) {
         promise->addResult(AccessAnswer{granted, std::move(error)});
         promise->finish();
     });
@@ -66,7 +63,7 @@ QCoro::Task<SavedEvent> AppServices::saveToCalendar(CalendarEventDetails details
     // Resolved only once access is granted, so a refusal is reported even for unusable dates.
     const ResolvedDateRange range = resolvedDateRange(details);
     CalendarEvent event;
-    event.calendar = m_ports.eventStore->defaultCalendarForNewEvents();
+    event.calendar = m_ports.calendar->targetCalendarName();
     event.title = details.title;
     event.location = details.location;
     event.notes = details.description;
@@ -74,13 +71,13 @@ QCoro::Task<SavedEvent> AppServices::saveToCalendar(CalendarEventDetails details
     event.endDate = millisecondsSinceEpoch(range.endDate);
     event.timeZone = range.timeZoneId();
     // Named rather than a temporary of the co_await expression, which g++ 12 destroys twice.
-    std::function<SavedEvent()> save = [store = m_ports.eventStore, event] { return store->save(event); };
+    std::function<SavedEvent()> save = [store = m_ports.calendar, event] { return store->save(event); };
     co_return co_await offMainThread(std::move(save));
 }
 
 QCoro::Task<std::vector<CalendarChoice>> AppServices::calendars()
 {
-    std::function<std::vector<CalendarChoice>()> list = [store = m_ports.eventStore] { return store->calendars(); };
+    std::function<std::vector<CalendarChoice>()> list = [store = m_ports.calendar] { return store->calendars(); };
     co_return co_await offMainThread(std::move(list));
 }
 
@@ -91,20 +88,15 @@ QCoro::Task<bool> AppServices::requestCalendarPermissionIfNeeded()
 
 std::string AppServices::calendarPermissionStatusText() const
 {
-    switch (m_ports.eventStore->authorizationStatusForEvents()) {
-    case CalendarStore::notDetermined:
+    switch (m_ports.calendar->access()) {
+    case CalendarAccess::notAsked:
         return "Not requested";
-    case CalendarStore::restricted:
-        return "Restricted";
-    case CalendarStore::denied:
-        return "Denied";
-    case CalendarStore::fullAccess:
-        return "Full access";
-    case CalendarStore::writeOnly:
+    case CalendarAccess::allowed:
         return "Write only";
-    default:
-        return "Unknown";
+    case CalendarAccess::denied:
+        return "Denied";
     }
+    return "Unknown";
 }
 
 void AppServices::openCalendarLink(const CalendarDestinationLink& link)
@@ -114,24 +106,23 @@ void AppServices::openCalendarLink(const CalendarDestinationLink& link)
     }
 }
 
-void AppServices::openSettings(std::initializer_list<const char*> anchors)
+void AppServices::openSettings(SettingsOpener::Page page)
 {
-    for (const char* anchor : anchors) {
-        if (m_ports.workspace->open(std::string(kPrivacyPane) + anchor)) {
-            return;
-        }
+    if (m_ports.settingsOpener) {
+        m_ports.settingsOpener->open(page);
     }
-    m_ports.workspace->open(kSecurityPaneFile);
 }
 
 void AppServices::openCalendarSettings()
 {
-    openSettings({"Privacy_Calendars", "Privacy_Calendar"});
+    openSettings(SettingsOpener::Page::calendarAccess);
 }
 
+// Nothing on this desktop grants the reading of a selection; what a user who cannot capture can
+// do is bind a key of the desktop to "plumcrest capture".
 void AppServices::openAccessibilitySettings()
 {
-    openSettings({"Privacy_Accessibility"});
+    openSettings(SettingsOpener::Page::keyboardShortcuts);
 }
 
 void AppServices::openURL(const std::string& url)

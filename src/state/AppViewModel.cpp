@@ -42,7 +42,7 @@ AppViewModel::AppViewModel(Collaborators collaborators, QObject* parent)
     , m_services(std::move(collaborators.services))
     , m_hotKeys(collaborators.hotKeys)
     , m_screens(std::move(collaborators.screens))
-    , m_notifications(collaborators.notifications)
+    , m_panelRequests(collaborators.panelRequests)
 {
 }
 
@@ -95,8 +95,8 @@ void AppViewModel::resetEvent()
 
 std::function<void()> AppViewModel::hotKeyHandler()
 {
-    return [self = QPointer<AppViewModel>(this), screens = m_screens, notifications = m_notifications] {
-        static_cast<void>(handleHotKeyPress(self, screens, notifications));
+    return [self = QPointer<AppViewModel>(this), screens = m_screens, panelRequests = m_panelRequests] {
+        static_cast<void>(handleHotKeyPress(self, screens, panelRequests));
     };
 }
 
@@ -106,13 +106,13 @@ void AppViewModel::handleShortcutPress()
 }
 
 QCoro::Task<> AppViewModel::handleHotKeyPress(QPointer<AppViewModel> self, std::shared_ptr<Screens> screens,
-                                              QPointer<NotificationCenter> notifications)
+                                              QPointer<PanelRequests> panelRequests)
 {
     co_await nextTurnOfEventLoop();
     // The panel is on screen before the flow sets its first property.
     const ScreenPoint location = screens->mouseLocation();
-    if (notifications) {
-        notifications->postShowPlumcrestPopover(FloatingPanelRequest{location});
+    if (panelRequests) {
+        panelRequests->requestShow(FloatingPanelRequest{location});
     }
     if (self) {
         self->captureAndConvertSelection();

@@ -6,7 +6,7 @@
 #include "model/ShortcutKey.h"
 #include "platform/Screens.h"
 #include "state/AppSettingsStore.h"
-#include "state/NotificationCenter.h"
+#include "state/PanelRequests.h"
 #include "state/Observable.h"
 #include "state/ShortcutRegistrar.h"
 #include "state/ViewModelServices.h"
@@ -36,7 +36,7 @@ public:
         AppSettingsStore* settings = nullptr;
         ShortcutRegistrar* hotKeys = nullptr;
         std::shared_ptr<Screens> screens;
-        NotificationCenter* notifications = nullptr;
+        PanelRequests* panelRequests = nullptr;
     };
 
     // The success line after a save: where the event went, or the store's notice when it did
@@ -93,7 +93,7 @@ private:
     bool isLatestFlow(std::uint64_t flow) const { return flow == m_latestFlow; }
 
     static QCoro::Task<> handleHotKeyPress(QPointer<AppViewModel> self, std::shared_ptr<Screens> screens,
-                                           QPointer<NotificationCenter> notifications);
+                                           QPointer<PanelRequests> panelRequests);
     static QCoro::Task<> runRegistration(QPointer<AppViewModel> self);
     static QCoro::Task<> runCaptureFlow(QPointer<AppViewModel> self);
     static QCoro::Task<> convert(QPointer<AppViewModel> self, std::string text, std::uint64_t flow);
@@ -106,7 +106,7 @@ private:
 
     ShortcutRegistrar* m_hotKeys;
     std::shared_ptr<Screens> m_screens;
-    QPointer<NotificationCenter> m_notifications;
+    QPointer<PanelRequests> m_panelRequests;
     // Each capture flow takes the next number; only the flow holding the latest one may assign
     // after its waits, so a slow earlier flow cannot overwrite a newer selection's result.
     std::uint64_t m_latestFlow = 0;

@@ -8,7 +8,7 @@
 
 namespace plumcrest {
 
-// What the state layer needs from the global hot key: one Command+Shift+letter registration at
+// What the state layer needs from the global hot key: one Super+Shift+letter registration at
 // a time, and whether the desktop refused it.
 class ShortcutRegistrar : public QObject {
     Q_OBJECT

@@ -66,11 +66,11 @@ bool sameLink(const CalendarDestinationLink& a, const CalendarDestinationLink& b
 
 }  // namespace
 
-ContentView::ContentView(AppViewModel& viewModel, NotificationCenter& notifications, QWidget* parent)
+ContentView::ContentView(AppViewModel& viewModel, PanelRequests& panelRequests, QWidget* parent)
     : QWidget(parent)
     , m_viewModel(viewModel)
     , m_settings(viewModel.settings())
-    , m_notifications(notifications)
+    , m_panelRequests(panelRequests)
     , m_redraw(new RedrawScheduler([this] { render(); }, this))
     , m_watchedDetails(viewModel.eventDetails)
 {
@@ -127,7 +127,7 @@ QWidget* ContentView::makeHeader()
     titles->addWidget(m_headerLine);
 
     m_close = new CloseButton;
-    connect(m_close, &QAbstractButton::clicked, this, [this] { m_notifications.postClosePlumcrestPopover(); });
+    connect(m_close, &QAbstractButton::clicked, this, [this] { m_panelRequests.requestClose(); });
 
     auto* layout = new QHBoxLayout(header);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -2,7 +2,7 @@
 
 #include "model/CalendarEventDetails.h"
 #include "state/AppViewModel.h"
-#include "state/NotificationCenter.h"
+#include "state/PanelRequests.h"
 
 #include <QWidget>
 
@@ -36,7 +36,7 @@ public:
     static constexpr int panelHeight = 560;
     static constexpr qreal cornerRadius = 28;
 
-    ContentView(AppViewModel& viewModel, NotificationCenter& notifications, QWidget* parent = nullptr);
+    ContentView(AppViewModel& viewModel, PanelRequests& panelRequests, QWidget* parent = nullptr);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -60,7 +60,7 @@ private:
 
     AppViewModel& m_viewModel;
     AppSettingsStore& m_settings;
-    NotificationCenter& m_notifications;
+    PanelRequests& m_panelRequests;
     RedrawScheduler* m_redraw;
     // The record as last seen, for the change watch; the view's first showing is not a change.
     CalendarEventDetails m_watchedDetails;

@@ -50,10 +50,10 @@ QPushButton* borderedButton(const QString& text, const QString& description)
 
 }  // namespace
 
-HelpView::HelpView(HelpDiagnosticsModel& diagnostics, const MainBundle& mainBundle, QWidget* parent)
+HelpView::HelpView(HelpDiagnosticsModel& diagnostics, const AppIdentity& identity, QWidget* parent)
     : QScrollArea(parent)
     , m_diagnostics(diagnostics)
-    , m_mainBundle(mainBundle)
+    , m_identity(identity)
     , m_redraw(new RedrawScheduler([this] { render(); }, this))
     , m_accessibilityCard(new PermissionCard(
           QStringLiteral("Accessibility"),
@@ -192,9 +192,9 @@ void HelpView::render()
 
     m_trustedRow->showValue(trusted ? QStringLiteral("Yes") : QStringLiteral("No"));
     m_calendarRow->showValue(calendarStatus);
-    const auto identifier = m_mainBundle.identifier();
+    const auto identifier = m_identity.applicationId();
     m_bundleIdRow->showValue(identifier ? QString::fromStdString(*identifier) : QStringLiteral("Missing"));
-    m_bundlePathRow->showValue(QString::fromStdString(m_mainBundle.path()));
+    m_bundlePathRow->showValue(QString::fromStdString(m_identity.executablePath()));
 }
 
 }  // namespace plumcrest::views

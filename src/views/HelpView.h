@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/MainBundle.h"
+#include "platform/AppIdentity.h"
 #include "views/HelpDiagnosticsModel.h"
 
 #include <QScrollArea>
@@ -21,7 +21,7 @@ class StyledLabel;
 class HelpView : public QScrollArea {
     Q_OBJECT
 public:
-    HelpView(HelpDiagnosticsModel& diagnostics, const MainBundle& mainBundle, QWidget* parent = nullptr);
+    HelpView(HelpDiagnosticsModel& diagnostics, const AppIdentity& identity, QWidget* parent = nullptr);
 
     HelpDiagnosticsModel& diagnostics() const { return m_diagnostics; }
     bool showDebugStatus() const { return m_showDebugStatus; }
@@ -34,7 +34,7 @@ private:
     void render();
 
     HelpDiagnosticsModel& m_diagnostics;
-    const MainBundle& m_mainBundle;
+    const AppIdentity& m_identity;
     RedrawScheduler* m_redraw;
     bool m_showDebugStatus = false;
 

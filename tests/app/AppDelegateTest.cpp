@@ -1,6 +1,5 @@
 #include "app/AppDelegate.h"
 
-#include "model/NotificationNames.h"
 #include "views/ViewModelFixture.h"
 
 #include <QApplication>
@@ -28,7 +27,7 @@ protected:
         screens->mouse = {600, 300};
         ViewModelFixture::SetUp();
         delegate = std::make_unique<AppDelegate>(
-            *viewModel, notifications, screens,
+            *viewModel, panelRequests, screens,
             AppDelegate::Views{[this](AppViewModel&) { return made("panel"); },
                                [this](AppViewModel&) { return made("settings"); }, [this] { return made("help"); }});
     }
@@ -39,7 +38,6 @@ protected:
         return new QLabel(QString::fromStdString(view));
     }
 
-    void postShow(const QVariant& object) { notifications.post(QStringLiteral("showPlumcrestPopover"), object); }
 
     QRect panelGeometry() const { return delegate->panelController()->panel().geometry(); }
 
@@ -53,8 +51,8 @@ TEST_F(AppDelegateTest, HoldsNothingBeforeLaunchingHasFinished)
     EXPECT_EQ(delegate->statusItemController(), nullptr);
     EXPECT_EQ(delegate->settingsWindowController(), nullptr);
     EXPECT_EQ(delegate->helpWindowController(), nullptr);
-    postShow(QVariant::fromValue(FloatingPanelRequest{{400, 590}}));
-    notifications.postClosePlumcrestPopover();
+    panelRequests.requestShow(FloatingPanelRequest{{400, 590}});
+    panelRequests.requestClose();
     delegate->openSettings();
     delegate->openHelp();
     EXPECT_TRUE(steps.empty());
@@ -80,7 +78,7 @@ TEST_F(AppDelegateTest, SaysOnceWhereTheDesktopShowsNoTrayHowToReachTheApp)
     std::ostringstream said;
     std::streambuf* const earlier = std::cerr.rdbuf(said.rdbuf());
     delegate->applicationDidFinishLaunching();
-    postShow({});
+    panelRequests.requestShow(FloatingPanelRequest{});
     delegate->openSettings();
     std::cerr.rdbuf(earlier);
 
@@ -94,40 +92,38 @@ TEST_F(AppDelegateTest, SaysOnceWhereTheDesktopShowsNoTrayHowToReachTheApp)
 TEST_F(AppDelegateTest, AShowRequestPlacesThePanelForItsPoint)
 {
     delegate->applicationDidFinishLaunching();
-    postShow(QVariant::fromValue(FloatingPanelRequest{{400, 590}}));
+    panelRequests.requestShow(FloatingPanelRequest{{400, 590}});
     EXPECT_TRUE(delegate->panelController()->isVisible());
     EXPECT_EQ(panelGeometry(), QRect(190, 18, 420, 560));
 
     // Again while visible: it moves.
-    postShow(QVariant::fromValue(FloatingPanelRequest{{100, 590}}));
+    panelRequests.requestShow(FloatingPanelRequest{{100, 590}});
     EXPECT_EQ(panelGeometry(), QRect(18, 18, 420, 560));
 }
 
 TEST_F(AppDelegateTest, AShowRequestWithoutAPointUsesThePointer)
 {
     delegate->applicationDidFinishLaunching();
-    for (const QVariant& object : {QVariant(), QVariant(QStringLiteral("not a request")), QVariant(42)}) {
-        delegate->closePanel();
-        postShow(object);
-        EXPECT_TRUE(delegate->panelController()->isVisible());
-        EXPECT_EQ(panelGeometry(), QRect(362, 18, 420, 560));
-    }
+    delegate->showPanel(std::nullopt);
+    EXPECT_TRUE(delegate->panelController()->isVisible());
+    EXPECT_EQ(panelGeometry(), QRect(362, 18, 420, 560));
 }
 
 TEST_F(AppDelegateTest, ACloseRequestHidesThePanelAndIsHarmlessWhenHidden)
 {
     delegate->applicationDidFinishLaunching();
-    notifications.postClosePlumcrestPopover();
+    panelRequests.requestClose();
     EXPECT_FALSE(delegate->panelController()->isVisible());
-    postShow({});
-    notifications.postClosePlumcrestPopover();
+    delegate->showPanel(std::nullopt);
+    panelRequests.requestClose();
     EXPECT_FALSE(delegate->panelController()->isVisible());
 }
 
-TEST_F(AppDelegateTest, OtherNotificationsAreIgnored)
+TEST_F(AppDelegateTest, RequestsToAnotherPanelAreIgnored)
 {
     delegate->applicationDidFinishLaunching();
-    notifications.post(QStringLiteral("showPlumcrestPopoverLater"), QVariant::fromValue(FloatingPanelRequest{}));
+    PanelRequests another;
+    another.requestShow(FloatingPanelRequest{});
     EXPECT_FALSE(delegate->panelController()->isVisible());
 }
 

@@ -5,7 +5,9 @@ A test application holds a selection; the global shortcut opens the panel near t
 while that application keeps the focus; the form shows the converted event; the local-calendar
 button (after the consent question) appends it to the calendar file; a second start and the
 help-window subcommand bring up their windows in the running instance; a right click on the
-tray icon opens the menu, and Quit ends the app with status 0. Screenshots go to --shots.
+tray icon opens the menu, and Quit ends the app with status 0. With the keyboard layout switched
+while the app runs (Dvorak, French, Russian with US), the shortcut is the key that types its
+letter and the copy fallback still copies. Screenshots go to --shots.
 
 The app's widgets are read and pressed through the accessibility bus (AT-SPI), as a screen
 reader would; pointer and keys go through the X server (xdotool). Run it inside
@@ -183,18 +185,27 @@ class TrayAppEndToEnd(unittest.TestCase):
                          and node.get_name() == name and node.get_component_iface() is not None
                          and node.get_state_set().contains(Atspi.StateType.SHOWING))
 
-    def press_by_keyboard(self, node):
-        """Tabs to a button of the active window and presses it with the space bar, as a keyboard
-        user would. (An accessibility action would wait inside the click for the modal consent
-        question and time out.)"""
+    def press_by_keyboard(self, node, key="space"):
+        """Tabs to a control of the active window and presses a key on it (the space bar for a
+        button), as a keyboard user would. (An accessibility action would wait inside the click
+        for the modal consent question and time out.)"""
         for _ in range(40):
             node.clear_cache()
             if node.get_state_set().contains(Atspi.StateType.FOCUSED):
-                run("xdotool", "key", "space", env=self.env)
+                run("xdotool", "key", key, env=self.env)
                 return
             run("xdotool", "key", "Tab", env=self.env)
             time.sleep(0.05)
         raise AssertionError(f"{node.get_name()!r} never took the focus")
+
+    def set_layout(self, *arguments):
+        run("setxkbmap", *arguments, env=self.env)
+
+    def wait_until_released(self, what, key_code):
+        """Until the app lets go of Super+Shift+KEY_CODE, its grab before the layout changed. (The
+        X protocol cannot tell who holds a grab; only keys the app will not ask for again are
+        probed.)"""
+        wait_for(what, lambda: subprocess.run([ARGS.probe, str(key_code)], env=self.env).returncode == 1)
 
     def click_into(self, node):
         # Screen extents: Qt takes a frameless window here to sit at 0,0, which puts
@@ -341,6 +352,57 @@ class TrayAppEndToEnd(unittest.TestCase):
         run("xdotool", "key", "ctrl+q", env=env)
         self.assertEqual(app.wait(timeout=HANG_GUARD), 0)
 
+    def test_the_shortcut_and_the_copy_follow_the_keyboard_layout(self):
+        env = self.env
+        expected = self.expected_event()
+        # Key codes of the server's keyboard, by their label on a US keyboard.
+        key_e, key_d, key_q = 26, 40, 24
+
+        # No PRIMARY selection: only the copy keystroke can fetch the text.
+        holder = self.start(ARGS.holder, INVITATION, "--no-primary")
+        self.assertEqual(holder.stdout.readline().strip(), "ready")
+        holder_window = wait_for("the test application's window",
+                                 lambda: visible_windows_named("selection holder", env))[0]
+        self.start(ARGS.plumcrest)
+        wait_for("the tray icon", lambda: tray_icons(env))
+        self.application()
+
+        run("xdotool", "mousemove", "--sync", "430", "256", env=env)
+
+        def shortcut_opens_the_panel(keys, shot):
+            run("xdotool", "windowactivate", "--sync", str(holder_window), env=env)
+            run("xdotool", "key", keys, env=env)
+            wait_for(f"the panel after {keys}", lambda: visible_windows_named("Plumcrest Quick Event", env))
+            wait_for("the copied title", lambda: self.text_of(self.field("Title")) == expected["title"])
+            self.assertEqual(active_window(env), holder_window, "the test application keeps the focus")
+            self.screenshot(shot)
+            close = self.find("the Close button", lambda node: node.get_role() == Atspi.Role.PUSH_BUTTON
+                              and node.get_name() == "Close")
+            Atspi.Action.do_action(close, 0)
+            wait_for("the panel to close", lambda: not visible_windows_named("Plumcrest Quick Event", env))
+
+        # Dvorak: "e" is typed by the key labelled D, and "c" by the one labelled I.
+        self.set_layout("us", "-variant", "dvorak")
+        self.wait_until_released("the grab to leave the key labelled E", key_e)
+        shortcut_opens_the_panel("super+shift+e", "08-dvorak-shortcut-and-copy.png")
+
+        # French: the letter A chosen in the settings is the key labelled A there.
+        self.set_layout("fr")
+        self.wait_until_released("the grab to leave the key labelled D", key_d)
+        subprocess.run([ARGS.plumcrest, "settings"], env=env, timeout=HANG_GUARD, check=True)
+        settings = wait_for("the settings window", lambda: visible_windows_named("Settings", env))[0]
+        wait_for("the settings window to be active", lambda: active_window(env) == settings)
+        letter = self.find("the shortcut letter", lambda node: node.get_role() == Atspi.Role.COMBO_BOX
+                           and node.get_state_set().contains(Atspi.StateType.SHOWING))
+        self.press_by_keyboard(letter, "Home")
+        self.wait_until_released("the grab to leave the letter E", key_e)
+        shortcut_opens_the_panel("super+shift+a", "09-french-letter-a.png")
+
+        # Russian first, US second: the Russian layout has no A, so the US one decides.
+        self.set_layout("ru,us")
+        self.wait_until_released("the grab to leave the key labelled Q", key_q)
+        shortcut_opens_the_panel("super+shift+Cyrillic_ef", "10-russian-and-us.png")
+
     def test_a_subcommand_starts_the_app_when_none_runs(self):
         env = self.env
         helped = subprocess.run([ARGS.plumcrest, "help-window"], env=env, timeout=2 * HANG_GUARD,
@@ -369,6 +431,7 @@ def main():
     parser.add_argument("--plumcrest", required=True)
     parser.add_argument("--holder", required=True)
     parser.add_argument("--extract", required=True)
+    parser.add_argument("--probe", required=True)
     parser.add_argument("--desktop", required=True)
     parser.add_argument("--shots", required=True)
     ARGS, rest = parser.parse_known_args()

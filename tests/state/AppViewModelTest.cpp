@@ -5,7 +5,6 @@
 #include "FakeViewModelServices.h"
 #include "model/AppError.h"
 #include "model/AppPreferences.h"
-#include "model/NotificationNames.h"
 #include "model/PlatformFailure.h"
 #include "model/SystemTimeZone.h"
 #include "platform/fake/FakeLoginItems.h"
@@ -51,7 +50,7 @@ protected:
     std::shared_ptr<FakeViewModelServices> services;
     std::shared_ptr<FakeScreens> screens;
     std::unique_ptr<FakeShortcutRegistrar> hotKeyManager;
-    std::unique_ptr<NotificationCenter> notifications;
+    std::unique_ptr<PanelRequests> panelRequestsObject;
     std::unique_ptr<AppSettingsStore> settings;
     std::unique_ptr<AppViewModel> model;
     // Every announcement, service call, registration and notification, in order.
@@ -70,19 +69,20 @@ protected:
         services = std::make_shared<FakeViewModelServices>();
         screens = std::make_shared<FakeScreens>();
         hotKeyManager = std::make_unique<FakeShortcutRegistrar>();
-        notifications = std::make_unique<NotificationCenter>();
+        panelRequestsObject = std::make_unique<PanelRequests>();
         settings = std::make_unique<AppSettingsStore>(AppSettingsStore::Collaborators{defaults, loginItems, hotKeyManager.get()});
         model = std::make_unique<AppViewModel>(
-            AppViewModel::Collaborators{services, settings.get(), hotKeyManager.get(), screens, notifications.get()});
+            AppViewModel::Collaborators{services, settings.get(), hotKeyManager.get(), screens, panelRequestsObject.get()});
         services->log = [this](const std::string& call) { events.push_back(call); };
         hotKeyManager->log = [this](const std::string& call) { events.push_back(call); };
         QObject::connect(model.get(), &ObservableObject::willChange, [this](const char* property) {
             events.push_back(property);
         });
-        QObject::connect(notifications.get(), &NotificationCenter::posted, [this](const QString& name, const QVariant& object) {
-            events.push_back(name.toStdString());
-            panelRequests.push_back(NotificationCenter::panelRequest(object));
-        });
+        QObject::connect(panelRequestsObject.get(), &PanelRequests::showRequested,
+                         [this](const FloatingPanelRequest& request) {
+                             events.push_back("showRequested");
+                             panelRequests.push_back(request);
+                         });
     }
 
     bool finished() const
@@ -220,7 +220,7 @@ TEST_F(AppViewModelTest, AShortcutPressOpensThePanelAtThePointerThenAnnouncesThe
     ASSERT_TRUE(waitUntil([this] { return finished(); }));
 
     const std::vector<std::string> expected{
-        "showPlumcrestPopover", "phase", "isLoading", "successMessage", "errorMessage", "showCalendarSettingsAction",
+        "showRequested", "phase", "isLoading", "successMessage", "errorMessage", "showCalendarSettingsAction",
         "showAccessibilitySettingsAction", "userMessage", "calendarLinks", "eventDetails", "captureSelectedText",
         "phase", "convertSelection", "eventDetails", "calendarLinks", "userMessage", "phase", "isLoading"};
     EXPECT_EQ(events, expected);
@@ -239,7 +239,7 @@ TEST_F(AppViewModelTest, TheHotKeyHandlerDoesNotKeepTheViewModelAlive)
     hotKeyManager->press();
     ASSERT_TRUE(waitUntil([this] { return !panelRequests.empty(); }));
     QCoreApplication::processEvents();
-    EXPECT_EQ(events, (std::vector<std::string>{"registerShortcut e", "showPlumcrestPopover"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"registerShortcut e", "showRequested"}));
 }
 
 struct OverlapCase {

@@ -1,7 +1,6 @@
 #include "views/ContentView.h"
 
 #include "model/AppError.h"
-#include "model/NotificationNames.h"
 #include "state/EventLoop.h"
 #include "views/CompactCalendarButton.h"
 #include "views/LabeledEditor.h"
@@ -36,7 +35,7 @@ protected:
 
     views::ContentView& openPanel()
     {
-        view = std::make_unique<views::ContentView>(*viewModel, notifications);
+        view = std::make_unique<views::ContentView>(*viewModel, panelRequests);
         view->show();
         settle();
         return *view;
@@ -388,16 +387,16 @@ TEST_F(ContentViewTest, DestinationFacesFollowTheLinkId)
     EXPECT_EQ(destinations()[0]->accessibleName(), "Team Planner");
 }
 
-TEST_F(ContentViewTest, TheCloseButtonPostsTheCloseNotification)
+TEST_F(ContentViewTest, TheCloseButtonRequestsClosingThePanelAndNothingElse)
 {
     openPanel();
-    std::vector<QString> posted;
-    QObject::connect(&notifications, &NotificationCenter::posted, [&posted](const QString& name, const QVariant& object) {
-        posted.push_back(name);
-        EXPECT_FALSE(object.isValid());
-    });
+    int closes = 0;
+    int shows = 0;
+    QObject::connect(&panelRequests, &PanelRequests::closeRequested, [&closes] { ++closes; });
+    QObject::connect(&panelRequests, &PanelRequests::showRequested, [&shows] { ++shows; });
     buttonNamed(view.get(), "Close")->click();
-    EXPECT_EQ(posted, std::vector<QString>{QString::fromLatin1(NotificationNames::closePlumcrestPopover.data())});
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(shows, 0);
 }
 
 TEST_F(ContentViewTest, RedrawsOnceAfterTheTurnFromTheCurrentValues)

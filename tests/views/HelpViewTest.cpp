@@ -1,9 +1,10 @@
 #include "views/HelpView.h"
 
 #include "model/PlatformFailure.h"
+#include "platform/fake/FakeAppIdentity.h"
 #include "platform/fake/FakeCalendarStore.h"
-#include "platform/fake/FakeMainBundle.h"
 #include "platform/fake/FakePreferenceStore.h"
+#include "platform/fake/FakeSettingsOpener.h"
 #include "platform/fake/FakeWorkspace.h"
 #include "services/AppServices.h"
 #include "support/FakeHttpSession.h"
@@ -28,9 +29,9 @@ using testing::showsText;
 // test sets.
 class HelpServicesOnFakes : public HelpDiagnosticsServices {
 public:
-    HelpServicesOnFakes(std::shared_ptr<FakeCalendarStore> calendar, std::shared_ptr<FakeWorkspace> workspace)
-        : m_services({std::make_shared<FakePreferenceStore>(), std::move(calendar), std::move(workspace),
-                      std::make_shared<FakeMainBundle>()},
+    HelpServicesOnFakes(std::shared_ptr<FakeCalendarStore> calendar, std::shared_ptr<FakeSettingsOpener> opener)
+        : m_services({std::make_shared<FakePreferenceStore>(), std::move(calendar), std::make_shared<FakeWorkspace>(),
+                      std::make_shared<FakeAppIdentity>(), systemTimeZone, nullptr, std::move(opener)},
                      APIClient(std::make_shared<testing::FakeHttpSession>(), QUrl("https://backend.test/functions/v1")))
     {
     }
@@ -55,14 +56,14 @@ private:
 class HelpViewTest : public ::testing::Test {
 protected:
     std::shared_ptr<FakeCalendarStore> calendar = std::make_shared<FakeCalendarStore>();
-    std::shared_ptr<FakeWorkspace> workspace = std::make_shared<FakeWorkspace>();
-    std::shared_ptr<HelpServicesOnFakes> services = std::make_shared<HelpServicesOnFakes>(calendar, workspace);
-    FakeMainBundle bundle;
+    std::shared_ptr<FakeSettingsOpener> opener = std::make_shared<FakeSettingsOpener>();
+    std::shared_ptr<HelpServicesOnFakes> services = std::make_shared<HelpServicesOnFakes>(calendar, opener);
+    FakeAppIdentity identity;
     HelpDiagnosticsModel diagnostics{services};
 
     std::unique_ptr<views::HelpView> openHelp()
     {
-        auto view = std::make_unique<views::HelpView>(diagnostics, bundle);
+        auto view = std::make_unique<views::HelpView>(diagnostics, identity);
         view->resize(440, 320);
         view->show();
         settle();
@@ -131,9 +132,9 @@ TEST_F(HelpViewTest, FirstOpeningOnAFreshSystem)
     EXPECT_TRUE(valueLabel->textInteractionFlags() & Qt::TextSelectableByMouse);
 }
 
-TEST_F(HelpViewTest, AMissingBundleIdentifierShowsMissing)
+TEST_F(HelpViewTest, AMissingApplicationIdShowsMissing)
 {
-    bundle.bundleIdentifier.reset();
+    identity.id.reset();
     auto view = openHelp();
     EXPECT_EQ(debugValues(*view)[2], "Bundle ID=Missing");
 }
@@ -158,14 +159,14 @@ TEST_F(HelpViewTest, PromptShowsItsMessageAndTheStatusDoesNotWaitForTheAnswer)
 TEST_F(HelpViewTest, VerifyRequestOutcomes)
 {
     struct Case {
-        int status;
+        CalendarAccess status;
         bool userAllows;
         int expectedPrompts;
         const char* word;
     };
-    for (const Case& c : {Case{CalendarStore::notDetermined, true, 1, "Write only"},
-                          Case{CalendarStore::notDetermined, false, 1, "Denied"},
-                          Case{CalendarStore::fullAccess, true, 0, "Full access"}}) {
+    for (const Case& c : {Case{CalendarAccess::notAsked, true, 1, "Write only"},
+                          Case{CalendarAccess::notAsked, false, 1, "Denied"},
+                          Case{CalendarAccess::allowed, false, 0, "Write only"}}) {
         calendar->status = c.status;
         calendar->promptAnswer = c.userAllows;
         calendar->promptCount = 0;
@@ -182,11 +183,11 @@ TEST_F(HelpViewTest, AFailedRequestShowsThePlatformDescriptionAndStillRefreshes)
 {
     auto view = openHelp();
     calendar->requestError = "The calendar service is not running.";
-    calendar->status = CalendarStore::restricted;
+    calendar->status = CalendarAccess::denied;
     buttonNamed(view.get(), "Verify / Request")->click();
     settle();
     EXPECT_TRUE(showsText(view.get(), "The calendar service is not running."));
-    EXPECT_EQ(card(*view, "Calendar")->status(), "Restricted");
+    EXPECT_EQ(card(*view, "Calendar")->status(), "Denied");
 }
 
 TEST_F(HelpViewTest, TheCheckReturnsAtOnceAndReportsLater)
@@ -203,11 +204,11 @@ TEST_F(HelpViewTest, OpenSettingsOpensWithoutChangingMessageOrStatus)
     auto view = openHelp();
     buttonNamed(view.get(), "Prompt")->click();
     settle();
-    calendar->status = CalendarStore::fullAccess;
+    calendar->status = CalendarAccess::allowed;
     openSettings(*view, "Accessibility")->click();
     openSettings(*view, "Calendar")->click();
     settle();
-    EXPECT_EQ(workspace->opened.size(), 2u);
+    EXPECT_EQ(opener->opened, (std::vector{SettingsOpener::Page::keyboardShortcuts, SettingsOpener::Page::calendarAccess}));
     EXPECT_TRUE(showsText(view.get(), HelpDiagnosticsModel::accessibilityPromptText));
     EXPECT_EQ(card(*view, "Calendar")->status(), "Not requested");
 }

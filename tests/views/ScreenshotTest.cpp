@@ -2,7 +2,7 @@
 // checks only make sure a picture was written and is not blank.
 
 #include "model/CalendarEventDetails.h"
-#include "platform/fake/FakeMainBundle.h"
+#include "platform/fake/FakeAppIdentity.h"
 #include "model/AppError.h"
 #include "views/ContentView.h"
 #include "views/HelpView.h"
@@ -60,8 +60,8 @@ void save(const QImage& image, const QString& name)
 TEST(HelpScreenshots, Help)
 {
     HelpDiagnosticsModel diagnostics(std::make_shared<StaticHelpServices>());
-    FakeMainBundle bundle;
-    views::HelpView view(diagnostics, bundle);
+    FakeAppIdentity identity;
+    views::HelpView view(diagnostics, identity);
     view.resize(440, 320);
     view.show();
     settle();
@@ -95,7 +95,7 @@ protected:
 TEST_F(Screenshots, Panel)
 {
     settings->setShortcutKey(ShortcutKey::fromRawValue("k").value());
-    views::ContentView view(*viewModel, notifications);
+    views::ContentView view(*viewModel, panelRequests);
     view.show();
     savePanel(view, "panel-welcome");
 

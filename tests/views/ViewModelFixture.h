@@ -7,7 +7,7 @@
 #include "state/AppViewModel.h"
 #include "state/FakeShortcutRegistrar.h"
 #include "state/FakeViewModelServices.h"
-#include "state/NotificationCenter.h"
+#include "state/PanelRequests.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +23,7 @@ protected:
     std::shared_ptr<FakeViewModelServices> services = std::make_shared<FakeViewModelServices>();
     std::shared_ptr<FakeScreens> screens = std::make_shared<FakeScreens>();
     FakeShortcutRegistrar hotKeys;
-    NotificationCenter notifications;
+    PanelRequests panelRequests;
     std::unique_ptr<AppSettingsStore> settings;
     std::unique_ptr<AppViewModel> viewModel;
 
@@ -35,7 +35,7 @@ protected:
         viewModel.reset();
         settings = std::make_unique<AppSettingsStore>(AppSettingsStore::Collaborators{defaults, loginItems, &hotKeys});
         viewModel = std::make_unique<AppViewModel>(
-            AppViewModel::Collaborators{services, settings.get(), &hotKeys, screens, &notifications});
+            AppViewModel::Collaborators{services, settings.get(), &hotKeys, screens, &panelRequests});
     }
 };
 

@@ -10,7 +10,7 @@
 #include "model/UnicodeText.h"
 #include "platform/linux/DesktopWorkspace.h"
 #include "platform/linux/IcsCalendarStore.h"
-#include "platform/linux/InstalledBundle.h"
+#include "platform/linux/InstalledAppIdentity.h"
 #include "platform/linux/SettingsPreferenceStore.h"
 #include "protocol/JsonCodec.h"
 #include "services/AppServices.h"
@@ -108,7 +108,7 @@ Services makeServices(bool yes)
     const auto preferences = std::make_shared<SettingsPreferenceStore>();
     made.services = std::make_unique<AppServices>(
         AppServices::Ports{preferences, makeDesktopCalendar(prompt, preferences),
-                           std::make_shared<DesktopWorkspace>(nullptr), std::make_shared<InstalledBundle>()},
+                           std::make_shared<DesktopWorkspace>(), std::make_shared<InstalledAppIdentity>()},
         APIClient(backend.session, backend.baseURL));
     return made;
 }

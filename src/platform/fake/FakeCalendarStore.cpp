@@ -4,18 +4,18 @@
 
 namespace plumcrest {
 
-void FakeCalendarStore::requestWriteOnlyAccessToEvents(AccessCompletion completion)
+void FakeCalendarStore::requestAccess(AccessCompletion completion)
 {
     ++requestCount;
     if (requestError) {
         completion(false, requestError);
         return;
     }
-    if (status == notDetermined) {
+    if (status == CalendarAccess::notAsked) {
         ++promptCount;
-        status = promptAnswer ? writeOnly : denied;
+        status = promptAnswer ? CalendarAccess::allowed : CalendarAccess::denied;
     }
-    completion(status == writeOnly || status == fullAccess, std::nullopt);
+    completion(status == CalendarAccess::allowed, std::nullopt);
 }
 
 SavedEvent FakeCalendarStore::save(const CalendarEvent& event)

@@ -13,10 +13,10 @@ public:
     std::set<std::string> refused;
     std::vector<std::string> opened;
 
-    bool open(const std::string& url) override
+    bool open(const std::string& address) override
     {
-        opened.push_back(url);
-        return refused.count(url) == 0;
+        opened.push_back(address);
+        return refused.count(address) == 0;
     }
 };
 

@@ -14,21 +14,21 @@ DesktopCalendarStore::DesktopCalendarStore(IcsCalendarStore::ConsentPrompt promp
     , m_eds(std::move(eds))
 {
     if (!m_eds) {
-        m_targetName = m_file.defaultCalendarForNewEvents();
+        m_targetName = m_file.targetCalendarName();
     }
 }
 
-void DesktopCalendarStore::requestWriteOnlyAccessToEvents(AccessCompletion completion)
+void DesktopCalendarStore::requestAccess(AccessCompletion completion)
 {
-    m_file.requestWriteOnlyAccessToEvents(std::move(completion));
+    m_file.requestAccess(std::move(completion));
 }
 
-int DesktopCalendarStore::authorizationStatusForEvents() const
+CalendarAccess DesktopCalendarStore::access() const
 {
-    return m_file.authorizationStatusForEvents();
+    return m_file.access();
 }
 
-std::optional<std::string> DesktopCalendarStore::defaultCalendarForNewEvents() const
+std::optional<std::string> DesktopCalendarStore::targetCalendarName() const
 {
     const std::lock_guard lock(m_mutex);
     return m_targetName;
@@ -51,7 +51,7 @@ std::vector<CalendarChoice> DesktopCalendarStore::calendars() const
     const std::optional<std::string> chosen = m_chosen();
     for (const CalendarChoice& choice : choices) {
         if (chosen ? choice.id == *chosen : choice.isDefault) {
-            rememberTarget(choice.id == kFileChoiceId ? *m_file.defaultCalendarForNewEvents() : choice.name);
+            rememberTarget(choice.id == kFileChoiceId ? *m_file.targetCalendarName() : choice.name);
         }
     }
     return choices;

@@ -25,11 +25,11 @@ public:
     DesktopCalendarStore(IcsCalendarStore::ConsentPrompt prompt, Choice chosen, std::optional<EdsCalendars> eds,
                          IcsCalendarStore::Paths paths = IcsCalendarStore::defaultPaths());
 
-    void requestWriteOnlyAccessToEvents(AccessCompletion completion) override;
-    int authorizationStatusForEvents() const override;
+    void requestAccess(AccessCompletion completion) override;
+    CalendarAccess access() const override;
     // The name of the calendar the last listing or save found to be the target; absent until
     // one has run where Evolution Data Server decides.
-    std::optional<std::string> defaultCalendarForNewEvents() const override;
+    std::optional<std::string> targetCalendarName() const override;
     // Evolution Data Server's writable calendars, then the calendar file.
     std::vector<CalendarChoice> calendars() const override;
     SavedEvent save(const CalendarEvent& event) override;

@@ -2,56 +2,20 @@
 
 #include <QDesktopServices>
 #include <QFileInfo>
-#include <QProcess>
 #include <QUrl>
 
 namespace plumcrest {
 
-namespace {
-
-constexpr const char* kPrivacyPrefix = "x-apple.systempreferences:com.apple.preference.security?";
-
-bool openAccessibilityPanel()
+bool DesktopWorkspace::open(const std::string& address)
 {
-    const QString desktop = qEnvironmentVariable("XDG_CURRENT_DESKTOP").toUpper();
-    if (desktop.contains(QLatin1String("GNOME")) || desktop.contains(QLatin1String("UNITY"))) {
-        return QProcess::startDetached(QStringLiteral("gnome-control-center"), {QStringLiteral("universal-access")});
-    }
-    if (desktop.contains(QLatin1String("KDE"))) {
-        return QProcess::startDetached(QStringLiteral("systemsettings"), {QStringLiteral("kcm_access")});
-    }
-    return false;
-}
-
-}  // namespace
-
-DesktopWorkspace::DesktopWorkspace(std::function<void()> showCalendarConsent)
-    : m_showCalendarConsent(std::move(showCalendarConsent))
-{
-}
-
-bool DesktopWorkspace::open(const std::string& url)
-{
-    const std::string_view text(url);
-    if (text.rfind(kPrivacyPrefix, 0) == 0) {
-        const auto anchor = text.substr(std::string_view(kPrivacyPrefix).size());
-        if (anchor == "Privacy_Accessibility") {
-            return openAccessibilityPanel();
-        }
-        if (anchor == "Privacy_Calendars" && m_showCalendarConsent) {
-            m_showCalendarConsent();
-            return true;
-        }
+    const QUrl url(QString::fromStdString(address), QUrl::StrictMode);
+    if (!url.isValid()) {
         return false;
     }
-    const QUrl address(QString::fromStdString(url), QUrl::StrictMode);
-    if (!address.isValid()) {
+    if (url.isLocalFile() && !QFileInfo::exists(url.toLocalFile())) {
         return false;
     }
-    if (address.isLocalFile() && !QFileInfo::exists(address.toLocalFile())) {
-        return false;
-    }
-    return QDesktopServices::openUrl(address);
+    return QDesktopServices::openUrl(url);
 }
 
 }  // namespace plumcrest

@@ -24,7 +24,7 @@ IcsCalendarStore::IcsCalendarStore(ConsentPrompt prompt, Paths paths)
 {
 }
 
-void IcsCalendarStore::requestWriteOnlyAccessToEvents(AccessCompletion completion)
+void IcsCalendarStore::requestAccess(AccessCompletion completion)
 {
     const CalendarConsent::Answer answer = m_consent.answer();
     if (answer != CalendarConsent::Answer::notDetermined) {
@@ -41,20 +41,20 @@ void IcsCalendarStore::requestWriteOnlyAccessToEvents(AccessCompletion completio
     completion(given == CalendarConsent::Answer::granted, std::nullopt);
 }
 
-int IcsCalendarStore::authorizationStatusForEvents() const
+CalendarAccess IcsCalendarStore::access() const
 {
     switch (m_consent.answer()) {
     case CalendarConsent::Answer::granted:
-        return writeOnly;
+        return CalendarAccess::allowed;
     case CalendarConsent::Answer::denied:
-        return denied;
+        return CalendarAccess::denied;
     case CalendarConsent::Answer::notDetermined:
         break;
     }
-    return notDetermined;
+    return CalendarAccess::notAsked;
 }
 
-std::optional<std::string> IcsCalendarStore::defaultCalendarForNewEvents() const
+std::optional<std::string> IcsCalendarStore::targetCalendarName() const
 {
     return m_paths.calendarFile.filename().string();
 }

@@ -30,10 +30,10 @@ public:
     const std::filesystem::path& calendarFile() const { return m_paths.calendarFile; }
     const std::filesystem::path& consentFile() const { return m_paths.consentFile; }
 
-    void requestWriteOnlyAccessToEvents(AccessCompletion completion) override;
-    int authorizationStatusForEvents() const override;
+    void requestAccess(AccessCompletion completion) override;
+    CalendarAccess access() const override;
     // The calendar file's name.
-    std::optional<std::string> defaultCalendarForNewEvents() const override;
+    std::optional<std::string> targetCalendarName() const override;
     // The calendar file alone.
     std::vector<CalendarChoice> calendars() const override;
     // Appends the event to the calendar file; the event's `calendar` is not consulted since the

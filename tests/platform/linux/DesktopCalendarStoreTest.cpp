@@ -48,7 +48,7 @@ protected:
 TEST_F(DesktopCalendarStoreTest, WithoutTheCalendarServiceEverythingGoesToTheFile)
 {
     DesktopCalendarStore s = store(std::nullopt);
-    EXPECT_EQ(s.defaultCalendarForNewEvents(), "calendar.ics");
+    EXPECT_EQ(s.targetCalendarName(), "calendar.ics");
     const std::vector<CalendarChoice> choices = s.calendars();
     ASSERT_EQ(choices.size(), 1u);
     EXPECT_EQ(choices.front().id, kFileChoiceId);
@@ -56,7 +56,7 @@ TEST_F(DesktopCalendarStoreTest, WithoutTheCalendarServiceEverythingGoesToTheFil
     EXPECT_TRUE(choices.front().isDefault);
 
     EXPECT_THROW(s.save(utcEvent()), PlatformFailure) << "saved without consent";
-    s.requestWriteOnlyAccessToEvents([](bool, std::optional<std::string>) {});
+    s.requestAccess([](bool, std::optional<std::string>) {});
     const SavedEvent saved = s.save(utcEvent());
     EXPECT_EQ(saved.place, SavedEvent::Place::calendarFile);
     EXPECT_EQ(saved.file, m_paths.calendarFile.string());
@@ -67,7 +67,7 @@ TEST_F(DesktopCalendarStoreTest, WithoutTheCalendarServiceEverythingGoesToTheFil
 TEST_F(DesktopCalendarStoreTest, ACalendarOfTheServiceChosenEarlierFallsBackToTheFileAndSaysSo)
 {
     DesktopCalendarStore s = store(std::string("work-calendar-uid"));
-    s.requestWriteOnlyAccessToEvents([](bool, std::optional<std::string>) {});
+    s.requestAccess([](bool, std::optional<std::string>) {});
     const SavedEvent saved = s.save(utcEvent());
     EXPECT_EQ(saved.place, SavedEvent::Place::calendarFile);
     ASSERT_TRUE(saved.notice);

@@ -2,25 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 namespace plumcrest {
 namespace {
 
-TEST(DesktopWorkspaceTest, PrivacyAddressesMapToWhatThisDesktopHas)
+TEST(DesktopWorkspaceTest, AddressesThatCannotOpenAreRefusedWithoutAsking)
 {
-    int consentShown = 0;
-    DesktopWorkspace workspace([&consentShown] { ++consentShown; });
-    const std::string pane = "x-apple.systempreferences:com.apple.preference.security?";
-
-    EXPECT_TRUE(workspace.open(pane + "Privacy_Calendars"));
-    EXPECT_EQ(consentShown, 1);
-    EXPECT_FALSE(workspace.open(pane + "Privacy_Microphone"));
-
-    ::setenv("XDG_CURRENT_DESKTOP", "openbox", 1);
-    EXPECT_FALSE(workspace.open(pane + "Privacy_Accessibility"));
-    EXPECT_FALSE(workspace.open("file:///System/Library/PreferencePanes/Security.prefPane"));
-    EXPECT_EQ(consentShown, 1);
+    DesktopWorkspace workspace;
+    EXPECT_FALSE(workspace.open("file:///nonexistent/plumcrest/calendar.ics"));
+    EXPECT_FALSE(workspace.open("https://exa mple.org/"));
 }
 
 }  // namespace

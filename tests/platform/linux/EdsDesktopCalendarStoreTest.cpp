@@ -29,7 +29,7 @@ TEST(EdsDesktopCalendarStoreTest, TheServiceIsTheDefaultAndTheFileStaysAChoice)
     std::optional<std::string> chosen;
     DesktopCalendarStore store([] { return std::optional<bool>(true); }, [&chosen] { return chosen; }, EdsCalendars(),
                                {folder / "calendar.ics", folder / "calendar-consent"});
-    store.requestWriteOnlyAccessToEvents([](bool, std::optional<std::string>) {});
+    store.requestAccess([](bool, std::optional<std::string>) {});
 
     const std::vector<CalendarChoice> choices = store.calendars();
     ASSERT_GE(choices.size(), 2u);
@@ -37,7 +37,7 @@ TEST(EdsDesktopCalendarStoreTest, TheServiceIsTheDefaultAndTheFileStaysAChoice)
     EXPECT_TRUE(choices.front().isDefault);
     EXPECT_EQ(choices.back().id, kFileChoiceId);
     EXPECT_FALSE(choices.back().isDefault);
-    EXPECT_EQ(store.defaultCalendarForNewEvents(), "Personal");
+    EXPECT_EQ(store.targetCalendarName(), "Personal");
 
     const SavedEvent toService = store.save(berlinEvent("Into the service"));
     EXPECT_EQ(toService.place, SavedEvent::Place::calendarService);
@@ -48,7 +48,7 @@ TEST(EdsDesktopCalendarStoreTest, TheServiceIsTheDefaultAndTheFileStaysAChoice)
     const SavedEvent toFile = store.save(berlinEvent("Into the file"));
     EXPECT_EQ(toFile.place, SavedEvent::Place::calendarFile);
     EXPECT_TRUE(fs::exists(folder / "calendar.ics"));
-    EXPECT_EQ(store.defaultCalendarForNewEvents(), "calendar.ics");
+    EXPECT_EQ(store.targetCalendarName(), "calendar.ics");
     fs::remove_all(folder);
 }
 

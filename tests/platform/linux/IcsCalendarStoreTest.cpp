@@ -109,8 +109,8 @@ protected:
     IcsCalendarStore grantedStore()
     {
         IcsCalendarStore granted = store(true);
-        granted.requestWriteOnlyAccessToEvents([](bool, std::optional<std::string>) {});
-        EXPECT_EQ(granted.authorizationStatusForEvents(), CalendarStore::writeOnly);
+        granted.requestAccess([](bool, std::optional<std::string>) {});
+        EXPECT_EQ(granted.access(), CalendarAccess::allowed);
         return granted;
     }
 
@@ -123,7 +123,7 @@ protected:
     static Answer request(IcsCalendarStore& s)
     {
         Answer answer;
-        s.requestWriteOnlyAccessToEvents([&](bool granted, std::optional<std::string> error) {
+        s.requestAccess([&](bool granted, std::optional<std::string> error) {
             answer.granted = granted;
             answer.error = std::move(error);
             ++answer.calls;
@@ -148,18 +148,18 @@ protected:
 TEST_F(IcsCalendarStoreTest, AllowIsAskedOnceAndRemembered)
 {
     IcsCalendarStore s = store(true);
-    EXPECT_EQ(s.authorizationStatusForEvents(), CalendarStore::notDetermined);
+    EXPECT_EQ(s.access(), CalendarAccess::notAsked);
     EXPECT_EQ(m_prompts, 0);
 
     const Answer first = request(s);
     EXPECT_EQ(first.calls, 1);
     EXPECT_TRUE(first.granted);
     EXPECT_FALSE(first.error);
-    EXPECT_EQ(s.authorizationStatusForEvents(), CalendarStore::writeOnly);
+    EXPECT_EQ(s.access(), CalendarAccess::allowed);
 
     EXPECT_TRUE(request(s).granted);
     IcsCalendarStore later = store(false);
-    EXPECT_EQ(later.authorizationStatusForEvents(), CalendarStore::writeOnly);
+    EXPECT_EQ(later.access(), CalendarAccess::allowed);
     EXPECT_TRUE(request(later).granted);
     EXPECT_EQ(m_prompts, 1);
 }
@@ -171,11 +171,11 @@ TEST_F(IcsCalendarStoreTest, DontAllowIsRememberedAsDenied)
     EXPECT_EQ(first.calls, 1);
     EXPECT_FALSE(first.granted);
     EXPECT_FALSE(first.error);
-    EXPECT_EQ(s.authorizationStatusForEvents(), CalendarStore::denied);
+    EXPECT_EQ(s.access(), CalendarAccess::denied);
 
     IcsCalendarStore later = store(true);
     EXPECT_FALSE(request(later).granted);
-    EXPECT_EQ(later.authorizationStatusForEvents(), CalendarStore::denied);
+    EXPECT_EQ(later.access(), CalendarAccess::denied);
     EXPECT_EQ(m_prompts, 1);
 }
 
@@ -183,7 +183,7 @@ TEST_F(IcsCalendarStoreTest, ADismissedQuestionRecordsNothingAndIsAskedAgain)
 {
     IcsCalendarStore s = store(std::nullopt);
     EXPECT_FALSE(request(s).granted);
-    EXPECT_EQ(s.authorizationStatusForEvents(), CalendarStore::notDetermined);
+    EXPECT_EQ(s.access(), CalendarAccess::notAsked);
     EXPECT_FALSE(fs::exists(m_paths.consentFile));
     request(s);
     EXPECT_EQ(m_prompts, 2);
@@ -197,7 +197,7 @@ TEST_F(IcsCalendarStoreTest, APromptThatCannotAskFailsTheRequestAndRecordsNothin
     EXPECT_EQ(answer.calls, 1);
     EXPECT_FALSE(answer.granted);
     EXPECT_EQ(answer.error, "No terminal to ask; pass --yes.");
-    EXPECT_EQ(s.authorizationStatusForEvents(), CalendarStore::notDetermined);
+    EXPECT_EQ(s.access(), CalendarAccess::notAsked);
     EXPECT_FALSE(fs::exists(m_paths.consentFile));
 }
 
@@ -205,13 +205,13 @@ TEST_F(IcsCalendarStoreTest, ARefusalCanBeUndoneByAskingAgain)
 {
     IcsCalendarStore s = store(false);
     request(s);
-    ASSERT_EQ(s.authorizationStatusForEvents(), CalendarStore::denied);
+    ASSERT_EQ(s.access(), CalendarAccess::denied);
 
     CalendarConsent consent(m_paths.consentFile);
     EXPECT_EQ(consent.ask([] { return std::optional<bool>(); }), CalendarConsent::Answer::denied);
-    EXPECT_EQ(s.authorizationStatusForEvents(), CalendarStore::denied);
+    EXPECT_EQ(s.access(), CalendarAccess::denied);
     EXPECT_EQ(consent.ask([] { return std::optional<bool>(true); }), CalendarConsent::Answer::granted);
-    EXPECT_EQ(s.authorizationStatusForEvents(), CalendarStore::writeOnly);
+    EXPECT_EQ(s.access(), CalendarAccess::allowed);
     EXPECT_TRUE(request(s).granted);
 }
 
@@ -226,14 +226,14 @@ TEST_F(IcsCalendarStoreTest, AnAnswerThatCannotBeRecordedFailsTheRequest)
     EXPECT_FALSE(answer.granted);
     ASSERT_TRUE(answer.error);
     EXPECT_THAT(*answer.error, ::testing::HasSubstr("blocked/file"));
-    EXPECT_EQ(s.authorizationStatusForEvents(), CalendarStore::notDetermined);
+    EXPECT_EQ(s.access(), CalendarAccess::notAsked);
 }
 
 TEST_F(IcsCalendarStoreTest, AnUnreadableConsentFileIsNotDetermined)
 {
     fs::create_directories(m_paths.consentFile.parent_path());
     writeFile(m_paths.consentFile, "yes please\n");
-    EXPECT_EQ(store().authorizationStatusForEvents(), CalendarStore::notDetermined);
+    EXPECT_EQ(store().access(), CalendarAccess::notAsked);
 }
 
 TEST_F(IcsCalendarStoreTest, SavingWithoutConsentFailsAndWritesNothing)
@@ -254,7 +254,7 @@ TEST_F(IcsCalendarStoreTest, DefaultPathsFollowXdgDataHome)
     previous ? ::setenv("XDG_DATA_HOME", saved.c_str(), 1) : ::unsetenv("XDG_DATA_HOME");
     EXPECT_EQ(paths.calendarFile, m_folder / "plumcrest" / "calendar.ics");
     EXPECT_EQ(paths.consentFile.parent_path(), paths.calendarFile.parent_path());
-    EXPECT_EQ(store().defaultCalendarForNewEvents(), "calendar.ics");
+    EXPECT_EQ(store().targetCalendarName(), "calendar.ics");
 }
 
 TEST_F(IcsCalendarStoreTest, AnIndependentParserReadsBackInstantsZonesAndTexts)

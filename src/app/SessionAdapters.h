@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/Clipboard.h"
+#include "platform/CopyKeystroke.h"
+#include "platform/GlobalShortcut.h"
+#include "platform/SelectionSource.h"
+
+#include <memory>
+
+namespace plumcrest {
+
+// The adapters that depend on the kind of session: what reads the highlighted text, the
+// clipboard, the copy keystroke and the global shortcut.
+struct SessionAdapters {
+    std::unique_ptr<SelectionSource> selection;
+    std::unique_ptr<Clipboard> clipboard;
+    std::unique_ptr<CopyKeystroke> copyKeystroke;
+    std::unique_ptr<GlobalShortcut> globalShortcut;
+};
+
+// The X11 ones, on a Wayland session too, where they serve the X11 applications through
+// XWayland. Needs the QGuiApplication.
+SessionAdapters sessionAdapters();
+
+}  // namespace plumcrest
