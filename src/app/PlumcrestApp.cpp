@@ -134,10 +134,12 @@ int runTrayApp(int argc, char** argv)
     GlobalHotKeyManager::useGlobalShortcut(std::move(desktop.session.globalShortcut));
     GlobalHotKeyRegistrar hotKeys(GlobalHotKeyManager::shared());
 
+    const std::shared_ptr<AppServices> calendarServices = desktop.makeServices();
     auto& settings = AppSettingsStore::makeShared(AppSettingsStore::Collaborators{
         desktop.defaults,
         std::make_shared<XdgAutostart>(QCoreApplication::applicationFilePath().toStdString()),
         &hotKeys,
+        [calendarServices] { return calendarServices->calendars(); },
     });
     PanelRequests panelRequests;
     auto& viewModel = AppViewModel::makeShared(AppViewModel::Collaborators{

@@ -30,6 +30,7 @@ SettingsView::SettingsView(AppViewModel& viewModel, QWidget* parent)
     , m_redraw(new RedrawScheduler([this] { render(); }, this))
     , m_launchAtLogin(new ToggleSwitch(QStringLiteral("Launch at login")))
     , m_shortcutMenu(new QComboBox)
+    , m_calendarMenu(new QComboBox)
     , m_currentShortcut(new StyledLabel(QString(), textFont(TextStyle::caption), ViewColors::secondary()))
     , m_shortcutUnavailable(
           new StyledLabel(QString(), textFont(TextStyle::caption), ViewColors::secondary(), StyledLabel::Wrap::words))
@@ -62,12 +63,23 @@ SettingsView::SettingsView(AppViewModel& viewModel, QWidget* parent)
     shortcutGroup->addWidget(m_shortcutMenu);
     shortcutGroup->addWidget(m_currentShortcut);
 
+    m_calendarMenu->setAccessibleName(tr("Save events to"));
+    m_calendarMenu->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    auto* calendarTitle = new StyledLabel(tr("Save events to"), textFont(TextStyle::subheadline, QFont::DemiBold),
+                                          ViewColors::primary());
+    calendarTitle->setBuddy(m_calendarMenu);
+    auto* calendarGroup = new QVBoxLayout;
+    calendarGroup->setSpacing(8);
+    calendarGroup->addWidget(calendarTitle);
+    calendarGroup->addWidget(m_calendarMenu, 0, Qt::AlignLeft);
+
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 24, 24, 24);
     layout->setSpacing(20);
     layout->addLayout(header);
     layout->addWidget(m_launchAtLogin);
     layout->addLayout(shortcutGroup);
+    layout->addLayout(calendarGroup);
     layout->addWidget(m_shortcutUnavailable);
     layout->addWidget(m_launchAtLoginError);
     layout->addStretch(1);
@@ -77,6 +89,8 @@ SettingsView::SettingsView(AppViewModel& viewModel, QWidget* parent)
     // Only a choice made by the user: showing the store's letter does not count as one.
     connect(m_shortcutMenu, &QComboBox::activated, this,
             [this](int index) { m_viewModel.updateShortcutKey(ShortcutKey::allCases().at(static_cast<size_t>(index))); });
+    connect(m_calendarMenu, &QComboBox::activated, this,
+            [this](int index) { m_settings.setCalendarChoice(m_calendarMenu->itemData(index).toString().toStdString()); });
     connect(&m_viewModel, &ObservableObject::willChange, m_redraw, &RedrawScheduler::schedule);
     connect(&m_settings, &ObservableObject::willChange, m_redraw, &RedrawScheduler::schedule);
     render();
@@ -106,9 +120,36 @@ void SettingsView::render()
                              "that application.")
                   .arg(shortcut));
 
+    renderCalendarChoices();
+
     const auto& error = m_settings.launchAtLoginError().value();
     m_launchAtLoginError->setVisible(error.has_value());
     m_launchAtLoginError->showText(error ? QString::fromStdString(*error) : QString());
+}
+
+void SettingsView::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    m_settings.refreshCalendarChoices();
+}
+
+void SettingsView::renderCalendarChoices()
+{
+    const std::vector<CalendarChoice>& choices = m_settings.calendarChoices();
+    const std::optional<std::string>& chosen = m_settings.calendarChoice();
+    const bool chosenListed = chosen && std::any_of(choices.begin(), choices.end(),
+                                                    [&](const CalendarChoice& c) { return c.id == *chosen; });
+    m_calendarMenu->clear();
+    for (const CalendarChoice& choice : choices) {
+        const QString name = QString::fromStdString(choice.name);
+        const QString text = choice.account.empty() ? name
+                                                    : tr("%1 \u2014 %2").arg(name, QString::fromStdString(choice.account));
+        m_calendarMenu->addItem(text, QString::fromStdString(choice.id));
+        if (chosenListed ? choice.id == *chosen : choice.isDefault) {
+            m_calendarMenu->setCurrentIndex(m_calendarMenu->count() - 1);
+        }
+    }
+    m_calendarMenu->setEnabled(!choices.empty());
 }
 
 }  // namespace plumcrest::views
