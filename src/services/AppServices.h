@@ -58,6 +58,8 @@ public:
     // its time.
     QCoro::Task<SavedEvent> saveToCalendar(CalendarEventDetails details);
     QCoro::Task<std::vector<CalendarChoice>> calendars();
+    // Shows the day (yyyy-MM-dd) of an event that was saved.
+    void showSavedEvent(const std::string& isoDate, const SavedEvent& saved);
     QCoro::Task<bool> requestCalendarPermissionIfNeeded();
     std::string calendarPermissionStatusText() const;
 

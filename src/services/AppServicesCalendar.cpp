@@ -81,6 +81,11 @@ QCoro::Task<std::vector<CalendarChoice>> AppServices::calendars()
     co_return co_await offMainThread(std::move(list));
 }
 
+void AppServices::showSavedEvent(const std::string& isoDate, const SavedEvent& saved)
+{
+    m_ports.workspace->showCalendarDay(isoDate, saved);
+}
+
 QCoro::Task<bool> AppServices::requestCalendarPermissionIfNeeded()
 {
     co_return co_await requestCalendarAccess();

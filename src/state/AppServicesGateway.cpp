@@ -32,6 +32,11 @@ QCoro::Task<SavedEvent> AppServicesGateway::saveToCalendar(CalendarEventDetails 
     return m_services->saveToCalendar(std::move(details));
 }
 
+void AppServicesGateway::showSavedEvent(const std::string& isoDate, const SavedEvent& saved)
+{
+    m_services->showSavedEvent(isoDate, saved);
+}
+
 QCoro::Task<void> AppServicesGateway::openBugReport()
 {
     return m_services->openBugReport();

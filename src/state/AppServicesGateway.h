@@ -17,6 +17,7 @@ public:
     QCoro::Task<TextConversionResponse> convertSelection(std::string text) override;
     std::vector<CalendarDestinationLink> calendarLinks(const CalendarEventDetails& details) override;
     QCoro::Task<SavedEvent> saveToCalendar(CalendarEventDetails details) override;
+    void showSavedEvent(const std::string& isoDate, const SavedEvent& saved) override;
     QCoro::Task<void> openBugReport() override;
 
     void openCalendarLink(const CalendarDestinationLink& link) override;

@@ -234,6 +234,8 @@ QCoro::Task<> AppViewModel::runSave(QPointer<AppViewModel> self)
     self->errorMessage = std::nullopt;
     self->showCalendarSettingsAction = false;
     self->showAccessibilitySettingsAction = false;
+    self->showSavedEventAction = false;
+    const std::string day = self->eventDetails->startDate;
 
     std::exception_ptr failure;
     SavedEvent saved;
@@ -247,11 +249,20 @@ QCoro::Task<> AppViewModel::runSave(QPointer<AppViewModel> self)
     }
     if (!failure) {
         self->successMessage = savedText(saved);
+        self->m_lastSaved.emplace(day, saved);
+        self->showSavedEventAction = true;
     } else {
         self->errorMessage = errorText(failure);
         self->showCalendarSettingsAction = isCalendarPermissionError(failure);
     }
     self->isLoading = false;
+}
+
+void AppViewModel::showSavedEvent()
+{
+    if (m_lastSaved) {
+        m_services->showSavedEvent(m_lastSaved->first, m_lastSaved->second);
+    }
 }
 
 std::string AppViewModel::savedText(const SavedEvent& saved)

@@ -61,6 +61,8 @@ public:
     Observable<std::vector<CalendarDestinationLink>> calendarLinks{this, "calendarLinks", {}};
     Observable<bool> showCalendarSettingsAction{this, "showCalendarSettingsAction", false};
     Observable<bool> showAccessibilitySettingsAction{this, "showAccessibilitySettingsAction", false};
+    // Set after a save: the panel offers to show the event's day.
+    Observable<bool> showSavedEventAction{this, "showSavedEventAction", false};
 
     AppSettingsStore& settings() const { return *m_settings; }
 
@@ -82,6 +84,8 @@ public:
     void openAccessibilitySettings();
     void promptAccessibilityPermission();
     void openURL(const std::string& url);
+    // Shows the day of the event saved last.
+    void showSavedEvent();
 
 private:
     static bool isAccessibilityPermissionError(std::exception_ptr failure);
@@ -99,6 +103,9 @@ private:
     static QCoro::Task<> convert(QPointer<AppViewModel> self, std::string text, std::uint64_t flow);
     static QCoro::Task<> runSave(QPointer<AppViewModel> self);
     static QCoro::Task<> runBugReport(QPointer<AppViewModel> self);
+
+    // The last save and the day of its event, for showSavedEvent.
+    std::optional<std::pair<std::string, SavedEvent>> m_lastSaved;
 
     AppSettingsStore* m_settings;
     std::shared_ptr<ViewModelServices> m_services;

@@ -29,6 +29,7 @@ public:
     virtual void openCalendarSettings() = 0;
     virtual void openAccessibilitySettings() = 0;
     virtual void openURL(const std::string& url) = 0;
+    virtual void showSavedEvent(const std::string& isoDate, const SavedEvent& saved) = 0;
     virtual void promptForAccessibilityPermission() = 0;
 };
 

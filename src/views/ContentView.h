@@ -92,6 +92,7 @@ private:
     CapsuleLabelButton* m_openAccessibilitySettings = nullptr;
 
     MessageCard* m_successCard = nullptr;
+    CapsuleLabelButton* m_showSavedEvent = nullptr;
     MessageCard* m_noticeCard = nullptr;
 };
 

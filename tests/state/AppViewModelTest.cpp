@@ -372,6 +372,23 @@ TEST_F(AppViewModelTest, SavingShowsItsOutcomeAndLeavesTheFormAlone)
     }
 }
 
+TEST_F(AppViewModelTest, AfterASaveShowOpensTheEventsDayAndAFailedSaveOffersNothing)
+{
+    convertLunch();
+    model->showSavedEvent();
+    EXPECT_TRUE(services->forwarded.empty()) << "nothing saved yet";
+
+    services->saves.push_back(answer(SavedEvent{SavedEvent::Place::calendarService, "Personal", {}, std::nullopt}));
+    saveAndWait();
+    EXPECT_TRUE(model->showSavedEventAction);
+    model->showSavedEvent();
+    EXPECT_EQ(services->forwarded, std::vector<std::string>{"showSavedEvent 2025-03-14 Personal"});
+
+    services->saves.push_back(failure<SavedEvent>(PlatformFailure("The calendar is read-only.")));
+    saveAndWait();
+    EXPECT_FALSE(model->showSavedEventAction);
+}
+
 TEST_F(AppViewModelTest, ARefreshFailureKeepsTheOldLinksAndItsTextOutlivesTheCorrection)
 {
     convertLunch();

@@ -100,6 +100,11 @@ void FakeViewModelServices::openAccessibilitySettings()
     forwarded.push_back("openAccessibilitySettings");
 }
 
+void FakeViewModelServices::showSavedEvent(const std::string& isoDate, const SavedEvent& saved)
+{
+    forwarded.push_back("showSavedEvent " + isoDate + " " + saved.calendarName);
+}
+
 void FakeViewModelServices::openURL(const std::string& url)
 {
     forwarded.push_back("openURL " + url);

@@ -347,7 +347,7 @@ TEST_F(ContentViewTest, DestinationButtonsSaveOrOpenTheirLink)
 {
     openPanel();
     showReady(lunch());
-    services->saves.push_back(answer(SavedEvent{}));
+    services->saves.push_back(answer(SavedEvent{SavedEvent::Place::calendarService, "Personal", {}, std::nullopt}));
     const auto buttons = destinations();
     ASSERT_EQ(buttons.size(), 4u);
     buttons[1]->click();
@@ -356,6 +356,9 @@ TEST_F(ContentViewTest, DestinationButtonsSaveOrOpenTheirLink)
     ASSERT_TRUE(testing::waitUntil([this] { return viewModel->successMessage->has_value(); }));
     ASSERT_EQ(services->savedDetails.size(), 1u);
     EXPECT_EQ(services->savedDetails[0], lunch());
+    settle();
+    buttonNamed(view.get(), "Show")->click();
+    EXPECT_EQ(services->forwarded.back(), "showSavedEvent " + lunch().startDate + " Personal");
 }
 
 TEST_F(ContentViewTest, DestinationFacesFollowTheLinkId)
