@@ -1,12 +1,11 @@
 #include "app/DesktopCalendar.h"
 
 #include "model/AppPreferences.h"
-#include "platform/linux/DesktopCalendarStore.h"
 #include "platform/linux/EdsCalendars.h"
 
 namespace plumcrest {
 
-std::shared_ptr<CalendarStore> makeDesktopCalendar(IcsCalendarStore::ConsentPrompt prompt,
+std::shared_ptr<DesktopCalendarStore> makeDesktopCalendar(IcsCalendarStore::ConsentPrompt prompt,
                                                    std::shared_ptr<PreferenceStore> preferences,
                                                    std::optional<std::string> fixedChoice)
 {

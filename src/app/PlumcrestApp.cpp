@@ -94,9 +94,20 @@ QString bundleIdentifier()
     return QString::fromUtf8(build::kBundleIdentifier.data(), static_cast<qsizetype>(build::kBundleIdentifier.size()));
 }
 
-int askRunningInstanceForSettings()
+int askRunningInstanceForSettings(const QString& socketPath)
 {
-    return sendToInstance(QStringLiteral("settings")) == InstanceReply::done ? done : failed;
+    return sendToInstance(QStringLiteral("settings"), socketPath) == InstanceReply::done ? done : failed;
+}
+
+// Nothing runs without the single-instance socket: without it, a second instance could not be told apart.
+std::optional<QString> instanceSocketPath()
+{
+    try {
+        return InstanceServer::defaultSocketPath();
+    } catch (const PlatformFailure& failure) {
+        std::cerr << "plumcrest: " << failure.description() << '\n';
+        return std::nullopt;
+    }
 }
 
 }  // namespace
@@ -107,19 +118,24 @@ int runTrayApp(int argc, char** argv)
     if (isWaylandSession() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY")) {
         qputenv("QT_QPA_PLATFORM", "xcb");
     }
+    // Before Qt starts, which asks for the runtime folder itself.
+    const auto socketPath = instanceSocketPath();
+    if (!socketPath) {
+        return failed;
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("plumcrest"));
     QApplication::setDesktopFileName(bundleIdentifier());
     QApplication::setApplicationVersion(
         QString::fromUtf8(build::kVersion.data(), static_cast<qsizetype>(build::kVersion.size())));
 
-    if (askRunningInstanceForSettings() == done) {
+    if (askRunningInstanceForSettings(*socketPath) == done) {
         return done;
     }
     InstanceServer instance;
-    if (!instance.listen()) {
+    if (!instance.listen(*socketPath)) {
         // Another start got there first.
-        return askRunningInstanceForSettings();
+        return askRunningInstanceForSettings(*socketPath);
     }
 
     std::optional<BackendConnection> backend;
@@ -174,7 +190,11 @@ int runTrayApp(int argc, char** argv)
 
 int runInstanceCommand(const QString& command)
 {
-    switch (sendToInstance(command)) {
+    const auto socketPath = instanceSocketPath();
+    if (!socketPath) {
+        return failed;
+    }
+    switch (sendToInstance(command, *socketPath)) {
     case InstanceReply::done:
         return done;
     case InstanceReply::unknownCommand:
@@ -199,7 +219,7 @@ int runInstanceCommand(const QString& command)
     constexpr int startAttempts = 300;
     for (int attempt = 0; attempt < startAttempts; ++attempt) {
         QThread::msleep(100);
-        if (sendToInstance(command) == InstanceReply::done) {
+        if (sendToInstance(command, *socketPath) == InstanceReply::done) {
             return done;
         }
         if (::kill(static_cast<pid_t>(pid), 0) != 0) {

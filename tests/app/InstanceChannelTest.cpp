@@ -1,5 +1,9 @@
 #include "app/InstanceChannel.h"
 
+#include "platform/linux/RuntimeFolder.h"
+#include "support/ScopedEnvironment.h"
+
+#include <QDir>
 #include <QFileInfo>
 #include <QLocalSocket>
 #include <QTemporaryDir>
@@ -115,6 +119,39 @@ TEST_F(InstanceChannelTest, DropsAClientThatSendsAnOverlongLine)
     client.write(QByteArray(4096, 'x'));
     client.flush();
     EXPECT_TRUE(QTest::qWaitFor([&] { return client.state() == QLocalSocket::UnconnectedState; }, 10000));
+}
+
+// Without a usable runtime folder the socket once fell back to a shared /tmp path, where another
+// user could receive the commands or keep the app from starting.
+TEST(InstanceChannelPlace, WithoutARuntimeFolderTheSocketLivesInAPrivateFolderOfOurs)
+{
+    QTemporaryDir home(QDir::tempPath() + QStringLiteral("/ic-XXXXXX"));
+    testing::ScopedEnvironment environment;
+    environment.set("XDG_CACHE_HOME", std::nullopt);
+    for (const auto& runtime : {std::optional<std::string>(), std::optional<std::string>("/tmp")}) {
+        environment.set("HOME", home.path().toStdString());
+        environment.set("XDG_RUNTIME_DIR", runtime);
+        const QString path = InstanceServer::defaultSocketPath();
+        EXPECT_TRUE(path.startsWith(home.filePath(QStringLiteral(".cache/plumcrest/runtime-")))) << path.toStdString();
+        EXPECT_EQ(qEnvironmentVariable("XDG_RUNTIME_DIR"), QFileInfo(path).path()) << "for Qt, without its warnings";
+        EXPECT_EQ(QFileInfo(QFileInfo(path).path()).permissions() & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser
+                                                                        | QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner),
+                  QFile::Permissions());
+
+        // However deep the home, a path that is chosen takes the socket.
+        const qsizetype spare = static_cast<qsizetype>(RuntimeFolder::kMaxSocketPath) - 8 - path.toUtf8().size();
+        ASSERT_GE(spare, 1);
+        environment.set("HOME", home.filePath(QString(spare - 1, QLatin1Char('d'))).toStdString());
+        environment.set("XDG_RUNTIME_DIR", runtime);
+        const QString deepest = InstanceServer::defaultSocketPath();
+        EXPECT_EQ(deepest.toUtf8().size() + 8, static_cast<qsizetype>(RuntimeFolder::kMaxSocketPath));
+        InstanceServer server;
+        ASSERT_TRUE(server.listen(deepest));
+        int openings = 0;
+        server.setHandler(QStringLiteral("settings"), [&] { ++openings; });
+        EXPECT_EQ(sendWhileServing(QStringLiteral("settings"), deepest), InstanceReply::done);
+        EXPECT_EQ(openings, 1);
+    }
 }
 
 }  // namespace

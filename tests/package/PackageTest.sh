@@ -32,7 +32,7 @@ fi
 man -l "$root/usr/share/man/man1/plumcrest.1" >/dev/null 2>&1 || fail "plumcrest.1 does not render"
 
 home=$work/home
-out=$(XDG_DATA_HOME=$home/data XDG_CONFIG_HOME=$home/config "$root/usr/bin/plumcrest" convert "Review Friday 3pm") \
+out=$(HOME=$home XDG_DATA_HOME=$home/data XDG_CONFIG_HOME=$home/config XDG_STATE_HOME=$home/state "$root/usr/bin/plumcrest" convert "Review Friday 3pm") \
   || fail "installed plumcrest convert exited $?"
 grep -q "^Start time:  15:00$" <<<"$out" || fail "installed plumcrest converted: $out"
 "$root/usr/bin/plumcrest-server" --help | grep -q "^Usage: plumcrest-server" || fail "installed plumcrest-server --help"

@@ -77,6 +77,40 @@ TEST_F(AppServicesTest, NoKeyOrAnEmptyKeyRegistersFirstAndStoresTheKey)
     }
 }
 
+TEST_F(AppServicesTest, AKeyIsUsedOnlyWithTheBackendThatIssuedIt)
+{
+    const struct {
+        const char* name;
+        std::optional<std::string> issuer;
+        bool registers;
+    } cases[] = {
+        {"issued by this backend", "https://backend.test/functions/v1", false},
+        {"issued by another backend", "https://elsewhere.test/functions/v1", true},
+        {"issued by the built-in backend", "plumcrest-embedded://local/functions/v1", true},
+        // Kept from before keys remembered their backend: taken to be this backend's.
+        {"issuer unknown", std::nullopt, false},
+    };
+    for (const auto& c : cases) {
+        defaults = std::make_shared<FakePreferenceStore>();
+        session = std::make_shared<FakeHttpSession>();
+        AppServices switched{{defaults, calendar, workspace, identity},
+                             APIClient(session, QUrl("https://backend.test/functions/v1"))};
+        defaults->setString(AppPreferences::anonymizedKey, "OLD");
+        if (c.issuer) {
+            defaults->setString(AppPreferences::anonymizedKeyBackend, *c.issuer);
+        }
+        if (c.registers) {
+            session->enqueue(200, R"({"anonymized_key":"NEW"})");
+        }
+        session->enqueue(200, R"({"success":true})");
+        EXPECT_NO_THROW(runTask(switched.convertSelection("Lunch"))) << c.name;
+        ASSERT_EQ(session->requests().size(), c.registers ? 2u : 1u) << c.name;
+        EXPECT_EQ(sentKey(c.registers ? 1 : 0), c.registers ? "NEW" : "OLD") << c.name;
+        EXPECT_EQ(defaults->string(AppPreferences::anonymizedKey), c.registers ? "NEW" : "OLD") << c.name;
+        EXPECT_EQ(defaults->string(AppPreferences::anonymizedKeyBackend), "https://backend.test/functions/v1") << c.name;
+    }
+}
+
 TEST_F(AppServicesTest, MissingVersionRegistersAsOneZeroZero)
 {
     identity->appVersion.reset();
@@ -112,6 +146,7 @@ TEST_F(AppServicesTest, CountersPresentAreStoredZeroIncludedAndMissingOnesKept)
 TEST_F(AppServicesTest, AnUnsuccessfulAnswerWritesNothing)
 {
     defaults->setString(AppPreferences::anonymizedKey, "K");
+    defaults->setString(AppPreferences::anonymizedKeyBackend, "https://backend.test/functions/v1");
     const int writes = defaults->writeCount();
     session->enqueue(200, R"({"success":false,"error":"Nothing to convert","conversions_today":1})");
     EXPECT_THROW(runTask(services.convertSelection("")), AppError);
@@ -124,6 +159,7 @@ TEST_F(AppServicesTest, AnUnknownKeyIsForgottenSoTheNextConversionRegistersAnew)
     session->enqueue(401, "This install is not registered with this server.");
     EXPECT_THROW(runTask(services.convertSelection("Lunch")), AppError);
     EXPECT_FALSE(defaults->contains(AppPreferences::anonymizedKey));
+    EXPECT_FALSE(defaults->contains(AppPreferences::anonymizedKeyBackend));
     EXPECT_EQ(session->requests().size(), 1u);
 
     // Other refusals keep the key.

@@ -42,7 +42,17 @@ void DesktopCalendarStore::rememberTarget(std::string name) const
 
 std::vector<CalendarChoice> DesktopCalendarStore::calendars() const
 {
-    std::vector<CalendarChoice> choices = m_eds ? m_eds->calendars(true) : std::vector<CalendarChoice>{};
+    return choices(true);
+}
+
+std::vector<CalendarChoice> DesktopCalendarStore::allCalendars() const
+{
+    return choices(false);
+}
+
+std::vector<CalendarChoice> DesktopCalendarStore::choices(bool writableOnly) const
+{
+    std::vector<CalendarChoice> choices = m_eds ? m_eds->calendars(writableOnly) : std::vector<CalendarChoice>{};
     const bool serviceHasDefault = !choices.empty();
     for (CalendarChoice file : m_file.calendars()) {
         file.isDefault = !serviceHasDefault;

@@ -32,9 +32,12 @@ public:
     std::optional<std::string> targetCalendarName() const override;
     // Evolution Data Server's writable calendars, then the calendar file.
     std::vector<CalendarChoice> calendars() const override;
+    // The same with the read-only calendars too, for naming one that then refuses clearly.
+    std::vector<CalendarChoice> allCalendars() const;
     SavedEvent save(const CalendarEvent& event) override;
 
 private:
+    std::vector<CalendarChoice> choices(bool writableOnly) const;
     void rememberTarget(std::string name) const;
 
     IcsCalendarStore m_file;

@@ -3,6 +3,7 @@
 #include "model/PlatformFailure.h"
 #include "platform/linux/AtomicFile.h"
 #include "platform/linux/CalendarFile.h"
+#include "platform/linux/XdgDirectories.h"
 
 #include <QCoreApplication>
 #include <QStandardPaths>
@@ -11,9 +12,7 @@ namespace plumcrest {
 
 IcsCalendarStore::Paths IcsCalendarStore::defaultPaths()
 {
-    const std::filesystem::path folder
-        = std::filesystem::path(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation).toStdString())
-        / "plumcrest";
+    const std::filesystem::path folder = XdgDirectories::dataHome() / "plumcrest";
     return {folder / "calendar.ics", folder / "calendar-consent"};
 }
 
@@ -63,7 +62,7 @@ std::vector<CalendarChoice> IcsCalendarStore::calendars() const
 {
     const QString name = QCoreApplication::translate("IcsCalendarStore", "Calendar file (%1)")
                              .arg(QString::fromStdString(m_paths.calendarFile.filename().string()));
-    return {CalendarChoice{kFileChoiceId, name.toStdString(), {}, true}};
+    return {CalendarChoice{kFileChoiceId, name.toStdString(), m_paths.calendarFile.string(), true}};
 }
 
 SavedEvent IcsCalendarStore::save(const CalendarEvent& event)

@@ -1,10 +1,11 @@
 #include "platform/linux/XdgAutostart.h"
 
+#include "platform/linux/XdgDirectories.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QStandardPaths>
 
 namespace plumcrest {
 
@@ -50,7 +51,7 @@ XdgAutostart::XdgAutostart(std::string executablePath)
 
 QString XdgAutostart::entryPath()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/autostart/plumcrest.desktop";
+    return QString::fromStdString((XdgDirectories::configHome() / "autostart/plumcrest.desktop").string());
 }
 
 std::optional<std::string> XdgAutostart::entryText(const std::string& executablePath)

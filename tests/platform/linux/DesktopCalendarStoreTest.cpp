@@ -53,6 +53,7 @@ TEST_F(DesktopCalendarStoreTest, WithoutTheCalendarServiceEverythingGoesToTheFil
     ASSERT_EQ(choices.size(), 1u);
     EXPECT_EQ(choices.front().id, kFileChoiceId);
     EXPECT_EQ(choices.front().name, "Calendar file (calendar.ics)");
+    EXPECT_EQ(choices.front().account, m_paths.calendarFile.string());
     EXPECT_TRUE(choices.front().isDefault);
 
     EXPECT_THROW(s.save(utcEvent()), PlatformFailure) << "saved without consent";
