@@ -62,6 +62,7 @@ public:
     void showSavedEvent(const std::string& isoDate, const SavedEvent& saved);
     QCoro::Task<bool> requestCalendarPermissionIfNeeded();
     std::string calendarPermissionStatusText() const;
+    std::optional<std::string> targetCalendarName() const;
 
     // Openers; they report nothing.
     void openCalendarLink(const CalendarDestinationLink& link);

@@ -81,6 +81,11 @@ QCoro::Task<std::vector<CalendarChoice>> AppServices::calendars()
     co_return co_await offMainThread(std::move(list));
 }
 
+std::optional<std::string> AppServices::targetCalendarName() const
+{
+    return m_ports.calendar->targetCalendarName();
+}
+
 void AppServices::showSavedEvent(const std::string& isoDate, const SavedEvent& saved)
 {
     m_ports.workspace->showCalendarDay(isoDate, saved);

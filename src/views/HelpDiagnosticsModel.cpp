@@ -33,6 +33,8 @@ void HelpDiagnosticsModel::refresh()
 {
     accessibilityEnabled = m_services->accessibilityPermissionEnabled();
     calendarStatus = m_services->calendarPermissionStatusText();
+    targetCalendar = m_services->targetCalendarName();
+    calendarFile = m_services->calendarFilePath();
 }
 
 void HelpDiagnosticsModel::promptAccessibilityPermission()

@@ -2,6 +2,7 @@
 
 #include <QCoroTask>
 
+#include <optional>
 #include <string>
 
 namespace plumcrest {
@@ -16,6 +17,9 @@ public:
     virtual void promptForAccessibilityPermission() = 0;
     virtual std::string calendarPermissionStatusText() const = 0;
     virtual QCoro::Task<bool> requestCalendarPermissionIfNeeded() = 0;
+    // The name of the calendar new events go to, once known; the calendar file's path.
+    virtual std::optional<std::string> targetCalendarName() const = 0;
+    virtual std::string calendarFilePath() const = 0;
     virtual void openAccessibilitySettings() = 0;
     virtual void openCalendarSettings() = 0;
 };

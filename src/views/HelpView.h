@@ -5,6 +5,7 @@
 
 #include <QScrollArea>
 
+class QLayout;
 class QPushButton;
 class QToolButton;
 
@@ -31,6 +32,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    QLayout* makeCalendarFileGroup();
+
     void render();
 
     HelpDiagnosticsModel& m_diagnostics;
@@ -47,6 +50,9 @@ private:
     DebugRow* m_calendarRow;
     DebugRow* m_bundleIdRow;
     DebugRow* m_bundlePathRow;
+    StyledLabel* m_targetCalendar = nullptr;
+    StyledLabel* m_calendarFile = nullptr;
+    QPushButton* m_copyCalendarFile = nullptr;
 };
 
 }  // namespace plumcrest::views

@@ -13,6 +13,8 @@
 #include "views/StyledLabel.h"
 #include "ViewTesting.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -48,6 +50,8 @@ public:
     }
     void openAccessibilitySettings() override { m_services.openAccessibilitySettings(); }
     void openCalendarSettings() override { m_services.openCalendarSettings(); }
+    std::optional<std::string> targetCalendarName() const override { return m_services.targetCalendarName(); }
+    std::string calendarFilePath() const override { return "/home/ana/.local/share/plumcrest/calendar.ics"; }
 
 private:
     AppServices m_services;
@@ -213,6 +217,16 @@ TEST_F(HelpViewTest, OpenSettingsOpensWithoutChangingMessageOrStatus)
     EXPECT_EQ(card(*view, "Calendar")->status(), "Not requested");
 }
 
+TEST_F(HelpViewTest, NamesTheTargetCalendarAndCopiesTheCalendarFilesPath)
+{
+    calendar->calendarName = "Personal";
+    auto view = openHelp();
+    EXPECT_TRUE(showsText(view.get(), "New events go to \u201cPersonal\u201d."));
+    EXPECT_TRUE(showsText(view.get(), "/home/ana/.local/share/plumcrest/calendar.ics"));
+    buttonNamed(view.get(), "Copy")->click();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "/home/ana/.local/share/plumcrest/calendar.ics");
+}
+
 TEST_F(HelpViewTest, ManyAnnouncementsInOneTurnRedrawOnce)
 {
     auto view = openHelp();
@@ -220,7 +234,7 @@ TEST_F(HelpViewTest, ManyAnnouncementsInOneTurnRedrawOnce)
     QObject::connect(&diagnostics, &ObservableObject::willChange, [&announcements] { ++announcements; });
     diagnostics.refresh();
     diagnostics.refresh();
-    EXPECT_EQ(announcements, 4);
+    EXPECT_EQ(announcements, 8);
     // Drawn from the current values once the turn ends, not at each announcement.
     services->trusted = true;
     diagnostics.refresh();
@@ -237,7 +251,7 @@ TEST_F(HelpViewTest, EveryControlIsNamedAndTabFollowsTheReadingOrder)
     for (QWidget* widget : testing::tabOrder(view.get())) {
         names.push_back(widget->accessibleName().toStdString());
     }
-    EXPECT_EQ(names, (std::vector<std::string>{"Prompt", "Open Settings", "Verify / Request", "Open Settings",
+    EXPECT_EQ(names, (std::vector<std::string>{"Prompt", "Open Settings", "Verify / Request", "Open Settings", "Copy",
                                                "Debug Status", "Accessibility trusted", "Calendar status", "Bundle ID",
                                                "Bundle path"}));
 }

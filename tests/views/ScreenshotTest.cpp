@@ -31,6 +31,8 @@ public:
     QCoro::Task<bool> requestCalendarPermissionIfNeeded() override { co_return true; }
     void openAccessibilitySettings() override {}
     void openCalendarSettings() override {}
+    std::optional<std::string> targetCalendarName() const override { return "Personal"; }
+    std::string calendarFilePath() const override { return "/home/ana/.local/share/plumcrest/calendar.ics"; }
 };
 
 // Renders the widget at its current size, keeping transparency outside what it paints.
