@@ -1,5 +1,6 @@
 #include "platform/linux/EdsCalendars.h"
 
+#include "CommandOutput.h"
 #include "model/PlatformFailure.h"
 
 #include <boost/json.hpp>
@@ -26,19 +27,9 @@ constexpr const char* kPersonal = "system-calendar";
 std::string run(const std::string& arguments)
 {
     const std::string command = "/usr/bin/python3 " PLUMCREST_EDS_TOOL " " + arguments;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    EXPECT_NE(pipe, nullptr);
-    if (pipe == nullptr) {
-        return {};
-    }
-    std::string output;
-    char buffer[4096];
-    std::size_t count = 0;
-    while ((count = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) {
-        output.append(buffer, count);
-    }
-    EXPECT_EQ(::pclose(pipe), 0) << command;
-    return output;
+    const auto output = testing::commandOutput(command);
+    EXPECT_TRUE(output) << command;
+    return output.value_or("[]");
 }
 
 // The calendar's events with that title, as the calendar services' own client reads them.

@@ -1,5 +1,6 @@
 #include "platform/linux/IcsCalendarStore.h"
 
+#include "CommandOutput.h"
 #include "model/PlatformFailure.h"
 
 #include <boost/json.hpp>
@@ -47,24 +48,9 @@ void writeFile(const fs::path& path, const std::string& content)
 // The file as python3-icalendar reads it (see read_ics.py).
 json::object readWithIcalendar(const fs::path& file)
 {
-    const std::string command = "/usr/bin/python3 " PLUMCREST_ICS_READER " '" + file.string() + "'";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    EXPECT_NE(pipe, nullptr);
-    if (pipe == nullptr) {
-        return {};
-    }
-    std::string output;
-    char buffer[4096];
-    std::size_t count = 0;
-    while ((count = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) {
-        output.append(buffer, count);
-    }
-    const int status = ::pclose(pipe);
-    EXPECT_EQ(status, 0) << "the reader failed on " << file;
-    if (status != 0) {
-        return {};
-    }
-    return json::parse(output).as_object();
+    const auto output = testing::commandOutput("/usr/bin/python3 " PLUMCREST_ICS_READER " '" + file.string() + "'");
+    EXPECT_TRUE(output) << "the reader failed on " << file;
+    return output ? json::parse(*output).as_object() : json::object();
 }
 
 std::string str(const json::value& value)
