@@ -6,8 +6,8 @@
 namespace plumcrest {
 
 std::shared_ptr<DesktopCalendarStore> makeDesktopCalendar(IcsCalendarStore::ConsentPrompt prompt,
-                                                   std::shared_ptr<PreferenceStore> preferences,
-                                                   std::optional<std::string> fixedChoice)
+                                                          std::shared_ptr<PreferenceStore> preferences,
+                                                          std::optional<std::string> fixedChoice)
 {
     auto chosen = [preferences = std::move(preferences), fixedChoice = std::move(fixedChoice)] {
         return fixedChoice ? fixedChoice : preferences->string(AppPreferences::calendarTarget);

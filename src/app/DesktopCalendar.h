@@ -13,7 +13,7 @@ namespace plumcrest {
 // the calendar file always. `fixedChoice` (the command line's --calendar) wins over the choice
 // kept in the preferences.
 std::shared_ptr<DesktopCalendarStore> makeDesktopCalendar(IcsCalendarStore::ConsentPrompt prompt,
-                                                   std::shared_ptr<PreferenceStore> preferences,
-                                                   std::optional<std::string> fixedChoice = std::nullopt);
+                                                          std::shared_ptr<PreferenceStore> preferences,
+                                                          std::optional<std::string> fixedChoice = std::nullopt);
 
 }  // namespace plumcrest

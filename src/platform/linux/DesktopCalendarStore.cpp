@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QString>
 
+#include <algorithm>
+
 namespace plumcrest {
 
 DesktopCalendarStore::DesktopCalendarStore(IcsCalendarStore::ConsentPrompt prompt, Choice chosen,
@@ -58,11 +60,14 @@ std::vector<CalendarChoice> DesktopCalendarStore::choices(bool writableOnly) con
         file.isDefault = !serviceHasDefault;
         choices.push_back(std::move(file));
     }
+    // The chosen calendar while it is listed, else the default, as a save would pick.
     const std::optional<std::string> chosen = m_chosen();
-    for (const CalendarChoice& choice : choices) {
-        if (chosen ? choice.id == *chosen : choice.isDefault) {
-            rememberTarget(choice.id == kFileChoiceId ? *m_file.targetCalendarName() : choice.name);
-        }
+    auto target = std::find_if(choices.begin(), choices.end(), [&](const auto& c) { return chosen && c.id == *chosen; });
+    if (target == choices.end()) {
+        target = std::find_if(choices.begin(), choices.end(), [](const auto& c) { return c.isDefault; });
+    }
+    if (target != choices.end()) {
+        rememberTarget(target->id == kFileChoiceId ? *m_file.targetCalendarName() : target->name);
     }
     return choices;
 }
