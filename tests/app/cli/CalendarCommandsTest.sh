@@ -15,12 +15,19 @@ titles() { eds events "$1" | /usr/bin/python3 -c 'import json, sys; [print(e["SU
 # makes of the text.
 holds_one_event_of() {
     /usr/bin/python3 - "$(eds events "$1")" "$("$plumcrest" convert --json - <<<"$2")" <<'PY'
-import json, sys
+import datetime, json, sys, zoneinfo
 events, details = json.loads(sys.argv[1]), json.loads(sys.argv[2])["response"]["details"]
 assert len(events) == 1, events
 got = events[0]
 assert (got["SUMMARY"], got["LOCATION"], got["DESCRIPTION"]) == \
     (details["title"], details["location"], details["description"]), (got, details)
+zone = zoneinfo.ZoneInfo(details["timeZone"])
+def utc(day, time):
+    local = datetime.datetime.fromisoformat(f"{day}T{time}").replace(tzinfo=zone)
+    return local.astimezone(datetime.timezone.utc).strftime("%Y%m%dT%H%M%SZ")
+assert got["DTSTART"] == utc(details["startDate"], details["startTime"]), (got, details)
+assert got["DTEND"] == utc(details["endDate"], details["endTime"]), (got, details)
+assert got["DTSTART_TZID"] == details["timeZone"] == "Europe/Berlin", (got, details)
 PY
 }
 
