@@ -297,15 +297,6 @@ std::vector<CalendarChoice> EdsCalendars::calendars(bool writableOnly) const
     return choices;
 }
 
-CalendarChoice EdsCalendars::target(const std::optional<std::string>& id) const
-{
-    const Deadline deadline(m_timeout);
-    const GObjectPtr<ESourceRegistry> registry = openRegistry(deadline);
-    const GObjectPtr<ESource> fallback = defaultCalendar(registry.get());
-    const GObjectPtr<ESource> chosen = enabledCalendar(registry.get(), id);
-    return describe(registry.get(), chosen ? chosen.get() : fallback.get(), sourceUid(fallback.get()));
-}
-
 SavedEvent EdsCalendars::save(const CalendarEvent& event, const std::optional<std::string>& id) const
 {
     // Written before anything is sent, so a bad event fails without touching the calendar.

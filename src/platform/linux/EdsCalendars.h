@@ -30,9 +30,6 @@ public:
     // take new events.
     std::vector<CalendarChoice> calendars(bool writableOnly) const;
 
-    // The calendar `id` names while it exists and is enabled, else the default calendar.
-    CalendarChoice target(const std::optional<std::string>& id) const;
-
     // Adds the event, its zone sent first, to calendar `id`; to the default calendar when `id`
     // is absent, or when it is gone, then with a notice saying so.
     SavedEvent save(const CalendarEvent& event, const std::optional<std::string>& id) const;

@@ -128,7 +128,6 @@ TEST(EdsCalendarsTest, ListsWritableCalendarsWithTheDefaultFirstAndSavesIntoTheC
     EXPECT_EQ(named(writable, "Birthdays & Anniversaries"), nullptr);
     EXPECT_NE(named(calendars.calendars(false), "Birthdays & Anniversaries"), nullptr);
 
-    EXPECT_EQ(calendars.target(work).name, "Work");
     const SavedEvent saved = calendars.save(event("For work"), work);
     EXPECT_EQ(saved.calendarName, "Work");
     EXPECT_FALSE(saved.notice);
@@ -139,7 +138,6 @@ TEST(EdsCalendarsTest, ListsWritableCalendarsWithTheDefaultFirstAndSavesIntoTheC
 TEST(EdsCalendarsTest, ACalendarThatIsGoneFallsBackToTheDefaultAndSaysSo)
 {
     const EdsCalendars calendars;
-    EXPECT_EQ(calendars.target(std::string("gone-uid")).id, kPersonal);
     const SavedEvent saved = calendars.save(event("Orphan"), std::string("gone-uid"));
     EXPECT_EQ(saved.calendarName, "Personal");
     ASSERT_TRUE(saved.notice);
