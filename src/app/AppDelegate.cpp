@@ -10,12 +10,13 @@
 namespace plumcrest {
 
 AppDelegate::AppDelegate(AppViewModel& viewModel, PanelRequests& panelRequests, std::shared_ptr<Screens> screens,
-                         Views views, QObject* parent)
+                         Views views, std::shared_ptr<LateTrayHost> lateTrayHost, QObject* parent)
     : QObject(parent)
     , m_viewModel(viewModel)
     , m_panelRequests(panelRequests)
     , m_screens(std::move(screens))
     , m_views(std::move(views))
+    , m_lateTrayHost(std::move(lateTrayHost))
 {
 }
 
@@ -45,9 +46,12 @@ void AppDelegate::applicationDidFinishLaunching()
                 if (viewModel) {
                     viewModel->openBugReport();
                 }
-            }});
+            }},
+        std::move(m_lateTrayHost));
     if (!QSystemTrayIcon::isSystemTrayAvailable()) {
+        // Started from the launcher on such a desktop, the app would otherwise show nothing at all.
         reportMissingTray();
+        openSettings();
     }
 
     connect(&m_panelRequests, &PanelRequests::showRequested, this,

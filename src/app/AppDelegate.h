@@ -3,6 +3,7 @@
 #include "app/FloatingPanelController.h"
 #include "app/HostedWindowController.h"
 #include "app/StatusItemController.h"
+#include "platform/LateTrayHost.h"
 #include "platform/Screens.h"
 #include "state/AppViewModel.h"
 #include "state/PanelRequests.h"
@@ -28,8 +29,9 @@ public:
         std::function<QWidget*()> help;
     };
 
+    // The late tray host, when there is one, also shows the tray item; the item takes it over.
     AppDelegate(AppViewModel& viewModel, PanelRequests& panelRequests, std::shared_ptr<Screens> screens, Views views,
-                QObject* parent = nullptr);
+                std::shared_ptr<LateTrayHost> lateTrayHost = nullptr, QObject* parent = nullptr);
     ~AppDelegate() override;
 
     void applicationDidFinishLaunching();
@@ -60,6 +62,7 @@ private:
     PanelRequests& m_panelRequests;
     std::shared_ptr<Screens> m_screens;
     Views m_views;
+    std::shared_ptr<LateTrayHost> m_lateTrayHost;
 };
 
 }  // namespace plumcrest

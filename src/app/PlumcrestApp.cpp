@@ -16,6 +16,7 @@
 #include "platform/linux/InstalledAppIdentity.h"
 #include "platform/linux/QtScreens.h"
 #include "platform/linux/SettingsPreferenceStore.h"
+#include "platform/linux/StatusNotifierItem.h"
 #include "platform/linux/XdgAutostart.h"
 #include "state/AppServicesGateway.h"
 #include "state/GlobalHotKeyRegistrar.h"
@@ -60,6 +61,16 @@ void showCalendarConsent()
     } catch (const PlatformFailure&) {
         // Nothing to report to: the next save asks again and shows its own failure.
     }
+}
+
+// Qt shows the tray item on the session bus itself when a tray host runs there at start, and
+// embeds it in an X11 tray otherwise; an item of our own serves the hosts that start later.
+std::shared_ptr<LateTrayHost> lateTrayHost()
+{
+    if (StatusNotifierItem::hostRunning()) {
+        return nullptr;
+    }
+    return std::make_shared<StatusNotifierItem>();
 }
 
 // The ports of this desktop and the objects made from them; they live as long as the app runs.
@@ -176,7 +187,8 @@ int runTrayApp(int argc, char** argv)
                              [&diagnostics, &desktop]() -> QWidget* {
                                  return new views::HelpView(diagnostics, *desktop.identity);
                              },
-                         });
+                         },
+                         lateTrayHost());
     instance.setHandler(QStringLiteral("settings"), [&delegate] { delegate.openSettings(); });
     instance.setHandler(QStringLiteral("help-window"), [&delegate] { delegate.openHelp(); });
     instance.setHandler(QStringLiteral("capture"), [&viewModel] { viewModel.handleShortcutPress(); });

@@ -58,7 +58,7 @@ TEST_F(AppDelegateTest, HoldsNothingBeforeLaunchingHasFinished)
     EXPECT_TRUE(steps.empty());
 }
 
-TEST_F(AppDelegateTest, LaunchesInOrderWithNothingOnScreenButTheTrayItem)
+TEST_F(AppDelegateTest, LaunchesInOrderWithNothingOnScreenButTheTrayItemOrWithoutATrayTheSettings)
 {
     delegate->applicationDidFinishLaunching();
     EXPECT_EQ(steps, (std::vector<std::string>{"panel after bootstrap", "settings after bootstrap",
@@ -66,18 +66,19 @@ TEST_F(AppDelegateTest, LaunchesInOrderWithNothingOnScreenButTheTrayItem)
     ASSERT_NE(delegate->statusItemController(), nullptr);
     EXPECT_TRUE(delegate->statusItemController()->statusItem().isVisible());
     EXPECT_FALSE(delegate->panelController()->isVisible());
-    EXPECT_FALSE(delegate->settingsWindowController()->window().isVisible());
+    EXPECT_EQ(delegate->settingsWindowController()->window().isVisible(), !QSystemTrayIcon::isSystemTrayAvailable());
     EXPECT_FALSE(delegate->helpWindowController()->window().isVisible());
     EXPECT_FALSE(QApplication::quitOnLastWindowClosed());
 }
 
-TEST_F(AppDelegateTest, SaysOnceWhereTheDesktopShowsNoTrayHowToReachTheApp)
+TEST_F(AppDelegateTest, WhereTheDesktopShowsNoTrayItSaysOnceHowToReachTheAppAndShowsTheSettings)
 {
     // The offscreen platform has no tray.
     ASSERT_FALSE(QSystemTrayIcon::isSystemTrayAvailable());
     std::ostringstream said;
     std::streambuf* const earlier = std::cerr.rdbuf(said.rdbuf());
     delegate->applicationDidFinishLaunching();
+    EXPECT_TRUE(delegate->settingsWindowController()->window().isVisible());
     panelRequests.requestShow(FloatingPanelRequest{});
     delegate->openSettings();
     std::cerr.rdbuf(earlier);

@@ -20,6 +20,7 @@ import argparse
 import json
 import os
 import re
+import select
 import shutil
 import subprocess
 import sys
@@ -30,7 +31,7 @@ import unittest
 import gi
 
 gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi  # noqa: E402
+from gi.repository import Atspi, Gio, GLib  # noqa: E402
 
 
 INVITATION = "Team lunch with Anna on Friday, December 19, 2026 at 12:30 at Café Luna"
@@ -102,14 +103,23 @@ def descendants(accessible):
             yield from descendants(child)
 
 
+def without_tray(test):
+    """Runs the test on a desktop that shows no tray until the test starts one."""
+    test.without_tray = True
+    return test
+
+
 class Desktop:
-    def __init__(self, script):
+    def __init__(self, script, *options):
         self.script = script
-        output = run(script, "start")
+        output = run(script, "start", *options)
         self.env = dict(os.environ)
         for name, value in re.findall(r"(\w+)=(\S+)", output):
             self.env[name] = value
         self.state = self.env["HEADLESS_DESKTOP_STATE"]
+
+    def start_tray(self):
+        run(self.script, "tray", self.state, env=self.env)
 
     def stop(self):
         subprocess.run([self.script, "stop", self.state], check=False)
@@ -117,7 +127,8 @@ class Desktop:
 
 class TrayAppEndToEnd(unittest.TestCase):
     def setUp(self):
-        self.desktop = Desktop(ARGS.desktop)
+        no_tray = getattr(getattr(self, self._testMethodName), "without_tray", False)
+        self.desktop = Desktop(ARGS.desktop, *(["--no-tray"] if no_tray else []))
         self.addCleanup(self.desktop.stop)
         self.home = tempfile.mkdtemp(prefix="plumcrest-e2e-home.")
         self.addCleanup(shutil.rmtree, self.home, True)
@@ -443,6 +454,109 @@ class TrayAppEndToEnd(unittest.TestCase):
         run("xdotool", "key", "ctrl+q", env=env)
         wait_for("the app to end", lambda: not os.path.exists(socket))
 
+    @without_tray
+    def test_without_a_tray_the_start_shows_the_settings_and_a_later_tray_gets_the_icon(self):
+        env = self.env
+        app = self.start(ARGS.plumcrest)
+        # Started from the launcher on a desktop without a tray, the app shows where it lives.
+        settings = wait_for("the settings window", lambda: visible_windows_named("Settings", env))[0]
+        wait_for("the settings window to be active", lambda: active_window(env) == settings)
+        self.assertEqual(tray_icons(env), [])
+        self.screenshot("11-no-tray-settings-window.png")
+
+        # An X11 tray that starts afterwards embeds the icon, and the icon works.
+        self.desktop.start_tray()
+        icon_x, icon_y, icon_width, icon_height = wait_for("the tray icon", lambda: tray_icons(env))[0]
+        run("xdotool", "mousemove", "--sync", str(icon_x + icon_width // 2), str(icon_y + icon_height // 2),
+            "click", "1", env=env)
+        wait_for("the panel under the late tray's icon", lambda: visible_windows_named("Plumcrest Quick Event", env))
+        self.screenshot("12-panel-from-a-late-tray.png")
+
+        before = set(app_windows(env))
+        run("xdotool", "click", "3", env=env)
+        wait_for("the tray menu", lambda: set(app_windows(env)) - before)
+        run("xdotool", "key", "ctrl+q", env=env)
+        self.assertEqual(app.wait(timeout=HANG_GUARD), 0)
+
+    @without_tray
+    def test_a_status_notifier_host_started_after_the_app_gets_the_item_and_its_menu(self):
+        env = self.env
+        app = self.start(ARGS.plumcrest)
+        wait_for("the settings window", lambda: visible_windows_named("Settings", env))
+
+        # A watcher of the test's own, on the bus the app and this test share.
+        watcher = self.start(sys.executable, ARGS.watcher)
+        self.assertEqual(self.line_of(watcher), "ready")
+        item = self.line_of(watcher)
+        self.assertTrue(item.startswith("org.kde.StatusNotifierItem-"), item)
+
+        bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+
+        def call(path, interface, method, signature, *arguments):
+            parameters = GLib.Variant(signature, arguments) if signature else None
+            return bus.call_sync(item, path, interface, method, parameters, None, Gio.DBusCallFlags.NONE,
+                                 HANG_GUARD * 1000, None).unpack()
+
+        def item_property(name):
+            return call("/StatusNotifierItem", "org.freedesktop.DBus.Properties", "Get", "(ss)",
+                        "org.kde.StatusNotifierItem", name)[0]
+
+        self.assertEqual(item_property("Title"), "Plumcrest")
+        self.assertEqual(item_property("Status"), "Active")
+        self.assertFalse(item_property("ItemIsMenu"))
+        pixmaps = item_property("IconPixmap")
+        self.assertIn(22, [width for width, _, _ in pixmaps])
+        for width, height, pixels in pixmaps:
+            self.assertEqual(len(pixels), width * height * 4)
+        # Opaque pixels in the middle of the image: the icon is drawn, not blank.
+        width, height, pixels = max(pixmaps)
+        middle = (height // 2 * width + width // 2) * 4
+        self.assertEqual(pixels[middle], 255, "alpha comes first, in network byte order")
+
+        menu = item_property("Menu")
+        revision, (root, properties, children) = call(menu, "com.canonical.dbusmenu", "GetLayout", "(iias)",
+                                                      0, -1, [])
+        entries = [(child[0], child[1].get("label", "-")) for child in children]
+        self.assertEqual([label for _, label in entries],
+                         ["_Help", "_About", "_Report Bugs", "-", "_Settings", "-", "_Quit"])
+        ids = {label: entry_id for entry_id, label in entries}
+
+        def click(label):
+            call(menu, "com.canonical.dbusmenu", "Event", "(isvu)", ids[label], "clicked", GLib.Variant("i", 0), 0)
+
+        click("_Help")
+        help_window = wait_for("the help window", lambda: visible_windows_named("Help", env))[0]
+        wait_for("the help window to be active", lambda: active_window(env) == help_window)
+
+        # The primary click of the host opens the panel.
+        call("/StatusNotifierItem", "org.kde.StatusNotifierItem", "Activate", "(ii)", 640, 780)
+        wait_for("the panel from the host's click", lambda: visible_windows_named("Plumcrest Quick Event", env))
+        self.screenshot("13-panel-from-a-status-notifier-host.png")
+
+        click("_Quit")
+        self.assertEqual(app.wait(timeout=HANG_GUARD), 0)
+
+    @staticmethod
+    def line_of(process):
+        """The next line a helper process prints; a helper that says nothing fails the test."""
+        ready, _, _ = select.select([process.stdout], [], [], HANG_GUARD)
+        if not ready:
+            raise AssertionError("the helper said nothing")
+        return process.stdout.readline().strip()
+
+
+def private_accessibility_bus():
+    """Without XDG_RUNTIME_DIR the accessibility bus launcher, started by this session bus, puts its
+    socket in the home folder's cache, where every other session of the same user puts theirs: an
+    app would then register on another session's accessibility bus. A private runtime folder for
+    the launcher keeps this run's bus its own."""
+    runtime = tempfile.mkdtemp(prefix="plumcrest-e2e-runtime.")
+    bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+    bus.call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
+                  "UpdateActivationEnvironment", GLib.Variant("(a{ss})", ({"XDG_RUNTIME_DIR": runtime},)),
+                  None, Gio.DBusCallFlags.NONE, HANG_GUARD * 1000, None)
+    return runtime
+
 
 def main():
     global ARGS
@@ -452,10 +566,16 @@ def main():
     parser.add_argument("--extract", required=True)
     parser.add_argument("--probe", required=True)
     parser.add_argument("--desktop", required=True)
+    parser.add_argument("--watcher", required=True)
     parser.add_argument("--shots", required=True)
     parser.add_argument("--eds-tool", required=True)
     ARGS, rest = parser.parse_known_args()
-    unittest.main(argv=[sys.argv[0]] + rest, verbosity=2)
+    runtime = private_accessibility_bus()
+    try:
+        program = unittest.main(argv=[sys.argv[0]] + rest, verbosity=2, exit=False)
+    finally:
+        shutil.rmtree(runtime, True)
+    sys.exit(0 if program.result.wasSuccessful() else 1)
 
 
 if __name__ == "__main__":
