@@ -20,7 +20,10 @@ AppDelegate::AppDelegate(AppViewModel& viewModel, PanelRequests& panelRequests, 
 {
 }
 
-AppDelegate::~AppDelegate() = default;
+AppDelegate::~AppDelegate()
+{
+    m_viewModel.setPanelShown({});
+}
 
 void AppDelegate::applicationDidFinishLaunching()
 {
@@ -31,6 +34,7 @@ void AppDelegate::applicationDidFinishLaunching()
     m_viewModel.bootstrap();
 
     m_panelController = std::make_unique<FloatingPanelController>(m_views.panel(m_viewModel), m_screens);
+    m_viewModel.setPanelShown([panel = m_panelController.get()] { return panel->isVisible(); });
     m_settingsWindowController = std::make_unique<SettingsWindowController>(m_views.settings(m_viewModel));
     m_helpWindowController = std::make_unique<HelpWindowController>(m_views.help());
     QPointer<AppViewModel> viewModel(&m_viewModel);
@@ -50,6 +54,7 @@ void AppDelegate::applicationDidFinishLaunching()
         std::move(m_lateTrayHost));
     if (!QSystemTrayIcon::isSystemTrayAvailable()) {
         // Started from the launcher on such a desktop, the app would otherwise show nothing at all.
+        m_viewModel.trayIconShown = false;
         reportMissingTray();
         openSettings();
     }
@@ -57,6 +62,8 @@ void AppDelegate::applicationDidFinishLaunching()
     connect(&m_panelRequests, &PanelRequests::showRequested, this,
             [this](const FloatingPanelRequest& request) { showPanel(request); });
     connect(&m_panelRequests, &PanelRequests::closeRequested, this, &AppDelegate::closePanel);
+    connect(&m_panelRequests, &PanelRequests::focusRequested, m_panelController.get(),
+            &FloatingPanelController::focus);
 }
 
 void AppDelegate::showPanel(const std::optional<FloatingPanelRequest>& request)

@@ -4,19 +4,16 @@
 
 namespace plumcrest {
 
-AppHelpDiagnosticsServices::AppHelpDiagnosticsServices(std::shared_ptr<AppServices> services)
+AppHelpDiagnosticsServices::AppHelpDiagnosticsServices(std::shared_ptr<AppServices> services,
+                                                       SessionCapabilities capabilities)
     : m_services(std::move(services))
+    , m_capabilities(capabilities)
 {
 }
 
-bool AppHelpDiagnosticsServices::accessibilityPermissionEnabled() const
+SessionCapabilities AppHelpDiagnosticsServices::sessionCapabilities() const
 {
-    return m_services->accessibilityPermissionEnabled();
-}
-
-void AppHelpDiagnosticsServices::promptForAccessibilityPermission()
-{
-    m_services->promptForAccessibilityPermission();
+    return m_capabilities;
 }
 
 std::string AppHelpDiagnosticsServices::calendarPermissionStatusText() const
@@ -29,9 +26,9 @@ QCoro::Task<bool> AppHelpDiagnosticsServices::requestCalendarPermissionIfNeeded(
     return m_services->requestCalendarPermissionIfNeeded();
 }
 
-void AppHelpDiagnosticsServices::openAccessibilitySettings()
+void AppHelpDiagnosticsServices::openKeyboardSettings()
 {
-    m_services->openAccessibilitySettings();
+    m_services->openKeyboardSettings();
 }
 
 void AppHelpDiagnosticsServices::openCalendarSettings()

@@ -1,20 +1,42 @@
 #include "app/CursorPopoverPanel.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QVBoxLayout>
 #include <QWindow>
 
 namespace plumcrest {
 
+namespace {
+
+// Screen readers meet the panel as what it is to the user, a small dialog over their work,
+// rather than as a plain window.
+QAccessibleInterface* accessibleAsDialog(const QString& className, QObject* object)
+{
+    if (className == QLatin1String(CursorPopoverPanel::staticMetaObject.className()) && object->isWidgetType()) {
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Dialog);
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 CursorPopoverPanel::CursorPopoverPanel(QWidget* content)
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus)
 {
     setAttribute(Qt::WA_ShowWithoutActivating);
-    setAttribute(Qt::WA_TranslucentBackground);
+    // See-through only where the content is: without a compositing manager it paints itself opaque.
+    setAttribute(Qt::WA_TranslucentBackground, content->testAttribute(Qt::WA_TranslucentBackground));
     setObjectName(QStringLiteral("CursorPopoverPanel"));
+    static const bool accessibleFactoryInstalled = [] {
+        QAccessible::installFactory(&accessibleAsDialog);
+        return true;
+    }();
+    static_cast<void>(accessibleFactoryInstalled);
     // Never drawn (the panel has no title bar), but window lists and screen readers name it.
-    setWindowTitle(QStringLiteral("Plumcrest Quick Event"));
+    setWindowTitle(tr("Plumcrest Quick Event"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(content);
@@ -57,6 +79,23 @@ void CursorPopoverPanel::hideEvent(QHideEvent* event)
     // The next showing must again leave the focus where it is.
     setAcceptsFocus(false);
     QWidget::hideEvent(event);
+}
+
+void CursorPopoverPanel::takeFocus()
+{
+    becomeFocusable();
+    if (!focusWidget()) {
+        focusNextChild();
+    }
+}
+
+void CursorPopoverPanel::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        hide();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void CursorPopoverPanel::becomeFocusable()

@@ -17,11 +17,15 @@ public:
     ~CursorPopoverPanel() override;
 
     bool acceptsFocus() const;
+    // Takes the keyboard: the panel becomes the active window with its first control focused.
+    void takeFocus();
 
 protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    // Escape closes the panel once it has the keyboard.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void becomeFocusable();

@@ -23,6 +23,13 @@ void FloatingPanelController::show(std::optional<ScreenPoint> near)
     m_panel->raise();
 }
 
+void FloatingPanelController::focus()
+{
+    if (m_panel->isVisible()) {
+        m_panel->takeFocus();
+    }
+}
+
 void FloatingPanelController::close()
 {
     m_panel->hide();

@@ -27,6 +27,8 @@ public:
     // also moves it when it is already visible.
     void show(std::optional<ScreenPoint> near);
     void close();
+    // Gives a visible panel the keyboard.
+    void focus();
     // Hides a visible panel; otherwise shows it under the item (at the pointer without one).
     void toggleFromStatusItem(std::optional<ScreenRect> itemFrame);
 

@@ -2,6 +2,7 @@
 
 #include "app/AppDelegate.h"
 #include "app/AppHelpDiagnosticsServices.h"
+#include "app/AppTranslations.h"
 #include "app/BackendConnection.h"
 #include "app/InstanceChannel.h"
 #include "app/SessionAdapters.h"
@@ -14,6 +15,7 @@
 #include "platform/linux/DesktopWorkspace.h"
 #include "platform/linux/IcsCalendarStore.h"
 #include "platform/linux/InstalledAppIdentity.h"
+#include "platform/linux/PortalColorScheme.h"
 #include "platform/linux/QtScreens.h"
 #include "platform/linux/SettingsPreferenceStore.h"
 #include "platform/linux/StatusNotifierItem.h"
@@ -24,10 +26,12 @@
 #include "views/HelpDiagnosticsModel.h"
 #include "views/HelpView.h"
 #include "views/SettingsView.h"
+#include "views/ViewColors.h"
 
 #include <plumcrest/BuildConfig.h>
 
 #include <QApplication>
+#include <QDBusConnection>
 #include <QProcess>
 #include <QThread>
 #include <QTimer>
@@ -61,6 +65,31 @@ void showCalendarConsent()
     } catch (const PlatformFailure&) {
         // Nothing to report to: the next save asks again and shows its own failure.
     }
+}
+
+// GNOME tells its light or dark choice through the Settings portal, which Qt 6.4 does not read:
+// a dark choice under a light palette (or the reverse) switches the palette, and the views'
+// colours with it.
+void followDesktopColorScheme()
+{
+    const auto preference = PortalColorScheme::read(QDBusConnection::sessionBus());
+    if (!preference) {
+        return;
+    }
+    const auto wanted = *preference == PortalColorScheme::Preference::dark ? views::ViewColors::Scheme::dark
+                                                                           : views::ViewColors::Scheme::light;
+    if (views::ViewColors::scheme() != wanted) {
+        QApplication::setPalette(views::ViewColors::paletteFor(wanted));
+    }
+}
+
+// Through XWayland only X11 applications' selections and key presses reach the app.
+SessionCapabilities sessionCapabilities()
+{
+    if (isWaylandSession()) {
+        return {SessionCapabilities::Selection::x11ApplicationsOnly, SessionCapabilities::Shortcut::desktopSettings};
+    }
+    return {SessionCapabilities::Selection::available, SessionCapabilities::Shortcut::grabbed};
 }
 
 // Qt shows the tray item on the session bus itself when a tray host runs there at start, and
@@ -139,6 +168,8 @@ int runTrayApp(int argc, char** argv)
     QApplication::setDesktopFileName(bundleIdentifier());
     QApplication::setApplicationVersion(
         QString::fromUtf8(build::kVersion.data(), static_cast<qsizetype>(build::kVersion.size())));
+    installTranslations(app);
+    followDesktopColorScheme();
 
     if (askRunningInstanceForSettings(*socketPath) == done) {
         return done;
@@ -176,16 +207,17 @@ int runTrayApp(int argc, char** argv)
         desktop.screens,
         &panelRequests,
     });
-    HelpDiagnosticsModel diagnostics(std::make_shared<AppHelpDiagnosticsServices>(desktop.makeServices()));
+    HelpDiagnosticsModel diagnostics(
+        std::make_shared<AppHelpDiagnosticsServices>(desktop.makeServices(), sessionCapabilities()));
 
     AppDelegate delegate(viewModel, panelRequests, desktop.screens,
                          AppDelegate::Views{
-                             [&panelRequests](AppViewModel& model) -> QWidget* {
-                                 return new views::ContentView(model, panelRequests);
+                             [&panelRequests, &desktop](AppViewModel& model) -> QWidget* {
+                                 return new views::ContentView(model, panelRequests, desktop.session.compositing.get());
                              },
                              [](AppViewModel& model) -> QWidget* { return new views::SettingsView(model); },
-                             [&diagnostics, &desktop]() -> QWidget* {
-                                 return new views::HelpView(diagnostics, *desktop.identity);
+                             [&diagnostics, &settings, &desktop]() -> QWidget* {
+                                 return new views::HelpView(diagnostics, settings, *desktop.identity);
                              },
                          },
                          lateTrayHost());

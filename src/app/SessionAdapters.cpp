@@ -1,6 +1,7 @@
 #include "app/SessionAdapters.h"
 
 #include "platform/x11/X11Clipboard.h"
+#include "platform/x11/X11Compositing.h"
 #include "platform/x11/X11SelectionSource.h"
 #include "platform/x11/XTestCopyKeystroke.h"
 #include "platform/x11/XcbGlobalShortcut.h"
@@ -14,6 +15,7 @@ SessionAdapters sessionAdapters()
         std::make_unique<x11::X11Clipboard>(),
         std::make_unique<x11::XTestCopyKeystroke>(),
         std::make_unique<x11::XcbGlobalShortcut>(),
+        std::make_unique<x11::X11Compositing>(),
     };
 }
 

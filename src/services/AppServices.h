@@ -67,7 +67,7 @@ public:
     // Openers; they report nothing.
     void openCalendarLink(const CalendarDestinationLink& link);
     void openCalendarSettings();
-    void openAccessibilitySettings();
+    void openKeyboardSettings();
     void openURL(const std::string& url);
     QCoro::Task<void> openBugReport();
 

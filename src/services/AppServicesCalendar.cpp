@@ -102,7 +102,7 @@ std::string AppServices::calendarPermissionStatusText() const
     case CalendarAccess::notAsked:
         return "Not requested";
     case CalendarAccess::allowed:
-        return "Write only";
+        return "Allowed";
     case CalendarAccess::denied:
         return "Denied";
     }
@@ -130,7 +130,7 @@ void AppServices::openCalendarSettings()
 
 // Nothing on this desktop grants the reading of a selection; what a user who cannot capture can
 // do is bind a key of the desktop to "plumcrest capture".
-void AppServices::openAccessibilitySettings()
+void AppServices::openKeyboardSettings()
 {
     openSettings(SettingsOpener::Page::keyboardShortcuts);
 }

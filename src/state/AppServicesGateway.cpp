@@ -27,6 +27,11 @@ std::vector<CalendarDestinationLink> AppServicesGateway::calendarLinks(const Cal
     return m_services->calendarLinks(details);
 }
 
+std::optional<std::string> AppServicesGateway::targetCalendarName() const
+{
+    return m_services->targetCalendarName();
+}
+
 QCoro::Task<SavedEvent> AppServicesGateway::saveToCalendar(CalendarEventDetails details)
 {
     return m_services->saveToCalendar(std::move(details));
@@ -52,19 +57,9 @@ void AppServicesGateway::openCalendarSettings()
     m_services->openCalendarSettings();
 }
 
-void AppServicesGateway::openAccessibilitySettings()
-{
-    m_services->openAccessibilitySettings();
-}
-
 void AppServicesGateway::openURL(const std::string& url)
 {
     m_services->openURL(url);
-}
-
-void AppServicesGateway::promptForAccessibilityPermission()
-{
-    m_services->promptForAccessibilityPermission();
 }
 
 }  // namespace plumcrest

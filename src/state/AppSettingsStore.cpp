@@ -56,9 +56,13 @@ void AppSettingsStore::setLaunchAtLogin(bool wished)
         m_defaults->setBoolean(AppPreferences::launchAtLogin, wished);
         return;
     }
-    // The platform's own description is dropped: the user is shown one fixed text.
     m_launchAtLogin = m_defaults->boolean(AppPreferences::launchAtLogin);
-    m_launchAtLoginError = std::string(launchAtLoginFailureText);
+    m_launchAtLoginError = launchAtLoginFailureText(*failure);
+}
+
+std::string AppSettingsStore::launchAtLoginFailureText(const std::string& reason)
+{
+    return tr("Starting at login could not be changed: %1").arg(QString::fromStdString(reason)).toStdString();
 }
 
 void AppSettingsStore::setShortcutKey(ShortcutKey key)
@@ -94,9 +98,9 @@ QCoro::Task<> AppSettingsStore::listCalendars(QPointer<AppSettingsStore> self)
     }
 }
 
-std::string AppSettingsStore::shortcutDisplayText() const
+std::string AppSettingsStore::shortcutText(ShortcutKey key)
 {
-    return "Command + Shift + " + m_shortcutKey->displayName();
+    return tr("Super+Shift+%1").arg(QString::fromStdString(key.displayName())).toStdString();
 }
 
 }  // namespace plumcrest

@@ -33,8 +33,6 @@ public:
         std::function<QCoro::Task<std::vector<CalendarChoice>>()> listCalendars = nullptr;
     };
 
-    static constexpr const char* launchAtLoginFailureText = "Launch at login could not be updated on this build.";
-
     explicit AppSettingsStore(Collaborators collaborators, QObject* parent = nullptr);
 
     // The process-wide store. makeShared builds it once, from the composition root; shared()
@@ -57,14 +55,18 @@ public:
     // Starts listing the calendars again; a failed listing keeps the last list.
     void refreshCalendarChoices();
 
-    // "Command + Shift + " and the letter in upper case.
-    std::string shortcutDisplayText() const;
+    // "Super+Shift+" and the letter in upper case, in the user's language.
+    static std::string shortcutText(ShortcutKey key);
+    std::string shortcutDisplayText() const { return shortcutText(m_shortcutKey); }
 
 private:
     static QCoro::Task<> listCalendars(QPointer<AppSettingsStore> self);
 
     Observable<bool> m_launchAtLogin{this, "launchAtLogin", false};
     Observable<ShortcutKey> m_shortcutKey{this, "shortcutKey", ShortcutKey::defaultKey()};
+    // The sentence shown when starting at login could not be changed, with the adapter's reason.
+    static std::string launchAtLoginFailureText(const std::string& reason);
+
     Observable<std::optional<std::string>> m_launchAtLoginError{this, "launchAtLoginError", std::nullopt};
     Observable<bool> m_shortcutUnavailable{this, "shortcutUnavailable", false};
     Observable<std::vector<CalendarChoice>> m_calendarChoices{this, "calendarChoices", {}};

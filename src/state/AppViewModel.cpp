@@ -4,6 +4,7 @@
 #include "model/PlatformFailure.h"
 #include "model/SystemTimeZone.h"
 #include "model/UnicodeText.h"
+#include "state/KnownTexts.h"
 
 #include <QCoroTimer>
 #include <QtGlobal>
@@ -62,12 +63,6 @@ AppViewModel& AppViewModel::shared()
     return *sharedViewModel;
 }
 
-bool AppViewModel::isAccessibilityPermissionError(std::exception_ptr failure)
-{
-    const auto kind = appErrorKind(failure);
-    return kind == AppError::Kind::missingSelection || kind == AppError::Kind::clipboardAccess;
-}
-
 bool AppViewModel::isCalendarPermissionError(std::exception_ptr failure)
 {
     return appErrorKind(failure) == AppError::Kind::calendarPermissionDenied;
@@ -78,13 +73,13 @@ std::string AppViewModel::errorText(std::exception_ptr failure)
     try {
         std::rethrow_exception(failure);
     } catch (const AppError& error) {
-        return error.errorDescription();
+        return KnownTexts::translated(error.errorDescription()).toStdString();
     } catch (const PlatformFailure& error) {
         return error.description();
     } catch (const std::exception& error) {
         return error.what();
     } catch (...) {
-        return "The operation could not be completed.";
+        return KnownTexts::translated("The operation could not be completed.").toStdString();
     }
 }
 
@@ -109,6 +104,25 @@ QCoro::Task<> AppViewModel::handleHotKeyPress(QPointer<AppViewModel> self, std::
                                               QPointer<PanelRequests> panelRequests)
 {
     co_await nextTurnOfEventLoop();
+    if (self && self->m_panelShown && self->m_panelShown() && self->phase == ParserPhase::ready &&
+        !self->m_convertedText.empty()) {
+        const auto services = self->m_services;
+        std::optional<std::string> highlighted;
+        try {
+            highlighted = co_await services->captureSelectedText();
+        } catch (...) {
+            // Nothing readable now: a fresh capture below reports why.
+        }
+        if (!self) {
+            co_return;
+        }
+        if (highlighted && trimmed(*highlighted) == self->m_convertedText) {
+            if (panelRequests) {
+                panelRequests->requestFocus();
+            }
+            co_return;
+        }
+    }
     // The panel is on screen before the flow sets its first property.
     const ScreenPoint location = screens->mouseLocation();
     if (panelRequests) {
@@ -161,12 +175,12 @@ QCoro::Task<> AppViewModel::runCaptureFlow(QPointer<AppViewModel> self)
     const std::uint64_t flow = ++self->m_latestFlow;
     const auto services = self->m_services;
 
+    self->m_convertedText.clear();
     self->phase = ParserPhase::capturing;
     self->isLoading = true;
     self->successMessage = std::nullopt;
     self->errorMessage = std::nullopt;
     self->showCalendarSettingsAction = false;
-    self->showAccessibilitySettingsAction = false;
     self->userMessage = std::string();
     self->calendarLinks = {};
     self->resetEvent();
@@ -188,7 +202,6 @@ QCoro::Task<> AppViewModel::runCaptureFlow(QPointer<AppViewModel> self)
     }
     self->phase = ParserPhase::failed;
     self->errorMessage = errorText(failure);
-    self->showAccessibilitySettingsAction = isAccessibilityPermissionError(failure);
     self->isLoading = false;
 }
 
@@ -212,7 +225,9 @@ QCoro::Task<> AppViewModel::convert(QPointer<AppViewModel> self, std::string tex
         self->eventDetails = *response.details;
         self->calendarLinks = services->calendarLinks(*response.details);
     }
-    self->userMessage = response.userMessage.value_or(std::string());
+    self->userMessage =
+        response.userMessage ? KnownTexts::translated(*response.userMessage).toStdString() : std::string();
+    self->m_convertedText = trimmedText;
     self->phase = ParserPhase::ready;
     self->isLoading = false;
 }
@@ -233,7 +248,6 @@ QCoro::Task<> AppViewModel::runSave(QPointer<AppViewModel> self)
     self->successMessage = std::nullopt;
     self->errorMessage = std::nullopt;
     self->showCalendarSettingsAction = false;
-    self->showAccessibilitySettingsAction = false;
     self->showSavedEventAction = false;
     const std::string day = self->eventDetails->startDate;
 
@@ -273,10 +287,22 @@ std::string AppViewModel::savedText(const SavedEvent& saved)
     return tr("Event saved to \u201c%1\u201d.").arg(QString::fromStdString(saved.calendarName)).toStdString();
 }
 
+std::string AppViewModel::localDestinationSubtitle(const std::string& calendarName)
+{
+    return tr("Save to %1").arg(QString::fromStdString(calendarName)).toStdString();
+}
+
 void AppViewModel::refreshCalendarLinks()
 {
     try {
-        calendarLinks = m_services->calendarLinks(eventDetails);
+        std::vector<CalendarDestinationLink> links = m_services->calendarLinks(eventDetails);
+        const std::optional<std::string> target = m_services->targetCalendarName();
+        for (CalendarDestinationLink& link : links) {
+            if (target && link.kind == CalendarDestinationLink::DestinationKind::localCalendar) {
+                link.subtitle = localDestinationSubtitle(*target);
+            }
+        }
+        calendarLinks = std::move(links);
     } catch (...) {
         errorMessage = errorText(std::current_exception());
     }
@@ -319,16 +345,6 @@ void AppViewModel::openCalendarLink(const CalendarDestinationLink& link)
 void AppViewModel::openCalendarSettings()
 {
     m_services->openCalendarSettings();
-}
-
-void AppViewModel::openAccessibilitySettings()
-{
-    m_services->openAccessibilitySettings();
-}
-
-void AppViewModel::promptAccessibilityPermission()
-{
-    m_services->promptForAccessibilityPermission();
 }
 
 void AppViewModel::openURL(const std::string& url)

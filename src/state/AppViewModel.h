@@ -42,6 +42,11 @@ public:
     // The success line after a save: where the event went, or the store's notice when it did
     // not go where it was meant to.
     static std::string savedText(const SavedEvent& saved);
+    // The local destination's subtitle once the calendar a save goes to is known, in the user's
+    // language; before that the destination keeps its own.
+    static std::string localDestinationSubtitle(const std::string& calendarName);
+    // The user's text for a failure, translated where it is a text of our own.
+    static std::string errorText(std::exception_ptr failure);
 
     // Starts no work and subscribes to nothing.
     explicit AppViewModel(Collaborators collaborators, QObject* parent = nullptr);
@@ -60,9 +65,10 @@ public:
     Observable<std::string> userMessage{this, "userMessage", std::string()};
     Observable<std::vector<CalendarDestinationLink>> calendarLinks{this, "calendarLinks", {}};
     Observable<bool> showCalendarSettingsAction{this, "showCalendarSettingsAction", false};
-    Observable<bool> showAccessibilitySettingsAction{this, "showAccessibilitySettingsAction", false};
     // Set after a save: the panel offers to show the event's day.
     Observable<bool> showSavedEventAction{this, "showSavedEventAction", false};
+    // False on a desktop that shows no tray icons: the windows then say how to reach the app.
+    Observable<bool> trayIconShown{this, "trayIconShown", true};
 
     AppSettingsStore& settings() const { return *m_settings; }
 
@@ -71,7 +77,11 @@ public:
     void bootstrap();
     void captureAndConvertSelection();
     // What a press of the shortcut does, for "plumcrest capture" where the desktop binds the key.
+    // A press while the panel shows the event of the text still highlighted gives the panel the
+    // keyboard instead of converting the same text again.
     void handleShortcutPress();
+    // Tells whether the panel is on screen; without it the panel counts as closed.
+    void setPanelShown(std::function<bool()> panelShown) { m_panelShown = std::move(panelShown); }
     // Converts one captured text and fills the form; throws its failures.
     QCoro::Task<void> convertCurrentText(std::string text);
     void saveEvent();
@@ -81,16 +91,12 @@ public:
 
     void openCalendarLink(const CalendarDestinationLink& link);
     void openCalendarSettings();
-    void openAccessibilitySettings();
-    void promptAccessibilityPermission();
     void openURL(const std::string& url);
     // Shows the day of the event saved last.
     void showSavedEvent();
 
 private:
-    static bool isAccessibilityPermissionError(std::exception_ptr failure);
     static bool isCalendarPermissionError(std::exception_ptr failure);
-    static std::string errorText(std::exception_ptr failure);
 
     std::function<void()> hotKeyHandler();
     void resetEvent();
@@ -117,6 +123,9 @@ private:
     // Each capture flow takes the next number; only the flow holding the latest one may assign
     // after its waits, so a slow earlier flow cannot overwrite a newer selection's result.
     std::uint64_t m_latestFlow = 0;
+    std::function<bool()> m_panelShown;
+    // The trimmed text whose event the form shows; empty while it shows none.
+    std::string m_convertedText;
 };
 
 }  // namespace plumcrest

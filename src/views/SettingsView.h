@@ -38,6 +38,7 @@ private:
     QComboBox* m_calendarMenu;
     StyledLabel* m_currentShortcut;
     StyledLabel* m_shortcutUnavailable;
+    StyledLabel* m_trayMissing;
     StyledLabel* m_launchAtLoginError;
 };
 

@@ -88,6 +88,8 @@ TEST_F(AppDelegateTest, WhereTheDesktopShowsNoTrayItSaysOnceHowToReachTheAppAndS
     EXPECT_NE(text.find("Super+Shift+E"), std::string::npos) << text;
     EXPECT_NE(text.find("plumcrest settings"), std::string::npos) << text;
     EXPECT_NE(text.find("plumcrest help-window"), std::string::npos) << text;
+    EXPECT_FALSE(viewModel->trayIconShown);
+    EXPECT_TRUE(delegate->settingsWindowController()->window().isVisible());
 }
 
 TEST_F(AppDelegateTest, AShowRequestPlacesThePanelForItsPoint)

@@ -25,6 +25,8 @@ protected:
         screens->attached = {{{0, 0, 800, 800}, {0, 0, 800, 800}}};
         screens->mouse = {600, 300};
         auto* content = new QWidget();
+        // As the panel's view is where windows are blended.
+        content->setAttribute(Qt::WA_TranslucentBackground);
         field = new QLineEdit(content);
         controller = std::make_unique<FloatingPanelController>(content, screens);
     }
@@ -61,6 +63,9 @@ TEST_F(FloatingPanelControllerTest, IsBuiltHiddenAsAFramelessFloatingToolWindow)
     EXPECT_TRUE(flags.testFlag(Qt::WindowDoesNotAcceptFocus));
     EXPECT_TRUE(panel().testAttribute(Qt::WA_TranslucentBackground));
     EXPECT_TRUE(panel().testAttribute(Qt::WA_ShowWithoutActivating));
+    // Opaque content, as where nothing blends windows, makes an opaque panel.
+    CursorPopoverPanel opaque(new QWidget());
+    EXPECT_FALSE(opaque.testAttribute(Qt::WA_TranslucentBackground));
 }
 
 // The offscreen platform activates every window it shows, so that the panel leaves the focus

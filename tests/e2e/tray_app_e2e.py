@@ -125,7 +125,9 @@ class Desktop:
         subprocess.run([self.script, "stop", self.state], check=False)
 
 
-class TrayAppEndToEnd(unittest.TestCase):
+class DesktopSession(unittest.TestCase):
+    """A headless desktop, a private home and the helpers the tests share; no tests of its own."""
+
     def setUp(self):
         no_tray = getattr(getattr(self, self._testMethodName), "without_tray", False)
         self.desktop = Desktop(ARGS.desktop, *(["--no-tray"] if no_tray else []))
@@ -181,6 +183,8 @@ class TrayAppEndToEnd(unittest.TestCase):
     def application(self):
         def find():
             desktop = Atspi.get_desktop(0)
+            # Apps of earlier tests come and go on the one accessibility bus of the session.
+            desktop.clear_cache()
             for index in range(desktop.get_child_count()):
                 app = desktop.get_child_at_index(index)
                 if app is not None and app.get_name().lower() == "plumcrest":
@@ -199,6 +203,12 @@ class TrayAppEndToEnd(unittest.TestCase):
             self.screenshot("failed-" + re.sub(r"\W+", "-", what).strip("-") + ".png")
             seen = sorted({f"{node.get_role_name()} {node.get_name()!r}" for node in descendants(self.application())})
             raise AssertionError(f"{failure}; the app shows: {'; '.join(seen)}") from None
+
+    def saved_events(self):
+        """The events in the calendar service's default calendar, or None while there are none."""
+        listed = subprocess.run(["/usr/bin/python3", ARGS.eds_tool, "events", "system-calendar"], env=self.env,
+                                check=True, capture_output=True, text=True).stdout
+        return json.loads(listed) or None
 
     def field(self, name):
         return self.find(f"the {name} field",
@@ -243,6 +253,18 @@ class TrayAppEndToEnd(unittest.TestCase):
         reference_day = time.strftime("%Y-%m-%d")
         return json.loads(run(ARGS.extract, INVITATION, reference_day, ZONE))
 
+    def quit_through_the_tray_menu(self, app):
+        """Quit as a user does, so the app leaves the accessibility bus in order for later tests."""
+        before = set(app_windows(self.env))
+        icon_x, icon_y, icon_width, icon_height = tray_icons(self.env)[0]
+        run("xdotool", "mousemove", "--sync", str(icon_x + icon_width // 2), str(icon_y + icon_height // 2),
+            "click", "3", env=self.env)
+        wait_for("the tray menu", lambda: set(app_windows(self.env)) - before)
+        run("xdotool", "key", "ctrl+q", env=self.env)
+        self.assertEqual(app.wait(timeout=HANG_GUARD), 0)
+
+
+class TrayAppEndToEnd(DesktopSession):
     def test_shortcut_panel_save_windows_menu_and_quit(self):
         env = self.env
         expected = self.expected_event()
@@ -283,7 +305,7 @@ class TrayAppEndToEnd(unittest.TestCase):
 
         local = self.find("the local-calendar button",
                           lambda node: node.get_role() == Atspi.Role.PUSH_BUTTON
-                          and node.get_name().startswith("Apple"))
+                          and node.get_name() == "Calendar")
         self.press_by_keyboard(local)
         wait_for("the consent question", lambda: active_window(env) not in (panel, holder_window))
         allow = self.find("the Allow button",
@@ -292,11 +314,7 @@ class TrayAppEndToEnd(unittest.TestCase):
         self.press_by_keyboard(allow)
 
         # The session runs the calendar service, so the event goes to its default calendar.
-        def saved_events():
-            listed = subprocess.run(["/usr/bin/python3", ARGS.eds_tool, "events", "system-calendar"], env=env,
-                                    check=True, capture_output=True, text=True).stdout
-            return json.loads(listed) or None
-        events = wait_for("the event in the calendar service", saved_events)
+        events = wait_for("the event in the calendar service", self.saved_events)
         self.assertEqual(len(events), 1)
         self.assertEqual(events[0]["SUMMARY"], expected["title"])
         # 12:30 in Berlin's winter is 11:30 UTC.
@@ -354,7 +372,7 @@ class TrayAppEndToEnd(unittest.TestCase):
         second = subprocess.run([ARGS.plumcrest], env=env, timeout=HANG_GUARD, capture_output=True, text=True)
         self.assertEqual(second.returncode, 0, second.stderr)
         settings = wait_for("the settings window", lambda: visible_windows_named("Settings", env))[0]
-        self.assertEqual(window_geometry(settings, env)[2:4], (420, 280))
+        self.assertEqual(window_geometry(settings, env)[2:4], (420, 480))
         wait_for("the settings window to be active", lambda: active_window(env) == settings)
         self.assertEqual(len(tray_icons(env)), 1)
         self.screenshot("05-settings-window.png")
@@ -543,6 +561,74 @@ class TrayAppEndToEnd(unittest.TestCase):
         if not ready:
             raise AssertionError("the helper said nothing")
         return process.stdout.readline().strip()
+
+    def focused(self, node):
+        node.clear_cache()
+        return node.get_state_set().contains(Atspi.StateType.FOCUSED)
+
+    def test_second_press_focuses_the_panel_escape_closes_tab_and_enter_press(self):
+        env = self.env
+        holder = self.start(ARGS.holder, INVITATION, "--own-primary")
+        self.assertEqual(holder.stdout.readline().strip(), "ready")
+        holder_window = wait_for("the test application's window",
+                                 lambda: visible_windows_named("selection holder", env))[0]
+        run("xdotool", "windowactivate", "--sync", str(holder_window), env=env)
+        app = self.start(ARGS.plumcrest)
+        wait_for("the tray icon", lambda: tray_icons(env))
+        expected = self.expected_event()
+
+        run("xdotool", "key", "super+shift+e", env=env)
+        panel = wait_for("the panel", lambda: visible_windows_named("Plumcrest Quick Event", env))[0]
+        wait_for("the converted title", lambda: self.text_of(self.field("Title")) == expected["title"])
+        self.assertEqual(active_window(env), holder_window, "the first press leaves the focus alone")
+
+        # Roles and names as a screen reader meets them.
+        self.find("the panel as a dialog", lambda node: node.get_role() == Atspi.Role.DIALOG
+                  and node.get_name() == "Plumcrest Quick Event")
+        for name in ("Calendar", "GCal", "Outlook", "Yahoo"):
+            self.find(f"the {name} push button",
+                      lambda node, name=name: node.get_role() == Atspi.Role.PUSH_BUTTON and node.get_name() == name)
+
+        # The same text still highlighted: the second press hands the panel the keyboard.
+        run("xdotool", "key", "super+shift+e", env=env)
+        wait_for("the panel to take the focus", lambda: active_window(env) == panel)
+        self.assertEqual(self.text_of(self.field("Title")), expected["title"])
+        run("xdotool", "key", "Escape", env=env)
+        wait_for("Escape to close the panel", lambda: not visible_windows_named("Plumcrest Quick Event", env))
+
+        run("xdotool", "windowactivate", "--sync", str(holder_window), env=env)
+        run("xdotool", "key", "super+shift+e", env=env)
+        wait_for("the panel again", lambda: visible_windows_named("Plumcrest Quick Event", env))
+        wait_for("the converted title again", lambda: self.text_of(self.field("Title")) == expected["title"])
+        run("xdotool", "key", "super+shift+e", env=env)
+        wait_for("the panel to take the focus again", lambda: active_window(env) == panel)
+        local = self.find("the local-calendar button", lambda node: node.get_role() == Atspi.Role.PUSH_BUTTON
+                          and node.get_name() == "Calendar")
+        for _ in range(40):
+            if self.focused(local):
+                break
+            run("xdotool", "key", "Tab", env=env)
+            time.sleep(0.05)
+        self.assertTrue(self.focused(local), "Tab reaches the destinations")
+        self.screenshot("10-keyboard-focus-on-a-destination.png")
+        run("xdotool", "key", "Return", env=env)
+        wait_for("Enter to ask the consent question", lambda: active_window(env) not in (panel, holder_window, None))
+        self.screenshot("11-consent-question-from-the-keyboard.png")
+        allow = self.find("the Allow button",
+                          lambda node: node.get_role() == Atspi.Role.PUSH_BUTTON and node.get_name() == "Allow")
+        self.press_by_keyboard(allow)
+        events = wait_for("the event saved from the keyboard", self.saved_events)
+        self.assertEqual([event["SUMMARY"] for event in events], [expected["title"]])
+
+        run(ARGS.plumcrest, "settings", env=env)
+        self.find("the settings window as a frame",
+                  lambda node: node.get_role() == Atspi.Role.FRAME and node.get_name() == "Settings")
+        self.find("the shortcut picker", lambda node: node.get_role() == Atspi.Role.COMBO_BOX
+                  and node.get_name() == "Shortcut key")
+        run(ARGS.plumcrest, "help-window", env=env)
+        self.find("the help window as a frame",
+                  lambda node: node.get_role() == Atspi.Role.FRAME and node.get_name() == "Help")
+        self.quit_through_the_tray_menu(app)
 
 
 def private_accessibility_bus():

@@ -179,10 +179,10 @@ TEST_F(AppServicesTest, PermissionRequestAndStatusWords)
         const char* after;
     };
     const Case cases[] = {
-        {CalendarAccess::notAsked, true, true, 1, "Write only"},
+        {CalendarAccess::notAsked, true, true, 1, "Allowed"},
         {CalendarAccess::notAsked, false, false, 1, "Denied"},
         {CalendarAccess::denied, true, false, 0, "Denied"},
-        {CalendarAccess::allowed, false, true, 0, "Write only"},
+        {CalendarAccess::allowed, false, true, 0, "Allowed"},
     };
     for (const auto& c : cases) {
         calendar->status = c.status;
@@ -217,7 +217,7 @@ TEST_F(AppServicesTest, FirstSaveAsksThenWritesTheEventInItsOwnZone)
 {
     runTask(services.saveToCalendar(berlinLunch()));
     EXPECT_EQ(calendar->promptCount, 1);
-    EXPECT_EQ(services.calendarPermissionStatusText(), "Write only");
+    EXPECT_EQ(services.calendarPermissionStatusText(), "Allowed");
     ASSERT_EQ(calendar->saved.size(), 1u);
     const CalendarEvent& event = calendar->saved[0];
     EXPECT_EQ(event.calendar, "Calendar");
@@ -307,19 +307,19 @@ TEST_F(AppServicesTest, SettingsOpenersAskForTheirPageOnceAndNothingElse)
     EXPECT_EQ(opener->opened, std::vector{Page::calendarAccess});
 
     opener->opened.clear();
-    withOpener.openAccessibilitySettings();
+    withOpener.openKeyboardSettings();
     EXPECT_EQ(opener->opened, std::vector{Page::keyboardShortcuts});
     EXPECT_TRUE(workspace->opened.empty());
 
     // Without an opener (the command line) nothing opens.
     services.openCalendarSettings();
-    services.openAccessibilitySettings();
+    services.openKeyboardSettings();
     EXPECT_TRUE(workspace->opened.empty());
 }
 
 TEST_F(AppServicesTest, CalendarLinksOpenTheirAddressAndTheLocalEntryNothing)
 {
-    services.openCalendarLink({"apple", "Apple Calendar", "", std::nullopt, CalendarDestinationLink::DestinationKind::nativeApple});
+    services.openCalendarLink({"local", "Calendar", "", std::nullopt, CalendarDestinationLink::DestinationKind::localCalendar});
     EXPECT_TRUE(workspace->opened.empty());
     services.openCalendarLink({"google", "Google Calendar", "", std::string("https://calendar.google.com/x"),
                                CalendarDestinationLink::DestinationKind::browser});

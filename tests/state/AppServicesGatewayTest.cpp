@@ -1,6 +1,7 @@
 #include "state/AppServicesGateway.h"
 
 #include "EventLoop.h"
+#include "model/AppError.h"
 #include "model/AppPreferences.h"
 #include "platform/fake/FakeAppIdentity.h"
 #include "platform/fake/FakeCalendarStore.h"
@@ -74,7 +75,7 @@ TEST_F(AppServicesGatewayTest, APressOfTheStoredShortcutFillsTheFormFromTheBacke
     EXPECT_EQ(viewModel.eventDetails->title, "Lunch with Ana");
     EXPECT_EQ(viewModel.userMessage.value(), "Converted.");
     ASSERT_EQ(viewModel.calendarLinks->size(), 4u);
-    EXPECT_EQ(viewModel.calendarLinks->at(0).kind, CalendarDestinationLink::DestinationKind::nativeApple);
+    EXPECT_EQ(viewModel.calendarLinks->at(0).kind, CalendarDestinationLink::DestinationKind::localCalendar);
     ASSERT_TRUE(viewModel.calendarLinks->at(1).url.has_value());
     EXPECT_NE(viewModel.calendarLinks->at(1).url->find("Lunch%20with%20Ana"), std::string::npos);
     EXPECT_FALSE(store.shortcutUnavailable());
@@ -105,7 +106,7 @@ TEST_F(AppServicesGatewayTest, AfterChoosingALetterOnlyThatLetterStartsTheFlow)
     EXPECT_FALSE(shortcut.press(ShortcutKey::defaultKey()));
     EXPECT_TRUE(shortcut.press(k));
     ASSERT_TRUE(waitUntil([this] { return model.phase == ParserPhase::failed; }));
-    EXPECT_TRUE(model.showAccessibilitySettingsAction);
+    EXPECT_EQ(model.errorMessage.value(), AppError::missingSelection().errorDescription());
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ TEST_F(AppSettingsStoreTest, AnEmptyStoreGivesTheDefaults)
     EXPECT_FALSE(store->launchAtLogin());
     EXPECT_FALSE(store->launchAtLoginError()->has_value());
     EXPECT_FALSE(store->shortcutUnavailable());
-    EXPECT_EQ(store->shortcutDisplayText(), "Command + Shift + E");
+    EXPECT_EQ(store->shortcutDisplayText(), "Super+Shift+E");
     EXPECT_EQ(defaults->writeCount(), 0);
     EXPECT_TRUE(loginItems->calls.empty());
 }
@@ -72,7 +72,7 @@ TEST_F(AppSettingsStoreTest, ChoosingALetterStoresItsRawText)
     store->setShortcutKey(*ShortcutKey::fromRawValue("z"));
     EXPECT_EQ(store->shortcutKey()->rawValue(), "z");
     EXPECT_EQ(defaults->string(AppPreferences::shortcutKey), "z");
-    EXPECT_EQ(store->shortcutDisplayText(), "Command + Shift + Z");
+    EXPECT_EQ(store->shortcutDisplayText(), "Super+Shift+Z");
     EXPECT_EQ(announced, std::vector<std::string>{"shortcutKey"});
 }
 
@@ -83,7 +83,7 @@ TEST_F(AppSettingsStoreTest, ARefusedChangeWithNothingStoredKeepsLaunchOffAndSto
     store->setLaunchAtLogin(true);
     EXPECT_EQ(loginItems->calls, std::vector<Call>{Call::registerItem});
     EXPECT_FALSE(store->launchAtLogin());
-    EXPECT_EQ(store->launchAtLoginError().value(), "Launch at login could not be updated on this build.");
+    EXPECT_EQ(store->launchAtLoginError().value(), "Starting at login could not be changed: Permission denied");
     EXPECT_FALSE(defaults->contains(AppPreferences::launchAtLogin));
     EXPECT_EQ(announced, (std::vector<std::string>{"launchAtLoginError", "launchAtLogin", "launchAtLoginError"}));
 }
@@ -189,7 +189,9 @@ TEST_F(XdgAutostartTest, AnEntryThatCannotBeWrittenIsARefusedChange)
     auto defaults = std::make_shared<FakePreferenceStore>();
     AppSettingsStore store({defaults, std::make_shared<XdgAutostart>("/opt/plumcrest/bin/plumcrest"), nullptr});
     store.setLaunchAtLogin(true);
-    EXPECT_EQ(store.launchAtLoginError().value(), "Launch at login could not be updated on this build.");
+    EXPECT_EQ(store.launchAtLoginError().value(),
+              "Starting at login could not be changed: The autostart folder could not be created: " +
+                  QFileInfo(blocker).absoluteFilePath().toStdString());
     EXPECT_FALSE(store.launchAtLogin());
     EXPECT_FALSE(defaults->contains(AppPreferences::launchAtLogin));
 

@@ -41,7 +41,7 @@ std::vector<CalendarDestinationLink> FakeViewModelServices::fourDestinations(con
         throw AppError::invalidDates();
     }
     using Kind = CalendarDestinationLink::DestinationKind;
-    return {{"apple", "Apple Calendar", "Save to the local calendar", std::nullopt, Kind::nativeApple},
+    return {{"local", "Calendar", "Save to this computer's calendar", std::nullopt, Kind::localCalendar},
             {"google", "Google Calendar", details.title, "https://calendar.test/google?" + details.startDate, Kind::browser},
             {"outlook", "Outlook", details.title, "https://calendar.test/outlook?" + details.startDate, Kind::browser},
             {"yahoo", "Yahoo Calendar", details.title, "https://calendar.test/yahoo?" + details.startDate, Kind::browser}};
@@ -72,6 +72,11 @@ std::vector<CalendarDestinationLink> FakeViewModelServices::calendarLinks(const 
     return links(details);
 }
 
+std::optional<std::string> FakeViewModelServices::targetCalendarName() const
+{
+    return targetCalendar;
+}
+
 QCoro::Task<SavedEvent> FakeViewModelServices::saveToCalendar(CalendarEventDetails details)
 {
     log("saveToCalendar");
@@ -95,11 +100,6 @@ void FakeViewModelServices::openCalendarSettings()
     forwarded.push_back("openCalendarSettings");
 }
 
-void FakeViewModelServices::openAccessibilitySettings()
-{
-    forwarded.push_back("openAccessibilitySettings");
-}
-
 void FakeViewModelServices::showSavedEvent(const std::string& isoDate, const SavedEvent& saved)
 {
     forwarded.push_back("showSavedEvent " + isoDate + " " + saved.calendarName);
@@ -108,11 +108,6 @@ void FakeViewModelServices::showSavedEvent(const std::string& isoDate, const Sav
 void FakeViewModelServices::openURL(const std::string& url)
 {
     forwarded.push_back("openURL " + url);
-}
-
-void FakeViewModelServices::promptForAccessibilityPermission()
-{
-    forwarded.push_back("promptForAccessibilityPermission");
 }
 
 }  // namespace plumcrest::testing

@@ -25,7 +25,7 @@ boost::json::value linkJson(const CalendarDestinationLink& link)
     object["title"] = link.title;
     object["subtitle"] = link.subtitle;
     object["url"] = link.url ? boost::json::value(*link.url) : boost::json::value(nullptr);
-    object["kind"] = link.kind == CalendarDestinationLink::DestinationKind::nativeApple ? "nativeApple" : "browser";
+    object["kind"] = link.kind == CalendarDestinationLink::DestinationKind::localCalendar ? "localCalendar" : "browser";
     return object;
 }
 

@@ -217,14 +217,17 @@ bool XcbGlobalShortcut::handleKey(const xcb_generic_event_t* event)
         return false;
     }
     const auto* key = reinterpret_cast<const xcb_key_press_event_t*>(event);
-    if (key->event != rootWindow(m_connection) || key->detail != m_grab->keyCode) {
+    const bool atRoot = key->event == rootWindow(m_connection);
+    if ((!atRoot && type == XCB_KEY_PRESS) || key->detail != m_grab->keyCode) {
         return false;
     }
     if (type == XCB_KEY_RELEASE) {
-        // The modifiers may already be up when the letter is released.
+        // The modifiers may already be up when the letter is released. Once one of our windows
+        // has the focus, the release arrives there instead of at the grab: it still ends the hold,
+        // and the window still gets it.
         m_held[key->detail] = false;
         m_lastRelease[key->detail] = key->time;
-        return true;
+        return atRoot;
     }
     const auto lockBits = static_cast<std::uint16_t>(XCB_MOD_MASK_LOCK | numLockMask());
     if (static_cast<std::uint16_t>(key->state & ~lockBits & 0xff) != kSuperShift) {

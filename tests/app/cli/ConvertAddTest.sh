@@ -30,8 +30,8 @@ import json, sys
 value = json.loads(sys.argv[1])
 assert value["response"]["success"] is True
 assert value["response"]["total_conversions"] == 2, value["response"]
-assert [link["id"] for link in value["links"]] == ["apple", "google", "outlook", "yahoo"]
-assert value["links"][0]["url"] is None and value["links"][0]["kind"] == "nativeApple"
+assert [link["id"] for link in value["links"]] == ["local", "google", "outlook", "yahoo"]
+assert value["links"][0]["url"] is None and value["links"][0]["kind"] == "localCalendar"
 PY
 
 # No decision on calendar access, no terminal and no --yes: nothing asked, nothing recorded, 4.
