@@ -11,6 +11,7 @@
 #include "views/ViewColors.h"
 #include "ViewModelFixture.h"
 #include "ViewTesting.h"
+#include "state/EventLoop.h"
 
 #include <QApplication>
 #include <QDir>
@@ -227,7 +228,10 @@ TEST_P(Screenshots, Panel)
     viewModel->successMessage = AppViewModel::savedText({SavedEvent::Place::calendarService, "Personal", {}, std::nullopt});
     viewModel->showSavedEventAction = true;
     viewModel->userMessage = "";
+    settle();
+    scrollBar->setValue(scrollBar->maximum());
     shoot(view, "panel-saved", desktop());
+    scrollBar->setValue(0);
     viewModel->successMessage = std::nullopt;
     viewModel->showSavedEventAction = false;
 
@@ -240,9 +244,15 @@ TEST_P(Screenshots, Panel)
 
 TEST_P(Screenshots, Settings)
 {
+    calendarChoices = {{"system-calendar", "Personal", "On This Computer", true},
+                       {"work", "Work", "ana@example.org", false}};
     views::SettingsView view(*viewModel);
     view.resize(420, 480);
     view.show();
+    ASSERT_TRUE(testing::waitUntil([&] {
+        settle();
+        return !settings->calendarChoices()->empty();
+    }));
     shoot(view, "settings");
 
     loginItems->failure = "no autostart folder";
