@@ -14,3 +14,8 @@ plumcrest_linked_library(NAME "libX11, libXtst" LICENSE "MIT AND X11" PACKAGES a
 plumcrest_linked_library(NAME "libxcb" LICENSE "MIT" PACKAGES app SONAMES "libxcb.so.*" "libxcb-*")
 plumcrest_linked_library(NAME "libxkbcommon" LICENSE "MIT" PACKAGES app SONAMES "libxkbcommon*")
 plumcrest_linked_library(NAME "wayland-client" LICENSE "MIT" PACKAGES app SONAMES "libwayland-client.so.*")
+plumcrest_linked_library(NAME "Evolution Data Server" LICENSE "LGPL-2.0-only OR LGPL-3.0-only" PACKAGES app
+                         SONAMES "libecal-*" "libedataserver-*")
+plumcrest_linked_library(NAME "libical" LICENSE "LGPL-2.1-only OR MPL-2.0" PACKAGES app SONAMES "libical*")
+plumcrest_linked_library(NAME "GLib" LICENSE "LGPL-2.1-or-later" PACKAGES app
+                         SONAMES "libglib-2.0.so.*" "libgio-2.0.so.*" "libgobject-2.0.so.*")

@@ -1,5 +1,7 @@
 #include "app/AppHelpDiagnosticsServices.h"
 
+#include "platform/linux/IcsCalendarStore.h"
+
 namespace plumcrest {
 
 AppHelpDiagnosticsServices::AppHelpDiagnosticsServices(std::shared_ptr<AppServices> services,
@@ -32,6 +34,16 @@ void AppHelpDiagnosticsServices::openKeyboardSettings()
 void AppHelpDiagnosticsServices::openCalendarSettings()
 {
     m_services->openCalendarSettings();
+}
+
+std::optional<std::string> AppHelpDiagnosticsServices::targetCalendarName() const
+{
+    return m_services->targetCalendarName();
+}
+
+std::string AppHelpDiagnosticsServices::calendarFilePath() const
+{
+    return IcsCalendarStore::defaultPaths().calendarFile.string();
 }
 
 }  // namespace plumcrest

@@ -17,6 +17,8 @@ public:
     QCoro::Task<bool> requestCalendarPermissionIfNeeded() override;
     void openKeyboardSettings() override;
     void openCalendarSettings() override;
+    std::optional<std::string> targetCalendarName() const override;
+    std::string calendarFilePath() const override;
 
 private:
     std::shared_ptr<AppServices> m_services;

@@ -32,7 +32,7 @@ class SettingsWindowController : public HostedWindowController {
     Q_OBJECT
 
 public:
-    static constexpr QSize contentSize{420, 420};
+    static constexpr QSize contentSize{420, 480};
 
     explicit SettingsWindowController(QWidget* settingsView, QObject* parent = nullptr);
 };

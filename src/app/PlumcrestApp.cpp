@@ -11,6 +11,7 @@
 #include "model/PlatformFailure.h"
 #include "platform/linux/CalendarConsent.h"
 #include "platform/linux/CalendarConsentDialog.h"
+#include "app/DesktopCalendar.h"
 #include "platform/linux/DesktopSettingsOpener.h"
 #include "platform/linux/DesktopWorkspace.h"
 #include "platform/linux/IcsCalendarStore.h"
@@ -109,7 +110,7 @@ struct Desktop {
     std::shared_ptr<AppIdentity> identity = std::make_shared<InstalledAppIdentity>();
     std::shared_ptr<Workspace> workspace = std::make_shared<DesktopWorkspace>();
     std::shared_ptr<SettingsOpener> settingsOpener = std::make_shared<DesktopSettingsOpener>(&showCalendarConsent);
-    std::shared_ptr<CalendarStore> calendar = std::make_shared<IcsCalendarStore>(&askCalendarConsent);
+    std::shared_ptr<CalendarStore> calendar = makeDesktopCalendar(&askCalendarConsent, defaults);
     std::shared_ptr<Screens> screens = std::make_shared<QtScreens>();
     SessionAdapters session;
     std::shared_ptr<SelectionCapture> selection;
@@ -226,10 +227,12 @@ int runTrayApp(int argc, char** argv)
     GlobalHotKeyRegistrar hotKeys(GlobalHotKeyManager::shared());
 
     XdgAutostart::adoptLegacyEntry();
+    const std::shared_ptr<AppServices> calendarServices = desktop.makeServices();
     auto& settings = AppSettingsStore::makeShared(AppSettingsStore::Collaborators{
         desktop.defaults,
         std::make_shared<XdgAutostart>(QCoreApplication::applicationFilePath().toStdString()),
         &hotKeys,
+        [calendarServices] { return calendarServices->calendars(); },
     });
     PanelRequests panelRequests;
     auto& viewModel = AppViewModel::makeShared(AppViewModel::Collaborators{

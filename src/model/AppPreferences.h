@@ -13,6 +13,8 @@ inline constexpr std::string_view conversionsThisWeek = "conversions_this_week";
 inline constexpr std::string_view totalConversions = "total_conversions";
 inline constexpr std::string_view launchAtLogin = "launch_at_login";
 inline constexpr std::string_view shortcutKey = "shortcut_key";
+// The calendar new events go to: a calendar's UID, or "file"; absent for the default.
+inline constexpr std::string_view calendarTarget = "calendar_target";
 
 // What the app records about the install, as opposed to what the user chose: kept apart, so that
 // copying or resetting one's settings neither clones nor drops the install.

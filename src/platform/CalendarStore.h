@@ -1,8 +1,12 @@
 #pragma once
 
+#include "platform/CalendarChoice.h"
+#include "platform/SavedEvent.h"
+
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace plumcrest {
 
@@ -34,8 +38,12 @@ public:
     virtual CalendarAccess access() const = 0;
     // The name of the calendar new events go to, when there is one.
     virtual std::optional<std::string> targetCalendarName() const = 0;
-    // Saves and commits this one event; throws PlatformFailure with the store's description.
-    virtual void save(const CalendarEvent& event) = 0;
+    // The calendars new events can go to, the default first. May block on the calendar
+    // service: call it off the main thread.
+    virtual std::vector<CalendarChoice> calendars() const = 0;
+    // Saves and commits this one event and says where it went; throws PlatformFailure with the
+    // store's description. May block like calendars().
+    virtual SavedEvent save(const CalendarEvent& event) = 0;
 };
 
 }  // namespace plumcrest

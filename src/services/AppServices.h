@@ -56,10 +56,15 @@ public:
     ResolvedDateRange resolvedDateRange(const CalendarEventDetails& details) const;
     std::vector<CalendarDestinationLink> calendarLinks(const CalendarEventDetails& details) const;
 
-    // Local calendar.
-    QCoro::Task<void> saveToCalendar(CalendarEventDetails details);
+    // Local calendar. Saving and listing run off the main thread: the calendar service may take
+    // its time.
+    QCoro::Task<SavedEvent> saveToCalendar(CalendarEventDetails details);
+    QCoro::Task<std::vector<CalendarChoice>> calendars();
+    // Shows the day (yyyy-MM-dd) of an event that was saved.
+    void showSavedEvent(const std::string& isoDate, const SavedEvent& saved);
     QCoro::Task<bool> requestCalendarPermissionIfNeeded();
     std::string calendarPermissionStatusText() const;
+    std::optional<std::string> targetCalendarName() const;
 
     // Openers; they report nothing.
     void openCalendarLink(const CalendarDestinationLink& link);

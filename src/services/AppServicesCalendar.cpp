@@ -4,6 +4,7 @@
 #include "model/AppLinkDestination.h"
 #include "model/PlatformFailure.h"
 #include "services/CalendarLinks.h"
+#include "services/OffMainThread.h"
 
 #include <QFuture>
 #include <QPromise>
@@ -54,7 +55,7 @@ std::vector<CalendarDestinationLink> AppServices::calendarLinks(const CalendarEv
     return plumcrest::calendarLinks(details, m_ports.currentTimeZone);
 }
 
-QCoro::Task<void> AppServices::saveToCalendar(CalendarEventDetails details)
+QCoro::Task<SavedEvent> AppServices::saveToCalendar(CalendarEventDetails details)
 {
     if (!co_await requestCalendarAccess()) {
         throw AppError::calendarPermissionDenied();
@@ -69,7 +70,25 @@ QCoro::Task<void> AppServices::saveToCalendar(CalendarEventDetails details)
     event.startDate = millisecondsSinceEpoch(range.startDate);
     event.endDate = millisecondsSinceEpoch(range.endDate);
     event.timeZone = range.timeZoneId();
-    m_ports.calendar->save(event);
+    // Named rather than a temporary of the co_await expression, which g++ 12 destroys twice.
+    std::function<SavedEvent()> save = [store = m_ports.calendar, event] { return store->save(event); };
+    co_return co_await offMainThread(std::move(save));
+}
+
+QCoro::Task<std::vector<CalendarChoice>> AppServices::calendars()
+{
+    std::function<std::vector<CalendarChoice>()> list = [store = m_ports.calendar] { return store->calendars(); };
+    co_return co_await offMainThread(std::move(list));
+}
+
+std::optional<std::string> AppServices::targetCalendarName() const
+{
+    return m_ports.calendar->targetCalendarName();
+}
+
+void AppServices::showSavedEvent(const std::string& isoDate, const SavedEvent& saved)
+{
+    m_ports.workspace->showCalendarDay(isoDate, saved);
 }
 
 QCoro::Task<bool> AppServices::requestCalendarPermissionIfNeeded()

@@ -27,9 +27,19 @@ std::vector<CalendarDestinationLink> AppServicesGateway::calendarLinks(const Cal
     return m_services->calendarLinks(details);
 }
 
-QCoro::Task<void> AppServicesGateway::saveToCalendar(CalendarEventDetails details)
+std::optional<std::string> AppServicesGateway::targetCalendarName() const
+{
+    return m_services->targetCalendarName();
+}
+
+QCoro::Task<SavedEvent> AppServicesGateway::saveToCalendar(CalendarEventDetails details)
 {
     return m_services->saveToCalendar(std::move(details));
+}
+
+void AppServicesGateway::showSavedEvent(const std::string& isoDate, const SavedEvent& saved)
+{
+    m_services->showSavedEvent(isoDate, saved);
 }
 
 QCoro::Task<void> AppServicesGateway::openBugReport()

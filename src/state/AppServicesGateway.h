@@ -16,7 +16,9 @@ public:
     QCoro::Task<std::string> captureSelectedText() override;
     QCoro::Task<TextConversionResponse> convertSelection(std::string text) override;
     std::vector<CalendarDestinationLink> calendarLinks(const CalendarEventDetails& details) override;
-    QCoro::Task<void> saveToCalendar(CalendarEventDetails details) override;
+    std::optional<std::string> targetCalendarName() const override;
+    QCoro::Task<SavedEvent> saveToCalendar(CalendarEventDetails details) override;
+    void showSavedEvent(const std::string& isoDate, const SavedEvent& saved) override;
     QCoro::Task<void> openBugReport() override;
 
     void openCalendarLink(const CalendarDestinationLink& link) override;

@@ -83,11 +83,6 @@ std::string AppViewModel::errorText(std::exception_ptr failure)
     }
 }
 
-std::string AppViewModel::eventSavedText()
-{
-    return tr("Event saved to your calendar.").toStdString();
-}
-
 void AppViewModel::resetEvent()
 {
     eventDetails = CalendarEventDetails::blank(systemTimeZoneId());
@@ -253,10 +248,13 @@ QCoro::Task<> AppViewModel::runSave(QPointer<AppViewModel> self)
     self->successMessage = std::nullopt;
     self->errorMessage = std::nullopt;
     self->showCalendarSettingsAction = false;
+    self->showSavedEventAction = false;
+    const std::string day = self->eventDetails->startDate;
 
     std::exception_ptr failure;
+    SavedEvent saved;
     try {
-        co_await services->saveToCalendar(self->eventDetails.value());
+        saved = co_await services->saveToCalendar(self->eventDetails.value());
     } catch (...) {
         failure = std::current_exception();
     }
@@ -264,7 +262,9 @@ QCoro::Task<> AppViewModel::runSave(QPointer<AppViewModel> self)
         co_return;
     }
     if (!failure) {
-        self->successMessage = eventSavedText();
+        self->successMessage = savedText(saved);
+        self->m_lastSaved.emplace(day, saved);
+        self->showSavedEventAction = true;
     } else {
         self->errorMessage = errorText(failure);
         self->showCalendarSettingsAction = isCalendarPermissionError(failure);
@@ -272,10 +272,37 @@ QCoro::Task<> AppViewModel::runSave(QPointer<AppViewModel> self)
     self->isLoading = false;
 }
 
+void AppViewModel::showSavedEvent()
+{
+    if (m_lastSaved) {
+        m_services->showSavedEvent(m_lastSaved->first, m_lastSaved->second);
+    }
+}
+
+std::string AppViewModel::savedText(const SavedEvent& saved)
+{
+    if (saved.notice) {
+        return *saved.notice;
+    }
+    return tr("Event saved to \u201c%1\u201d.").arg(QString::fromStdString(saved.calendarName)).toStdString();
+}
+
+std::string AppViewModel::localDestinationSubtitle(const std::string& calendarName)
+{
+    return tr("Save to %1").arg(QString::fromStdString(calendarName)).toStdString();
+}
+
 void AppViewModel::refreshCalendarLinks()
 {
     try {
-        calendarLinks = m_services->calendarLinks(eventDetails);
+        std::vector<CalendarDestinationLink> links = m_services->calendarLinks(eventDetails);
+        const std::optional<std::string> target = m_services->targetCalendarName();
+        for (CalendarDestinationLink& link : links) {
+            if (target && link.kind == CalendarDestinationLink::DestinationKind::localCalendar) {
+                link.subtitle = localDestinationSubtitle(*target);
+            }
+        }
+        calendarLinks = std::move(links);
     } catch (...) {
         errorMessage = errorText(std::current_exception());
     }

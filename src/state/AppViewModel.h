@@ -39,8 +39,12 @@ public:
         PanelRequests* panelRequests = nullptr;
     };
 
-    // The success text of a save, in the user's language.
-    static std::string eventSavedText();
+    // The success line after a save: where the event went, or the store's notice when it did
+    // not go where it was meant to.
+    static std::string savedText(const SavedEvent& saved);
+    // The local destination's subtitle once the calendar a save goes to is known, in the user's
+    // language; before that the destination keeps its own.
+    static std::string localDestinationSubtitle(const std::string& calendarName);
     // The user's text for a failure, translated where it is a text of our own.
     static std::string errorText(std::exception_ptr failure);
 
@@ -61,6 +65,8 @@ public:
     Observable<std::string> userMessage{this, "userMessage", std::string()};
     Observable<std::vector<CalendarDestinationLink>> calendarLinks{this, "calendarLinks", {}};
     Observable<bool> showCalendarSettingsAction{this, "showCalendarSettingsAction", false};
+    // Set after a save: the panel offers to show the event's day.
+    Observable<bool> showSavedEventAction{this, "showSavedEventAction", false};
     // False on a desktop that shows no tray icons: the windows then say how to reach the app.
     Observable<bool> trayIconShown{this, "trayIconShown", true};
 
@@ -86,6 +92,8 @@ public:
     void openCalendarLink(const CalendarDestinationLink& link);
     void openCalendarSettings();
     void openURL(const std::string& url);
+    // Shows the day of the event saved last.
+    void showSavedEvent();
 
 private:
     static bool isCalendarPermissionError(std::exception_ptr failure);
@@ -101,6 +109,9 @@ private:
     static QCoro::Task<> convert(QPointer<AppViewModel> self, std::string text, std::uint64_t flow);
     static QCoro::Task<> runSave(QPointer<AppViewModel> self);
     static QCoro::Task<> runBugReport(QPointer<AppViewModel> self);
+
+    // The last save and the day of its event, for showSavedEvent.
+    std::optional<std::pair<std::string, SavedEvent>> m_lastSaved;
 
     AppSettingsStore* m_settings;
     std::shared_ptr<ViewModelServices> m_services;

@@ -15,8 +15,12 @@
 <context>
     <name>plumcrest::AppViewModel</name>
     <message>
-        <source>Event saved to your calendar.</source>
-        <translation>Termin in Ihrem Kalender gespeichert.</translation>
+        <source>Event saved to “%1”.</source>
+        <translation>Termin in „%1“ gespeichert.</translation>
+    </message>
+    <message>
+        <source>Save to %1</source>
+        <translation>In %1 speichern</translation>
     </message>
 </context>
 <context>
@@ -249,6 +253,10 @@
         <source>Reading the event and filling in its details.</source>
         <translation>Der Termin wird gelesen und seine Details werden ausgefüllt.</translation>
     </message>
+    <message>
+        <source>Show</source>
+        <translation>Anzeigen</translation>
+    </message>
 </context>
 <context>
     <name>plumcrest::views::HelpView</name>
@@ -364,6 +372,26 @@
         <source>Missing</source>
         <translation>Fehlt</translation>
     </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Copy the calendar file&apos;s path</source>
+        <translation>Pfad der Kalenderdatei kopieren</translation>
+    </message>
+    <message>
+        <source>Calendar file</source>
+        <translation>Kalenderdatei</translation>
+    </message>
+    <message>
+        <source>Where the desktop keeps no calendars of its own, events are saved to this file. To see them, add it as a calendar: in KOrganizer, Settings → Configure KOrganizer → Calendars → Add → Calendar in Local File; in Thunderbird, File → New → Calendar → On the Network, with the file&apos;s address (file:// followed by the path) as its location.</source>
+        <translation>Wo die Arbeitsumgebung keine eigenen Kalender führt, werden Termine in dieser Datei gespeichert. Um sie zu sehen, fügen Sie die Datei als Kalender hinzu: in KOrganizer unter Einstellungen → KOrganizer einrichten → Kalender → Hinzufügen → Kalender in lokaler Datei; in Thunderbird unter Datei → Neu → Kalender → Im Netzwerk, mit der Adresse der Datei (file:// gefolgt vom Pfad) als Ort.</translation>
+    </message>
+    <message>
+        <source>New events go to “%1”.</source>
+        <translation>Neue Termine kommen in „%1“.</translation>
+    </message>
 </context>
 <context>
     <name>plumcrest::views::ProgressSpinner</name>
@@ -405,6 +433,14 @@
     <message>
         <source>This desktop shows no tray icon, so Plumcrest keeps running in the background: press %1 to capture highlighted text, or run &quot;plumcrest settings&quot; to open this window again.</source>
         <translation>Diese Arbeitsumgebung zeigt kein Symbol im Benachrichtigungsfeld, daher läuft Plumcrest im Hintergrund weiter: Drücken Sie %1, um markierten Text zu übernehmen, oder führen Sie „plumcrest settings“ aus, um dieses Fenster wieder zu öffnen.</translation>
+    </message>
+    <message>
+        <source>Save events to</source>
+        <translation>Termine speichern in</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
     </message>
 </context>
 </TS>

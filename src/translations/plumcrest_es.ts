@@ -15,8 +15,12 @@
 <context>
     <name>plumcrest::AppViewModel</name>
     <message>
-        <source>Event saved to your calendar.</source>
-        <translation>Evento guardado en su calendario.</translation>
+        <source>Event saved to “%1”.</source>
+        <translation>Evento guardado en «%1».</translation>
+    </message>
+    <message>
+        <source>Save to %1</source>
+        <translation>Guardar en %1</translation>
     </message>
 </context>
 <context>
@@ -249,6 +253,10 @@
         <source>Reading the event and filling in its details.</source>
         <translation>Leyendo el evento y rellenando sus detalles.</translation>
     </message>
+    <message>
+        <source>Show</source>
+        <translation>Mostrar</translation>
+    </message>
 </context>
 <context>
     <name>plumcrest::views::HelpView</name>
@@ -364,6 +372,26 @@
         <source>Missing</source>
         <translation>Falta</translation>
     </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Copy the calendar file&apos;s path</source>
+        <translation>Copiar la ruta del archivo de calendario</translation>
+    </message>
+    <message>
+        <source>Calendar file</source>
+        <translation>Archivo de calendario</translation>
+    </message>
+    <message>
+        <source>Where the desktop keeps no calendars of its own, events are saved to this file. To see them, add it as a calendar: in KOrganizer, Settings → Configure KOrganizer → Calendars → Add → Calendar in Local File; in Thunderbird, File → New → Calendar → On the Network, with the file&apos;s address (file:// followed by the path) as its location.</source>
+        <translation>Donde el escritorio no tiene calendarios propios, los eventos se guardan en este archivo. Para verlos, añádalo como calendario: en KOrganizer, Preferencias → Configurar KOrganizer → Calendarios → Añadir → Calendario en archivo local; en Thunderbird, Archivo → Nuevo → Calendario → En la red, con la dirección del archivo (file:// seguido de la ruta) como ubicación.</translation>
+    </message>
+    <message>
+        <source>New events go to “%1”.</source>
+        <translation>Los eventos nuevos van a «%1».</translation>
+    </message>
 </context>
 <context>
     <name>plumcrest::views::ProgressSpinner</name>
@@ -405,6 +433,14 @@
     <message>
         <source>This desktop shows no tray icon, so Plumcrest keeps running in the background: press %1 to capture highlighted text, or run &quot;plumcrest settings&quot; to open this window again.</source>
         <translation>Este escritorio no muestra iconos en la bandeja del sistema, así que Plumcrest sigue en segundo plano: pulse %1 para capturar el texto resaltado o ejecute «plumcrest settings» para volver a abrir esta ventana.</translation>
+    </message>
+    <message>
+        <source>Save events to</source>
+        <translation>Guardar los eventos en</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
     </message>
 </context>
 </TS>

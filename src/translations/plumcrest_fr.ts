@@ -15,8 +15,12 @@
 <context>
     <name>plumcrest::AppViewModel</name>
     <message>
-        <source>Event saved to your calendar.</source>
-        <translation>Événement enregistré dans votre agenda.</translation>
+        <source>Event saved to “%1”.</source>
+        <translation>Événement enregistré dans « %1 ».</translation>
+    </message>
+    <message>
+        <source>Save to %1</source>
+        <translation>Enregistrer dans %1</translation>
     </message>
 </context>
 <context>
@@ -249,6 +253,10 @@
         <source>Reading the event and filling in its details.</source>
         <translation>Lecture de l’événement et remplissage de ses détails.</translation>
     </message>
+    <message>
+        <source>Show</source>
+        <translation>Afficher</translation>
+    </message>
 </context>
 <context>
     <name>plumcrest::views::HelpView</name>
@@ -364,6 +372,26 @@
         <source>Missing</source>
         <translation>Absent</translation>
     </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Copy the calendar file&apos;s path</source>
+        <translation>Copier le chemin du fichier d’agenda</translation>
+    </message>
+    <message>
+        <source>Calendar file</source>
+        <translation>Fichier d’agenda</translation>
+    </message>
+    <message>
+        <source>Where the desktop keeps no calendars of its own, events are saved to this file. To see them, add it as a calendar: in KOrganizer, Settings → Configure KOrganizer → Calendars → Add → Calendar in Local File; in Thunderbird, File → New → Calendar → On the Network, with the file&apos;s address (file:// followed by the path) as its location.</source>
+        <translation>Là où le bureau n’a pas d’agendas à lui, les événements sont enregistrés dans ce fichier. Pour les voir, ajoutez-le comme agenda : dans KOrganizer, Configuration → Configurer KOrganizer → Calendriers → Ajouter → Calendrier dans un fichier local ; dans Thunderbird, Fichier → Nouveau → Agenda → Sur le réseau, avec l’adresse du fichier (file:// suivi du chemin) comme emplacement.</translation>
+    </message>
+    <message>
+        <source>New events go to “%1”.</source>
+        <translation>Les nouveaux événements vont dans « %1 ».</translation>
+    </message>
 </context>
 <context>
     <name>plumcrest::views::ProgressSpinner</name>
@@ -405,6 +433,14 @@
     <message>
         <source>This desktop shows no tray icon, so Plumcrest keeps running in the background: press %1 to capture highlighted text, or run &quot;plumcrest settings&quot; to open this window again.</source>
         <translation>Ce bureau n’affiche pas d’icône dans la zone de notification : Plumcrest continue donc en arrière-plan. Appuyez sur %1 pour saisir le texte surligné, ou lancez « plumcrest settings » pour rouvrir cette fenêtre.</translation>
+    </message>
+    <message>
+        <source>Save events to</source>
+        <translation>Enregistrer les événements dans</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
     </message>
 </context>
 </TS>

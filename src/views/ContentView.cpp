@@ -91,7 +91,13 @@ ContentView::ContentView(AppViewModel& viewModel, PanelRequests& panelRequests, 
     stack->addWidget(makeErrorGroup());
     m_successCard = new MessageCard(QString(), ViewColors::withOpacity(ViewColors::green(), 0.14), ViewColors::green());
     m_noticeCard = new MessageCard(QString(), ViewColors::withOpacity(ViewColors::yellow(), 0.18), ViewColors::orange());
-    stack->addWidget(m_successCard);
+    m_showSavedEvent = new CapsuleLabelButton("calendar", tr("Show"));
+    connect(m_showSavedEvent, &QAbstractButton::clicked, this, [this] { m_viewModel.showSavedEvent(); });
+    auto* successRow = new QHBoxLayout;
+    successRow->setSpacing(10);
+    successRow->addWidget(m_successCard, 1);
+    successRow->addWidget(m_showSavedEvent, 0, Qt::AlignVCenter);
+    stack->addLayout(successRow);
     stack->addWidget(m_noticeCard);
     stack->addStretch(1);
 
@@ -334,6 +340,7 @@ void ContentView::render()
     const auto& success = m_viewModel.successMessage.value();
     m_successCard->setVisible(success.has_value());
     m_successCard->showText(success ? text(*success) : QString());
+    m_showSavedEvent->setVisible(success.has_value() && m_viewModel.showSavedEventAction);
     const std::string& notice = m_viewModel.userMessage;
     m_noticeCard->setVisible(!notice.empty());
     m_noticeCard->showText(text(notice));
@@ -391,7 +398,7 @@ void ContentView::chainTabOrder()
         }
     }
     order.insert(order.end(), m_destinationButtons.begin(), m_destinationButtons.end());
-    order.push_back(m_openCalendarSettings);
+    order.insert(order.end(), {m_openCalendarSettings, m_showSavedEvent});
     for (size_t index = 1; index < order.size(); ++index) {
         QWidget::setTabOrder(order[index - 1], order[index]);
     }

@@ -96,6 +96,7 @@ private:
     CapsuleLabelButton* m_openCalendarSettings = nullptr;
 
     MessageCard* m_successCard = nullptr;
+    CapsuleLabelButton* m_showSavedEvent = nullptr;
     MessageCard* m_noticeCard = nullptr;
 };
 

@@ -35,6 +35,8 @@ void HelpDiagnosticsModel::refresh()
 {
     capabilities = m_services->sessionCapabilities();
     calendarStatus = KnownTexts::translated(m_services->calendarPermissionStatusText()).toStdString();
+    targetCalendar = m_services->targetCalendarName();
+    calendarFile = m_services->calendarFilePath();
 }
 
 QString HelpDiagnosticsModel::calendarCheckCompletedText()

@@ -24,6 +24,8 @@ public:
     Observable<SessionCapabilities> capabilities{this, "capabilities", SessionCapabilities{}};
     Observable<std::string> calendarStatus{this, "calendarStatus", std::string("Unknown")};
     Observable<std::optional<std::string>> permissionMessage{this, "permissionMessage", std::nullopt};
+    Observable<std::optional<std::string>> targetCalendar{this, "targetCalendar", std::nullopt};
+    Observable<std::string> calendarFile{this, "calendarFile", std::string()};
 
     void refresh();
     void openKeyboardSettings();

@@ -4,6 +4,7 @@
 
 #include <QCoroTask>
 
+#include <optional>
 #include <string>
 
 namespace plumcrest {
@@ -17,6 +18,9 @@ public:
     virtual SessionCapabilities sessionCapabilities() const = 0;
     virtual std::string calendarPermissionStatusText() const = 0;
     virtual QCoro::Task<bool> requestCalendarPermissionIfNeeded() = 0;
+    // The name of the calendar new events go to, once known; the calendar file's path.
+    virtual std::optional<std::string> targetCalendarName() const = 0;
+    virtual std::string calendarFilePath() const = 0;
     virtual void openKeyboardSettings() = 0;
     virtual void openCalendarSettings() = 0;
 };

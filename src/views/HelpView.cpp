@@ -8,6 +8,9 @@
 #include "views/TextStyle.h"
 #include "views/ViewColors.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -148,6 +151,7 @@ HelpView::HelpView(HelpDiagnosticsModel& diagnostics, const AppSettingsStore& se
 
     m_permissionMessage->setVisible(false);
     layout->addWidget(m_permissionMessage);
+    layout->addLayout(makeCalendarFileGroup());
     layout->addWidget(new StyledLabel(tr("Tip: You can change the shortcut and launch-at-login behavior from "
                                          "Settings in the tray icon's menu, or with the command \"plumcrest "
                                          "settings\"."),
@@ -186,6 +190,7 @@ HelpView::HelpView(HelpDiagnosticsModel& diagnostics, const AppSettingsStore& se
     QWidget* const tabOrder[] = {m_openKeyboardSettings,
                                  verify,
                                  openCalendar,
+                                 m_copyCalendarFile,
                                  m_debugToggle,
                                  m_selectionRow->valueLabel(),
                                  m_calendarRow->valueLabel(),
@@ -197,6 +202,36 @@ HelpView::HelpView(HelpDiagnosticsModel& diagnostics, const AppSettingsStore& se
     connect(&m_diagnostics, &ObservableObject::willChange, m_redraw, &RedrawScheduler::schedule);
     connect(&m_settings, &ObservableObject::willChange, m_redraw, &RedrawScheduler::schedule);
     render();
+}
+
+QLayout* HelpView::makeCalendarFileGroup()
+{
+    m_targetCalendar = new StyledLabel(QString(), textFont(TextStyle::subheadline), ViewColors::primary(),
+                                       StyledLabel::Wrap::words);
+    m_calendarFile = new StyledLabel(QString(), textFont(TextStyle::caption), ViewColors::secondary(),
+                                     StyledLabel::Wrap::words);
+    m_calendarFile->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_copyCalendarFile = borderedButton(tr("Copy"), tr("Copy the calendar file's path"));
+    connect(m_copyCalendarFile, &QPushButton::clicked, this,
+            [this] { QGuiApplication::clipboard()->setText(QString::fromStdString(m_diagnostics.calendarFile)); });
+
+    auto* fileRow = new QHBoxLayout;
+    fileRow->setSpacing(10);
+    fileRow->addWidget(m_calendarFile, 1);
+    fileRow->addWidget(m_copyCalendarFile, 0, Qt::AlignVCenter);
+
+    auto* group = new QVBoxLayout;
+    group->setSpacing(8);
+    group->addWidget(m_targetCalendar);
+    group->addWidget(new StyledLabel(tr("Calendar file"), textFont(TextStyle::headline), ViewColors::primary()));
+    group->addWidget(new StyledLabel(
+        tr("Where the desktop keeps no calendars of its own, events are saved to this file. To see them, add it as "
+           "a calendar: in KOrganizer, Settings \u2192 Configure KOrganizer \u2192 Calendars \u2192 Add \u2192 "
+           "Calendar in Local File; in Thunderbird, File \u2192 New \u2192 Calendar \u2192 On the Network, with "
+           "the file's address (file:// followed by the path) as its location."),
+        textFont(TextStyle::caption), ViewColors::secondary(), StyledLabel::Wrap::words));
+    group->addLayout(fileRow);
+    return group;
 }
 
 void HelpView::setShowDebugStatus(bool shown)
@@ -229,6 +264,11 @@ void HelpView::render()
 
     m_selectionRow->showValue(selection);
     m_calendarRow->showValue(calendarStatus);
+    const auto& target = m_diagnostics.targetCalendar.value();
+    m_targetCalendar->setVisible(target.has_value());
+    m_targetCalendar->showText(target ? tr("New events go to \u201c%1\u201d.").arg(QString::fromStdString(*target))
+                                      : QString());
+    m_calendarFile->showText(QString::fromStdString(m_diagnostics.calendarFile));
     const auto identifier = m_identity.applicationId();
     m_bundleIdRow->showValue(identifier ? QString::fromStdString(*identifier) : tr("Missing"));
     m_bundlePathRow->showValue(QString::fromStdString(m_identity.executablePath()));

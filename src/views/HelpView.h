@@ -6,6 +6,7 @@
 
 #include <QScrollArea>
 
+class QLayout;
 class QPushButton;
 class QToolButton;
 
@@ -33,6 +34,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    QLayout* makeCalendarFileGroup();
+
     void render();
 
     HelpDiagnosticsModel& m_diagnostics;
@@ -52,6 +55,9 @@ private:
     DebugRow* m_calendarRow;
     DebugRow* m_bundleIdRow;
     DebugRow* m_bundlePathRow;
+    StyledLabel* m_targetCalendar = nullptr;
+    StyledLabel* m_calendarFile = nullptr;
+    QPushButton* m_copyCalendarFile = nullptr;
 };
 
 }  // namespace plumcrest::views

@@ -17,7 +17,7 @@ namespace plumcrest::views {
 
 namespace {
 
-// On Linux Qt names a combo box after its current entry; the picker is named after what it picks,
+// On Linux Qt names a combo box after its current entry; a picker is named after what it picks,
 // and its entry is its value.
 class NamedComboBoxAccessible : public QAccessibleWidget {
 public:
@@ -36,10 +36,12 @@ public:
 };
 
 constexpr const char* kShortcutPickerName = "ShortcutPicker";
+constexpr const char* kCalendarPickerName = "CalendarPicker";
 
-QAccessibleInterface* shortcutPickerAccessible(const QString&, QObject* object)
+QAccessibleInterface* pickerAccessible(const QString&, QObject* object)
 {
-    if (object->objectName() == QLatin1String(kShortcutPickerName)) {
+    if (object->objectName() == QLatin1String(kShortcutPickerName) ||
+        object->objectName() == QLatin1String(kCalendarPickerName)) {
         if (auto* box = qobject_cast<QComboBox*>(object)) {
             return new NamedComboBoxAccessible(box);
         }
@@ -56,6 +58,7 @@ SettingsView::SettingsView(AppViewModel& viewModel, QWidget* parent)
     , m_redraw(new RedrawScheduler([this] { render(); }, this))
     , m_launchAtLogin(new ToggleSwitch(tr("Launch at login")))
     , m_shortcutMenu(new QComboBox)
+    , m_calendarMenu(new QComboBox)
     , m_currentShortcut(new StyledLabel(QString(), textFont(TextStyle::caption), ViewColors::secondary()))
     , m_shortcutUnavailable(
           new StyledLabel(QString(), textFont(TextStyle::caption), ViewColors::secondary(), StyledLabel::Wrap::words))
@@ -64,13 +67,14 @@ SettingsView::SettingsView(AppViewModel& viewModel, QWidget* parent)
     , m_launchAtLoginError(
           new StyledLabel(QString(), textFont(TextStyle::caption), ViewColors::red(), StyledLabel::Wrap::words))
 {
-    // Before the picker's first accessibility event, which makes and keeps its interface.
+    // Before the pickers' first accessibility event, which makes and keeps its interface.
     static const bool factoryInstalled = [] {
-        QAccessible::installFactory(&shortcutPickerAccessible);
+        QAccessible::installFactory(&pickerAccessible);
         return true;
     }();
     static_cast<void>(factoryInstalled);
     m_shortcutMenu->setObjectName(QLatin1String(kShortcutPickerName));
+    m_calendarMenu->setObjectName(QLatin1String(kCalendarPickerName));
     setBackgroundRole(QPalette::Window);
     setAutoFillBackground(true);
 
@@ -97,6 +101,16 @@ SettingsView::SettingsView(AppViewModel& viewModel, QWidget* parent)
     shortcutGroup->addWidget(m_shortcutMenu);
     shortcutGroup->addWidget(m_currentShortcut);
 
+    m_calendarMenu->setAccessibleName(tr("Save events to"));
+    m_calendarMenu->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    auto* calendarTitle = new StyledLabel(tr("Save events to"), textFont(TextStyle::subheadline, QFont::DemiBold),
+                                          ViewColors::primary());
+    calendarTitle->setBuddy(m_calendarMenu);
+    auto* calendarGroup = new QVBoxLayout;
+    calendarGroup->setSpacing(8);
+    calendarGroup->addWidget(calendarTitle);
+    calendarGroup->addWidget(m_calendarMenu, 0, Qt::AlignLeft);
+
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 24, 24, 24);
     layout->setSpacing(20);
@@ -104,6 +118,7 @@ SettingsView::SettingsView(AppViewModel& viewModel, QWidget* parent)
     layout->addWidget(m_trayMissing);
     layout->addWidget(m_launchAtLogin);
     layout->addLayout(shortcutGroup);
+    layout->addLayout(calendarGroup);
     layout->addWidget(m_shortcutUnavailable);
     layout->addWidget(m_launchAtLoginError);
     layout->addStretch(1);
@@ -113,6 +128,8 @@ SettingsView::SettingsView(AppViewModel& viewModel, QWidget* parent)
     // Only a choice made by the user: showing the store's letter does not count as one.
     connect(m_shortcutMenu, &QComboBox::activated, this,
             [this](int index) { m_viewModel.updateShortcutKey(ShortcutKey::allCases().at(static_cast<size_t>(index))); });
+    connect(m_calendarMenu, &QComboBox::activated, this,
+            [this](int index) { m_settings.setCalendarChoice(m_calendarMenu->itemData(index).toString().toStdString()); });
     connect(&m_viewModel, &ObservableObject::willChange, m_redraw, &RedrawScheduler::schedule);
     connect(&m_settings, &ObservableObject::willChange, m_redraw, &RedrawScheduler::schedule);
     render();
@@ -148,9 +165,36 @@ void SettingsView::render()
                                "window again.")
                                 .arg(shortcut));
 
+    renderCalendarChoices();
+
     const auto& error = m_settings.launchAtLoginError().value();
     m_launchAtLoginError->setVisible(error.has_value());
     m_launchAtLoginError->showText(error ? QString::fromStdString(*error) : QString());
+}
+
+void SettingsView::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    m_settings.refreshCalendarChoices();
+}
+
+void SettingsView::renderCalendarChoices()
+{
+    const std::vector<CalendarChoice>& choices = m_settings.calendarChoices();
+    const std::optional<std::string>& chosen = m_settings.calendarChoice();
+    const bool chosenListed = chosen && std::any_of(choices.begin(), choices.end(),
+                                                    [&](const CalendarChoice& c) { return c.id == *chosen; });
+    m_calendarMenu->clear();
+    for (const CalendarChoice& choice : choices) {
+        const QString name = QString::fromStdString(choice.name);
+        const QString text = choice.account.empty() ? name
+                                                    : tr("%1 \u2014 %2").arg(name, QString::fromStdString(choice.account));
+        m_calendarMenu->addItem(text, QString::fromStdString(choice.id));
+        if (chosenListed ? choice.id == *chosen : choice.isDefault) {
+            m_calendarMenu->setCurrentIndex(m_calendarMenu->count() - 1);
+        }
+    }
+    m_calendarMenu->setEnabled(!choices.empty());
 }
 
 }  // namespace plumcrest::views

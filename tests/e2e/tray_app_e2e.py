@@ -3,7 +3,8 @@
 
 A test application holds a selection; the global shortcut opens the panel near the pointer
 while that application keeps the focus; the form shows the converted event; the local-calendar
-button (after the consent question) appends it to the calendar file; a second start and the
+button (after the consent question) saves it into the calendar service's default calendar, and
+Show opens its day in the calendar application (a stand-in records it); a second start and the
 help-window subcommand bring up their windows in the running instance; a right click on the
 tray icon opens the menu, and Quit ends the app with status 0. With the keyboard layout switched
 while the app runs (Dvorak, French, Russian with US), the shortcut is the key that types its
@@ -11,7 +12,8 @@ letter and the copy fallback still copies. Screenshots go to --shots.
 
 The app's widgets are read and pressed through the accessibility bus (AT-SPI), as a screen
 reader would; pointer and keys go through the X server (xdotool). Run it inside
-dbus-run-session so the app and this script share one session bus.
+scripts/private-calendar-service so the app and this script share one session bus with the
+calendar service.
 """
 
 import argparse
@@ -31,7 +33,6 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, Gio, GLib  # noqa: E402
 
-import icalendar  # noqa: E402
 
 from desktop_testing import HANG_GUARD, descendants, wait_for  # noqa: E402
 
@@ -130,7 +131,16 @@ class DesktopSession(unittest.TestCase):
         })
         self.env = env
         os.makedirs(ARGS.shots, exist_ok=True)
-        self.calendar_file = os.path.join(env["XDG_DATA_HOME"], "plumcrest", "calendar.ics")
+        # GNOME Calendar stands in for the desktop's calendar application: it records how it was
+        # started.
+        self.stubs = os.path.join(self.home, "stubs")
+        os.makedirs(self.stubs)
+        self.calendar_app_record = os.path.join(self.home, "calendar-app-started")
+        stub = os.path.join(self.stubs, "gnome-calendar")
+        with open(stub, "w") as script:
+            script.write(f"#!/bin/sh\necho \"$@\" > '{self.calendar_app_record}'\n")
+        os.chmod(stub, 0o755)
+        env["PATH"] = self.stubs + os.pathsep + env["PATH"]
 
     def start(self, *command):
         # What the app says on its error stream stays beside the screenshots.
@@ -174,6 +184,12 @@ class DesktopSession(unittest.TestCase):
             self.screenshot("failed-" + re.sub(r"\W+", "-", what).strip("-") + ".png")
             seen = sorted({f"{node.get_role_name()} {node.get_name()!r}" for node in descendants(self.application())})
             raise AssertionError(f"{failure}; the app shows: {'; '.join(seen)}") from None
+
+    def saved_events(self):
+        """The events in the calendar service's default calendar, or None while there are none."""
+        listed = subprocess.run(["/usr/bin/python3", ARGS.eds_tool, "events", "system-calendar"], env=self.env,
+                                check=True, capture_output=True, text=True).stdout
+        return json.loads(listed) or None
 
     def field(self, name):
         return self.find(f"the {name} field",
@@ -278,17 +294,13 @@ class TrayAppEndToEnd(DesktopSession):
         self.screenshot("02-calendar-consent.png")
         self.press_by_keyboard(allow)
 
-        def saved_events():
-            if not os.path.exists(self.calendar_file):
-                return None
-            with open(self.calendar_file, "rb") as calendar:
-                events = icalendar.Calendar.from_ical(calendar.read()).walk("VEVENT")
-            return events or None
-        events = wait_for("the event in the calendar file", saved_events)
+        # The session runs the calendar service, so the event goes to its default calendar.
+        events = wait_for("the event in the calendar service", self.saved_events)
         self.assertEqual(len(events), 1)
-        start = events[0].decoded("DTSTART")
-        self.assertEqual(str(events[0]["SUMMARY"]), expected["title"])
-        self.assertEqual((start.strftime("%Y-%m-%d %H:%M"), str(start.tzinfo)), ("2026-12-19 12:30", ZONE))
+        self.assertEqual(events[0]["SUMMARY"], expected["title"])
+        # 12:30 in Berlin's winter is 11:30 UTC.
+        self.assertEqual((events[0]["DTSTART"], events[0]["DTSTART_TZID"]), ("20261219T113000Z", ZONE))
+        self.assertFalse(os.path.exists(os.path.join(env["XDG_DATA_HOME"], "plumcrest", "calendar.ics")))
         # The consent question took the activation from the panel, which hid. A left click on the
         # tray icon brings it back under the icon with the saved event's message; a second one
         # hides it again.
@@ -306,6 +318,15 @@ class TrayAppEndToEnd(DesktopSession):
                   and node.get_name().startswith("Event saved")
                   and node.get_state_set().contains(Atspi.StateType.SHOWING))
         self.screenshot("03-panel-after-saving.png")
+        # Pressed through its accessible action: the panel under the tray icon does not have the
+        # focus for the keyboard, and a pointer click would leave the pointer off the icon.
+        show = self.find("the Show button", lambda node: node.get_role() == Atspi.Role.PUSH_BUTTON
+                         and node.get_name() == "Show")
+        Atspi.Action.do_action(show, 0)
+        wait_for("the calendar application", lambda: os.path.exists(self.calendar_app_record)
+                 and open(self.calendar_app_record).read().strip())
+        with open(self.calendar_app_record) as record:
+            self.assertEqual(record.read().strip(), "--date 2026-12-19")
         run("xdotool", "click", "1", env=env)
         wait_for("the second click to hide the panel",
                  lambda: not visible_windows_named("Quick Event", env))
@@ -332,7 +353,7 @@ class TrayAppEndToEnd(DesktopSession):
         second = subprocess.run([ARGS.plumcrest], env=env, timeout=HANG_GUARD, capture_output=True, text=True)
         self.assertEqual(second.returncode, 0, second.stderr)
         settings = wait_for("the settings window", lambda: visible_windows_named("Settings", env))[0]
-        self.assertEqual(window_geometry(settings, env)[2:4], (420, 420))
+        self.assertEqual(window_geometry(settings, env)[2:4], (420, 480))
         wait_for("the settings window to be active", lambda: active_window(env) == settings)
         self.assertEqual(len(tray_icons(env)), 1)
         self.screenshot("05-settings-window.png")
@@ -577,7 +598,8 @@ class TrayAppEndToEnd(DesktopSession):
         allow = self.find("the Allow button",
                           lambda node: node.get_role() == Atspi.Role.PUSH_BUTTON and node.get_name() == "Allow")
         self.press_by_keyboard(allow)
-        wait_for("the event saved from the keyboard", lambda: os.path.exists(self.calendar_file))
+        events = wait_for("the event saved from the keyboard", self.saved_events)
+        self.assertEqual([event["SUMMARY"] for event in events], [expected["title"]])
 
         run(ARGS.plumcrest, "settings", env=env)
         self.find("the settings window as a frame",
@@ -613,6 +635,7 @@ def main():
     parser.add_argument("--desktop", required=True)
     parser.add_argument("--watcher", required=True)
     parser.add_argument("--shots", required=True)
+    parser.add_argument("--eds-tool", required=True)
     ARGS, rest = parser.parse_known_args()
     runtime = private_accessibility_bus()
     try:

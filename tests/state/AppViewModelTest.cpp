@@ -367,7 +367,7 @@ TEST_F(AppViewModelTest, ConvertCurrentTextRaisesItsFailuresAndFillsTheFormOnSuc
 
 struct SaveCase {
     const char* name;
-    testing::Scripted<bool> outcome;
+    testing::Scripted<SavedEvent> outcome;
     std::optional<std::string> successMessage;
     std::optional<std::string> errorMessage;
     bool calendarAction;
@@ -376,11 +376,16 @@ struct SaveCase {
 TEST_F(AppViewModelTest, SavingShowsItsOutcomeAndLeavesTheFormAlone)
 {
     const SaveCase cases[] = {
-        {"saved", answer(true), "Event saved to your calendar.", std::nullopt, false},
-        {"permission refused", failure<bool>(AppError::calendarPermissionDenied()), std::nullopt,
+        {"saved", answer(SavedEvent{SavedEvent::Place::calendarService, "Personal", {}, std::nullopt}),
+         "Event saved to \u201cPersonal\u201d.", std::nullopt, false},
+        {"saved elsewhere",
+         answer(SavedEvent{SavedEvent::Place::calendarService, "Personal", {}, "Work is gone; saved to Personal."}),
+         "Work is gone; saved to Personal.", std::nullopt, false},
+        {"permission refused", failure<SavedEvent>(AppError::calendarPermissionDenied()), std::nullopt,
          text(AppError::calendarPermissionDenied()), true},
-        {"dates unusable", failure<bool>(AppError::invalidDates()), std::nullopt, text(AppError::invalidDates()), false},
-        {"store failure", failure<bool>(PlatformFailure("The calendar is read-only.")), std::nullopt,
+        {"dates unusable", failure<SavedEvent>(AppError::invalidDates()), std::nullopt, text(AppError::invalidDates()),
+         false},
+        {"store failure", failure<SavedEvent>(PlatformFailure("The calendar is read-only.")), std::nullopt,
          "The calendar is read-only.", false},
     };
     for (const SaveCase& c : cases) {
@@ -405,6 +410,37 @@ TEST_F(AppViewModelTest, SavingShowsItsOutcomeAndLeavesTheFormAlone)
         EXPECT_EQ(events.front(), "isLoading");
         EXPECT_EQ(events.back(), "isLoading");
     }
+}
+
+TEST_F(AppViewModelTest, AfterASaveShowOpensTheEventsDayAndAFailedSaveOffersNothing)
+{
+    convertLunch();
+    model->showSavedEvent();
+    EXPECT_TRUE(services->forwarded.empty()) << "nothing saved yet";
+
+    services->saves.push_back(answer(SavedEvent{SavedEvent::Place::calendarService, "Personal", {}, std::nullopt}));
+    saveAndWait();
+    EXPECT_TRUE(model->showSavedEventAction);
+    model->showSavedEvent();
+    EXPECT_EQ(services->forwarded, std::vector<std::string>{"showSavedEvent 2025-03-14 Personal"});
+
+    services->saves.push_back(failure<SavedEvent>(PlatformFailure("The calendar is read-only.")));
+    saveAndWait();
+    EXPECT_FALSE(model->showSavedEventAction);
+}
+
+TEST_F(AppViewModelTest, TheLocalDestinationSaysWhichCalendarItSavesToOnceThatIsKnown)
+{
+    convertLunch();
+    EXPECT_EQ(model->calendarLinks->at(0).subtitle, "Save to this computer's calendar");
+
+    services->targetCalendar = "Personal";
+    model->refreshCalendarLinks();
+    EXPECT_EQ(model->calendarLinks->at(0).subtitle, "Save to Personal");
+    EXPECT_EQ(model->calendarLinks->at(0).subtitle, AppViewModel::localDestinationSubtitle("Personal"));
+    EXPECT_EQ(model->calendarLinks->at(1).subtitle,
+              FakeViewModelServices::fourDestinations(model->eventDetails).at(1).subtitle)
+        << "only the local one";
 }
 
 TEST_F(AppViewModelTest, ARefreshFailureKeepsTheOldLinksAndItsTextOutlivesTheCorrection)

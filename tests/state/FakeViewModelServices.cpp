@@ -72,11 +72,16 @@ std::vector<CalendarDestinationLink> FakeViewModelServices::calendarLinks(const 
     return links(details);
 }
 
-QCoro::Task<void> FakeViewModelServices::saveToCalendar(CalendarEventDetails details)
+std::optional<std::string> FakeViewModelServices::targetCalendarName() const
+{
+    return targetCalendar;
+}
+
+QCoro::Task<SavedEvent> FakeViewModelServices::saveToCalendar(CalendarEventDetails details)
 {
     log("saveToCalendar");
     savedDetails.push_back(details);
-    co_await play(saves, "saveToCalendar");
+    co_return co_await play(saves, "saveToCalendar");
 }
 
 QCoro::Task<void> FakeViewModelServices::openBugReport()
@@ -93,6 +98,11 @@ void FakeViewModelServices::openCalendarLink(const CalendarDestinationLink& link
 void FakeViewModelServices::openCalendarSettings()
 {
     forwarded.push_back("openCalendarSettings");
+}
+
+void FakeViewModelServices::showSavedEvent(const std::string& isoDate, const SavedEvent& saved)
+{
+    forwarded.push_back("showSavedEvent " + isoDate + " " + saved.calendarName);
 }
 
 void FakeViewModelServices::openURL(const std::string& url)

@@ -209,10 +209,11 @@ TEST_F(ContentViewTest, ThePermissionButtonsCallTheViewModel)
 TEST_F(ContentViewTest, SuccessAndNoticeCards)
 {
     openPanel();
-    viewModel->successMessage = AppViewModel::eventSavedText();
+    const std::string saved = AppViewModel::savedText({SavedEvent::Place::calendarService, "Personal", {}, std::nullopt});
+    viewModel->successMessage = saved;
     settle();
-    ASSERT_NE(card("Event saved to your calendar."), nullptr);
-    EXPECT_EQ(card("Event saved to your calendar.")->fill(),
+    ASSERT_NE(card(saved.c_str()), nullptr);
+    EXPECT_EQ(card(saved.c_str())->fill(),
               views::ViewColors::withOpacity(views::ViewColors::green(), 0.14));
 
     const auto noticeCards = [this] {
@@ -340,7 +341,7 @@ TEST_F(ContentViewTest, DestinationButtonsSaveOrOpenTheirLink)
 {
     openPanel();
     showReady(lunch());
-    services->saves.push_back(answer(true));
+    services->saves.push_back(answer(SavedEvent{SavedEvent::Place::calendarService, "Personal", {}, std::nullopt}));
     const auto buttons = destinations();
     ASSERT_EQ(buttons.size(), 4u);
     buttons[1]->click();
@@ -349,6 +350,9 @@ TEST_F(ContentViewTest, DestinationButtonsSaveOrOpenTheirLink)
     ASSERT_TRUE(testing::waitUntil([this] { return viewModel->successMessage->has_value(); }));
     ASSERT_EQ(services->savedDetails.size(), 1u);
     EXPECT_EQ(services->savedDetails[0], lunch());
+    settle();
+    buttonNamed(view.get(), "Show")->click();
+    EXPECT_EQ(services->forwarded.back(), "showSavedEvent " + lunch().startDate + " Personal");
 }
 
 TEST_F(ContentViewTest, DestinationFacesFollowTheLinkId)

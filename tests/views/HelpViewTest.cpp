@@ -14,6 +14,8 @@
 #include "views/StyledLabel.h"
 #include "ViewTesting.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -47,6 +49,8 @@ public:
     }
     void openKeyboardSettings() override { m_services.openKeyboardSettings(); }
     void openCalendarSettings() override { m_services.openCalendarSettings(); }
+    std::optional<std::string> targetCalendarName() const override { return m_services.targetCalendarName(); }
+    std::string calendarFilePath() const override { return "/home/ana/.local/share/plumcrest/calendar.ics"; }
 
 private:
     AppServices m_services;
@@ -225,6 +229,16 @@ TEST_F(HelpViewTest, AskAgainOpensWithoutChangingMessageOrStatus)
     EXPECT_EQ(card(*view, "Calendar")->status(), "Allowed");
 }
 
+TEST_F(HelpViewTest, NamesTheTargetCalendarAndCopiesTheCalendarFilesPath)
+{
+    calendar->calendarName = "Personal";
+    auto view = openHelp();
+    EXPECT_TRUE(showsText(view.get(), "New events go to \u201cPersonal\u201d."));
+    EXPECT_TRUE(showsText(view.get(), "/home/ana/.local/share/plumcrest/calendar.ics"));
+    buttonNamed(view.get(), "Copy")->click();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "/home/ana/.local/share/plumcrest/calendar.ics");
+}
+
 TEST_F(HelpViewTest, ManyAnnouncementsInOneTurnRedrawOnce)
 {
     auto view = openHelp();
@@ -232,7 +246,7 @@ TEST_F(HelpViewTest, ManyAnnouncementsInOneTurnRedrawOnce)
     QObject::connect(&diagnostics, &ObservableObject::willChange, [&announcements] { ++announcements; });
     diagnostics.refresh();
     diagnostics.refresh();
-    EXPECT_EQ(announcements, 4);
+    EXPECT_EQ(announcements, 8);
     // Drawn from the current values once the turn ends, not at each announcement.
     services->capabilities.selection = SessionCapabilities::Selection::unavailable;
     diagnostics.refresh();
@@ -249,7 +263,7 @@ TEST_F(HelpViewTest, EveryControlIsNamedAndTabFollowsTheReadingOrder)
     for (QWidget* widget : testing::tabOrder(view.get())) {
         names.push_back(widget->accessibleName().toStdString());
     }
-    const std::vector<std::string> rest{"Verify / Request", "Ask Again",      "Debug Status",
+    const std::vector<std::string> rest{"Verify / Request",      "Ask Again",       "Copy",           "Debug Status",
                                         "Reading the selection", "Calendar status", "Application ID", "Program"};
     EXPECT_EQ(names, rest);
 

@@ -11,6 +11,7 @@
 #include "views/ViewColors.h"
 #include "ViewModelFixture.h"
 #include "ViewTesting.h"
+#include "state/EventLoop.h"
 
 #include <QApplication>
 #include <QDir>
@@ -41,6 +42,8 @@ public:
     QCoro::Task<bool> requestCalendarPermissionIfNeeded() override { co_return true; }
     void openKeyboardSettings() override {}
     void openCalendarSettings() override {}
+    std::optional<std::string> targetCalendarName() const override { return "Personal"; }
+    std::string calendarFilePath() const override { return "/home/ana/.local/share/plumcrest/calendar.ics"; }
 };
 
 // One way the views can look.
@@ -222,6 +225,16 @@ TEST_P(Screenshots, Panel)
     shoot(view, "panel-ready-scrolled", desktop());
     scrollBar->setValue(0);
 
+    viewModel->successMessage = AppViewModel::savedText({SavedEvent::Place::calendarService, "Personal", {}, std::nullopt});
+    viewModel->showSavedEventAction = true;
+    viewModel->userMessage = "";
+    settle();
+    scrollBar->setValue(scrollBar->maximum());
+    shoot(view, "panel-saved", desktop());
+    scrollBar->setValue(0);
+    viewModel->successMessage = std::nullopt;
+    viewModel->showSavedEventAction = false;
+
     viewModel->phase = ParserPhase::failed;
     viewModel->errorMessage = AppViewModel::errorText(std::make_exception_ptr(AppError::calendarPermissionDenied()));
     viewModel->showCalendarSettingsAction = true;
@@ -231,9 +244,15 @@ TEST_P(Screenshots, Panel)
 
 TEST_P(Screenshots, Settings)
 {
+    calendarChoices = {{"system-calendar", "Personal", "On This Computer", true},
+                       {"work", "Work", "ana@example.org", false}};
     views::SettingsView view(*viewModel);
-    view.resize(420, 280);
+    view.resize(420, 480);
     view.show();
+    ASSERT_TRUE(testing::waitUntil([&] {
+        settle();
+        return !settings->calendarChoices()->empty();
+    }));
     shoot(view, "settings");
 
     loginItems->failure = "no autostart folder";

@@ -6,6 +6,8 @@
 #include "ViewModelFixture.h"
 #include "ViewTesting.h"
 
+#include "state/EventLoop.h"
+
 #include <QComboBox>
 #include <QLayout>
 #include <QTest>
@@ -34,6 +36,15 @@ protected:
     }
 
     static QComboBox* menu(const QWidget& view) { return view.findChild<QComboBox*>(); }
+    static QComboBox* calendarMenu(const QWidget& view)
+    {
+        for (auto* found : view.findChildren<QComboBox*>()) {
+            if (found->accessibleName() == "Save events to") {
+                return found;
+            }
+        }
+        return nullptr;
+    }
     static views::ToggleSwitch* toggle(const QWidget& view) { return view.findChild<views::ToggleSwitch*>(); }
 
     static const views::StyledLabel* labelShowing(const QWidget& view, const QString& text)
@@ -169,8 +180,8 @@ TEST_F(SettingsViewTest, WithoutATrayItSaysWhereTheAppLivesAndEverythingFitsTheW
     settings->setLaunchAtLogin(true);
     settle();
     EXPECT_TRUE(showsText(view.get(), note));
-    // The settings window is 420 by 420: the title, the picker and every line at once.
-    EXPECT_LE(view->layout()->totalHeightForWidth(420), 420);
+    // The settings window is 420 by 480: the title, the pickers and every line at once.
+    EXPECT_LE(view->layout()->totalHeightForWidth(420), 480);
     hotKeys.setRefused(false);
 }
 
@@ -180,6 +191,41 @@ TEST_F(SettingsViewTest, ControlsHaveNamesAndTabFollowsTheForm)
     EXPECT_EQ(toggle(*view)->accessibleName(), "Launch at login");
     EXPECT_EQ(menu(*view)->accessibleName(), "Shortcut key");
     EXPECT_EQ(testing::tabOrder(view.get()), (std::vector<QWidget*>{toggle(*view), menu(*view)}));
+}
+
+TEST_F(SettingsViewTest, SaveEventsToListsTheCalendarsAndKeepsTheChoiceByItsId)
+{
+    calendarChoices = {{"personal-uid", "Personal", "On This Computer", true},
+                       {"work-uid", "Calendar", "Work account", false},
+                       {"home-uid", "Calendar", "Home account", false},
+                       {kFileChoiceId, "Calendar file (calendar.ics)", "", false}};
+    makeState();
+    auto view = openSettings();
+    QComboBox* calendars = calendarMenu(*view);
+    ASSERT_NE(calendars, nullptr);
+    ASSERT_TRUE(testing::waitUntil([&] { settle(); return calendars->count() == 4; }));
+    EXPECT_EQ(calendars->currentText(), "Personal \u2014 On This Computer") << "the default, while nothing is chosen";
+    EXPECT_EQ(calendars->itemText(2), "Calendar \u2014 Home account");
+    EXPECT_EQ(calendars->itemText(3), "Calendar file (calendar.ics)");
+
+    calendars->activated(2);
+    EXPECT_EQ(defaults->string(AppPreferences::calendarTarget), "home-uid");
+    view.reset();
+    makeState();
+    view = openSettings();
+    calendars = calendarMenu(*view);
+    ASSERT_TRUE(testing::waitUntil([&] { settle(); return calendars->count() == 4; }));
+    EXPECT_EQ(calendars->currentIndex(), 2);
+
+    // A chosen calendar that is gone shows the default; the choice stays until the user picks.
+    calendarChoices.erase(calendarChoices.begin() + 2);
+    view.reset();
+    makeState();
+    view = openSettings();
+    calendars = calendarMenu(*view);
+    ASSERT_TRUE(testing::waitUntil([&] { settle(); return calendars->count() == 3; }));
+    EXPECT_EQ(calendars->currentIndex(), 0);
+    EXPECT_EQ(defaults->string(AppPreferences::calendarTarget), "home-uid");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "app/cli/CommandLine.h"
 
 #include "app/PlumcrestApp.h"
+#include "app/cli/CalendarsCommand.h"
 #include "app/cli/ConvertCommand.h"
 #include "app/cli/ExitStatus.h"
 #include "app/cli/LinksCommand.h"
@@ -62,6 +63,7 @@ QList<Subcommand> CommandLine::subcommands()
     return {
         ConvertCommand::convert(),
         ConvertCommand::add(),
+        CalendarsCommand::calendars(),
         LinksCommand::links(),
         instanceCommand(QStringLiteral("capture"),
                         tr("capture the current selection in the running tray app, as the shortcut does"),

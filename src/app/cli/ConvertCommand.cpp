@@ -1,6 +1,8 @@
 #include "app/cli/ConvertCommand.h"
 
 #include "app/BackendConnection.h"
+#include "app/DesktopCalendar.h"
+#include "app/cli/CalendarsCommand.h"
 #include "app/cli/ExitStatus.h"
 #include "app/cli/LinksCommand.h"
 #include "app/SessionAdapters.h"
@@ -31,6 +33,7 @@ namespace {
 const QString kJsonOption = QStringLiteral("json");
 const QString kYesOption = QStringLiteral("yes");
 const QString kSelectionOption = QStringLiteral("selection");
+const QString kCalendarOption = QStringLiteral("calendar");
 
 // Far more than any backend converts; reading stops there instead of filling the memory.
 constexpr std::size_t kMaxInputBytes = 4 * 1024 * 1024;
@@ -81,11 +84,11 @@ QString whyNoSelection(SelectionSource::Missing missing)
 
 struct Services {
     bool builtInBackend = false;
-    std::shared_ptr<IcsCalendarStore> calendar;
     std::unique_ptr<AppServices> services;
 };
 
-Services makeServices(bool yes)
+// `calendar` is the id of the calendar to save to, absent for the one chosen in the settings.
+Services makeServices(bool yes, std::optional<std::string> calendar)
 {
     const BackendConnection backend = BackendConnection::configured();
     const auto paths = IcsCalendarStore::defaultPaths();
@@ -94,9 +97,9 @@ Services makeServices(bool yes)
     };
     Services made;
     made.builtInBackend = backend.builtIn;
-    made.calendar = std::make_shared<IcsCalendarStore>(prompt, paths);
+    const auto preferences = std::make_shared<SettingsPreferenceStore>();
     made.services = std::make_unique<AppServices>(
-        AppServices::Ports{std::make_shared<SettingsPreferenceStore>(), made.calendar,
+        AppServices::Ports{preferences, makeDesktopCalendar(prompt, preferences, std::move(calendar)),
                            std::make_shared<DesktopWorkspace>(), std::make_shared<InstalledAppIdentity>()},
         APIClient(backend.session, backend.baseURL));
     return made;
@@ -153,10 +156,15 @@ Subcommand ConvertCommand::convert()
 Subcommand ConvertCommand::add()
 {
     return textCommand(QStringLiteral("add"), tr("convert a text and save the event to the local calendar"),
-                       tr("Converts the text and saves the event to the local calendar. While calendar access has not\n"
-                          "been decided, asks on the terminal. With \"-\" in place of the text, reads it from standard\n"
-                          "input."),
-                       {QCommandLineOption(kYesOption, tr("allow calendar access without asking"))}, true);
+                       tr("Converts the text and saves the event to the calendar chosen in the settings, or the one\n"
+                          "--calendar names, and says where it went. While calendar access has not been decided,\n"
+                          "asks on the terminal. With \"-\" in place of the text, reads it from standard input."),
+                       {QCommandLineOption(kYesOption, tr("allow calendar access without asking")),
+                        QCommandLineOption(kCalendarOption,
+                                           tr("save to this calendar: its name or id as \"plumcrest calendars\" "
+                                              "lists it, or \"file\" for the calendar file"),
+                                           tr("NAME|UID|file"))},
+                       true);
 }
 
 Subcommand ConvertCommand::textCommand(const QString& name, const QString& summary, const QString& description,
@@ -209,14 +217,27 @@ int ConvertCommand::run(const QCommandLineParser& parser, Streams& io, bool save
     } else {
         input = text(words.join(QLatin1Char(' ')));
     }
-    Invocation invocation{parser.isSet(kJsonOption), save, trimmed(input)};
+    Invocation invocation{!save && parser.isSet(kJsonOption), save, trimmed(input)};
     if (invocation.text.empty()) {
         return refuse(tr("the text is empty. Give the text of an event to convert."));
     }
 
+    std::optional<std::string> calendar;
+    if (save && parser.isSet(kCalendarOption)) {
+        try {
+            calendar = CalendarsCommand::resolve(CalendarsCommand::listed(false), parser.value(kCalendarOption), io);
+        } catch (const PlatformFailure& failure) {
+            writeLine(io.err, failure.description());
+            return calendarRefused;
+        }
+        if (!calendar) {
+            return badInput;
+        }
+    }
+
     Services made;
     try {
-        made = makeServices(save && parser.isSet(kYesOption));
+        made = makeServices(save && parser.isSet(kYesOption), calendar);
     } catch (const std::invalid_argument& error) {
         writeLine(io.err, text(tr("plumcrest: %1").arg(QString::fromStdString(error.what()))));
         return badInput;
@@ -229,11 +250,10 @@ int ConvertCommand::run(const QCommandLineParser& parser, Streams& io, bool save
                           .arg(length)
                           .arg(EmbeddedSession::maxTextCharacters()));
     }
-    return convertAndSave(*made.services, invocation, *made.calendar, io);
+    return convertAndSave(*made.services, invocation, io);
 }
 
-int ConvertCommand::convertAndSave(AppServices& services, const Invocation& invocation, const IcsCalendarStore& calendar,
-                                   Streams& io)
+int ConvertCommand::convertAndSave(AppServices& services, const Invocation& invocation, Streams& io)
 {
     TextConversionResponse response;
     try {
@@ -278,8 +298,9 @@ int ConvertCommand::convertAndSave(AppServices& services, const Invocation& invo
         return unusableDates;
     }
 
+    SavedEvent saved;
     try {
-        runBlocking(services.saveToCalendar(*response.details));
+        saved = runBlocking(services.saveToCalendar(*response.details));
     } catch (const AppError& error) {
         writeLine(io.err, error.errorDescription());
         return error.kind() == AppError::Kind::invalidDates ? unusableDates : calendarRefused;
@@ -287,7 +308,12 @@ int ConvertCommand::convertAndSave(AppServices& services, const Invocation& invo
         writeLine(io.err, error.what());
         return calendarRefused;
     }
-    writeLine(io.out, text(tr("Saved to %1").arg(QString::fromStdString(calendar.calendarFile().string()))));
+    if (saved.notice) {
+        writeLine(io.err, *saved.notice);
+    }
+    writeLine(io.out, text(saved.place == SavedEvent::Place::calendarFile
+                               ? tr("Saved to %1").arg(QString::fromStdString(saved.file))
+                               : tr("Saved to \u201c%1\u201d").arg(QString::fromStdString(saved.calendarName))));
     return done;
 }
 

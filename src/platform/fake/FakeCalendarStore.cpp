@@ -18,12 +18,13 @@ void FakeCalendarStore::requestAccess(AccessCompletion completion)
     completion(status == CalendarAccess::allowed, std::nullopt);
 }
 
-void FakeCalendarStore::save(const CalendarEvent& event)
+SavedEvent FakeCalendarStore::save(const CalendarEvent& event)
 {
     if (saveError) {
         throw PlatformFailure(*saveError);
     }
     saved.push_back(event);
+    return savedTo;
 }
 
 }  // namespace plumcrest

@@ -14,6 +14,8 @@ public:
     std::optional<std::string> requestError;
     std::optional<std::string> saveError;
     std::optional<std::string> calendarName = std::string("Calendar");
+    std::vector<CalendarChoice> choices;
+    SavedEvent savedTo{SavedEvent::Place::calendarService, "Calendar", {}, std::nullopt};
 
     int requestCount = 0;
     int promptCount = 0;
@@ -22,7 +24,8 @@ public:
     void requestAccess(AccessCompletion completion) override;
     CalendarAccess access() const override { return status; }
     std::optional<std::string> targetCalendarName() const override { return calendarName; }
-    void save(const CalendarEvent& event) override;
+    std::vector<CalendarChoice> calendars() const override { return choices; }
+    SavedEvent save(const CalendarEvent& event) override;
 };
 
 }  // namespace plumcrest

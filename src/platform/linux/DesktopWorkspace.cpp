@@ -1,7 +1,10 @@
 #include "platform/linux/DesktopWorkspace.h"
 
+#include <QDate>
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QUrl>
 
 namespace plumcrest {
@@ -16,6 +19,23 @@ bool DesktopWorkspace::open(const std::string& address)
         return false;
     }
     return QDesktopServices::openUrl(url);
+}
+
+bool DesktopWorkspace::showCalendarDay(const std::string& isoDate, const SavedEvent& saved)
+{
+    if (saved.place == SavedEvent::Place::calendarFile) {
+        return open(QUrl::fromLocalFile(QFileInfo(QString::fromStdString(saved.file)).absolutePath()).toString().toStdString());
+    }
+    const QDate day = QDate::fromString(QString::fromStdString(isoDate), Qt::ISODate);
+    if (!day.isValid()) {
+        return false;
+    }
+    const QString gnomeCalendar = QStandardPaths::findExecutable(QStringLiteral("gnome-calendar"));
+    if (!gnomeCalendar.isEmpty()) {
+        return QProcess::startDetached(gnomeCalendar, {QStringLiteral("--date"), day.toString(Qt::ISODate)});
+    }
+    const QString evolution = QStandardPaths::findExecutable(QStringLiteral("evolution"));
+    return !evolution.isEmpty() && QProcess::startDetached(evolution, {QStringLiteral("--component=calendar")});
 }
 
 }  // namespace plumcrest

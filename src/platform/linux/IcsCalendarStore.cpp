@@ -5,9 +5,8 @@
 #include "platform/linux/CalendarFile.h"
 #include "platform/linux/XdgDirectories.h"
 
-#include <QUuid>
-
-#include <chrono>
+#include <QCoreApplication>
+#include <QStandardPaths>
 
 namespace plumcrest {
 
@@ -56,20 +55,26 @@ CalendarAccess IcsCalendarStore::access() const
 
 std::optional<std::string> IcsCalendarStore::targetCalendarName() const
 {
-    return m_paths.calendarFile.string();
+    return m_paths.calendarFile.filename().string();
 }
 
-void IcsCalendarStore::save(const CalendarEvent& event)
+std::vector<CalendarChoice> IcsCalendarStore::calendars() const
 {
-    if (m_consent.answer() != CalendarConsent::Answer::granted) {
-        throw PlatformFailure("Plumcrest has not been allowed to add events to the calendar.");
-    }
-    const std::string uid = QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString() + "@plumcrest";
-    const auto now = std::chrono::system_clock::now().time_since_epoch();
-    const double stampMillis = static_cast<double>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
+    const QString name = QCoreApplication::translate("IcsCalendarStore", "Calendar file (%1)")
+                             .arg(QString::fromStdString(m_paths.calendarFile.filename().string()));
+    return {CalendarChoice{kFileChoiceId, name.toStdString(), m_paths.calendarFile.string(), true}};
+}
+
+SavedEvent IcsCalendarStore::save(const CalendarEvent& event)
+{
+    m_consent.requireGranted();
+    const std::string uid = CalendarFile::newEventUid();
+    const double stampMillis = CalendarFile::nowMillis();
     AtomicFile(m_paths.calendarFile).update([&](std::string_view current) {
-        return CalendarFile::withEvent(current, event, uid, stampMillis);
+        return CalendarFile::withEvent(current, event, uid, stampMillis, m_paths.calendarFile.string());
     });
+    return {SavedEvent::Place::calendarFile, m_paths.calendarFile.filename().string(), m_paths.calendarFile.string(),
+            std::nullopt};
 }
 
 }  // namespace plumcrest

@@ -7,6 +7,9 @@ home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
 export HOME=$home XDG_DATA_HOME=$home/data XDG_CONFIG_HOME=$home/config XDG_STATE_HOME=$home/state TZ=Europe/Berlin
 unset PLUMCREST_BACKEND_URL XDG_CONFIG_DIRS
+# No session bus: events go to the calendar file, never into the calendars of whoever runs the test.
+unset DBUS_SESSION_BUS_ADDRESS
+export XDG_RUNTIME_DIR=$home/runtime
 fail() { echo "FAIL: $*" >&2; exit 1; }
 text="Team sync tomorrow 10:00-11:00 in Room 4"
 tomorrow=$(date -d tomorrow +%F)
