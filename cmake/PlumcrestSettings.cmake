@@ -5,7 +5,8 @@ set(PLUMCREST_SITE_URL "https://plumcrest.app" CACHE STRING "Product web site (h
 set(PLUMCREST_GOOGLE_HOST "calendar.google.com" CACHE STRING "Google Calendar host")
 set(PLUMCREST_OUTLOOK_HOST "outlook.live.com" CACHE STRING "Outlook on the web host")
 set(PLUMCREST_YAHOO_HOST "calendar.yahoo.com" CACHE STRING "Yahoo Calendar host")
-set(PLUMCREST_BUNDLE_ID "plumcrest" CACHE STRING "Application identifier")
+set(PLUMCREST_APP_ID "app.plumcrest.Plumcrest" CACHE STRING
+    "Reverse-DNS application id: the desktop entry, icons, metainfo and autostart entry are named by it")
 
 set(_host_re "[A-Za-z0-9]([A-Za-z0-9.-]*[A-Za-z0-9])?")
 set(_loopback_re "(localhost|127\\.[0-9]+\\.[0-9]+\\.[0-9]+|\\[::1\\])")
@@ -29,6 +30,8 @@ foreach(_var PLUMCREST_GOOGLE_HOST PLUMCREST_OUTLOOK_HOST PLUMCREST_YAHOO_HOST)
   endif()
 endforeach()
 
-if(NOT PLUMCREST_BUNDLE_ID MATCHES "^[A-Za-z0-9.-]+$")
-  message(FATAL_ERROR "PLUMCREST_BUNDLE_ID='${PLUMCREST_BUNDLE_ID}' may hold only letters, digits, '.' and '-'.")
+# The desktop entry specification's rule for a D-Bus well-known name: at least two elements of
+# letters, digits and '_', none starting with a digit.
+if(NOT PLUMCREST_APP_ID MATCHES "^[A-Za-z_][A-Za-z0-9_]*(\\.[A-Za-z_][A-Za-z0-9_]*)+$")
+  message(FATAL_ERROR "PLUMCREST_APP_ID='${PLUMCREST_APP_ID}' is not a reverse-DNS id such as app.plumcrest.Plumcrest.")
 endif()

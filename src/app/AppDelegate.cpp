@@ -1,7 +1,6 @@
 #include "app/AppDelegate.h"
 
 #include "model/AppLinkDestination.h"
-#include "model/NotificationNames.h"
 
 #include <QApplication>
 #include <QSystemTrayIcon>
@@ -10,26 +9,23 @@
 
 namespace plumcrest {
 
-namespace {
-
-bool isNamed(const QString& name, std::string_view expected)
-{
-    return name == QLatin1String(expected.data(), static_cast<qsizetype>(expected.size()));
-}
-
-}  // namespace
-
-AppDelegate::AppDelegate(AppViewModel& viewModel, NotificationCenter& notifications,
-                         std::shared_ptr<Screens> screens, Views views, QObject* parent)
+AppDelegate::AppDelegate(AppViewModel& viewModel, PanelRequests& panelRequests, std::shared_ptr<Screens> screens,
+                         Views views, PanelWindowKind panelKind, std::shared_ptr<LateTrayHost> lateTrayHost,
+                         QObject* parent)
     : QObject(parent)
     , m_viewModel(viewModel)
-    , m_notifications(notifications)
+    , m_panelRequests(panelRequests)
+    , m_panelKind(panelKind)
     , m_screens(std::move(screens))
     , m_views(std::move(views))
+    , m_lateTrayHost(std::move(lateTrayHost))
 {
 }
 
-AppDelegate::~AppDelegate() = default;
+AppDelegate::~AppDelegate()
+{
+    m_viewModel.setPanelShown({});
+}
 
 void AppDelegate::applicationDidFinishLaunching()
 {
@@ -39,46 +35,42 @@ void AppDelegate::applicationDidFinishLaunching()
 
     m_viewModel.bootstrap();
 
-    m_panelController = std::make_unique<FloatingPanelController>(m_views.panel(m_viewModel), m_screens);
+    m_panelController = std::make_unique<FloatingPanelController>(m_views.panel(m_viewModel), m_screens, m_panelKind);
+    m_viewModel.setPanelShown([panel = m_panelController.get()] { return panel->isVisible(); });
     m_settingsWindowController = std::make_unique<SettingsWindowController>(m_views.settings(m_viewModel));
     m_helpWindowController = std::make_unique<HelpWindowController>(m_views.help());
     QPointer<AppViewModel> viewModel(&m_viewModel);
     m_statusItemController = std::make_unique<StatusItemController>(
         m_panelController.get(), m_settingsWindowController.get(), m_helpWindowController.get(),
         StatusItemController::Commands{
-            [viewModel] {
-                if (viewModel) {
-                    viewModel->openURL(AppLinkDestination::about());
-                }
-            },
+            [this] { openAbout(); },
             [viewModel] {
                 if (viewModel) {
                     viewModel->openBugReport();
                 }
-            }});
+            }},
+        std::move(m_lateTrayHost));
     if (!QSystemTrayIcon::isSystemTrayAvailable()) {
+        // Started from the launcher on such a desktop, the app would otherwise show nothing at all.
+        m_viewModel.trayIconShown = false;
         reportMissingTray();
+        openSettings();
     }
 
-    connect(&m_notifications, &NotificationCenter::posted, this, &AppDelegate::observe);
+    connect(&m_panelRequests, &PanelRequests::showRequested, this,
+            [this](const FloatingPanelRequest& request) { showPanel(request); });
+    connect(&m_panelRequests, &PanelRequests::closeRequested, this, &AppDelegate::closePanel);
+    connect(&m_panelRequests, &PanelRequests::focusRequested, m_panelController.get(),
+            &FloatingPanelController::focus);
 }
 
-void AppDelegate::observe(const QString& name, const QVariant& object)
-{
-    if (isNamed(name, NotificationNames::showPlumcrestPopover)) {
-        showPanel(object);
-    } else if (isNamed(name, NotificationNames::closePlumcrestPopover)) {
-        closePanel();
-    }
-}
-
-void AppDelegate::showPanel(const QVariant& object)
+void AppDelegate::showPanel(const std::optional<FloatingPanelRequest>& request)
 {
     if (!m_panelController) {
         return;
     }
     std::optional<ScreenPoint> anchor;
-    if (const auto request = NotificationCenter::panelRequest(object)) {
+    if (request) {
         anchor = request->screenPoint;
     }
     m_panelController->show(anchor);
@@ -103,6 +95,18 @@ void AppDelegate::openHelp()
     if (m_helpWindowController) {
         m_helpWindowController->show();
     }
+}
+
+void AppDelegate::openAbout()
+{
+    if (!m_views.about) {
+        m_viewModel.openURL(AppLinkDestination::about());
+        return;
+    }
+    if (!m_aboutWindowController) {
+        m_aboutWindowController = std::make_unique<AboutWindowController>(m_views.about(m_viewModel));
+    }
+    m_aboutWindowController->show();
 }
 
 void AppDelegate::reportMissingTray() const

@@ -1,20 +1,19 @@
 #include "app/AppHelpDiagnosticsServices.h"
 
+#include "platform/linux/IcsCalendarStore.h"
+
 namespace plumcrest {
 
-AppHelpDiagnosticsServices::AppHelpDiagnosticsServices(std::shared_ptr<AppServices> services)
+AppHelpDiagnosticsServices::AppHelpDiagnosticsServices(std::shared_ptr<AppServices> services,
+                                                       SessionCapabilities capabilities)
     : m_services(std::move(services))
+    , m_capabilities(capabilities)
 {
 }
 
-bool AppHelpDiagnosticsServices::accessibilityPermissionEnabled() const
+SessionCapabilities AppHelpDiagnosticsServices::sessionCapabilities() const
 {
-    return m_services->accessibilityPermissionEnabled();
-}
-
-void AppHelpDiagnosticsServices::promptForAccessibilityPermission()
-{
-    m_services->promptForAccessibilityPermission();
+    return m_capabilities;
 }
 
 std::string AppHelpDiagnosticsServices::calendarPermissionStatusText() const
@@ -27,14 +26,24 @@ QCoro::Task<bool> AppHelpDiagnosticsServices::requestCalendarPermissionIfNeeded(
     return m_services->requestCalendarPermissionIfNeeded();
 }
 
-void AppHelpDiagnosticsServices::openAccessibilitySettings()
+void AppHelpDiagnosticsServices::openKeyboardSettings()
 {
-    m_services->openAccessibilitySettings();
+    m_services->openKeyboardSettings();
 }
 
 void AppHelpDiagnosticsServices::openCalendarSettings()
 {
     m_services->openCalendarSettings();
+}
+
+std::optional<std::string> AppHelpDiagnosticsServices::targetCalendarName() const
+{
+    return m_services->targetCalendarName();
+}
+
+std::string AppHelpDiagnosticsServices::calendarFilePath() const
+{
+    return IcsCalendarStore::defaultPaths().calendarFile.string();
 }
 
 }  // namespace plumcrest

@@ -7,20 +7,22 @@
 
 namespace plumcrest {
 
-// The help window's permission queries, from its own service object.
+// The help window's queries, from its own service object and what the session can do.
 class AppHelpDiagnosticsServices : public HelpDiagnosticsServices {
 public:
-    explicit AppHelpDiagnosticsServices(std::shared_ptr<AppServices> services);
+    AppHelpDiagnosticsServices(std::shared_ptr<AppServices> services, SessionCapabilities capabilities);
 
-    bool accessibilityPermissionEnabled() const override;
-    void promptForAccessibilityPermission() override;
+    SessionCapabilities sessionCapabilities() const override;
     std::string calendarPermissionStatusText() const override;
     QCoro::Task<bool> requestCalendarPermissionIfNeeded() override;
-    void openAccessibilitySettings() override;
+    void openKeyboardSettings() override;
     void openCalendarSettings() override;
+    std::optional<std::string> targetCalendarName() const override;
+    std::string calendarFilePath() const override;
 
 private:
     std::shared_ptr<AppServices> m_services;
+    SessionCapabilities m_capabilities;
 };
 
 }  // namespace plumcrest

@@ -1,20 +1,51 @@
 #include "app/CursorPopoverPanel.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QVBoxLayout>
 #include <QWindow>
 
 namespace plumcrest {
 
-CursorPopoverPanel::CursorPopoverPanel(QWidget* content)
-    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus)
+namespace {
+
+// Screen readers meet the panel as what it is to the user, a small dialog over their work,
+// rather than as a plain window.
+QAccessibleInterface* accessibleAsDialog(const QString& className, QObject* object)
 {
-    setAttribute(Qt::WA_ShowWithoutActivating);
-    setAttribute(Qt::WA_TranslucentBackground);
+    if (className == QLatin1String(CursorPopoverPanel::staticMetaObject.className()) && object->isWidgetType()) {
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Dialog);
+    }
+    return nullptr;
+}
+
+Qt::WindowFlags flagsFor(PanelWindowKind kind)
+{
+    if (kind == PanelWindowKind::byCompositor) {
+        return Qt::Window | Qt::FramelessWindowHint;
+    }
+    return Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus;
+}
+
+}  // namespace
+
+CursorPopoverPanel::CursorPopoverPanel(QWidget* content, PanelWindowKind kind)
+    : QWidget(nullptr, flagsFor(kind))
+    , m_kind(kind)
+{
+    setAttribute(Qt::WA_ShowWithoutActivating, kind == PanelWindowKind::nearPointer);
+    // See-through only where the content is: without a compositing manager it paints itself opaque.
+    setAttribute(Qt::WA_TranslucentBackground, content->testAttribute(Qt::WA_TranslucentBackground));
     setObjectName(QStringLiteral("CursorPopoverPanel"));
+    static const bool accessibleFactoryInstalled = [] {
+        QAccessible::installFactory(&accessibleAsDialog);
+        return true;
+    }();
+    static_cast<void>(accessibleFactoryInstalled);
     // Never drawn (the panel has no title bar), but window lists and screen readers name it.
-    setWindowTitle(QStringLiteral("Plumcrest Quick Event"));
+    setWindowTitle(tr("Quick Event"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(content);
@@ -54,9 +85,28 @@ bool CursorPopoverPanel::eventFilter(QObject* watched, QEvent* event)
 
 void CursorPopoverPanel::hideEvent(QHideEvent* event)
 {
-    // The next showing must again leave the focus where it is.
-    setAcceptsFocus(false);
+    // The next showing near the pointer must again leave the focus where it is.
+    if (m_kind == PanelWindowKind::nearPointer) {
+        setAcceptsFocus(false);
+    }
     QWidget::hideEvent(event);
+}
+
+void CursorPopoverPanel::takeFocus()
+{
+    becomeFocusable();
+    if (!focusWidget()) {
+        focusNextChild();
+    }
+}
+
+void CursorPopoverPanel::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        hide();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void CursorPopoverPanel::becomeFocusable()

@@ -4,28 +4,43 @@
 
 namespace plumcrest {
 
-// The quick-event panel's window: frameless, translucent outside the content's card, above
-// other windows, and shown without taking focus from the application the user works in. A
-// click into it makes it focusable so its fields take typing; once it has been active, losing
-// activation hides it.
+// How the panel's window is placed.
+enum class PanelWindowKind {
+    // Near the pointer, by the app, above other windows and without taking the focus (X11).
+    nearPointer,
+    // Wherever the compositor puts an ordinary top-level, which takes the focus as it opens:
+    // Wayland lets a client neither place a window nor read the pointer.
+    byCompositor,
+};
+
+// The quick-event panel's window: frameless and translucent outside the content's card. Near
+// the pointer it floats above other windows, shown without taking focus from the application
+// the user works in, and a click into it makes it focusable so its fields take typing. Once it
+// has been active, losing activation hides it.
 class CursorPopoverPanel : public QWidget {
     Q_OBJECT
 
 public:
     // Takes ownership of the content, which fills the panel.
-    explicit CursorPopoverPanel(QWidget* content);
+    explicit CursorPopoverPanel(QWidget* content, PanelWindowKind kind = PanelWindowKind::nearPointer);
     ~CursorPopoverPanel() override;
 
     bool acceptsFocus() const;
+    // Takes the keyboard: the panel becomes the active window with its first control focused.
+    void takeFocus();
 
 protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    // Escape closes the panel once it has the keyboard.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void becomeFocusable();
     void setAcceptsFocus(bool accepts);
+
+    PanelWindowKind m_kind;
 };
 
 }  // namespace plumcrest

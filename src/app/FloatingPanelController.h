@@ -11,8 +11,8 @@
 
 namespace plumcrest {
 
-// Owns the quick-event panel: places it near a point, shows it without activation, hides it,
-// and toggles it from the tray item.
+// Owns the quick-event panel: places it near a point (or leaves that to the compositor), shows
+// it, hides it, and toggles it from the tray item.
 class FloatingPanelController : public QObject {
     Q_OBJECT
 
@@ -20,13 +20,16 @@ public:
     static constexpr PanelSize panelSize = quickEventPanelSize;
 
     // Takes ownership of the content (the panel view); the panel stays hidden.
-    FloatingPanelController(QWidget* content, std::shared_ptr<Screens> screens, QObject* parent = nullptr);
+    FloatingPanelController(QWidget* content, std::shared_ptr<Screens> screens,
+                            PanelWindowKind kind = PanelWindowKind::nearPointer, QObject* parent = nullptr);
     ~FloatingPanelController() override;
 
     // Places the panel for the point (the pointer when absent) and brings it to the front;
     // also moves it when it is already visible.
     void show(std::optional<ScreenPoint> near);
     void close();
+    // Gives a visible panel the keyboard.
+    void focus();
     // Hides a visible panel; otherwise shows it under the item (at the pointer without one).
     void toggleFromStatusItem(std::optional<ScreenRect> itemFrame);
 
@@ -36,6 +39,7 @@ public:
 private:
     std::unique_ptr<CursorPopoverPanel> m_panel;
     std::shared_ptr<Screens> m_screens;
+    PanelWindowKind m_kind;
 };
 
 }  // namespace plumcrest

@@ -1,22 +1,31 @@
 #include "app/HostedWindowController.h"
 
 #include <QGuiApplication>
+#include <QMainWindow>
 #include <QScreen>
 #include <QStyle>
-#include <QVBoxLayout>
 
 namespace plumcrest {
+
+namespace {
+
+// A main window, so that screen readers meet it as an application's frame.
+std::unique_ptr<QWidget> makeWindow(QWidget* content)
+{
+    auto window = std::make_unique<QMainWindow>(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                                                             | Qt::WindowCloseButtonHint
+                                                             | Qt::WindowMinimizeButtonHint);
+    window->setCentralWidget(content);
+    return window;
+}
+
+}  // namespace
 
 HostedWindowController::HostedWindowController(QWidget* content, const QString& title, QSize contentSize,
                                                QObject* parent)
     : QObject(parent)
-    , m_window(std::make_unique<QWidget>(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                                                      | Qt::WindowCloseButtonHint
-                                                      | Qt::WindowMinimizeButtonHint))
+    , m_window(makeWindow(content))
 {
-    auto* layout = new QVBoxLayout(m_window.get());
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(content);
     m_window->setWindowTitle(title);
     m_window->setFixedSize(contentSize);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -39,12 +48,17 @@ void HostedWindowController::show()
 }
 
 SettingsWindowController::SettingsWindowController(QWidget* settingsView, QObject* parent)
-    : HostedWindowController(settingsView, QStringLiteral("Settings"), contentSize, parent)
+    : HostedWindowController(settingsView, tr("Settings"), contentSize, parent)
 {
 }
 
 HelpWindowController::HelpWindowController(QWidget* helpView, QObject* parent)
-    : HostedWindowController(helpView, QStringLiteral("Help"), contentSize, parent)
+    : HostedWindowController(helpView, tr("Help"), contentSize, parent)
+{
+}
+
+AboutWindowController::AboutWindowController(QWidget* aboutView, QObject* parent)
+    : HostedWindowController(aboutView, tr("About Plumcrest"), contentSize, parent)
 {
 }
 

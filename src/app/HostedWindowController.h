@@ -32,7 +32,7 @@ class SettingsWindowController : public HostedWindowController {
     Q_OBJECT
 
 public:
-    static constexpr QSize contentSize{420, 280};
+    static constexpr QSize contentSize{420, 480};
 
     explicit SettingsWindowController(QWidget* settingsView, QObject* parent = nullptr);
 };
@@ -44,6 +44,15 @@ public:
     static constexpr QSize contentSize{440, 320};
 
     explicit HelpWindowController(QWidget* helpView, QObject* parent = nullptr);
+};
+
+class AboutWindowController : public HostedWindowController {
+    Q_OBJECT
+
+public:
+    static constexpr QSize contentSize{400, 420};
+
+    explicit AboutWindowController(QWidget* aboutView, QObject* parent = nullptr);
 };
 
 }  // namespace plumcrest

@@ -1,12 +1,17 @@
 #include "app/InstanceChannel.h"
 
+#include "platform/linux/RuntimeFolder.h"
+
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QLocalSocket>
 #include <QPointer>
-#include <QStandardPaths>
 
 #include <plumcrest/BuildConfig.h>
+
+#include <iostream>
 
 namespace plumcrest {
 
@@ -16,6 +21,10 @@ namespace {
 constexpr qint64 maximumCommandLength = 64;
 // Only to notice an instance that hangs; a healthy one answers at once.
 constexpr int answerTimeoutMs = 5000;
+
+// An owner-only socket is made in a temporary folder beside its path ("XXXXXX" appended) as "s",
+// then moved into place: the longest path used is that much longer than the socket's.
+constexpr std::size_t kListenRoom = 8;
 
 const QByteArray doneAnswer = "ok\n";
 const QByteArray unknownAnswer = "unknown\n";
@@ -31,11 +40,21 @@ InstanceServer::InstanceServer(QObject* parent)
 
 QString InstanceServer::defaultSocketPath()
 {
-    // The runtime location is $XDG_RUNTIME_DIR, or a private 0700 folder Qt makes when it is unset.
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    return QDir(folder).filePath(QString::fromUtf8(build::kBundleIdentifier.data(),
-                                                   static_cast<qsizetype>(build::kBundleIdentifier.size()))
-                                 + QStringLiteral(".instance"));
+    const QString name = QString::fromUtf8(build::kBundleIdentifier.data(),
+                                           static_cast<qsizetype>(build::kBundleIdentifier.size()))
+                       + QStringLiteral(".instance");
+    const RuntimeFolder::Choice choice = RuntimeFolder::choose(static_cast<std::size_t>(name.toUtf8().size()) + kListenRoom);
+    if (!choice.notice.isEmpty()) {
+        std::cerr << "plumcrest: " << choice.notice.toStdString() << '\n';
+        // Qt's own runtime files go there too, and Qt warns no more about the variable.
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(QString::fromStdString(choice.folder.string())));
+    }
+    return QDir(QString::fromStdString(choice.folder.string())).filePath(name);
+}
+
+QString InstanceServer::legacySocketPath(const QString& socketPath)
+{
+    return QFileInfo(socketPath).dir().filePath(QStringLiteral("plumcrest.instance"));
 }
 
 bool InstanceServer::listen(const QString& socketPath)
@@ -100,6 +119,13 @@ InstanceReply sendToInstance(const QString& command, const QString& socketPath)
         return InstanceReply::done;
     }
     return answer == unknownAnswer ? InstanceReply::unknownCommand : InstanceReply::noInstance;
+}
+
+InstanceReply sendToAnyInstance(const QString& command, const QString& socketPath)
+{
+    const InstanceReply reply = sendToInstance(command, socketPath);
+    return reply == InstanceReply::noInstance ? sendToInstance(command, InstanceServer::legacySocketPath(socketPath))
+                                              : reply;
 }
 
 }  // namespace plumcrest

@@ -2,32 +2,38 @@
 
 #include "app/AppDelegate.h"
 #include "app/AppHelpDiagnosticsServices.h"
+#include "app/AppTranslations.h"
 #include "app/BackendConnection.h"
 #include "app/InstanceChannel.h"
+#include "app/SessionAdapters.h"
+#include "model/AppLinkDestination.h"
 #include "model/DesktopSession.h"
 #include "model/PlatformFailure.h"
 #include "platform/linux/CalendarConsent.h"
 #include "platform/linux/CalendarConsentDialog.h"
+#include "app/DesktopCalendar.h"
+#include "platform/linux/DesktopSettingsOpener.h"
 #include "platform/linux/DesktopWorkspace.h"
 #include "platform/linux/IcsCalendarStore.h"
-#include "platform/linux/InstalledBundle.h"
-#include "platform/linux/QtClipboardPasteboard.h"
+#include "platform/linux/InstalledAppIdentity.h"
+#include "platform/linux/PortalColorScheme.h"
 #include "platform/linux/QtScreens.h"
 #include "platform/linux/SettingsPreferenceStore.h"
-#include "platform/linux/X11Accessibility.h"
-#include "platform/linux/XTestKeyEvents.h"
-#include "platform/linux/XcbHotKeys.h"
+#include "platform/linux/StatusNotifierItem.h"
 #include "platform/linux/XdgAutostart.h"
 #include "state/AppServicesGateway.h"
 #include "state/GlobalHotKeyRegistrar.h"
+#include "views/AboutView.h"
 #include "views/ContentView.h"
 #include "views/HelpDiagnosticsModel.h"
 #include "views/HelpView.h"
 #include "views/SettingsView.h"
+#include "views/ViewColors.h"
 
 #include <plumcrest/BuildConfig.h>
 
 #include <QApplication>
+#include <QDBusConnection>
 #include <QProcess>
 #include <QThread>
 #include <QTimer>
@@ -63,64 +69,149 @@ void showCalendarConsent()
     }
 }
 
+// GNOME tells its light or dark choice through the Settings portal, which Qt 6.4 does not read:
+// a dark choice under a light palette (or the reverse) switches the palette, and the views'
+// colours with it.
+void followDesktopColorScheme()
+{
+    const auto preference = PortalColorScheme::read(QDBusConnection::sessionBus());
+    if (!preference) {
+        return;
+    }
+    const auto wanted = *preference == PortalColorScheme::Preference::dark ? views::ViewColors::Scheme::dark
+                                                                           : views::ViewColors::Scheme::light;
+    if (views::ViewColors::scheme() != wanted) {
+        QApplication::setPalette(views::ViewColors::paletteFor(wanted));
+    }
+}
+
+// Through XWayland only X11 applications' selections and key presses reach the app.
+SessionCapabilities sessionCapabilities()
+{
+    if (isWaylandSession()) {
+        return {SessionCapabilities::Selection::x11ApplicationsOnly, SessionCapabilities::Shortcut::desktopSettings};
+    }
+    return {SessionCapabilities::Selection::available, SessionCapabilities::Shortcut::grabbed};
+}
+
+// Qt shows the tray item on the session bus itself when a tray host runs there at start, and
+// embeds it in an X11 tray otherwise; an item of our own serves the hosts that start later.
+std::shared_ptr<LateTrayHost> lateTrayHost()
+{
+    if (StatusNotifierItem::hostRunning()) {
+        return nullptr;
+    }
+    return std::make_shared<StatusNotifierItem>();
+}
+
 // The ports of this desktop and the objects made from them; they live as long as the app runs.
 struct Desktop {
     std::shared_ptr<PreferenceStore> defaults = std::make_shared<SettingsPreferenceStore>();
-    std::shared_ptr<MainBundle> mainBundle = std::make_shared<InstalledBundle>();
-    std::shared_ptr<Workspace> workspace = std::make_shared<DesktopWorkspace>(&showCalendarConsent);
-    std::shared_ptr<CalendarStore> eventStore = std::make_shared<IcsCalendarStore>(&askCalendarConsent);
+    std::shared_ptr<AppIdentity> identity = std::make_shared<InstalledAppIdentity>();
+    std::shared_ptr<Workspace> workspace = std::make_shared<DesktopWorkspace>();
+    std::shared_ptr<SettingsOpener> settingsOpener = std::make_shared<DesktopSettingsOpener>(&showCalendarConsent);
+    std::shared_ptr<CalendarStore> calendar = makeDesktopCalendar(&askCalendarConsent, defaults);
     std::shared_ptr<Screens> screens = std::make_shared<QtScreens>();
-    x11::X11Accessibility accessibility;
-    x11::QtClipboardPasteboard pasteboard;
-    x11::XTestKeyEvents keyEvents;
-    std::shared_ptr<SelectionCapture> selection =
-        std::make_shared<SelectionCapture>(accessibility, pasteboard, keyEvents);
+    SessionAdapters session;
+    std::shared_ptr<SelectionCapture> selection;
     BackendConnection backend;
 
-    explicit Desktop(BackendConnection connection)
-        : backend(std::move(connection))
+    Desktop(DisplaySession displaySession, BackendConnection connection)
+        : session(sessionAdapters(displaySession))
+        , selection(std::make_shared<SelectionCapture>(*session.selection, *session.clipboard, *session.copyKeystroke))
+        , backend(std::move(connection))
     {
     }
 
     std::shared_ptr<AppServices> makeServices() const
     {
-        AppServices::Ports ports{defaults, eventStore, workspace, mainBundle};
+        AppServices::Ports ports{defaults, calendar, workspace, identity};
         ports.selection = selection;
+        ports.settingsOpener = settingsOpener;
         return std::make_shared<AppServices>(std::move(ports), APIClient(backend.session, backend.baseURL));
     }
 };
 
-QString bundleIdentifier()
+QString fromView(std::string_view text)
 {
-    return QString::fromUtf8(build::kBundleIdentifier.data(), static_cast<qsizetype>(build::kBundleIdentifier.size()));
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-int askRunningInstanceForSettings()
+views::AboutView::Facts aboutFacts()
 {
-    return sendToInstance(QStringLiteral("settings")) == InstanceReply::done ? done : failed;
+    views::AboutView::Facts facts{fromView(build::kVersion), fromView(build::kSiteAddress), {}};
+    for (const auto& library : build::kLinkedLibraries) {
+        facts.libraries.push_back({fromView(library.name), fromView(library.license)});
+    }
+    return facts;
+}
+
+// Qt keeps to X11 on some Wayland desktops (GNOME) unless asked, and without a Wayland socket it
+// would not pick XWayland either. Without Qt's Wayland plugin it falls back to XWayland.
+void choosePlatform(DisplaySession session)
+{
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        return;
+    }
+    if (session == DisplaySession::wayland) {
+        qputenv("QT_QPA_PLATFORM", "wayland;xcb");
+    } else if (session == DisplaySession::xwayland && !qEnvironmentVariableIsEmpty("DISPLAY")) {
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    }
+}
+
+// The session as the platform Qt runs on meets it. Needs the QGuiApplication.
+DisplaySession runningSession()
+{
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        return DisplaySession::wayland;
+    }
+    return isWaylandSession() ? DisplaySession::xwayland : DisplaySession::x11;
+}
+
+int askRunningInstanceForSettings(const QString& socketPath)
+{
+    return sendToAnyInstance(QStringLiteral("settings"), socketPath) == InstanceReply::done ? done : failed;
+}
+
+// Nothing runs without the single-instance socket: without it, a second instance could not be told apart.
+std::optional<QString> instanceSocketPath()
+{
+    try {
+        return InstanceServer::defaultSocketPath();
+    } catch (const PlatformFailure& failure) {
+        std::cerr << "plumcrest: " << failure.description() << '\n';
+        return std::nullopt;
+    }
 }
 
 }  // namespace
 
 int runTrayApp(int argc, char** argv)
 {
-    // The X11 adapters need an X connection: on Wayland that is XWayland, which Qt would not pick.
-    if (isWaylandSession() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY")) {
-        qputenv("QT_QPA_PLATFORM", "xcb");
+    choosePlatform(displaySession());
+    // Before Qt starts, which asks for the runtime folder itself.
+    const auto socketPath = instanceSocketPath();
+    if (!socketPath) {
+        return failed;
     }
     QApplication app(argc, argv);
+    const DisplaySession session = runningSession();
     QApplication::setApplicationName(QStringLiteral("plumcrest"));
-    QApplication::setDesktopFileName(bundleIdentifier());
-    QApplication::setApplicationVersion(
-        QString::fromUtf8(build::kVersion.data(), static_cast<qsizetype>(build::kVersion.size())));
+    // What the tray item, the window titles and the desktop's window list show.
+    QApplication::setApplicationDisplayName(QStringLiteral("Plumcrest"));
+    QApplication::setDesktopFileName(fromView(build::kBundleIdentifier));
+    QApplication::setApplicationVersion(fromView(build::kVersion));
+    installTranslations(app);
+    followDesktopColorScheme();
 
-    if (askRunningInstanceForSettings() == done) {
+    if (askRunningInstanceForSettings(*socketPath) == done) {
         return done;
     }
     InstanceServer instance;
-    if (!instance.listen()) {
+    if (!instance.listen(*socketPath)) {
         // Another start got there first.
-        return askRunningInstanceForSettings();
+        return askRunningInstanceForSettings(*socketPath);
     }
 
     std::optional<BackendConnection> backend;
@@ -131,39 +222,51 @@ int runTrayApp(int argc, char** argv)
         return failed;
     }
 
-    Desktop desktop(std::move(*backend));
-    GlobalHotKeyManager::useHotKeys(std::make_unique<x11::XcbHotKeys>());
+    Desktop desktop(session, std::move(*backend));
+    GlobalHotKeyManager::useGlobalShortcut(std::move(desktop.session.globalShortcut));
     GlobalHotKeyRegistrar hotKeys(GlobalHotKeyManager::shared());
 
+    XdgAutostart::adoptLegacyEntry();
+    const std::shared_ptr<AppServices> calendarServices = desktop.makeServices();
     auto& settings = AppSettingsStore::makeShared(AppSettingsStore::Collaborators{
         desktop.defaults,
         std::make_shared<XdgAutostart>(QCoreApplication::applicationFilePath().toStdString()),
         &hotKeys,
+        [calendarServices] { return calendarServices->calendars(); },
     });
-    NotificationCenter& notifications = NotificationCenter::defaultCenter();
+    PanelRequests panelRequests;
     auto& viewModel = AppViewModel::makeShared(AppViewModel::Collaborators{
         std::make_shared<AppServicesGateway>(desktop.makeServices()),
         &settings,
         &hotKeys,
         desktop.screens,
-        &notifications,
+        &panelRequests,
     });
-    HelpDiagnosticsModel diagnostics(std::make_shared<AppHelpDiagnosticsServices>(desktop.makeServices()));
+    HelpDiagnosticsModel diagnostics(
+        std::make_shared<AppHelpDiagnosticsServices>(desktop.makeServices(), sessionCapabilities()));
 
-    AppDelegate delegate(viewModel, notifications, desktop.screens,
+    AppDelegate delegate(viewModel, panelRequests, desktop.screens,
                          AppDelegate::Views{
-                             [&notifications](AppViewModel& model) -> QWidget* {
-                                 return new views::ContentView(model, notifications);
+                             [&panelRequests, &desktop](AppViewModel& model) -> QWidget* {
+                                 return new views::ContentView(model, panelRequests, desktop.session.compositing.get());
                              },
                              [](AppViewModel& model) -> QWidget* { return new views::SettingsView(model); },
-                             [&diagnostics, &desktop]() -> QWidget* {
-                                 return new views::HelpView(diagnostics, *desktop.mainBundle);
+                             [&diagnostics, &settings, &desktop]() -> QWidget* {
+                                 return new views::HelpView(diagnostics, settings, *desktop.identity);
                              },
-                         });
+                             [](AppViewModel& model) -> QWidget* {
+                                 return new views::AboutView(aboutFacts(), [&model] {
+                                     model.openURL(AppLinkDestination::about());
+                                 });
+                             },
+                         },
+                         session == DisplaySession::wayland ? PanelWindowKind::byCompositor
+                                                            : PanelWindowKind::nearPointer,
+                         lateTrayHost());
     instance.setHandler(QStringLiteral("settings"), [&delegate] { delegate.openSettings(); });
     instance.setHandler(QStringLiteral("help-window"), [&delegate] { delegate.openHelp(); });
     instance.setHandler(QStringLiteral("capture"), [&viewModel] { viewModel.handleShortcutPress(); });
-    if (isWaylandSession()) {
+    if (session == DisplaySession::xwayland) {
         std::cerr << waylandNotice << '\n';
     }
 
@@ -173,7 +276,11 @@ int runTrayApp(int argc, char** argv)
 
 int runInstanceCommand(const QString& command)
 {
-    switch (sendToInstance(command)) {
+    const auto socketPath = instanceSocketPath();
+    if (!socketPath) {
+        return failed;
+    }
+    switch (sendToAnyInstance(command, *socketPath)) {
     case InstanceReply::done:
         return done;
     case InstanceReply::unknownCommand:
@@ -198,7 +305,7 @@ int runInstanceCommand(const QString& command)
     constexpr int startAttempts = 300;
     for (int attempt = 0; attempt < startAttempts; ++attempt) {
         QThread::msleep(100);
-        if (sendToInstance(command) == InstanceReply::done) {
+        if (sendToInstance(command, *socketPath) == InstanceReply::done) {
             return done;
         }
         if (::kill(static_cast<pid_t>(pid), 0) != 0) {

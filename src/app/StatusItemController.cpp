@@ -2,6 +2,8 @@
 
 #include "platform/linux/QtScreens.h"
 
+#include <plumcrest/BuildConfig.h>
+
 #include <QAction>
 #include <QApplication>
 #include <QCursor>
@@ -88,27 +90,43 @@ QIcon StatusItemController::statusIcon()
     return icon;
 }
 
+QIcon StatusItemController::trayIcon()
+{
+    const QString name = QString::fromUtf8(build::kBundleIdentifier.data(),
+                                           static_cast<qsizetype>(build::kBundleIdentifier.size()))
+                         + QStringLiteral("-symbolic");
+    return QIcon::fromTheme(name, statusIcon());
+}
+
 StatusItemController::StatusItemController(FloatingPanelController* panelController,
                                            SettingsWindowController* settingsWindowController,
                                            HelpWindowController* helpWindowController, Commands commands,
-                                           QObject* parent)
+                                           std::shared_ptr<LateTrayHost> lateTrayHost, QObject* parent)
     : QObject(parent)
     , m_panelController(panelController)
     , m_settingsWindowController(settingsWindowController)
     , m_helpWindowController(helpWindowController)
     , m_commands(std::move(commands))
+    , m_lateTrayHost(std::move(lateTrayHost))
 {
-    m_statusItem.setIcon(statusIcon());
+    buildMenu();
+    m_statusItem.setIcon(trayIcon());
     // Tray hosts and screen readers name an item by its tool tip; there is no text beside the image.
     m_statusItem.setToolTip(accessibleName);
+    m_statusItem.setContextMenu(m_menu.get());
     connect(&m_statusItem, &QSystemTrayIcon::activated, this, &StatusItemController::handleStatusItemClick);
     m_statusItem.show();
+    if (m_lateTrayHost) {
+        m_lateTrayHost->offer(m_statusItem.icon(), accessibleName, *m_menu,
+                              [controller = QPointer<StatusItemController>(this)] {
+                                  if (controller) {
+                                      controller->handleStatusItemClick(QSystemTrayIcon::Trigger);
+                                  }
+                              });
+    }
 }
 
-StatusItemController::~StatusItemController()
-{
-    delete m_menu;
-}
+StatusItemController::~StatusItemController() = default;
 
 void StatusItemController::handleStatusItemClick(QSystemTrayIcon::ActivationReason reason)
 {
@@ -129,28 +147,30 @@ void StatusItemController::handleStatusItemClick(QSystemTrayIcon::ActivationReas
     }
 }
 
+void StatusItemController::buildMenu()
+{
+    m_menu = std::make_unique<StatusItemMenu>();
+    m_menu->setObjectName(QStringLiteral("StatusItemMenu"));
+    m_menu->addAction(tr("&Help"), this, &StatusItemController::openHelp);
+    m_menu->addAction(tr("&About"), this, &StatusItemController::openAbout);
+    m_menu->addAction(tr("&Report Bugs"), this, &StatusItemController::openBugReport);
+    m_menu->addSeparator();
+    m_menu->addAction(tr("&Settings"), QKeySequence(Qt::CTRL | Qt::Key_Comma), this,
+                      &StatusItemController::openSettings);
+    m_menu->addSeparator();
+    m_menu->addAction(tr("&Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q), this, &StatusItemController::quitApp);
+}
+
 void StatusItemController::showContextMenu()
 {
     if (m_panelController) {
         m_panelController->close();
     }
-    delete m_menu;
-    auto* menu = new StatusItemMenu();
-    menu->setObjectName(QStringLiteral("StatusItemMenu"));
-    // The menu hides before the chosen command runs; deleting it later lets that command run.
-    connect(menu, &QMenu::aboutToHide, menu, &QObject::deleteLater);
-    menu->addAction(QStringLiteral("Help"), this, &StatusItemController::openHelp);
-    menu->addAction(QStringLiteral("About"), this, &StatusItemController::openAbout);
-    menu->addAction(QStringLiteral("Report Bugs"), this, &StatusItemController::openBugReport);
-    menu->addSeparator();
-    menu->addAction(QStringLiteral("Settings"), QKeySequence(Qt::CTRL | Qt::Key_Comma), this,
-                    &StatusItemController::openSettings);
-    menu->addSeparator();
-    menu->addAction(QStringLiteral("Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q), this, &StatusItemController::quitApp);
-    m_menu = menu;
-
-    const QRect geometry = m_statusItem.geometry();
-    menu->popup(geometry.isValid() ? geometry.bottomLeft() : QCursor::pos());
+    // An embedded tray item opens its menu itself before it reports the click.
+    if (!m_menu->isVisible()) {
+        const QRect geometry = m_statusItem.geometry();
+        m_menu->popup(geometry.isValid() ? geometry.bottomLeft() : QCursor::pos());
+    }
 }
 
 std::optional<ScreenRect> StatusItemController::itemFrame() const

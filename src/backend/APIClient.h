@@ -23,6 +23,9 @@ public:
 
     APIClient(std::shared_ptr<HttpSession> session, QUrl baseURL, ReferenceClock clock = ReferenceClock::system());
 
+    // The backend this client talks to; an install key is valid only with the backend that issued it.
+    const QUrl& baseURL() const { return m_baseURL; }
+
     QCoro::Task<InstallResponse> registerInstall(std::string version) const;
     QCoro::Task<TextConversionResponse> convertText(std::string text, std::string anonymizedKey) const;
 

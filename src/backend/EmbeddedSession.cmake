@@ -1,5 +1,4 @@
 # The in-process backend; a library of its own so only the app links the server code.
 plumcrest_library(plumcrest_backend_embedded
   SOURCES EmbeddedSession.cpp
-  PUBLIC plumcrest_backend plumcrest_server Qt6::Core QCoro6::Core
-  PRIVATE plumcrest_protocol)
+  DEPENDS plumcrest_backend plumcrest_server Qt6::Core QCoro6::Core)

@@ -8,8 +8,6 @@
 
 #include <QCoroFuture>
 
-#include <cstdlib>
-
 namespace plumcrest {
 
 namespace {
@@ -39,15 +37,6 @@ EmbeddedSession::EmbeddedSession(std::filesystem::path dataDirectory, server::Ex
 EmbeddedSession::~EmbeddedSession()
 {
     m_pool.waitForDone();
-}
-
-std::filesystem::path EmbeddedSession::defaultDataDirectory()
-{
-    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data == '/') {
-        return std::filesystem::path(data) / "plumcrest";
-    }
-    const char* home = std::getenv("HOME");
-    return std::filesystem::path(home ? home : ".") / ".local/share/plumcrest";
 }
 
 std::shared_ptr<server::BackendService> EmbeddedSession::service()

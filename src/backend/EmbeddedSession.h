@@ -17,16 +17,18 @@ namespace plumcrest {
 // a folder that cannot be used is answered with 500 and a text naming it, and retried next time.
 class EmbeddedSession : public HttpSession {
 public:
-    static constexpr std::size_t maxBody = 65536;
+    // The longest text the service takes (16,384 characters) fits even when every character is
+    // sent as a six-byte JSON escape.
+    static constexpr std::size_t maxBody = 128 * 1024;
+
+    // The longest text, in characters (code points), that it converts.
+    static std::size_t maxTextCharacters() { return server::ServiceOptions{}.maxTextCharacters; }
 
     EmbeddedSession(std::filesystem::path dataDirectory, server::Extractor extractor);
     ~EmbeddedSession() override;
 
     EmbeddedSession(const EmbeddedSession&) = delete;
     EmbeddedSession& operator=(const EmbeddedSession&) = delete;
-
-    // $XDG_DATA_HOME/plumcrest (~/.local/share/plumcrest when the variable is unset).
-    static std::filesystem::path defaultDataDirectory();
 
     QCoro::Task<HttpResponse> send(HttpRequest request) override;
 

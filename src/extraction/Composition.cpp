@@ -20,17 +20,20 @@ constexpr Parser parsers[] = {
     parseHourRange,      // "from 9 to 5"
     parseClockTime,      // "3:30 p.m.", "15h30", "17 Uhr", "noon", "at 8"
     parseDayPart,        // "morning", "abends"
+    parseDuration,       // "(45 min)", "Dauer: 90 Minuten", "for 2 hours"
     parseBareYear,       // "2023", only as material for the refiners
 };
 
 // The kinds of word a parser can start from: the first word of every phrase above is a weekday
-// or month name, a number word or unit, a relative day or part of the day, or one of the words
-// before them ("next", "in", "at", "from", "half past"). Any other word, "the" or "and", starts nothing.
+// or month name, a number word or unit, a day written as a word, a relative day or part of the
+// day, or one of the words before them ("next", "in", "at", "from", "half past"). Any other word,
+// "the" or "and", starts nothing; a symbol other than "+" and "(" neither.
 constexpr std::uint64_t startingKinds = [] {
     using K = Term::Kind;
     std::uint64_t kinds = 0;
     for (K kind : {K::weekday, K::month, K::number, K::unit, K::relativeDay, K::dayPart, K::noon, K::midnight,
-                   K::next, K::last, K::thisOne, K::within, K::after, K::ago, K::at, K::opener, K::clockOffset}) {
+                   K::next, K::last, K::thisOne, K::within, K::after, K::ago, K::at, K::opener, K::clockOffset,
+                   K::dayWord, K::monthPart, K::durationLabel, K::lasting}) {
         kinds |= Lexicon::kindBit(kind);
     }
     return kinds;
@@ -47,7 +50,7 @@ bool canStartMention(const ParseContext& context, std::size_t i)
     if (token.isWord()) {
         return (context.lexicon.kindsAt(i) & startingKinds) != 0;
     }
-    return token.isNumber() || token.isSymbol('+');
+    return token.isNumber() || token.isSymbol('+') || token.isSymbol('(');
 }
 
 std::vector<Mention> findMentions(const ParseContext& context)
@@ -80,6 +83,7 @@ std::vector<Mention> findMentions(const ParseContext& context)
     mergeAdjacent(context, mentions);
     buildRanges(context, mentions);
     mergeAdjacent(context, mentions);
+    joinJourneys(context, mentions);
     attachDurations(context, mentions);
     return mentions;
 }

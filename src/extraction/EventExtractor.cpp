@@ -2,11 +2,13 @@
 
 #include "extraction/CivilDate.h"
 #include "extraction/Composition.h"
+#include "extraction/Notices.h"
 #include "extraction/PlaceFinder.h"
 #include "extraction/Resolver.h"
-#include "extraction/TextLines.h"
+#include "extraction/TextLayout.h"
 #include "extraction/TimeZoneFinder.h"
 #include "extraction/TitleFinder.h"
+#include "extraction/ZoneRegion.h"
 #include "model/UnicodeText.h"
 
 #include <algorithm>
@@ -19,32 +21,64 @@ namespace plumcrest::extraction {
 
 namespace {
 
-// Mentions that carry a date or a time; the first is the event, later ones fill its gaps.
-const Mention* primaryMention(const std::vector<Mention>& mentions)
+// How much a mention's place in the text says it is the event's: a "When:" line most, then the
+// text's own words, a subject line, a quoted mail; the time a mail or message was written not at all.
+enum class Standing { when, body, subject, quoted, none };
+
+Standing standingOf(const Mention& mention, const TextLayout& layout)
 {
-    for (const Mention& mention : mentions) {
-        if (mention.hasDate() || mention.hasTime()) {
-            return &mention;
-        }
+    if (!mention.hasDate() && !mention.hasTime()) {
+        return Standing::none;
     }
-    return nullptr;
+    if (layout.isWritingTime(mention.first)) {
+        return Standing::none;
+    }
+    const TextLine& line = layout.lineOf(mention.first);
+    if (line.label == TextLine::Label::when) {
+        return Standing::when;
+    }
+    if (line.part == TextLine::Part::quoted) {
+        return Standing::quoted;
+    }
+    return line.label == TextLine::Label::subject ? Standing::subject : Standing::body;
 }
 
-Mention completed(const Mention& primary, const std::vector<Mention>& mentions)
+// The event: the first mention of the best standing that carries a date or a time.
+const Mention* primaryMention(const std::vector<Mention>& mentions, const TextLayout& layout)
+{
+    const Mention* best = nullptr;
+    Standing bestStanding = Standing::none;
+    for (const Mention& mention : mentions) {
+        const Standing standing = standingOf(mention, layout);
+        if (standing < bestStanding) {
+            best = &mention;
+            bestStanding = standing;
+        }
+    }
+    return best;
+}
+
+// Later mentions fill the gaps of the event: a time on the next line, a date elsewhere.
+Mention completed(const Mention& primary, const std::vector<Mention>& mentions, const TextLayout& layout)
 {
     Mention result = primary;
     for (const Mention& other : mentions) {
-        if (&other == &primary || other.first < primary.last) {
+        if (&other == &primary || other.first < primary.last || standingOf(other, layout) == Standing::none) {
             continue;
         }
-        if (!result.hasTime() && other.hasTime() && !other.hasDate() && !other.end) {
+        if (!result.hasTime() && other.hasTime() && !other.hasDate() && !result.end) {
             result.start.time = other.start.time;
+            if (other.end) {
+                result.end = Moment{DateParts{}, other.end->time};
+            }
+            result.durationMinutes = other.durationMinutes;
             break;
         }
     }
     if (!result.hasDate()) {
         for (const Mention& other : mentions) {
-            if (&other != &primary && other.hasDate() && !other.hasTime() && !other.end) {
+            if (&other != &primary && other.hasDate() && !other.hasTime() && !other.end
+                && standingOf(other, layout) != Standing::none) {
                 result.start.date = other.start.date;
                 break;
             }
@@ -85,6 +119,52 @@ CivilDate referenceDay(std::string_view referenceDate)
     return {parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday};
 }
 
+// The tokens a title leaves out: those of the dates, times, lengths and the zone. A part of the
+// day on its own ("Jazz Night") stays in the title.
+std::vector<bool> takenTokens(std::size_t count, const std::vector<Mention>& mentions, const std::optional<ZoneMention>& zone)
+{
+    std::vector<bool> taken(count, false);
+    const auto take = [&taken](std::size_t first, std::size_t last) {
+        for (std::size_t i = first; i < last && i < taken.size(); ++i) {
+            taken[i] = true;
+        }
+    };
+    for (const Mention& mention : mentions) {
+        if (mention.hasDate() || mention.hasTime() || mention.durationMinutes) {
+            take(mention.first, mention.last);
+        }
+    }
+    if (zone) {
+        take(zone->first, zone->last);
+    }
+    return taken;
+}
+
+// The event's dates and times, or the reference day with a notice where the text gives no day.
+void fillDates(ExtractionResult& result, const Mention* primary, const std::vector<Mention>& mentions,
+               const TextLayout& layout, const CivilDate& reference)
+{
+    CalendarEventDetails& details = result.details;
+    if (primary == nullptr) {
+        details.startDate = reference.toString();
+        result.notice = notices::kNoDate;
+        return;
+    }
+    const Mention event = completed(*primary, mentions, layout);
+    const ResolvedSpan span = resolve(event, reference);
+    details.startDate = span.startDate;
+    details.startTime = span.startTime;
+    details.endDate = span.endDate;
+    details.endTime = span.endTime;
+    if (event.start.date.ambiguousOrder || (event.end && event.end->date.ambiguousOrder)) {
+        result.notice = notices::kAmbiguousOrder;
+    } else if (!event.hasDate()) {
+        result.notice = notices::kNoDate;
+    } else if (CivilDate::parse(span.startDate).value_or(reference) < reference) {
+        result.notice = notices::kPastDate;
+    }
+}
+
 }  // namespace
 
 ExtractionResult extractEvent(std::string_view text, std::string_view referenceDate, std::string_view referenceZone)
@@ -96,53 +176,25 @@ ExtractionResult extractEvent(std::string_view text, std::string_view referenceD
     const std::string& source = details.description;
 
     const std::vector<Token> tokens = tokenize(source);
-    const Lexicon lexicon(tokens);
+    const Lexicon lexicon(tokens, zoneLanguage(referenceZone));
     const ParseContext context{tokens, lexicon, readsDayFirst(lexicon.language(), referenceZone)};
     const std::vector<Mention> mentions = findMentions(context);
-    const CivilDate reference = referenceDay(referenceDate);
-
-    std::vector<bool> taken(tokens.size(), false);
-    for (const Mention& mention : mentions) {
-        // A part of the day on its own ("Jazz Night") stays in the title.
-        if (mention.hasDate() || mention.hasTime()) {
-            for (std::size_t i = mention.first; i < mention.last && i < tokens.size(); ++i) {
-                taken[i] = true;
-            }
-        }
-    }
     const auto zone = findTimeZone(source, tokens);
-    if (zone) {
-        for (std::size_t i = zone->first; i < zone->last; ++i) {
-            taken[i] = true;
-        }
-    }
     details.timeZone = zone ? zone->zoneId : std::string(referenceZone);
+    std::vector<bool> taken = takenTokens(tokens.size(), mentions, zone);
 
-    const Mention* primary = primaryMention(mentions);
-    if (primary != nullptr) {
-        const Mention event = completed(*primary, mentions);
-        const ResolvedSpan span = resolve(event, reference);
-        details.startDate = span.startDate;
-        details.startTime = span.startTime;
-        details.endDate = span.endDate;
-        details.endTime = span.endTime;
-        if (event.start.date.ambiguousOrder || (event.end && event.end->date.ambiguousOrder)) {
-            result.notice = "The date could be read as day/month or month/day: check the form.";
-        }
-    } else {
-        details.startDate = reference.toString();
-        result.notice = "No date or time found in the text: the event is set for today. Check the form.";
-    }
+    const TextLayout layout(tokens, lexicon);
+    const Mention* primary = primaryMention(mentions, layout);
+    fillDates(result, primary, mentions, layout, referenceDay(referenceDate));
 
-    // Both finders read the labelled lines, so they are found once.
-    const std::vector<LabelledLine> lines = labelledLines(tokens);
-    if (auto place = findPlace(source, tokens, lines, taken, lexicon)) {
+    const bool eventQuoted = primary != nullptr && layout.lineOf(primary->first).part == TextLine::Part::quoted;
+    if (auto place = findPlace(source, tokens, layout, taken, lexicon, eventQuoted)) {
         details.location = place->text;
         for (std::size_t i = place->first; i < place->last; ++i) {
             taken[i] = true;
         }
     }
-    details.title = findTitle(source, tokens, lines, taken, lexicon, primary != nullptr ? primary->first : tokens.size());
+    details.title = findTitle(source, tokens, layout, taken, lexicon, primary != nullptr ? primary->first : tokens.size());
     return result;
 }
 

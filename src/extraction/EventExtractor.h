@@ -10,7 +10,7 @@ namespace plumcrest::extraction {
 
 struct ExtractionResult {
     CalendarEventDetails details;
-    // A notice for the user, such as "no date found: check the form".
+    // One of the notices of Notices.h, for the user to check the form.
     std::optional<std::string> notice;
 };
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "extraction/Tokenizer.h"
@@ -14,6 +15,9 @@
 namespace plumcrest::extraction {
 
 enum class Language { english, german, french, spanish };
+
+inline constexpr std::array<Language, 4> kLanguages = {Language::english, Language::german, Language::french,
+                                                       Language::spanish};
 
 // What a word or phrase means to the parsers. A word may carry several meanings
 // ("morgen": tomorrow and morning); each parser asks only for the kinds it knows.
@@ -43,6 +47,13 @@ struct Term {
         filler,         // "the", "of", "den", "de", "le": skipped between date parts
         workday,        // "weekday", "business day"
         lasting,        // "for": before a duration
+        dayWord,        // a day of the month as a word: value 1–31 ("first", "ersten", "deux", "quince")
+        departure,      // "Dep", "ab", "Départ", "Salida": before the time a journey starts
+        arrival,        // "Arr", "an", "Arrivée", "returning": before the time it ends
+        durationLabel,  // "Duration", "Dauer", "Durée": before the length of the event
+        monthPart,      // before a month: value 1 its start ("Anfang"), 2 its middle ("mid"), 3 its end ("fin")
+        minuteJoin,     // minutes from an hour: value 1 after it ("ten past nine", "las nueve y diez"), -1 before
+                        // it ("twenty to five", "moins dix"); value2 1 when written after the hour
         clockOffset,    // value: minutes from the hour ("half past" 30, "quarter to" -15, "halb" -30);
                         // value2 1 when written after the hour ("et demie", "y cuarto"); the last kind
     };
@@ -62,12 +73,44 @@ struct TermMatch {
     const Term* find(Term::Kind kind) const;
 };
 
+// Word lists of the title and place finders. The lexicon's one lookup per word answers them
+// too, so the finders test a bit instead of comparing the word with each entry.
+enum class WordList : std::uint8_t {
+    street,        // "rue", "Avenue"; the German endings ("-straße") are checked by the place finder
+    room,          // "Room 4", "Salle B"
+    nameJoiner,    // small words inside a name: "Bank of America", "Museo del Prado"
+    article,
+    preposition,   // before a place: "at", "im", "chez"
+    greeting,      // "Hi Anna,", "Liebe Eltern,"
+    repeater,      // words that repeat a date: "every Monday", "jeden Dienstag"
+    subjectLabel,  // the labels of lines: "Subject:", "Betreff:", "Objet :", "Asunto:"
+    placeLabel,    // "Where:", "Ort:", "Lieu :", "Lugar:"
+    whenLabel,     // "When:", "Wann:", "Quand :", "Cuándo:"
+    headerLabel,   // the lines of an e-mail's header: "From:", "An:", "De :", "Para:"
+    sentLabel,     // the header line with the time a mail was sent: "Sent:", "Gesendet:"
+    wrote,         // the line before a quoted reply: "On … wrote:", "Am … schrieb …:"
+    signOff,       // the first word of a closing line: "Best,", "Viele Grüße", "Cordialement"
+    closing,       // the word after it in a closing of two words: "regards", "Grüße", "à vous"
+    document,      // words of a document's heading: "Boarding pass", "Ihre Reiseverbindung", "Billet"
+    replyPrefix,   // before a subject: "Re:", "AW:", "TR :", "RV:"
+    titleLead,     // before what a line names: "Invitation:", "Reminder:", "Rappel :"
+    leadJoin,      // the word that ends such a lead: "reminder that …", "join us for …", "Erinnerung an …"
+    leftover,      // verbs left at a title's end once the date is cut out: "is", "findet … statt", "aura lieu"
+    status,        // what a notice says of the event, no part of its name: "confirmed", "bestätigt"
+    possessive,    // "our" before what a notice names: "Our annual fair", "unser Frühlingsfest"
+    abbreviation,  // words after which a full stop ends no sentence: "Dr.", "Nr.", "Mme.", "Dra."
+    seat,          // where one sits or boards, not where one goes: "Seat 23A", "Platz 45", "Voie 7"
+    personTitle,   // before a person's name, which is no place: "Dr.", "Frau", "Mme", "Sra."
+    articlePreposition,  // before a place only with an article: "auf dem Schulhof", "sur la place"
+};
+
 // One language's words and phrases as data, with the longest-phrase lookup the parsers share.
+// Each language's data file fills one through a RuleBuilder.
 class LanguageRules {
 public:
     static const LanguageRules& forLanguage(Language language);
 
-    Language language() const { return language_; }
+    Language language() const { return m_language; }
 
     struct Phrase {
         std::vector<std::string> words;
@@ -83,77 +126,19 @@ public:
     // Adds, for each word this language knows, how strongly it marks the language to
     // weights[word][slot], for choosing the language of a text.
     void addDetectionWeights(std::unordered_map<std::string, std::array<int, 4>>& weights, std::size_t slot) const;
+    // The words of the finders' lists in this language, each with its list.
+    const std::vector<std::pair<std::string, WordList>>& listedWords() const { return m_listed; }
 
 private:
     explicit LanguageRules(Language language);
     void add(std::string_view phrase, Term term);
-    void addMarkers(std::initializer_list<std::string_view> words);
 
-    Language language_;
-    std::unordered_map<std::string, std::vector<Phrase>> phrasesByFirstWord_;
-    std::unordered_map<std::string, bool> markers_;
+    Language m_language;
+    std::unordered_map<std::string, std::vector<Phrase>> m_phrasesByFirstWord;
+    std::unordered_map<std::string, bool> m_markers;
+    std::vector<std::pair<std::string, WordList>> m_listed;
 
-    friend struct RuleTables;
-};
-
-// Word lists of the title and place finders. The lexicon's one lookup per word answers them
-// too, so the finders test a bit instead of comparing the word with each entry.
-enum class WordList : std::uint8_t { street, room, nameJoiner, article, preposition, greeting, repeater };
-
-// The rules a parser consults: the text's language first, English as a fallback for the
-// words every language borrows ("pm", "Deadline"). Building it looks each word up once in one
-// table of all languages, picks the text's language from the words, and finds the phrases
-// matching at each token, so the many questions the parsers ask about one token cost a scan
-// of a list that is nearly always empty or one entry long.
-class Lexicon {
-public:
-    explicit Lexicon(const std::vector<Token>& tokens);
-    // The text's language, chosen by counting the words that mark each language.
-    Language language() const { return primary_->language(); }
-    const LanguageRules& primary() const { return *primary_; }
-    // The longest phrase starting at token i of the tokens the lexicon was built for.
-    TermMatch match(std::size_t i) const
-    {
-        if (i >= kinds_.size() || firstCandidate_[i] == firstCandidate_[i + 1]) {
-            return {};
-        }
-        return candidates_[firstCandidate_[i]];
-    }
-    // The longest phrase at token i that has a term of this kind.
-    TermMatch match(std::size_t i, Term::Kind kind) const
-    {
-        // Nearly every question is answered no, by the token's kinds alone.
-        if (i >= kinds_.size() || (kinds_[i] & kindBit(kind)) == 0) {
-            return {};
-        }
-        return longestOfKind(i, kind);
-    }
-    // The kinds of the phrases matching at token i, as kindBit values.
-    std::uint64_t kindsAt(std::size_t i) const { return i < kinds_.size() ? kinds_[i] : 0; }
-
-    // Whether token i is a word of this list.
-    bool inList(std::size_t i, WordList list) const
-    {
-        return i < lists_.size() && (lists_[i] & listBit(list)) != 0;
-    }
-
-    static constexpr std::uint64_t kindBit(Term::Kind kind) { return std::uint64_t{1} << static_cast<unsigned>(kind); }
-    static constexpr std::uint8_t listBit(WordList list) { return static_cast<std::uint8_t>(1U << static_cast<unsigned>(list)); }
-    static_assert(static_cast<unsigned>(Term::Kind::clockOffset) < 64, "a kind is one bit of a token's kinds");
-
-private:
-
-    TermMatch longestOfKind(std::size_t i, Term::Kind kind) const;
-
-    const LanguageRules* primary_ = nullptr;
-    // The phrases matching at token i are candidates_[firstCandidate_[i], firstCandidate_[i + 1]),
-    // longest first, phrases of equal length in table order.
-    std::vector<TermMatch> candidates_;
-    std::vector<std::uint32_t> firstCandidate_;
-    // The kinds of the terms of all phrases matching at token i, one bit each.
-    std::vector<std::uint64_t> kinds_;
-    // The word lists token i belongs to, one listBit each.
-    std::vector<std::uint8_t> lists_;
+    friend class RuleBuilder;
 };
 
 }  // namespace plumcrest::extraction

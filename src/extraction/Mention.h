@@ -22,6 +22,7 @@ struct DateParts {
     int months = 0;
     int years = 0;
     bool ambiguousOrder = false;  // numeric day and month that could be swapped
+    bool lastDay = false;         // the month's last day, whichever it is: "end of February"
 
     bool hasDate() const { return relative || weekday || day || nextWorkday; }
     bool hasAnything() const { return hasDate() || year || month || day; }
@@ -34,6 +35,7 @@ struct TimeParts {
     DayPart dayPart = noDayPart;
     bool midnight = false;
     bool written24 = false;  // "15:00", "7h30": a clock face reading, never shifted by twelve hours
+    bool leadingZero = false;  // "01:00", "0930 hrs": a 24-hour clock, even for an hour before ten
 
     bool hasTime() const { return hour.has_value(); }
 };

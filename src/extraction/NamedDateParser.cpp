@@ -37,9 +37,13 @@ struct Cursor {
     }
 };
 
-// A day of month with its ordinal mark: "10", "3rd", "1er", "10.".
+// A day of month with its ordinal mark: "10", "3rd", "1er", "10.", or as a word: "first", "ersten".
 std::optional<int> dayAt(Cursor& cursor)
 {
+    if (const TermMatch word = cursor.context->match(cursor.i, K::dayWord); word.terms != nullptr) {
+        cursor.i = word.next;
+        return word.find(K::dayWord)->value;
+    }
     if (!cursor.context->isNumber(cursor.i)) {
         return std::nullopt;
     }
@@ -78,12 +82,33 @@ std::optional<int> monthAt(Cursor& cursor)
     return found.find(K::month)->value;
 }
 
+// Two digits after a date that begin a range of hours ("3. April, 15–18 Uhr") or follow a
+// small word ("5 de abril de 10 a 14 h") are hours: a year so written has four digits.
+bool twoDigitsAreHours(const ParseContext& context, std::size_t i)
+{
+    if (context.tokens[i].digits() != 2) {
+        return false;
+    }
+    if (i > 0 && context.tokens[i - 1].isWord() && context.match(i - 1, K::filler).terms != nullptr) {
+        return true;
+    }
+    std::size_t next = i + 1;
+    if (context.isDash(next)) {
+        ++next;
+    } else if (const TermMatch join = context.match(next, K::connector); join.terms != nullptr) {
+        next = join.next;
+    } else {
+        return false;
+    }
+    return context.isNumber(next, 1, 2);
+}
+
 // A year after a day or month: four digits, or two digits that are not the hour of a time.
 std::optional<int> yearAt(Cursor& cursor)
 {
     const ParseContext& context = *cursor.context;
     const std::size_t i = cursor.i;
-    if (!context.isNumber(i, 2, 4) || context.tokens[i].digits() == 3) {
+    if (!context.isNumber(i, 2, 4) || context.tokens[i].digits() == 3 || twoDigitsAreHours(context, i)) {
         return std::nullopt;
     }
     const Token* after = context.at(i + 1);
@@ -260,16 +285,24 @@ std::optional<Mention> monthYearForm(const ParseContext& context, std::size_t i)
     return mention;
 }
 
-// "on the 21st", "am 21.", "le 21 à 10h": a day of the month alone, when an ordinal or an
-// article says so.
+// "on the 21st", "am 21.", "le 21 à 10h", "mardi 17": a day of the month alone, when an ordinal,
+// an article or a weekday says so.
 std::optional<Mention> dayOnlyForm(const ParseContext& context, std::size_t i)
 {
-    if (!context.isNumber(i)) {
+    const bool dayWord = context.match(i, K::dayWord).terms != nullptr;
+    if (!context.isNumber(i) && !dayWord) {
         return std::nullopt;
     }
     const bool ordinalWord = context.match(i + 1, K::ordinal).terms != nullptr && !context.tokens[i + 1].spaceBefore
-                             && context.tokens[i + 1].isWord();
-    const bool article = i > 0 && context.match(i - 1, K::filler).terms != nullptr;
+                             && context.tokens[i + 1].isWord() && !dayWord;
+    // "mardi 17", "Di, 17.", "el Mar 17": a weekday says it too.
+    std::size_t before = i;
+    while (before > 0 && (context.isSymbol(before - 1, ',') || context.isSymbol(before - 1, '.'))) {
+        --before;
+    }
+    const bool article = i > 0
+                         && (context.match(i - 1, K::filler).terms != nullptr
+                             || (before > 0 && context.match(before - 1, K::weekday).terms != nullptr));
     Cursor cursor{&context, i};
     const auto day = dayAt(cursor);
     if (!day || (!ordinalWord && !article)) {
@@ -285,13 +318,42 @@ std::optional<Mention> dayOnlyForm(const ParseContext& context, std::size_t i)
                                   || context.match(next + 1, K::hourMark).terms != nullptr);
     const bool closes = after == nullptr || after->isSymbol(',') || after->isSymbol('!') || after->isSymbol('?')
                         || after->lineBreakBefore || context.match(next, K::at).terms != nullptr || clockFollows;
-    if (!ordinalWord && !closes) {
+    // "the 4th floor", "21st birthday": an ordinal before a word that says nothing of dates.
+    const bool nounFollows = after != nullptr && after->isWord() && !after->lineBreakBefore
+                             && context.lexicon.kindsAt(next) == 0;
+    if ((!ordinalWord && !closes) || nounFollows) {
         return std::nullopt;
     }
     Mention mention;
     mention.first = i;
     mention.last = cursor.i;
     mention.start.date.day = day;
+    return mention;
+}
+
+// "end of March", "Mitte Mai", "début avril", "finales de marzo 2027": a part of a month, taken
+// from its first day, its 15th or its last day.
+std::optional<Mention> monthPartForm(const ParseContext& context, std::size_t i)
+{
+    const TermMatch part = context.match(i, K::monthPart);
+    if (part.terms == nullptr) {
+        return std::nullopt;
+    }
+    Cursor cursor{&context, part.next};
+    cursor.skipSymbol('-');
+    for (std::string_view joiner : {"of", "de", "des", "d"}) {
+        if (cursor.i < context.size() && context.tokens[cursor.i].is(joiner)) {
+            ++cursor.i;
+            break;
+        }
+    }
+    const auto month = monthAt(cursor);
+    if (!month) {
+        return std::nullopt;
+    }
+    const int value = part.find(K::monthPart)->value;
+    Mention mention = dayMonthMention(i, cursor, cursor, value == 1 ? 1 : value == 2 ? 15 : 28, *month, std::nullopt);
+    mention.start.date.lastDay = value == 3;
     return mention;
 }
 
@@ -308,7 +370,7 @@ bool isValidMention(const Mention& mention)
 
 std::optional<Mention> parseNamedDate(const ParseContext& context, std::size_t i)
 {
-    // A weekday written before the date adds nothing the date does not say.
+    // A weekday written before the date: "Tuesday, 10 January 2013".
     std::size_t dateStart = i;
     const TermMatch weekday = context.match(i, K::weekday);
     if (weekday.terms != nullptr) {
@@ -318,13 +380,15 @@ std::optional<Mention> parseNamedDate(const ParseContext& context, std::size_t i
         cursor.skipFillers();
         dateStart = cursor.i;
     }
-    // Every form starts with a number or a month name; the scan and the clock parser ask here
-    // at many words that are neither.
-    if (!context.isNumber(dateStart, 1, SIZE_MAX) && context.match(dateStart, K::month).terms == nullptr) {
+    // Every form starts with a number, a day word, a month or a part of one; the scan and the clock
+    // parser ask here at many words that are none of them.
+    constexpr std::uint64_t starts = Lexicon::kindBit(K::month) | Lexicon::kindBit(K::dayWord)
+                                     | Lexicon::kindBit(K::monthPart);
+    if (!context.isNumber(dateStart, 1, SIZE_MAX) && (context.lexicon.kindsAt(dateStart) & starts) == 0) {
         return std::nullopt;
     }
     std::optional<Mention> best;
-    for (auto form : {dayFirstForm, monthFirstForm, yearFirstForm, monthYearForm, dayOnlyForm}) {
+    for (auto form : {dayFirstForm, monthFirstForm, yearFirstForm, monthYearForm, monthPartForm, dayOnlyForm}) {
         auto found = form(context, dateStart);
         if (found && isValidMention(*found) && (!best || found->last > best->last)) {
             best = found;
@@ -332,6 +396,10 @@ std::optional<Mention> parseNamedDate(const ParseContext& context, std::size_t i
     }
     if (best) {
         best->first = i;
+        if (weekday.terms != nullptr) {
+            // Kept to choose the year of a date written without one.
+            best->start.date.weekday = weekday.find(K::weekday)->value;
+        }
     }
     return best;
 }

@@ -1,13 +1,7 @@
 #include "extraction/CivilDate.h"
 #include "extraction/ParseContext.h"
 
-#include <memory>
 #include <string>
-#include <unordered_map>
-
-#include <unicode/strenum.h>
-#include <unicode/timezone.h>
-#include <unicode/unistr.h>
 
 namespace plumcrest::extraction {
 
@@ -41,68 +35,7 @@ bool continuesGroup(const ParseContext& context, std::size_t i, const std::strin
            && !context.tokens[i].spaceBefore && context.tokens[i + 1].isNumber() && !context.tokens[i + 1].spaceBefore;
 }
 
-bool regionReadsDayFirst(std::string_view zoneId)
-{
-    UErrorCode status = U_ZERO_ERROR;
-    char region[8] = {};
-    icu::TimeZone::getRegion(icu::UnicodeString::fromUTF8(icu::StringPiece(zoneId.data(), static_cast<int32_t>(zoneId.size()))),
-                             region, sizeof region, status);
-    if (U_FAILURE(status) || region[0] == '\0' || std::string_view(region) == "001") {
-        return false;
-    }
-    static constexpr std::string_view monthFirstRegions[] = {"US", "PR", "GU", "VI", "AS", "MP", "UM",
-                                                             "FM", "MH", "PW", "PH"};
-    for (std::string_view code : monthFirstRegions) {
-        if (code == region) {
-            return false;
-        }
-    }
-    return true;
-}
-
-struct StringHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
-};
-
-// The answer for every zone id ICU knows, worked out once: asking ICU for a zone's region
-// costs more than the rest of reading a short text.
-const std::unordered_map<std::string, bool, StringHash, std::equal_to<>>& dayFirstByZone()
-{
-    static const auto table = [] {
-        std::unordered_map<std::string, bool, StringHash, std::equal_to<>> zones;
-        UErrorCode status = U_ZERO_ERROR;
-        std::unique_ptr<icu::StringEnumeration> ids(icu::TimeZone::createEnumeration(status));
-        if (U_FAILURE(status) || !ids) {
-            return zones;
-        }
-        while (const icu::UnicodeString* id = ids->snext(status)) {
-            if (U_FAILURE(status)) {
-                break;
-            }
-            std::string zone;
-            id->toUTF8String(zone);
-            const bool dayFirst = regionReadsDayFirst(zone);
-            zones.emplace(std::move(zone), dayFirst);
-        }
-        return zones;
-    }();
-    return table;
-}
-
 }  // namespace
-
-bool readsDayFirst(Language language, std::string_view zoneId)
-{
-    if (language != Language::english) {
-        return true;
-    }
-    const auto& zones = dayFirstByZone();
-    if (const auto found = zones.find(zoneId); found != zones.end()) {
-        return found->second;
-    }
-    return regionReadsDayFirst(zoneId);
-}
 
 int expandYear(long value, std::size_t digits)
 {
@@ -112,67 +45,107 @@ int expandYear(long value, std::size_t digits)
     return static_cast<int>(value);
 }
 
-std::optional<Mention> parseNumericDate(const ParseContext& context, std::size_t i)
+namespace {
+
+Mention dateMention(std::size_t first, std::size_t last, std::optional<int> year, int month, int day)
+{
+    Mention mention;
+    mention.first = first;
+    mention.last = last;
+    mention.start.date.year = year;
+    mention.start.date.month = month;
+    mention.start.date.day = day;
+    return mention;
+}
+
+// Year first: "2015-05-25", "2012/Aug/10", "2014 12 28".
+std::optional<Mention> yearFirstDate(const ParseContext& context, std::size_t i)
 {
     const auto& t = context.tokens;
-    if (!context.isNumber(i, 1, 4)) {
+    if (!context.isNumber(i, 4, 4)) {
         return std::nullopt;
     }
-    if (i >= 2 && isDateSeparator(t[i - 1]) && !t[i - 1].spaceBefore && !t[i].spaceBefore && t[i - 2].isNumber()) {
+    const Token* separator = context.at(i + 1);
+    if (separator == nullptr) {
         return std::nullopt;
     }
-    Mention mention;
-    mention.first = i;
-    DateParts& date = mention.start.date;
-
-    // Year first: 2015-05-25, 2012/Aug/10, 2014 12 28.
-    if (t[i].digits() == 4) {
-        const Token* separator = context.at(i + 1);
-        std::size_t monthEnd = 0;
-        if (separator == nullptr) {
-            return std::nullopt;
-        }
-        const bool spaced = separator->isNumber() && separator->spaceBefore;
-        const std::size_t monthIndex = spaced ? i + 1 : i + 2;
-        if (!spaced && (!isDateSeparator(*separator) || separator->spaceBefore)) {
-            return std::nullopt;
-        }
-        const auto month = monthAt(context, monthIndex, monthEnd);
-        if (!month || monthEnd >= context.size()) {
-            return std::nullopt;
-        }
-        std::size_t dayIndex = monthEnd;
-        if (spaced) {
-            if (!context.isNumber(dayIndex) || !t[dayIndex].spaceBefore) {
-                return std::nullopt;
-            }
-        } else {
-            if (t[dayIndex].text != separator->text || !context.isNumber(dayIndex + 1)) {
-                return std::nullopt;
-            }
-            ++dayIndex;
-        }
-        if (!context.isNumber(dayIndex) || continuesGroup(context, dayIndex + 1, separator->text)) {
-            return std::nullopt;
-        }
-        int m = *month;
-        int d = static_cast<int>(t[dayIndex].value);
-        if (m > 12 && d <= 12) {
-            std::swap(m, d);
-        }
-        const int y = static_cast<int>(t[i].value);
-        if (!CivilDate::isValid(y, m, d)) {
-            return std::nullopt;
-        }
-        date.year = y;
-        date.month = m;
-        date.day = d;
-        mention.last = dayIndex + 1;
-        return mention;
+    const bool spaced = separator->isNumber() && separator->spaceBefore;
+    if (!spaced && (!isDateSeparator(*separator) || separator->spaceBefore)) {
+        return std::nullopt;
     }
+    std::size_t monthEnd = 0;
+    const auto month = monthAt(context, spaced ? i + 1 : i + 2, monthEnd);
+    if (!month || monthEnd >= context.size()) {
+        return std::nullopt;
+    }
+    std::size_t dayIndex = monthEnd;
+    if (spaced) {
+        if (!context.isNumber(dayIndex) || !t[dayIndex].spaceBefore) {
+            return std::nullopt;
+        }
+    } else {
+        if (t[dayIndex].text != separator->text || !context.isNumber(dayIndex + 1)) {
+            return std::nullopt;
+        }
+        ++dayIndex;
+    }
+    if (!context.isNumber(dayIndex) || continuesGroup(context, dayIndex + 1, separator->text)) {
+        return std::nullopt;
+    }
+    int m = *month;
+    int d = static_cast<int>(t[dayIndex].value);
+    if (m > 12 && d <= 12) {
+        std::swap(m, d);
+    }
+    const int y = static_cast<int>(t[i].value);
+    if (!CivilDate::isValid(y, m, d)) {
+        return std::nullopt;
+    }
+    return dateMention(i, dayIndex + 1, y, m, d);
+}
 
-    // Day and month first: 8/10/2012, 30.12.16, 10-August-2012, 8/10.
-    if (t[i].digits() > 2) {
+// What follows the day and month of "8/10/2012", "30.12.16", "14.3.", "8/10".
+struct YearPart {
+    std::optional<int> year;
+    std::size_t end = 0;
+    bool dayFirst = false;  // "14.3.": day and month each closed by a dot
+};
+
+std::optional<YearPart> yearAfterDayMonth(const ParseContext& context, const Token& separator, std::size_t secondEnd,
+                                          bool namedMonth)
+{
+    const auto& t = context.tokens;
+    const Token* yearSeparator = context.at(secondEnd);
+    const bool separatedYear = yearSeparator != nullptr && yearSeparator->text == separator.text
+                               && !yearSeparator->spaceBefore && context.isNumber(secondEnd + 1, 2, 4)
+                               && !t[secondEnd + 1].spaceBefore;
+    if (separatedYear && t[secondEnd + 1].digits() != 3) {
+        if (continuesGroup(context, secondEnd + 2, separator.text)) {
+            return std::nullopt;
+        }
+        return YearPart{expandYear(t[secondEnd + 1].value, t[secondEnd + 1].digits()), secondEnd + 2};
+    }
+    if (namedMonth && context.isNumber(secondEnd, 4, 4) && t[secondEnd].spaceBefore) {
+        return YearPart{static_cast<int>(t[secondEnd].value), secondEnd + 1};
+    }
+    if (separator.isSymbol('.') && !namedMonth && context.isSymbol(secondEnd, '.') && !t[secondEnd].spaceBefore
+        && !separatedYear
+        && (context.at(secondEnd + 1) == nullptr || !t[secondEnd + 1].isNumber() || t[secondEnd + 1].spaceBefore)) {
+        return YearPart{std::nullopt, secondEnd + 1, true};
+    }
+    if (separatedYear || (!namedMonth && !separator.isSymbol('/'))
+        || continuesGroup(context, secondEnd, separator.text)) {
+        return std::nullopt;
+    }
+    return YearPart{std::nullopt, secondEnd};
+}
+
+// Day and month first: "8/10/2012", "30.12.16", "10-August-2012", "8/10". Two numbers that both
+// fit a month follow the text's order and say that they could be swapped.
+std::optional<Mention> dayMonthDate(const ParseContext& context, std::size_t i)
+{
+    const auto& t = context.tokens;
+    if (!context.isNumber(i, 1, 2)) {
         return std::nullopt;
     }
     const Token* separator = context.at(i + 1);
@@ -185,60 +158,84 @@ std::optional<Mention> parseNumericDate(const ParseContext& context, std::size_t
     if (!second || (!namedMonth && t[i + 2].spaceBefore)) {
         return std::nullopt;
     }
-    std::optional<int> year;
-    bool forceDayFirst = false;
-    std::size_t end = secondEnd;
-    const Token* yearSeparator = context.at(secondEnd);
-    const bool separatedYear = yearSeparator != nullptr && yearSeparator->text == separator->text
-                               && !yearSeparator->spaceBefore && context.isNumber(secondEnd + 1, 2, 4)
-                               && !t[secondEnd + 1].spaceBefore;
-    const bool spacedYear = namedMonth && context.isNumber(secondEnd, 4, 4) && t[secondEnd].spaceBefore;
-    if (separatedYear && t[secondEnd + 1].digits() != 3) {
-        if (continuesGroup(context, secondEnd + 2, separator->text)) {
-            return std::nullopt;
-        }
-        year = expandYear(t[secondEnd + 1].value, t[secondEnd + 1].digits());
-        end = secondEnd + 2;
-    } else if (spacedYear) {
-        year = static_cast<int>(t[secondEnd].value);
-        end = secondEnd + 1;
-    } else if (separator->isSymbol('.') && !namedMonth && context.isSymbol(secondEnd, '.') && !t[secondEnd].spaceBefore && !separatedYear
-               && (context.at(secondEnd + 1) == nullptr || !t[secondEnd + 1].isNumber() || t[secondEnd + 1].spaceBefore)) {
-        // "14.3.": day and month each closed by a dot, always day first.
-        end = secondEnd + 1;
-        forceDayFirst = true;
-    } else if (separatedYear || (!namedMonth && !separator->isSymbol('/'))) {
-        return std::nullopt;
-    } else if (continuesGroup(context, secondEnd, separator->text)) {
+    const auto yearPart = yearAfterDayMonth(context, *separator, secondEnd, namedMonth);
+    if (!yearPart) {
         return std::nullopt;
     }
-
-    int first = static_cast<int>(t[i].value);
-    int secondValue = *second;
+    const int first = static_cast<int>(t[i].value);
     int day = first;
-    int month = secondValue;
+    int month = *second;
+    bool ambiguous = false;
     if (!namedMonth) {
-        const bool dayFirst = forceDayFirst || context.dayFirst;
-        if (first > 12 && secondValue <= 12) {
-            day = first;
-            month = secondValue;
-        } else if (secondValue > 12 && first <= 12) {
-            day = secondValue;
+        const bool dayFirst = yearPart->dayFirst || context.dayFirst;
+        if (first > 12 && *second <= 12) {
+            month = *second;
+        } else if (*second > 12 && first <= 12) {
+            day = *second;
             month = first;
         } else {
-            day = dayFirst ? first : secondValue;
-            month = dayFirst ? secondValue : first;
-            date.ambiguousOrder = first != secondValue && !forceDayFirst;
+            day = dayFirst ? first : *second;
+            month = dayFirst ? *second : first;
+            ambiguous = first != *second && !yearPart->dayFirst;
         }
     }
-    if (!CivilDate::isValid(year.value_or(2000), month, day)) {
+    if (!CivilDate::isValid(yearPart->year.value_or(2000), month, day)) {
         return std::nullopt;
     }
-    date.year = year;
-    date.month = month;
-    date.day = day;
-    mention.last = end;
+    Mention mention = dateMention(i, yearPart->end, yearPart->year, month, day);
+    mention.start.date.ambiguousOrder = ambiguous;
     return mention;
+}
+
+// A first day before a dash and a whole date: "06.–10.04.2026", "6-10/4".
+std::optional<Mention> dayRangeDate(const ParseContext& context, std::size_t i)
+{
+    if (!context.isNumber(i, 1, 2)) {
+        return std::nullopt;
+    }
+    std::size_t dash = i + 1;
+    if (context.isSymbol(dash, '.') && !context.tokens[dash].spaceBefore) {
+        ++dash;
+    }
+    if (!context.isDash(dash) || !context.isNumber(dash + 1, 1, 2)) {
+        return std::nullopt;
+    }
+    auto range = dayMonthDate(context, dash + 1);
+    const long firstDay = context.tokens[i].value;
+    if (!range || firstDay < 1 || firstDay >= *range->start.date.day) {
+        return std::nullopt;
+    }
+    range->end = range->start;
+    range->start.date.day = static_cast<int>(firstDay);
+    range->first = i;
+    return range;
+}
+
+using NumericForm = std::optional<Mention> (*)(const ParseContext&, std::size_t);
+
+// Four digits start the first form, one or two the others; the longer reading is tried first.
+constexpr NumericForm numericForms[] = {
+    yearFirstDate,  // "2015-05-25", "2014 12 28"
+    dayRangeDate,   // "06.–10.04.2026"
+    dayMonthDate,   // "8/10/2012", "30.12.16", "14.3."
+};
+
+}  // namespace
+
+std::optional<Mention> parseNumericDate(const ParseContext& context, std::size_t i)
+{
+    const auto& t = context.tokens;
+    // The middle or end of a group already read from its start: "2015-05-25" at "05".
+    if (i >= 2 && context.isNumber(i, 1, 4) && isDateSeparator(t[i - 1]) && !t[i - 1].spaceBefore
+        && !t[i].spaceBefore && t[i - 2].isNumber()) {
+        return std::nullopt;
+    }
+    for (NumericForm form : numericForms) {
+        if (auto mention = form(context, i)) {
+            return mention;
+        }
+    }
+    return std::nullopt;
 }
 
 std::optional<Mention> parseBareYear(const ParseContext& context, std::size_t i)

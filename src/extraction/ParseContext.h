@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "extraction/LanguageRules.h"
+#include "extraction/Lexicon.h"
 #include "extraction/Mention.h"
 #include "extraction/Tokenizer.h"
 
@@ -45,10 +45,6 @@ struct ParseContext {
     TermMatch match(std::size_t i, Term::Kind kind) const { return lexicon.match(i, kind); }
 };
 
-// English writes the month first in the United States and its territories, the day first
-// elsewhere; the other languages always put the day first. An unknown zone reads as American.
-bool readsDayFirst(Language language, std::string_view zoneId);
-
 // Each parser recognises one concept at token i and returns the longest phrase it knows there.
 std::optional<Mention> parseNumericDate(const ParseContext& context, std::size_t i);
 std::optional<Mention> parseNamedDate(const ParseContext& context, std::size_t i);
@@ -61,6 +57,8 @@ std::optional<Mention> parseHourRange(const ParseContext& context, std::size_t i
 // A number read as an hour where the phrase around it calls for one ("from 9 to 5").
 std::optional<Mention> parseBareHour(const ParseContext& context, std::size_t i);
 std::optional<Mention> parseDayPart(const ParseContext& context, std::size_t i);
+// The length of the event, with nothing of a date or time: "(45 min)", "Dauer: 90 Minuten", "for 2 hours".
+std::optional<Mention> parseDuration(const ParseContext& context, std::size_t i);
 std::optional<Mention> parseBareYear(const ParseContext& context, std::size_t i);
 
 // Two-digit years: 00–49 are this century, 50–99 the last.

@@ -54,7 +54,11 @@ void mergeDate(DateParts& into, const DateParts& from)
 {
     if ((from.month && from.day) || !into.hasDate()) {
         if (from.hasDate() || !into.hasAnything()) {
+            const std::optional<int> weekday = into.weekday;
             into = from;
+            if (!into.weekday && into.month && into.day) {
+                into.weekday = weekday;
+            }
             return;
         }
     }
@@ -68,10 +72,34 @@ bool isPlusOffset(const ParseContext& context, const Mention& mention)
     return context.isSymbol(mention.first, '+') && mention.start.date.relative && !mention.end;
 }
 
+// "in two weeks", "next week": a count of weeks from today and nothing else.
+bool isWeeksAhead(const DateParts& date)
+{
+    return date.relative && date.weeks > 0 && date.days == 0 && date.months == 0 && date.years == 0 && !date.weekday
+           && !date.day && !date.nextWorkday;
+}
+
+bool isWeekdayOnly(const DateParts& date)
+{
+    return date.weekday && !(date.month && date.day) && !date.relative && date.weekShift == 0;
+}
+
+// "nächste Woche Mittwoch", "lundi de la semaine prochaine", "dans deux semaines, jeudi": the
+// weekday of a week ahead.
+bool isWeekdayOfAWeek(const Mention& a, const Mention& b)
+{
+    return !a.end && !b.end && !(a.hasTime() && b.hasTime())
+           && ((isWeeksAhead(a.start.date) && isWeekdayOnly(b.start.date))
+               || (isWeekdayOnly(a.start.date) && isWeeksAhead(b.start.date)));
+}
+
 bool canMerge(const ParseContext& context, const Mention& a, const Mention& b)
 {
     if (a.durationMinutes || b.durationMinutes) {
         return false;
+    }
+    if (isWeekdayOfAWeek(a, b)) {
+        return true;
     }
     if (b.yearOnly) {
         return !a.yearOnly && a.start.date.month && !a.start.date.year && (!a.end || !a.end->date.year);
@@ -119,6 +147,15 @@ void applyTo(Moment& target, const Moment& source)
 
 Mention merged(const ParseContext& context, Mention a, const Mention& b)
 {
+    if (isWeekdayOfAWeek(a, b)) {
+        const bool weeksFirst = isWeeksAhead(a.start.date);
+        const int weeks = (weeksFirst ? a : b).start.date.weeks;
+        a.start.date = (weeksFirst ? b : a).start.date;
+        a.start.date.weekShift = weeks;
+        mergeTime(a.start.time, b.start.time);
+        a.last = b.last;
+        return a;
+    }
     if (b.yearOnly) {
         a.start.date.year = b.start.date.year;
         if (a.end && !a.end->date.year) {
@@ -144,9 +181,6 @@ Mention merged(const ParseContext& context, Mention a, const Mention& b)
     } else {
         // What the single moment adds holds for both ends: "Thu Oct 26 - 28, 11:00".
         applyTo(result.start, single.start);
-        if (!result.end->date.hasDate()) {
-            result.end->date = result.start.date;
-        }
         if (!result.end->time.hasTime() && single.start.time.hasTime()) {
             result.end->time = single.start.time;
         }
@@ -179,9 +213,15 @@ bool dayBeforeTimedRange(const Mention& a, const Mention& b)
     return !a.end && a.hasDate() && !a.hasTime() && b.end && b.start.date.hasDate() && b.start.time.hasTime();
 }
 
+// "Mon–Wed 16–18 March": a weekday before a range of dates that starts with the other weekday.
+bool weekdayBeforeDatedRange(const Mention& a, const Mention& b)
+{
+    return !a.end && !a.hasTime() && isWeekdayOnly(a.start.date) && b.end && b.start.date.month && b.start.date.day;
+}
+
 bool compatibleEnds(const Mention& a, const Mention& b)
 {
-    if (dayBeforeTimedRange(a, b)) {
+    if (dayBeforeTimedRange(a, b) || weekdayBeforeDatedRange(a, b)) {
         return true;
     }
     if (a.end || b.end || a.yearOnly || b.yearOnly || a.dayPartOnly() || b.dayPartOnly()) {
@@ -199,6 +239,11 @@ bool isUntilWord(const Token& token)
 
 Mention makeRange(Mention a, const Mention& b)
 {
+    if (weekdayBeforeDatedRange(a, b)) {
+        Mention range = b;
+        range.first = a.first;
+        return range;
+    }
     if (dayBeforeTimedRange(a, b)) {
         a.start.time = b.start.time;
         a.end = *b.end;
@@ -210,6 +255,26 @@ Mention makeRange(Mention a, const Mention& b)
     }
     a.last = b.last;
     return a;
+}
+
+// A word of this kind within the mention or a few tokens before it on its line: "ab 10:04",
+// "Do, 19.03.2026 ab 10:04", "Dep 10:00", "Abfahrt: 10:04", "leaves school at 8.45am".
+bool introducedBy(const ParseContext& context, const Mention& mention, Term::Kind kind)
+{
+    for (std::size_t i = mention.first; i < mention.last; ++i) {
+        if ((context.lexicon.kindsAt(i) & Lexicon::kindBit(kind)) != 0) {
+            return true;
+        }
+    }
+    for (std::size_t j = mention.first; j > 0 && mention.first - j < 3; --j) {
+        if (context.tokens[j].lineBreakBefore) {
+            return false;
+        }
+        if (context.match(j - 1, kind).terms != nullptr) {
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace
@@ -267,7 +332,7 @@ void buildRanges(const ParseContext& context, std::vector<Mention>& mentions)
                 auto endHour = parseBareHour(context, join);
                 if (endHour && endHour->last <= limit) {
                     current.start.time = startHour->start.time;
-                    current.end = current.start;
+                    current.end = Moment{};
                     current.end->time = endHour->start.time;
                     current.last = endHour->last;
                 }
@@ -284,8 +349,9 @@ void buildRanges(const ParseContext& context, std::vector<Mention>& mentions)
                 }
             }
         }
-        // "until 5pm", "bis 17 Uhr": an end without a stated start.
-        if (!current.end && current.hasTime() && current.first > 0) {
+        // "until 5pm", "bis 17 Uhr": an end without a stated start. With a day ("bis Dienstag um
+        // 11"), the words say when to meet, not when something ends.
+        if (!current.end && current.hasTime() && !current.hasDate() && current.first > 0) {
             const std::size_t floor = result.empty() ? 0 : result.back().last;
             for (std::size_t back = current.first; back > floor && back + 2 > current.first; --back) {
                 const TermMatch until = context.match(back - 1, K::connector);
@@ -314,40 +380,44 @@ void buildRanges(const ParseContext& context, std::vector<Mention>& mentions)
     mentions = std::move(result);
 }
 
-void attachDurations(const ParseContext& context, std::vector<Mention>& mentions)
+void joinJourneys(const ParseContext& context, std::vector<Mention>& mentions)
 {
-    for (Mention& mention : mentions) {
-        if (mention.end || !mention.start.time.hasTime()) {
+    for (std::size_t k = 0; k < mentions.size(); ++k) {
+        Mention& departure = mentions[k];
+        if (departure.end || !departure.hasTime() || !introducedBy(context, departure, K::departure)) {
             continue;
         }
-        const TermMatch lasting = context.match(mention.last, K::lasting);
-        if (lasting.terms == nullptr) {
+        for (std::size_t n = k + 1; n < mentions.size(); ++n) {
+            const Mention& arrival = mentions[n];
+            if (!arrival.end && arrival.hasTime() && (!arrival.hasDate() || departure.hasDate())
+                && introducedBy(context, arrival, K::arrival)) {
+                departure.end = arrival.start;
+                break;
+            }
+        }
+    }
+}
+
+void attachDurations(const ParseContext& /*context*/, std::vector<Mention>& mentions)
+{
+    const auto takesLength = [](const Mention& mention) {
+        return mention.start.time.hasTime() && !mention.end && !mention.durationMinutes;
+    };
+    for (std::size_t k = 0; k < mentions.size(); ++k) {
+        const Mention& length = mentions[k];
+        if (!length.durationMinutes || length.hasDate() || length.hasTime()) {
             continue;
         }
-        std::size_t i = lasting.next;
-        int amount = 0;
-        if (context.isNumber(i, 1, 3)) {
-            amount = static_cast<int>(context.tokens[i].value);
-            ++i;
-        } else if (const TermMatch number = context.match(i, K::number); number.terms != nullptr) {
-            amount = number.find(K::number)->value;
-            i = number.next;
-        } else {
-            continue;
+        Mention* target = nullptr;
+        for (std::size_t back = k; back-- > 0 && target == nullptr;) {
+            target = takesLength(mentions[back]) ? &mentions[back] : nullptr;
         }
-        const TermMatch unit = context.match(i, K::unit);
-        if (unit.terms == nullptr) {
-            continue;
+        for (std::size_t ahead = k + 1; ahead < mentions.size() && target == nullptr; ++ahead) {
+            target = takesLength(mentions[ahead]) ? &mentions[ahead] : nullptr;
         }
-        const int kind = unit.find(K::unit)->value;
-        if (kind == hourUnit) {
-            mention.durationMinutes = amount * 60;
-        } else if (kind == minuteUnit) {
-            mention.durationMinutes = amount;
-        } else {
-            continue;
+        if (target != nullptr) {
+            target->durationMinutes = length.durationMinutes;
         }
-        mention.last = unit.next;
     }
 }
 

@@ -93,6 +93,36 @@ bool unitPeriod(DateParts& date, int unit, int shift)
     return true;
 }
 
+// An abbreviation alone ("So", "Do", "mar") is too often an ordinary word: it names a day when a
+// date or a time follows it ("thu 9:15", "Mo 9:00", "Do, 19.03."), or when it is capitalised
+// ("Fri") and not a word inside a name ("Hotel Mar Azul", "Hospital del Mar").
+bool abbreviationNamesADay(const ParseContext& context, std::size_t i, std::size_t next)
+{
+    const Token& token = context.tokens[i];
+    std::size_t after = next;
+    if (context.isSymbol(after, '.') && !context.tokens[after].spaceBefore) {
+        ++after;
+    }
+    if (context.isSymbol(after, ',')) {
+        ++after;
+    }
+    if ((token.capitalized || token.text.size() >= 3) && context.isNumber(after, 1, 4)) {
+        return true;
+    }
+    // "Mo–Mi 16.–18.03.": the first day of a range of weekdays.
+    if (token.capitalized && context.isDash(next) && context.match(next + 1, K::weekday).terms != nullptr) {
+        return true;
+    }
+    const auto capitalWord = [&](std::size_t k) {
+        return k < context.size() && context.tokens[k].isWord() && context.tokens[k].capitalized
+               && !context.tokens[k].lineBreakBefore;
+    };
+    const bool afterJoiner = i > 0 && context.lexicon.inList(i - 1, WordList::nameJoiner) && !token.lineBreakBefore;
+    const bool insideName = (i > 0 && capitalWord(i - 1) && !token.lineBreakBefore) || afterJoiner
+                            || (next == i + 1 && capitalWord(next));
+    return token.capitalized && token.text.size() >= 3 && !insideName;
+}
+
 }  // namespace
 
 std::optional<Mention> parseRelativeDay(const ParseContext& context, std::size_t i)
@@ -255,12 +285,8 @@ std::optional<Mention> parseWeekday(const ParseContext& context, std::size_t i)
         return std::nullopt;
     }
     const Term* term = weekday.find(K::weekday);
-    if (term->value2 != 0 && !qualified) {
-        // An abbreviation alone ("So", "Do", "mar") is too often an ordinary word.
-        const Token& token = context.tokens[position];
-        if (!token.capitalized || token.text.size() < 3) {
-            return std::nullopt;
-        }
+    if (term->value2 != 0 && !qualified && !abbreviationNamesADay(context, position, weekday.next)) {
+        return std::nullopt;
     }
     position = weekday.next;
     if (context.isSymbol(position, '.') && !context.tokens[position].spaceBefore && term->value2 != 0) {
@@ -277,6 +303,10 @@ std::optional<Mention> parseWeekday(const ParseContext& context, std::size_t i)
     mention.last = position;
     mention.start.date.weekday = term->value;
     mention.start.date.weekShift = shift;
+    // "Samstagabend": a weekday and its part of the day in one word.
+    if (const Term* part = weekday.find(K::dayPart)) {
+        mention.start.time.dayPart = static_cast<DayPart>(part->value);
+    }
     return mention;
 }
 

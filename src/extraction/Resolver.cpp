@@ -30,9 +30,10 @@ CivilDate weekdayFrom(const CivilDate& base, int weekday, int shift)
 {
     const int today = base.weekday();
     if (shift > 0) {
-        // "next Friday": the Friday of the coming week, weeks starting on Monday.
+        // "next Friday": the Friday of the coming week, weeks starting on Monday; "Thursday in
+        // two weeks": of the week after.
         const int mondayOffset = (today + 6) % 7;
-        const CivilDate nextMonday = base.plusDays(7 - mondayOffset);
+        const CivilDate nextMonday = base.plusDays(7 - mondayOffset + 7L * (shift - 1));
         return nextMonday.plusDays((weekday + 6) % 7);
     }
     if (shift < 0) {
@@ -42,23 +43,36 @@ CivilDate weekdayFrom(const CivilDate& base, int weekday, int shift)
     return base.plusDays((weekday - today + 7) % 7);
 }
 
-// A stated calendar date, with the year taken from `yearFrom` or moved forward from `notBefore`.
+// How far back a date without a year may lie when only that year gives it the weekday written
+// beside it ("Monday, February 16" read in March): about half a year.
+constexpr long kRecentPastDays = 183;
+
+// A stated calendar date, with the year as written or the next occurrence from `notBefore`; the
+// latest past occurrence instead where only that one falls on the weekday written beside it.
 CivilDate calendarDate(const DateParts& date, const CivilDate& notBefore)
 {
     const int month = *date.month;
-    const int day = *date.day;
+    const auto dayIn = [&](int year) { return date.lastDay ? CivilDate::daysInMonth(year, month) : *date.day; };
     if (date.year) {
-        return {*date.year, month, std::min(day, CivilDate::daysInMonth(*date.year, month))};
+        return {*date.year, month, std::min(dayIn(*date.year), CivilDate::daysInMonth(*date.year, month))};
     }
-    for (int year = notBefore.year; year < notBefore.year + 8; ++year) {
+    std::optional<CivilDate> next;
+    std::optional<CivilDate> latestPast;
+    for (int year = notBefore.year - 1; year < notBefore.year + 8 && !next; ++year) {
+        const int day = dayIn(year);
         if (CivilDate::isValid(year, month, day)) {
-            CivilDate candidate{year, month, day};
-            if (candidate >= notBefore) {
-                return candidate;
-            }
+            const CivilDate candidate{year, month, day};
+            (candidate >= notBefore ? next : latestPast) = candidate;
         }
     }
-    return {notBefore.year, month, std::min(day, CivilDate::daysInMonth(notBefore.year, month))};
+    if (!next) {
+        return {notBefore.year, month, std::min(dayIn(notBefore.year), CivilDate::daysInMonth(notBefore.year, month))};
+    }
+    if (date.weekday && next->weekday() != *date.weekday && latestPast && latestPast->weekday() == *date.weekday
+        && notBefore.dayNumber() - latestPast->dayNumber() <= kRecentPastDays) {
+        return *latestPast;
+    }
+    return *next;
 }
 
 CivilDate dateOf(const DateParts& date, const CivilDate& reference, const CivilDate& notBefore)
@@ -115,6 +129,80 @@ std::optional<int> hourOf(const TimeParts& time)
     return hour % 24;
 }
 
+namespace {
+
+// A part the start leaves out comes from the end: "1-3pm", "10 August - 12 September 2013".
+void shareDates(DateParts& start, DateParts& end)
+{
+    if (!start.hasDate() && end.hasDate()) {
+        start = end;
+    }
+    if (start.month && start.day && !start.year && end.year) {
+        start.year = end.year;
+        if (end.month && end.day && CivilDate{*end.year, *start.month, 1} > CivilDate{*end.year, *end.month, 1}) {
+            start.year = *end.year - 1;
+        }
+    }
+    if (end.month && end.day && !end.year && start.year) {
+        end.year = start.year;
+        if (start.month && CivilDate{*start.year, *end.month, std::min(*end.day, 28)}
+                               < CivilDate{*start.year, *start.month, std::min(*start.day, 28)}) {
+            end.year = *start.year + 1;
+        }
+    }
+}
+
+bool isPlain(const TimeParts& time)
+{
+    return !time.meridiem && time.dayPart == noDayPart;
+}
+
+// A meridiem or part of the day written at one end holds for the other where it fits: "1-3pm",
+// "10pm-2", "von 8 bis 11 abends".
+void shareHalfOfDay(TimeParts& a, TimeParts& b)
+{
+    if (!a.meridiem && a.dayPart == noDayPart && b.meridiem && *a.hour <= 12) {
+        TimeParts probe = a;
+        probe.meridiem = b.meridiem;
+        if (*hourOf(probe) * 60 + a.minute <= *hourOf(b) * 60 + b.minute || *a.hour == 12) {
+            a.meridiem = b.meridiem;
+        }
+    } else if (!b.meridiem && b.dayPart == noDayPart && (a.meridiem || a.dayPart != noDayPart) && *b.hour < 12) {
+        TimeParts probe = b;
+        probe.meridiem = 1;
+        const int startMinutes = *hourOf(a) * 60 + a.minute;
+        if (*hourOf(a) >= 12 && *hourOf(probe) * 60 + b.minute > startMinutes) {
+            b.meridiem = 1;
+        }
+    }
+    if (a.dayPart == noDayPart && !a.meridiem && b.dayPart != noDayPart) {
+        a.dayPart = b.dayPart;
+    }
+}
+
+// Two bare hours on the twelve-hour face, where nothing says which half of the day: an hour
+// from one to six starts an afternoon ("Friday 5–7"), and an end that would come before a start
+// before noon is in the afternoon ("from 9 to 5", "12:30–1:30"). An end before a start that
+// has passed noon stays the next morning ("22:00–3:00").
+void readTwelveHourFace(TimeParts& a, TimeParts& b)
+{
+    if (!isPlain(a) || !isPlain(b)) {
+        return;
+    }
+    if (!a.written24 && !b.written24 && *a.hour >= 1 && *a.hour <= 6 && *b.hour > *a.hour && *b.hour <= 12) {
+        a.hour = *a.hour + 12;
+        b.hour = *b.hour % 12 + 12;
+        return;
+    }
+    const int start = *a.hour * 60 + a.minute;
+    const int end = *b.hour * 60 + b.minute;
+    if (end < start && *a.hour <= 12 && *b.hour < 12 && !b.leadingZero && end + 12 * 60 > start) {
+        b.hour = *b.hour + 12;
+    }
+}
+
+}  // namespace
+
 ResolvedSpan resolve(const Mention& mention, const CivilDate& reference)
 {
     ResolvedSpan span;
@@ -122,54 +210,17 @@ ResolvedSpan resolve(const Mention& mention, const CivilDate& reference)
     std::optional<Moment> end = mention.end;
 
     if (end) {
-        // A part the start leaves out comes from the end: "1-3pm", "10 August - 12 September 2013".
-        if (!start.date.hasDate() && end->date.hasDate()) {
-            start.date = end->date;
-        }
-        if (start.date.month && start.date.day && !start.date.year && end->date.year) {
-            start.date.year = end->date.year;
-            if (end->date.month && end->date.day
-                && CivilDate{*end->date.year, *start.date.month, 1} > CivilDate{*end->date.year, *end->date.month, 1}) {
-                start.date.year = *end->date.year - 1;
-            }
-        }
-        if (end->date.month && end->date.day && !end->date.year && start.date.year) {
-            end->date.year = start.date.year;
-            if (start.date.month && CivilDate{*start.date.year, *end->date.month, std::min(*end->date.day, 28)}
-                                        < CivilDate{*start.date.year, *start.date.month, std::min(*start.date.day, 28)}) {
-                end->date.year = *start.date.year + 1;
-            }
-        }
-        TimeParts& a = start.time;
-        TimeParts& b = end->time;
-        if (a.hour && b.hour) {
-            if (!a.meridiem && a.dayPart == noDayPart && b.meridiem && *a.hour <= 12) {
-                TimeParts probe = a;
-                probe.meridiem = b.meridiem;
-                if (*hourOf(probe) * 60 + a.minute <= *hourOf(b) * 60 + b.minute || *a.hour == 12) {
-                    a.meridiem = b.meridiem;
-                }
-            } else if (!b.meridiem && b.dayPart == noDayPart && (a.meridiem || a.dayPart != noDayPart) && *b.hour < 12) {
-                TimeParts probe = b;
-                probe.meridiem = 1;
-                const int startMinutes = *hourOf(a) * 60 + a.minute;
-                if (*hourOf(a) >= 12 && *hourOf(probe) * 60 + b.minute > startMinutes) {
-                    b.meridiem = 1;
-                }
-            }
-            if (a.dayPart == noDayPart && !a.meridiem && b.dayPart != noDayPart) {
-                a.dayPart = b.dayPart;
-            }
-            if (!a.meridiem && !b.meridiem && a.dayPart == noDayPart && b.dayPart == noDayPart && *b.hour < *a.hour
-                && *b.hour < 12 && !a.written24 && !b.written24 && !end->date.hasDate()) {
-                b.hour = *b.hour + 12;  // "from 9 to 5"
+        shareDates(start.date, end->date);
+        if (start.time.hour && end->time.hour) {
+            shareHalfOfDay(start.time, end->time);
+            if (!end->date.hasDate()) {
+                readTwelveHourFace(start.time, end->time);
             }
         }
     }
 
     CivilDate startDate = dateOf(start.date, reference, reference);
-    const bool statedDate = start.date.hasDate();
-    if (start.time.midnight && !statedDate) {
+    if (start.time.midnight && !start.date.hasDate()) {
         startDate = startDate.plusDays(1);
     }
     span.startDate = startDate.toString();
@@ -186,6 +237,7 @@ ResolvedSpan resolve(const Mention& mention, const CivilDate& reference)
         const auto endHour = hourOf(end->time);
         if (endHour) {
             span.endTime = clockText(*endHour * 60 + end->time.minute);
+            // An end on the same day before its start is the next morning: "22:00 to 3:00".
             if (!end->date.hasDate() && startHour
                 && *endHour * 60 + end->time.minute < *startHour * 60 + start.time.minute) {
                 endDate = endDate.plusDays(1);

@@ -1,12 +1,11 @@
 #include "extraction/TimeZoneFinder.h"
 
+#include "extraction/ZoneNames.h"
+
 #include <algorithm>
 #include <cstdio>
-#include <span>
-#include <memory>
-#include <unordered_map>
+#include <initializer_list>
 
-#include <unicode/strenum.h>
 #include <unicode/timezone.h>
 #include <unicode/unistr.h>
 
@@ -36,13 +35,6 @@ constexpr Abbreviation abbreviations[] = {
     {"ART", "America/Argentina/Buenos_Aires"},
 };
 
-std::string toUtf8(const icu::UnicodeString& text)
-{
-    std::string out;
-    text.toUTF8String(out);
-    return out;
-}
-
 std::optional<std::string> canonicalZone(std::string_view id)
 {
     UErrorCode status = U_ZERO_ERROR;
@@ -54,37 +46,6 @@ std::optional<std::string> canonicalZone(std::string_view id)
         return std::nullopt;
     }
     return std::string(id);
-}
-
-// Folded city name ("new york", "sao paulo") → zone id, built once from ICU's zone list.
-const std::unordered_map<std::string, std::string>& zonesByCity()
-{
-    static const auto table = [] {
-        std::unordered_map<std::string, std::string> cities;
-        UErrorCode status = U_ZERO_ERROR;
-        std::unique_ptr<icu::StringEnumeration> ids(
-            icu::TimeZone::createTimeZoneIDEnumeration(UCAL_ZONE_TYPE_CANONICAL_LOCATION, nullptr, nullptr, status));
-        if (U_FAILURE(status) || !ids) {
-            return cities;
-        }
-        while (const icu::UnicodeString* id = ids->snext(status)) {
-            if (U_FAILURE(status)) {
-                break;
-            }
-            const std::string zone = toUtf8(*id);
-            const auto slash = zone.rfind('/');
-            if (slash == std::string::npos) {
-                continue;
-            }
-            std::string city;
-            for (char c : zone.substr(slash + 1)) {
-                city.push_back(c == '_' ? ' ' : static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c));
-            }
-            cities.emplace(city, zone);
-        }
-        return cities;
-    }();
-    return table;
 }
 
 bool isAreaStart(std::string_view text, std::size_t at)
@@ -154,76 +115,280 @@ std::optional<ZoneMention> offsetAfterClock(const std::vector<Token>& tokens, st
     return ZoneMention{offsetZone(tokens[i].isSymbol('+') ? 1 : -1, hours, minutes), i, last};
 }
 
+// "Z" names UTC only glued to the seconds or minutes of a timestamp ("16:34:00Z") and with
+// nothing glued after it; elsewhere it is a letter of a code ("1Z999AA10123456784").
+bool isClockSuffix(const std::vector<Token>& tokens, std::size_t i)
+{
+    return i >= 3 && !tokens[i].spaceBefore && tokens[i - 1].isNumber() && tokens[i - 1].digits() == 2
+           && tokens[i - 2].isSymbol(':') && (i + 1 >= tokens.size() || tokens[i + 1].spaceBefore
+                                              || tokens[i + 1].kind == Token::Kind::symbol);
+}
+
+// "UTC+2", "GMT-5", "UTC+05:30", "GMT+0100", from the "UTC" or "GMT" at i.
+std::optional<ZoneMention> utcOffset(std::string_view text, const std::vector<Token>& tokens, std::size_t i)
+{
+    const std::string_view written = sourceOf(text, tokens[i]);
+    if (written != "UTC" && written != "GMT") {
+        return std::nullopt;
+    }
+    const std::size_t sign = i + 1;
+    if (sign + 1 >= tokens.size() || tokens[sign].spaceBefore
+        || !(tokens[sign].isSymbol('+') || tokens[sign].isSymbol('-')) || !tokens[sign + 1].isNumber()
+        || tokens[sign + 1].digits() > 4) {
+        return std::nullopt;
+    }
+    const long value = tokens[sign + 1].value;
+    int hours = static_cast<int>(value);
+    int minutes = 0;
+    std::size_t last = sign + 2;
+    if (tokens[sign + 1].digits() >= 3) {
+        hours = static_cast<int>(value / 100);
+        minutes = static_cast<int>(value % 100);
+    } else if (last + 1 < tokens.size() && tokens[last].isSymbol(':') && tokens[last + 1].isNumber()) {
+        minutes = static_cast<int>(tokens[last + 1].value);
+        last += 2;
+    }
+    if (hours > 14 || minutes >= 60) {
+        return std::nullopt;
+    }
+    return ZoneMention{offsetZone(tokens[sign].isSymbol('+') ? 1 : -1, hours, minutes), i, last};
+}
+
+struct Words {
+    std::string text;  // joined by single spaces
+    std::size_t end;   // the token after the last word
+};
+
+// `count` words from token `first` on one line, with the marks glued between them skipped
+// ("l'Est", "Saint-Denis"); nothing when a token on the way is no word.
+std::optional<Words> wordsAt(const std::vector<Token>& tokens, std::size_t first, std::size_t count)
+{
+    Words words{{}, first};
+    for (std::size_t w = 0; w < count; ++w) {
+        std::size_t at = words.end;
+        if (w > 0 && at + 1 < tokens.size() && !tokens[at].spaceBefore && !tokens[at + 1].spaceBefore
+            && (tokens[at].isSymbol('\'') || tokens[at].is("\xE2\x80\x99") || tokens[at].isSymbol('-'))) {
+            ++at;
+        }
+        if (at >= tokens.size() || !tokens[at].isWord() || (w > 0 && tokens[at].lineBreakBefore)) {
+            return std::nullopt;
+        }
+        words.text += (w > 0 ? " " : "") + tokens[at].text;
+        words.end = at + 1;
+    }
+    return words;
+}
+
+// The longest zone name of up to this many words at token i.
+constexpr std::size_t kNameWords = 5;
+
+std::optional<ZoneMention> namedZoneAt(const std::vector<Token>& tokens, std::size_t i)
+{
+    if (!startsZoneName(tokens[i].text)) {
+        return std::nullopt;
+    }
+    for (std::size_t count = kNameWords; count >= 2; --count) {
+        if (const auto words = wordsAt(tokens, i, count)) {
+            if (auto zone = zoneOfName(words->text)) {
+                return ZoneMention{std::move(*zone), i, words->end};
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+// The label of an invitation's zone: "(UTC-05:00) Eastern Time (US & Canada)", "(UTC+01:00)
+// Amsterdam, Berlin, Bern, Rome, Stockholm, Vienna", "(GMT) Coordinated Universal Time". The
+// label names a zone with its daylight saving time; the offset alone is only its winter's.
+std::optional<ZoneMention> invitationLabel(std::string_view text, const std::vector<Token>& tokens, std::size_t i)
+{
+    if (!tokens[i].isSymbol('(') || i + 2 >= tokens.size()) {
+        return std::nullopt;
+    }
+    const std::string_view written = sourceOf(text, tokens[i + 1]);
+    if (written != "UTC" && written != "GMT") {
+        return std::nullopt;
+    }
+    auto offset = utcOffset(text, tokens, i + 1);
+    const std::size_t close = offset ? offset->last : i + 2;
+    if (close >= tokens.size() || !tokens[close].isSymbol(')')) {
+        return std::nullopt;
+    }
+    ZoneMention label = offset ? *offset : ZoneMention{"UTC", i + 1, close};
+    label.first = i;
+    label.last = close + 1;
+    const std::size_t name = close + 1;
+    if (name >= tokens.size() || tokens[name].lineBreakBefore) {
+        return label;
+    }
+    std::size_t end = name;
+    while (end < tokens.size() && !tokens[end].lineBreakBefore) {
+        ++end;
+    }
+    if (auto named = namedZoneAt(tokens, name)) {
+        return ZoneMention{named->zoneId, i, end};
+    }
+    if (auto zone = zoneOfLabelCity(tokens[name].text)) {
+        return ZoneMention{std::move(*zone), i, end};
+    }
+    for (std::size_t count = 3; count >= 1; --count) {
+        if (const auto words = wordsAt(tokens, name, count)) {
+            if (auto zone = zoneOfPlace(words->text)) {
+                return ZoneMention{std::move(*zone), i, end};
+            }
+        }
+    }
+    return label;
+}
+
+// "Europe/Berlin", "America/Argentina/Buenos_Aires".
+std::optional<ZoneMention> areaId(std::string_view text, const std::vector<Token>& tokens, std::size_t i)
+{
+    // Every area is written capitalised and followed at once by "/", which spares nearly every
+    // word the comparisons.
+    const Token& token = tokens[i];
+    if (!token.spaceBefore || i + 1 >= tokens.size() || tokens[i + 1].begin != token.end
+        || !tokens[i + 1].isSymbol('/') || !isAreaStart(text, token.begin)) {
+        return std::nullopt;
+    }
+    std::size_t end = token.begin;
+    std::size_t last = i;
+    while (last < tokens.size() && tokens[last].begin == end
+           && (tokens[last].isWord() || tokens[last].isSymbol('/') || tokens[last].isSymbol('_'))) {
+        end = tokens[last].end;
+        ++last;
+    }
+    if (auto zone = canonicalZone(text.substr(token.begin, end - token.begin))) {
+        return ZoneMention{*zone, i, last};
+    }
+    return std::nullopt;
+}
+
+// "EST", "CET", and "Z" glued to a timestamp.
+std::optional<ZoneMention> abbreviation(std::string_view text, const std::vector<Token>& tokens, std::size_t i)
+{
+    const std::string_view written = sourceOf(text, tokens[i]);
+    if (written.size() > 5 || !std::all_of(written.begin(), written.end(), [](char c) { return c >= 'A' && c <= 'Z'; })) {
+        return std::nullopt;
+    }
+    for (const Abbreviation& entry : abbreviations) {
+        if (written == entry.text && (written.size() > 1 || isClockSuffix(tokens, i))) {
+            return ZoneMention{std::string(entry.zone), i, i + 1};
+        }
+    }
+    return std::nullopt;
+}
+
+// "Eastern Time", "Central European Summer Time", and after a time "2pm Eastern", "11am Pacific".
+std::optional<ZoneMention> namedZone(std::string_view /*text*/, const std::vector<Token>& tokens, std::size_t i)
+{
+    if (auto named = namedZoneAt(tokens, i)) {
+        return named;
+    }
+    const bool afterTime = i > 0 && (tokens[i - 1].isNumber() || tokens[i - 1].is("pm") || tokens[i - 1].is("am"));
+    if (afterTime && (tokens[i].is("eastern") || tokens[i].is("pacific"))) {
+        return ZoneMention{tokens[i].is("eastern") ? "America/New_York" : "America/Los_Angeles", i, i + 1};
+    }
+    return std::nullopt;
+}
+
+bool isTimeWordAfterPlace(const Token& token)
+{
+    return token.is("time") || token.is("zeit") || token.is("ortszeit");
+}
+
+// A place, then the word for its time: "Berlin time", "New York time", "UK time", "deutscher
+// Zeit", "Berliner Zeit", "San Francisco Ortszeit".
+std::optional<ZoneMention> placeThenTime(std::string_view /*text*/, const std::vector<Token>& tokens, std::size_t i)
+{
+    // Nearly every word has no word for a time after it, which spares the lookups.
+    constexpr std::size_t kReach = 6;
+    bool timeWordNear = false;
+    for (std::size_t k = i + 1; k < tokens.size() && k <= i + kReach && !timeWordNear; ++k) {
+        timeWordNear = isTimeWordAfterPlace(tokens[k]);
+    }
+    if (!timeWordNear) {
+        return std::nullopt;
+    }
+    for (std::size_t count = 3; count >= 1; --count) {
+        const auto words = wordsAt(tokens, i, count);
+        if (!words || words->end >= tokens.size() || !isTimeWordAfterPlace(tokens[words->end])) {
+            continue;
+        }
+        const std::string& place = words->text;
+        auto zone = zoneOfPlace(place);
+        // "Berliner", "New Yorker": the city's adjective.
+        if (!zone && place.size() > 2 && place.ends_with("er") && tokens[words->end].is("zeit")) {
+            zone = zoneOfPlace(place.substr(0, place.size() - 2));
+        }
+        if (zone) {
+            return ZoneMention{std::move(*zone), i, words->end + 1};
+        }
+    }
+    return std::nullopt;
+}
+
+// The word for a place's time, then the place: "heure de Paris", "heure française", "hora de
+// Londres", "hora peninsular", "Ortszeit San Francisco", "Ortszeit (New York)".
+std::optional<ZoneMention> timeThenPlace(std::string_view /*text*/, const std::vector<Token>& tokens, std::size_t i)
+{
+    const Token& word = tokens[i];
+    if (!(word.is("heure") || word.is("hora") || word.is("ortszeit"))) {
+        return std::nullopt;
+    }
+    std::size_t at = i + 1;
+    const auto skip = [&](std::initializer_list<std::string_view> words) {
+        for (std::string_view skipped : words) {
+            if (at < tokens.size() && tokens[at].is(skipped)) {
+                ++at;
+                return;
+            }
+        }
+    };
+    skip({"locale", "local"});
+    skip({"de", "d", "du", "del", "in", "("});
+    skip({"'", "\xE2\x80\x99"});
+    for (std::size_t count = 3; count >= 1; --count) {
+        if (const auto words = wordsAt(tokens, at, count)) {
+            if (auto zone = zoneOfPlace(words->text)) {
+                const bool closed = words->end < tokens.size() && tokens[words->end].isSymbol(')');
+                return ZoneMention{std::move(*zone), i, closed ? words->end + 1 : words->end};
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+using ZoneForm = std::optional<ZoneMention> (*)(std::string_view, const std::vector<Token>&, std::size_t);
+
+// The ways a zone is written, tried in order at each word; every one of them starts with a
+// capital or with one of a few words ("heure", "hora", "deutscher").
+constexpr ZoneForm kWordForms[] = {
+    areaId,         // "Europe/Berlin"
+    utcOffset,      // "UTC+2", "GMT-5"
+    abbreviation,   // "EST", "CET"
+    namedZone,      // "Eastern Time", "2pm Pacific"
+    placeThenTime,  // "Berlin time", "deutscher Zeit"
+    timeThenPlace,  // "heure de Paris", "Ortszeit San Francisco"
+};
+
 }  // namespace
 
 std::optional<ZoneMention> findTimeZone(std::string_view text, const std::vector<Token>& tokens)
 {
     for (std::size_t i = 0; i < tokens.size(); ++i) {
-        const Token& token = tokens[i];
         if (auto offset = offsetAfterClock(tokens, i)) {
             return offset;
         }
-        // Every name below starts with a capital: an area, "UTC", an abbreviation, a city.
-        if (!token.isWord() || !token.capitalized) {
+        if (auto label = invitationLabel(text, tokens, i)) {
+            return label;
+        }
+        if (!tokens[i].isWord()) {
             continue;
         }
-        const std::string_view written = sourceOf(text, token);
-        // Every area is written capitalised and followed at once by "/", which spares nearly
-        // every word the comparisons.
-        if (token.spaceBefore && i + 1 < tokens.size() && tokens[i + 1].begin == token.end
-            && tokens[i + 1].isSymbol('/') && isAreaStart(text, token.begin)) {
-            std::size_t end = token.begin;
-            std::size_t last = i;
-            while (last < tokens.size() && tokens[last].begin == end
-                   && (tokens[last].isWord() || tokens[last].isSymbol('/') || tokens[last].isSymbol('_'))) {
-                end = tokens[last].end;
-                ++last;
-            }
-            if (auto zone = canonicalZone(text.substr(token.begin, end - token.begin))) {
-                return ZoneMention{*zone, i, last};
-            }
-        }
-        if (written == "UTC" || written == "GMT") {
-            const std::size_t sign = i + 1;
-            if (sign + 1 < tokens.size() && !tokens[sign].spaceBefore && (tokens[sign].isSymbol('+') || tokens[sign].isSymbol('-'))
-                && tokens[sign + 1].isNumber() && tokens[sign + 1].digits() <= 4) {
-                long value = tokens[sign + 1].value;
-                int hours = static_cast<int>(value);
-                int minutes = 0;
-                std::size_t last = sign + 2;
-                if (tokens[sign + 1].digits() >= 3) {
-                    hours = static_cast<int>(value / 100);
-                    minutes = static_cast<int>(value % 100);
-                } else if (last + 1 < tokens.size() && tokens[last].isSymbol(':') && tokens[last + 1].isNumber()) {
-                    minutes = static_cast<int>(tokens[last + 1].value);
-                    last += 2;
-                }
-                if (hours <= 14 && minutes < 60) {
-                    return ZoneMention{offsetZone(tokens[sign].isSymbol('+') ? 1 : -1, hours, minutes), i, last};
-                }
-            }
-        }
-        const bool capitals = written.size() <= 5
-                              && std::all_of(written.begin(), written.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
-        for (const Abbreviation& abbreviation : capitals ? std::span(abbreviations) : std::span<const Abbreviation>()) {
-            if (written == abbreviation.text && (written.size() > 1 || (i > 0 && tokens[i - 1].isNumber()))) {
-                return ZoneMention{std::string(abbreviation.zone), i, i + 1};
-            }
-        }
-        // "Berlin time", "New York time".
-        for (std::size_t words = 2; words >= 1; --words) {
-            if (i + words >= tokens.size() || !tokens[i + words].is("time")) {
-                continue;
-            }
-            std::string city;
-            bool allWords = true;
-            for (std::size_t w = 0; w < words; ++w) {
-                allWords = allWords && tokens[i + w].isWord();
-                city += (w > 0 ? " " : "") + tokens[i + w].text;
-            }
-            const auto& cities = zonesByCity();
-            if (auto found = cities.find(city); allWords && found != cities.end()) {
-                return ZoneMention{found->second, i, i + words + 1};
+        for (ZoneForm form : kWordForms) {
+            if (auto zone = form(text, tokens, i)) {
+                return zone;
             }
         }
     }

@@ -17,7 +17,10 @@ struct ZoneMention {
 };
 
 // The first time zone the text names: an IANA id ("Europe/Berlin"), an offset ("UTC+2",
-// "GMT-5", "16:34+02:00"), an abbreviation written in capitals ("EST", "CET"), or a city's time ("Berlin time").
+// "GMT-5", "16:34+02:00"), an invitation's label ("(UTC-05:00) Eastern Time (US & Canada)" is
+// America/New_York, with its daylight saving time), an abbreviation written in capitals ("EST",
+// "CET"), a zone's name ("Pacific Time", "2pm Eastern"), or a city's or country's time ("Berlin
+// time", "UK time", "heure de Paris", "hora de Londres", "Ortszeit San Francisco").
 //
 // Abbreviations map to the zone a user writing them most likely means:
 //   UTC, GMT, Z → UTC            EST, EDT, ET → America/New_York   CST, CDT, CT → America/Chicago

@@ -83,107 +83,169 @@ const AsciiClasses& asciiClasses()
     return classes;
 }
 
-}  // namespace
-
-std::vector<Token> tokenize(std::string_view text, std::size_t maxTokens)
-{
-    UErrorCode status = U_ZERO_ERROR;
-    const icu::Normalizer2* decomposer = icu::Normalizer2::getNFDInstance(status);
-    if (U_FAILURE(status)) {
-        decomposer = nullptr;
+// Reads a text one token at a time. White space is no token: it sets the flags of the next one.
+class Scanner {
+public:
+    explicit Scanner(std::string_view text)
+        : m_text(text), m_bytes(reinterpret_cast<const uint8_t*>(text.data())),
+          m_length(static_cast<int32_t>(std::min<std::size_t>(text.size(), INT32_MAX))), m_ascii(asciiClasses())
+    {
+        UErrorCode status = U_ZERO_ERROR;
+        m_decomposer = icu::Normalizer2::getNFDInstance(status);
+        if (U_FAILURE(status)) {
+            m_decomposer = nullptr;
+        }
     }
-    const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
-    const auto length = static_cast<int32_t>(std::min<std::size_t>(text.size(), INT32_MAX));
 
-    const AsciiClasses& ascii = asciiClasses();
-    const auto isSpace = [&ascii](UChar32 c) {
-        return c < 0x80 ? ascii.space[static_cast<std::size_t>(c)] : u_isUWhiteSpace(c) || c == 0x85;
-    };
-    const auto isWord = [&ascii](UChar32 c) {
-        return c < 0x80 ? ascii.wordByte[static_cast<std::size_t>(c)] : isWordCharacter(c);
-    };
+    bool atEnd() const { return m_position >= m_length; }
 
-    std::vector<Token> tokens;
-    // About one token in four bytes of ordinary text; the vector grows past this when needed.
-    tokens.reserve(std::min(maxTokens, text.size() / 4 + 1));
-    bool space = false;
-    bool lineBreak = false;
-    int32_t position = 0;
-    while (position < length && tokens.size() < maxTokens) {
-        const int32_t start = position;
+    // Reads white space, or one token into `tokens`.
+    void step(std::vector<Token>& tokens)
+    {
+        const int32_t start = m_position;
         UChar32 c = 0;
-        U8_NEXT(bytes, position, length, c);
+        U8_NEXT(m_bytes, m_position, m_length, c);
         if (c >= 0 && isSpace(c)) {
-            space = true;
-            lineBreak = lineBreak || c == '\n' || c == '\r' || c == 0x2028 || c == 0x2029 || c == 0x85;
-            continue;
+            m_space = true;
+            m_lineBreak = m_lineBreak || c == '\n' || c == '\r' || c == 0x2028 || c == 0x2029 || c == 0x85;
+            return;
         }
         const bool first = tokens.empty();
         Token& token = tokens.emplace_back();
         token.begin = static_cast<std::size_t>(start);
-        token.spaceBefore = space || first;
-        token.lineBreakBefore = lineBreak;
-        space = false;
-        lineBreak = false;
+        token.spaceBefore = m_space || first;
+        token.lineBreakBefore = m_lineBreak;
+        m_space = false;
+        m_lineBreak = false;
         if (c >= '0' && c <= '9') {
-            token.kind = Token::Kind::number;
-            while (position < length && bytes[position] >= '0' && bytes[position] <= '9') {
-                ++position;
-            }
-            token.text.assign(text.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(position - start)));
-            if (token.text.size() <= 9) {
-                long value = 0;
-                for (char digit : token.text) {
-                    value = value * 10 + (digit - '0');
-                }
-                token.value = value;
-            }
+            readNumber(token, start);
         } else if (c >= 0 && isWord(c)) {
-            token.kind = Token::Kind::word;
-            token.capitalized = c < 0x80 ? ascii.upper[static_cast<std::size_t>(c)] : u_isupper(c) || u_istitle(c);
-            if (c < 0x80) {
-                // The letter is read again as the start of the ASCII run below.
-                position = start;
-            } else {
-                appendFolded(token.text, c, decomposer);
+            readWord(token, start, c);
+        } else {
+            readSymbol(token, start, c);
+        }
+        token.end = static_cast<std::size_t>(m_position);
+    }
+
+private:
+    bool isSpace(UChar32 c) const
+    {
+        return c < 0x80 ? m_ascii.space[static_cast<std::size_t>(c)] : u_isUWhiteSpace(c) || c == 0x85;
+    }
+    bool isWord(UChar32 c) const
+    {
+        return c < 0x80 ? m_ascii.wordByte[static_cast<std::size_t>(c)] : isWordCharacter(c);
+    }
+    std::string_view from(int32_t start) const
+    {
+        return m_text.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(m_position - start));
+    }
+
+    void readNumber(Token& token, int32_t start)
+    {
+        token.kind = Token::Kind::number;
+        while (m_position < m_length && m_bytes[m_position] >= '0' && m_bytes[m_position] <= '9') {
+            ++m_position;
+        }
+        token.text.assign(from(start));
+        if (token.text.size() <= 9) {
+            long value = 0;
+            for (char digit : token.text) {
+                value = value * 10 + (digit - '0');
             }
-            while (position < length) {
-                // A run of ASCII letters is copied and lowercased at once, without decoding.
-                const int32_t run = position;
-                while (position < length && ascii.wordByte[bytes[position]]) {
-                    ++position;
+            token.value = value;
+        }
+    }
+
+    void readWord(Token& token, int32_t start, UChar32 c)
+    {
+        token.kind = Token::Kind::word;
+        token.capitalized = c < 0x80 ? m_ascii.upper[static_cast<std::size_t>(c)] : u_isupper(c) || u_istitle(c);
+        bool allUpper = token.capitalized;
+        int32_t letters = 0;
+        if (c < 0x80) {
+            // The letter is read again as the start of the ASCII run below.
+            m_position = start;
+        } else {
+            appendFolded(token.text, c, m_decomposer);
+            ++letters;
+        }
+        while (m_position < m_length) {
+            const int32_t run = m_position;
+            if (readAsciiRun(token.text)) {
+                letters += m_position - run;
+                for (int32_t k = run; k < m_position && allUpper; ++k) {
+                    allUpper = m_ascii.upper[m_bytes[k]];
                 }
-                if (position > run) {
-                    const std::size_t from = token.text.size();
-                    token.text.resize(from + static_cast<std::size_t>(position - run));
-                    char* out = token.text.data() + from;
-                    for (int32_t k = run; k < position; ++k) {
-                        *out++ = ascii.lower[bytes[k]];
-                    }
-                    // An ASCII byte the run stopped at is no letter: the word ends here.
-                    if (position == length || bytes[position] < 0x80) {
-                        break;
-                    }
-                    continue;
-                }
-                int32_t next = position;
-                UChar32 following = 0;
-                U8_NEXT(bytes, next, length, following);
-                if (following < 0 || !isWord(following)) {
+                // An ASCII byte the run stopped at is no letter: the word ends here.
+                if (m_position == m_length || m_bytes[m_position] < 0x80) {
                     break;
                 }
-                appendFolded(token.text, following, decomposer);
-                position = next;
+                continue;
             }
-        } else {
-            token.kind = Token::Kind::symbol;
-            if (c < 0) {
-                token.text = "\xEF\xBF\xBD";
-            } else {
-                token.text.assign(text.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(position - start)));
+            int32_t next = m_position;
+            UChar32 following = 0;
+            U8_NEXT(m_bytes, next, m_length, following);
+            if (following < 0 || !isWord(following)) {
+                break;
             }
+            appendFolded(token.text, following, m_decomposer);
+            allUpper = allUpper && (u_isupper(following) || u_getCombiningClass(following) != 0);
+            ++letters;
+            m_position = next;
         }
-        token.end = static_cast<std::size_t>(position);
+        token.upperCase = allUpper && letters >= 2;
+    }
+
+    // Copies a run of ASCII letters lowercased at once, without decoding; false when none starts here.
+    bool readAsciiRun(std::string& out)
+    {
+        const int32_t run = m_position;
+        while (m_position < m_length && m_ascii.wordByte[m_bytes[m_position]]) {
+            ++m_position;
+        }
+        if (m_position == run) {
+            return false;
+        }
+        const std::size_t at = out.size();
+        out.resize(at + static_cast<std::size_t>(m_position - run));
+        char* write = out.data() + at;
+        for (int32_t k = run; k < m_position; ++k) {
+            *write++ = m_ascii.lower[m_bytes[k]];
+        }
+        return true;
+    }
+
+    void readSymbol(Token& token, int32_t start, UChar32 c)
+    {
+        token.kind = Token::Kind::symbol;
+        if (c < 0) {
+            token.text = "\xEF\xBF\xBD";
+        } else {
+            token.text.assign(from(start));
+        }
+    }
+
+    std::string_view m_text;
+    const uint8_t* m_bytes;
+    int32_t m_length;
+    int32_t m_position = 0;
+    const AsciiClasses& m_ascii;
+    const icu::Normalizer2* m_decomposer = nullptr;
+    bool m_space = false;
+    bool m_lineBreak = false;
+};
+
+}  // namespace
+
+std::vector<Token> tokenize(std::string_view text, std::size_t maxTokens)
+{
+    std::vector<Token> tokens;
+    // About one token in four bytes of ordinary text; the vector grows past this when needed.
+    tokens.reserve(std::min(maxTokens, text.size() / 4 + 1));
+    Scanner scanner(text);
+    while (!scanner.atEnd() && tokens.size() < maxTokens) {
+        scanner.step(tokens);
     }
     return tokens;
 }

@@ -22,6 +22,8 @@ struct Token {
     bool spaceBefore = false;
     bool lineBreakBefore = false;
     bool capitalized = false;
+    // Words of two letters or more, all capitals: "EST", "ICE", "BOARDING".
+    bool upperCase = false;
 
     bool isWord() const { return kind == Kind::word; }
     bool isNumber() const { return kind == Kind::number; }

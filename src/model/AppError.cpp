@@ -17,21 +17,20 @@ AppError AppError::apiError(std::string message, int statusCode)
 AppError AppError::missingSelection()
 {
     return AppError(Kind::missingSelection,
-                    "No selected text was captured. Highlight text in any app, then press the shortcut again.");
+                    "No text was highlighted. Highlight the text again, or copy it, then press the shortcut.");
 }
 
 AppError AppError::clipboardAccess()
 {
     return AppError(Kind::clipboardAccess,
-                    "Clipboard capture failed. Grant Accessibility permission so the app can copy your current "
-                    "selection.");
+                    "The highlighted text could not be read. Highlight the text again, or copy it, then press the "
+                    "shortcut.");
 }
 
 AppError AppError::calendarPermissionDenied()
 {
     return AppError(Kind::calendarPermissionDenied,
-                    "Calendar access is required to save events. If macOS did not show a prompt, open Calendar "
-                    "permissions in System Settings and enable access for this app.");
+                    "Plumcrest may not add events to your calendar. Use Ask Again to answer the question once more.");
 }
 
 AppError AppError::invalidDates()
@@ -39,7 +38,7 @@ AppError AppError::invalidDates()
     return AppError(Kind::invalidDates, "The converted event is missing a valid start date.");
 }
 
-bool AppError::isAccessibilityGroup() const
+bool AppError::isSelectionGroup() const
 {
     return m_kind == Kind::missingSelection || m_kind == Kind::clipboardAccess;
 }

@@ -22,9 +22,9 @@ public:
     const char* what() const noexcept override { return m_description.c_str(); }
     int statusCode() const { return m_statusCode; }
 
-    // Failures that point the user at the Accessibility permission.
-    bool isAccessibilityGroup() const;
-    // Failures that point the user at the Calendar permission.
+    // Failures where nothing readable was highlighted.
+    bool isSelectionGroup() const;
+    // Failures that point the user at the calendar consent question.
     bool isCalendarGroup() const;
 
 private:

@@ -65,15 +65,23 @@ std::optional<BackendAddress> BackendAddress::parse(std::string_view text, std::
     return BackendAddress{false, std::string(text)};
 }
 
-BackendAddress BackendAddress::configured()
+BackendAddress BackendAddress::configured(const std::optional<Setting>& deployment)
 {
-    if (const char* value = std::getenv(std::string(environmentVariable).c_str()); value && *value) {
+    // `where` names the setting as the message shows it, with its value.
+    const auto checked = [](std::string_view value, const std::string& where) {
         std::string why;
         if (auto address = parse(value, &why)) {
             return *address;
         }
-        throw std::invalid_argument(std::string(environmentVariable) + "='" + value + "' is not a valid backend address ("
-                                    + why + "); use 'embedded' or https://HOST[:PORT]/functions/v1.");
+        throw std::invalid_argument(where + " is not a valid backend address (" + why
+                                    + "); use 'embedded' or https://HOST[:PORT]/functions/v1.");
+    };
+    if (const char* value = std::getenv(std::string(environmentVariable).c_str()); value && *value) {
+        return checked(value, std::string(environmentVariable) + "='" + value + "'");
+    }
+    if (deployment && !deployment->value.empty()) {
+        return checked(deployment->value,
+                       std::string(deploymentKey) + "='" + deployment->value + "' in " + deployment->source);
     }
     // The build setting was validated at configure time.
     return *parse(build::kBackendAddress);

@@ -7,7 +7,7 @@ namespace plumcrest {
 
 // One destination button of the panel.
 struct CalendarDestinationLink {
-    enum class DestinationKind { nativeApple, browser };
+    enum class DestinationKind { localCalendar, browser };
 
     std::string id;
     std::string title;

@@ -2,15 +2,6 @@
 
 namespace plumcrest {
 
-namespace {
-
-constexpr std::array<std::uint32_t, ShortcutKey::count> kCarbonKeyCodes = {
-    0,  11, 8,  2,  14, 3,  5,  4,  34, 38, 40, 37, 46,  // a … m
-    45, 31, 35, 12, 15, 1,  17, 32, 9,  13, 7,  16, 6,   // n … z
-};
-
-}  // namespace
-
 std::optional<ShortcutKey> ShortcutKey::fromRawValue(std::string_view text)
 {
     if (text.size() != 1 || text[0] < 'a' || text[0] > 'z') {
@@ -38,11 +29,6 @@ std::string ShortcutKey::rawValue() const
 std::string ShortcutKey::displayName() const
 {
     return std::string(1, static_cast<char>('A' + m_index));
-}
-
-std::uint32_t ShortcutKey::carbonKeyCode() const
-{
-    return kCarbonKeyCodes[m_index];
 }
 
 }  // namespace plumcrest

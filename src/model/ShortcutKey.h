@@ -11,7 +11,8 @@
 
 namespace plumcrest {
 
-// One of the 26 letters of the Command+Shift+letter shortcut.
+// One of the 26 letters of the Super+Shift+letter shortcut. Which key types the letter is the
+// keyboard layout's business, known only to the desktop's adapter.
 class ShortcutKey {
 public:
     static constexpr std::size_t count = 26;
@@ -24,8 +25,6 @@ public:
     std::string rawValue() const;
     std::string id() const { return rawValue(); }
     std::string displayName() const;
-    // Virtual key code of the letter's physical position on the ANSI layout.
-    std::uint32_t carbonKeyCode() const;
 
     friend bool operator==(ShortcutKey, ShortcutKey) = default;
 

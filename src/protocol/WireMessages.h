@@ -11,7 +11,7 @@ namespace plumcrest {
 // The four messages of the backend's two functions, "on-install" and "text-conversion".
 
 struct InstallRequest {
-    static constexpr const char* defaultBrowser = "macOS App";
+    static constexpr const char* defaultBrowser = "Linux App";
 
     std::string browser = defaultBrowser;
     std::string extensionVersion;

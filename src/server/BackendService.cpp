@@ -4,7 +4,6 @@
 #include "protocol/JsonCodec.h"
 #include "server/ReferenceDay.h"
 
-#include <algorithm>
 #include <ctime>
 #include <exception>
 #include <future>
@@ -22,14 +21,6 @@ std::string utcTimestamp(std::chrono::system_clock::time_point when)
     char text[32];
     std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &parts);
     return text;
-}
-
-// The text is valid UTF-8 by now (the JSON reader checks it): every byte that is not a
-// continuation byte starts one character.
-std::size_t characterCount(std::string_view text)
-{
-    return static_cast<std::size_t>(
-        std::count_if(text.begin(), text.end(), [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; }));
 }
 
 ServiceResponse invalid(std::string_view why)
@@ -143,7 +134,7 @@ std::optional<ServiceResponse> BackendService::registerInstall(std::string_view 
         const std::string& value;
     } fields[] = {{"browser", request.browser}, {"extension_version", request.extensionVersion}};
     for (const auto& field : fields) {
-        if (characterCount(field.value) > m_options.maxInstallFieldCharacters) {
+        if (codePointCount(field.value) > m_options.maxInstallFieldCharacters) {
             return invalid("\"" + std::string(field.name) + "\" must be at most " +
                            std::to_string(m_options.maxInstallFieldCharacters) + " characters.");
         }
@@ -169,7 +160,8 @@ std::optional<ServiceResponse> BackendService::convertText(std::string_view body
     if (!isKnownTimeZone(request.referenceTimezone)) {
         return invalid("\"referenceTimezone\" must be a known time-zone identifier such as Europe/Berlin.");
     }
-    if (request.text.size() > m_options.maxTextCharacters && characterCount(request.text) > m_options.maxTextCharacters) {
+    // The text is valid UTF-8 by now: the JSON reader checks it.
+    if (request.text.size() > m_options.maxTextCharacters && codePointCount(request.text) > m_options.maxTextCharacters) {
         return ServiceResponse::text(413, std::string(answers::kTextTooLong));
     }
     if (!m_keys.verify(request.anonymizedKey)) {

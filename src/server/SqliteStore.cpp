@@ -4,8 +4,10 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
 #include <exception>
 #include <string_view>
+#include <thread>
 #include <utility>
 
 namespace plumcrest::server {
@@ -33,6 +35,21 @@ void exec(sqlite3* db, std::string_view sql)
 {
     if (sqlite3_exec(db, std::string(sql).c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
         fail(db, "statement failed");
+    }
+}
+
+// Switching a fresh file to WAL answers SQLITE_BUSY at once, without asking the busy handler,
+// while another connection opens it: several first uses at once would fail. So the switch
+// waits by itself, as long as the busy timeout would.
+void switchToWal(sqlite3* db)
+{
+    constexpr auto kPause = std::chrono::milliseconds(5);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kBusyTimeoutMs);
+    while (sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        if ((sqlite3_errcode(db) & 0xFF) != SQLITE_BUSY || std::chrono::steady_clock::now() >= deadline) {
+            fail(db, "statement failed");
+        }
+        std::this_thread::sleep_for(kPause);
     }
 }
 
@@ -151,7 +168,7 @@ sqlite3* open(const std::filesystem::path& file)
     }
     sqlite3_busy_timeout(db, kBusyTimeoutMs);
     try {
-        exec(db, "PRAGMA journal_mode=WAL");
+        switchToWal(db);
         exec(db, "PRAGMA synchronous=NORMAL");
         exec(db, "PRAGMA foreign_keys=ON");
     } catch (...) {

@@ -19,12 +19,23 @@ AppServices::AppServices(Ports ports, APIClient apiClient)
 
 QCoro::Task<std::string> AppServices::ensureRegistered()
 {
+    const std::string backend = m_apiClient.baseURL().toString().toStdString();
     if (auto stored = m_ports.defaults->string(AppPreferences::anonymizedKey); stored && !stored->empty()) {
-        co_return *stored;
+        const auto issuer = m_ports.defaults->string(AppPreferences::anonymizedKeyBackend);
+        if (!issuer) {
+            // Stored before keys remembered their backend: the backend configured then and now is
+            // the likeliest issuer, and a wrong guess is refused once (401) and forgotten.
+            m_ports.defaults->setString(AppPreferences::anonymizedKeyBackend, backend);
+            co_return *stored;
+        }
+        if (*issuer == backend) {
+            co_return *stored;
+        }
     }
-    const std::string version = m_ports.mainBundle->shortVersion().value_or(kFallbackVersion);
+    const std::string version = m_ports.identity->version().value_or(kFallbackVersion);
     const InstallResponse response = co_await m_apiClient.registerInstall(version);
     m_ports.defaults->setString(AppPreferences::anonymizedKey, response.anonymizedKey);
+    m_ports.defaults->setString(AppPreferences::anonymizedKeyBackend, backend);
     co_return response.anonymizedKey;
 }
 
@@ -39,6 +50,7 @@ QCoro::Task<TextConversionResponse> AppServices::convertSelection(std::string te
         // refuse every later conversion too: forget the key so the next one registers anew.
         if (error.statusCode() == 401) {
             m_ports.defaults->remove(AppPreferences::anonymizedKey);
+            m_ports.defaults->remove(AppPreferences::anonymizedKeyBackend);
         }
         throw;
     }
@@ -64,13 +76,18 @@ QCoro::Task<std::string> AppServices::captureSelectedText()
 
 bool AppServices::accessibilityPermissionEnabled() const
 {
-    return m_ports.selection && m_ports.selection->accessibilityPermissionEnabled();
+    return m_ports.selection && m_ports.selection->selectionAccessAllowed();
+}
+
+SelectionSource::Reach AppServices::selectionReach() const
+{
+    return m_ports.selection ? m_ports.selection->selectionReach() : SelectionSource::Reach::none;
 }
 
 void AppServices::promptForAccessibilityPermission()
 {
     if (m_ports.selection) {
-        m_ports.selection->promptForAccessibilityPermission();
+        m_ports.selection->askForSelectionAccess();
     }
 }
 

@@ -3,9 +3,10 @@
 #include "backend/APIClient.h"
 #include "model/CalendarDestinationLink.h"
 #include "model/CalendarEventDetails.h"
+#include "platform/AppIdentity.h"
 #include "platform/CalendarStore.h"
-#include "platform/MainBundle.h"
 #include "platform/PreferenceStore.h"
+#include "platform/SettingsOpener.h"
 #include "platform/Workspace.h"
 #include "protocol/WireMessages.h"
 #include "services/EventDateResolution.h"
@@ -27,13 +28,15 @@ class AppServices {
 public:
     struct Ports {
         std::shared_ptr<PreferenceStore> defaults;
-        std::shared_ptr<CalendarStore> eventStore;
+        std::shared_ptr<CalendarStore> calendar;
         std::shared_ptr<Workspace> workspace;
-        std::shared_ptr<MainBundle> mainBundle;
+        std::shared_ptr<AppIdentity> identity;
         // The zone an event without a usable zone of its own is read in.
         CurrentTimeZone currentTimeZone = systemTimeZone;
         // Reads the user's selection; absent where nothing can be selected (the command line).
         std::shared_ptr<SelectionCapture> selection = nullptr;
+        // Absent where no settings can be opened (the command line).
+        std::shared_ptr<SettingsOpener> settingsOpener = nullptr;
     };
 
     AppServices(Ports ports, APIClient apiClient);
@@ -46,26 +49,33 @@ public:
     QCoro::Task<std::string> captureSelectedText();
     bool accessibilityPermissionEnabled() const;
     void promptForAccessibilityPermission();
+    // Whose highlighted text this session can read, for telling the user.
+    SelectionSource::Reach selectionReach() const;
 
     // Dates and web links of an event; both throw AppError::invalidDates().
     ResolvedDateRange resolvedDateRange(const CalendarEventDetails& details) const;
     std::vector<CalendarDestinationLink> calendarLinks(const CalendarEventDetails& details) const;
 
-    // Local calendar.
-    QCoro::Task<void> saveToCalendar(CalendarEventDetails details);
+    // Local calendar. Saving and listing run off the main thread: the calendar service may take
+    // its time.
+    QCoro::Task<SavedEvent> saveToCalendar(CalendarEventDetails details);
+    QCoro::Task<std::vector<CalendarChoice>> calendars();
+    // Shows the day (yyyy-MM-dd) of an event that was saved.
+    void showSavedEvent(const std::string& isoDate, const SavedEvent& saved);
     QCoro::Task<bool> requestCalendarPermissionIfNeeded();
     std::string calendarPermissionStatusText() const;
+    std::optional<std::string> targetCalendarName() const;
 
     // Openers; they report nothing.
     void openCalendarLink(const CalendarDestinationLink& link);
     void openCalendarSettings();
-    void openAccessibilitySettings();
+    void openKeyboardSettings();
     void openURL(const std::string& url);
     QCoro::Task<void> openBugReport();
 
 private:
     QCoro::Task<bool> requestCalendarAccess();
-    void openSettings(std::initializer_list<const char*> anchors);
+    void openSettings(SettingsOpener::Page page);
 
     Ports m_ports;
     APIClient m_apiClient;

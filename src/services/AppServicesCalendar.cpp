@@ -4,6 +4,7 @@
 #include "model/AppLinkDestination.h"
 #include "model/PlatformFailure.h"
 #include "services/CalendarLinks.h"
+#include "services/OffMainThread.h"
 
 #include <QFuture>
 #include <QPromise>
@@ -14,9 +15,6 @@
 namespace plumcrest {
 
 namespace {
-
-constexpr const char* kPrivacyPane = "x-apple.systempreferences:com.apple.preference.security?";
-constexpr const char* kSecurityPaneFile = "file:///System/Library/PreferencePanes/Security.prefPane";
 
 struct AccessAnswer {
     bool granted = false;
@@ -36,7 +34,7 @@ QCoro::Task<bool> AppServices::requestCalendarAccess()
     auto promise = std::make_shared<QPromise<AccessAnswer>>();
     QFuture<AccessAnswer> answered = promise->future();
     promise->start();
-    m_ports.eventStore->requestWriteOnlyAccessToEvents([promise](bool granted, std::optional<std::string> error) {
+    m_ports.calendar->requestAccess([promise](bool granted, std::optional<std::string> error) {
         promise->addResult(AccessAnswer{granted, std::move(error)});
         promise->finish();
     });
@@ -57,7 +55,7 @@ std::vector<CalendarDestinationLink> AppServices::calendarLinks(const CalendarEv
     return plumcrest::calendarLinks(details, m_ports.currentTimeZone);
 }
 
-QCoro::Task<void> AppServices::saveToCalendar(CalendarEventDetails details)
+QCoro::Task<SavedEvent> AppServices::saveToCalendar(CalendarEventDetails details)
 {
     if (!co_await requestCalendarAccess()) {
         throw AppError::calendarPermissionDenied();
@@ -65,14 +63,32 @@ QCoro::Task<void> AppServices::saveToCalendar(CalendarEventDetails details)
     // Resolved only once access is granted, so a refusal is reported even for unusable dates.
     const ResolvedDateRange range = resolvedDateRange(details);
     CalendarEvent event;
-    event.calendar = m_ports.eventStore->defaultCalendarForNewEvents();
+    event.calendar = m_ports.calendar->targetCalendarName();
     event.title = details.title;
     event.location = details.location;
     event.notes = details.description;
     event.startDate = millisecondsSinceEpoch(range.startDate);
     event.endDate = millisecondsSinceEpoch(range.endDate);
     event.timeZone = range.timeZoneId();
-    m_ports.eventStore->save(event);
+    // Named rather than a temporary of the co_await expression, which g++ 12 destroys twice.
+    std::function<SavedEvent()> save = [store = m_ports.calendar, event] { return store->save(event); };
+    co_return co_await offMainThread(std::move(save));
+}
+
+QCoro::Task<std::vector<CalendarChoice>> AppServices::calendars()
+{
+    std::function<std::vector<CalendarChoice>()> list = [store = m_ports.calendar] { return store->calendars(); };
+    co_return co_await offMainThread(std::move(list));
+}
+
+std::optional<std::string> AppServices::targetCalendarName() const
+{
+    return m_ports.calendar->targetCalendarName();
+}
+
+void AppServices::showSavedEvent(const std::string& isoDate, const SavedEvent& saved)
+{
+    m_ports.workspace->showCalendarDay(isoDate, saved);
 }
 
 QCoro::Task<bool> AppServices::requestCalendarPermissionIfNeeded()
@@ -82,20 +98,15 @@ QCoro::Task<bool> AppServices::requestCalendarPermissionIfNeeded()
 
 std::string AppServices::calendarPermissionStatusText() const
 {
-    switch (m_ports.eventStore->authorizationStatusForEvents()) {
-    case CalendarStore::notDetermined:
+    switch (m_ports.calendar->access()) {
+    case CalendarAccess::notAsked:
         return "Not requested";
-    case CalendarStore::restricted:
-        return "Restricted";
-    case CalendarStore::denied:
+    case CalendarAccess::allowed:
+        return "Allowed";
+    case CalendarAccess::denied:
         return "Denied";
-    case CalendarStore::fullAccess:
-        return "Full access";
-    case CalendarStore::writeOnly:
-        return "Write only";
-    default:
-        return "Unknown";
     }
+    return "Unknown";
 }
 
 void AppServices::openCalendarLink(const CalendarDestinationLink& link)
@@ -105,24 +116,23 @@ void AppServices::openCalendarLink(const CalendarDestinationLink& link)
     }
 }
 
-void AppServices::openSettings(std::initializer_list<const char*> anchors)
+void AppServices::openSettings(SettingsOpener::Page page)
 {
-    for (const char* anchor : anchors) {
-        if (m_ports.workspace->open(std::string(kPrivacyPane) + anchor)) {
-            return;
-        }
+    if (m_ports.settingsOpener) {
+        m_ports.settingsOpener->open(page);
     }
-    m_ports.workspace->open(kSecurityPaneFile);
 }
 
 void AppServices::openCalendarSettings()
 {
-    openSettings({"Privacy_Calendars", "Privacy_Calendar"});
+    openSettings(SettingsOpener::Page::calendarAccess);
 }
 
-void AppServices::openAccessibilitySettings()
+// Nothing on this desktop grants the reading of a selection; what a user who cannot capture can
+// do is bind a key of the desktop to "plumcrest capture".
+void AppServices::openKeyboardSettings()
 {
-    openSettings({"Privacy_Accessibility"});
+    openSettings(SettingsOpener::Page::keyboardShortcuts);
 }
 
 void AppServices::openURL(const std::string& url)

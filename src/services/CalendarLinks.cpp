@@ -92,7 +92,7 @@ std::vector<CalendarDestinationLink> calendarLinks(const CalendarEventDetails& d
     const ResolvedDateRange range = resolvedDateRange(details, currentTimeZone);
     using Kind = CalendarDestinationLink::DestinationKind;
     return {
-        {"apple", "Apple Calendar", "Save directly on this Mac", std::nullopt, Kind::nativeApple},
+        {"local", "Calendar", "Save to this computer's calendar", std::nullopt, Kind::localCalendar},
         {"google", "Google Calendar", std::string(kBrowserSubtitle), googleCalendarURL(details, range), Kind::browser},
         {"outlook", "Outlook", std::string(kBrowserSubtitle), outlookCalendarURL(details, range), Kind::browser},
         {"yahoo", "Yahoo Calendar", std::string(kBrowserSubtitle), yahooCalendarURL(details, range), Kind::browser},

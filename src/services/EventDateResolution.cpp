@@ -66,6 +66,13 @@ bool readWallClockFields(const icu::UnicodeString& text, icu::Calendar& fields)
     return canonical == text;
 }
 
+// The date text of the day after this one, read and written like every other date text.
+std::string nextDay(std::string_view date, const icu::Calendar& calendar)
+{
+    const icu::TimeZone& utc = *icu::TimeZone::getGMT();
+    return formattedInstant(eventDate(date, "12:00", utc, calendar) + 24h, "yyyy-MM-dd", utc);
+}
+
 }  // namespace
 
 std::string ResolvedDateRange::timeZoneId() const
@@ -164,6 +171,11 @@ ResolvedDateRange resolvedDateRange(const CalendarEventDetails& details, const C
         const std::string& endDate = details.endDate.empty() ? details.startDate : details.endDate;
         const std::string endTime = details.endTime.empty() ? fallbackEndTime(start, *zone) : details.endTime;
         end = eventDate(endDate, endTime, *zone, *calendar);
+        // A backend that sends only times leaves the end date out: an end time before the start
+        // time ("22:00 to 01:00") is on the next day.
+        if (details.endDate.empty() && !details.endTime.empty() && end < start) {
+            end = eventDate(nextDay(details.startDate, *calendar), endTime, *zone, *calendar);
+        }
     }
     return ResolvedDateRange{start, std::max(end, start + kMinimumDuration), std::move(zone)};
 }

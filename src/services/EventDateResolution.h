@@ -46,7 +46,8 @@ std::unique_ptr<icu::Calendar> gregorianCalendar();
 
 // Reads the event's texts with the defaults for what is missing: start time 09:00; without end
 // date and end time, an end exactly one hour after the start; otherwise the end date defaults to
-// the start date and the end time to one hour after the start time; then at least 30 minutes.
+// the start date, or to the next day when only an end time before the start time is given, and
+// the end time to one hour after the start time; then at least 30 minutes.
 // Throws AppError::invalidDates() when a date or time text cannot be read.
 ResolvedDateRange resolvedDateRange(const CalendarEventDetails& details,
                                     const CurrentTimeZone& currentTimeZone = systemTimeZone);

@@ -6,50 +6,44 @@ namespace plumcrest {
 
 namespace {
 
-class RefusingHotKeys : public HotKeys {
+class RefusingGlobalShortcut : public GlobalShortcut {
 public:
-    std::optional<EventHotKeyRef> registerEventHotKey(std::uint32_t, std::uint32_t, EventHotKeyID,
-                                                                std::uint32_t) override
-    {
-        return std::nullopt;
-    }
-    void unregisterEventHotKey(EventHotKeyRef) override {}
-    std::optional<EventHandlerRef> installEventHandler(PressHandler) override
-    {
-        return EventHandlerRef{1};
-    }
+    bool grab(ShortcutKey) override { return false; }
+    void release() override {}
+    bool setPressHandler(PressHandler) override { return true; }
 };
 
-std::unique_ptr<HotKeys>& sharedHotKeys()
+std::unique_ptr<GlobalShortcut>& sharedShortcut()
 {
-    static std::unique_ptr<HotKeys> hotKeys;
-    return hotKeys;
+    static std::unique_ptr<GlobalShortcut> shortcut;
+    return shortcut;
 }
 
 }  // namespace
 
-void GlobalHotKeyManager::useHotKeys(std::unique_ptr<HotKeys> hotKeys)
+void GlobalHotKeyManager::useGlobalShortcut(std::unique_ptr<GlobalShortcut> shortcut)
 {
-    sharedHotKeys() = std::move(hotKeys);
+    sharedShortcut() = std::move(shortcut);
 }
 
 GlobalHotKeyManager& GlobalHotKeyManager::shared()
 {
     // Never destroyed: presses may arrive until the process ends.
     static GlobalHotKeyManager* const instance = [] {
-        auto& hotKeys = sharedHotKeys();
-        if (!hotKeys) {
-            hotKeys = std::make_unique<RefusingHotKeys>();
+        auto& shortcut = sharedShortcut();
+        if (!shortcut) {
+            shortcut = std::make_unique<RefusingGlobalShortcut>();
         }
-        return new GlobalHotKeyManager(*hotKeys.release());
+        return new GlobalHotKeyManager(*shortcut.release());
     }();
     return *instance;
 }
 
-GlobalHotKeyManager::GlobalHotKeyManager(HotKeys& hotKeys, QObject* parent)
+GlobalHotKeyManager::GlobalHotKeyManager(GlobalShortcut& shortcut, QObject* parent)
     : QObject(parent)
-    , m_hotKeys(hotKeys)
+    , m_shortcut(shortcut)
 {
+    m_shortcut.setOutcomeHandler([this](bool grabbed) { handleOutcome(grabbed); });
 }
 
 void GlobalHotKeyManager::registerShortcut(ShortcutKey shortcutKey, Handler handler)
@@ -57,32 +51,36 @@ void GlobalHotKeyManager::registerShortcut(ShortcutKey shortcutKey, Handler hand
     m_handler = std::move(handler);
     m_currentShortcutKey = shortcutKey;
     unregisterCurrentHotKey();
-    m_hotKeyRef = m_hotKeys.registerEventHotKey(shortcutKey.carbonKeyCode(), modifiers,
-                                                EventHotKeyID{hotKeySignature, hotKeyNumber},
-                                                registrationOptions);
-    if (!m_eventHandler) {
-        m_eventHandler = m_hotKeys.installEventHandler([this] { return handlePress(); });
+    m_grabbed = m_shortcut.grab(shortcutKey);
+    if (!m_pressHandlerSet) {
+        m_pressHandlerSet = m_shortcut.setPressHandler([this] { handlePress(); });
     }
-    m_lastRegistrationRefused = !m_hotKeyRef.has_value();
+    m_lastRegistrationRefused = !m_grabbed;
+    emit registrationRefusedChanged(m_lastRegistrationRefused);
+}
+
+void GlobalHotKeyManager::handleOutcome(bool grabbed)
+{
+    m_grabbed = grabbed;
+    m_lastRegistrationRefused = !grabbed;
     emit registrationRefusedChanged(m_lastRegistrationRefused);
 }
 
 void GlobalHotKeyManager::unregisterCurrentHotKey()
 {
-    if (m_hotKeyRef) {
-        m_hotKeys.unregisterEventHotKey(*m_hotKeyRef);
-        m_hotKeyRef.reset();
+    if (m_grabbed) {
+        m_shortcut.release();
+        m_grabbed = false;
     }
 }
 
-std::int32_t GlobalHotKeyManager::handlePress()
+void GlobalHotKeyManager::handlePress()
 {
     // A copy: the action may register again and replace the stored one while it runs.
     const Handler handler = m_handler;
     if (handler) {
         handler();
     }
-    return 0;
 }
 
 }  // namespace plumcrest

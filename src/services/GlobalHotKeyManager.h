@@ -1,54 +1,50 @@
 #pragma once
 
 #include "model/ShortcutKey.h"
-#include "platform/HotKeys.h"
+#include "platform/GlobalShortcut.h"
 
 #include <QObject>
 
-#include <cstdint>
 #include <functional>
 #include <memory>
-#include <optional>
 
 namespace plumcrest {
 
-// The one system-wide Command+Shift+letter shortcut of the process and the action it runs.
+// The one system-wide Super+Shift+letter shortcut of the process and the action it runs.
 class GlobalHotKeyManager : public QObject {
     Q_OBJECT
 
 public:
     using Handler = std::function<void()>;
 
-    static constexpr std::uint32_t modifiers = cmdKey | shiftKey;
-    static constexpr std::uint32_t hotKeySignature = ('P' << 24) | ('L' << 16) | ('M' << 8) | 'C';
-    static constexpr std::uint32_t hotKeyNumber = 1;
-    static constexpr std::uint32_t registrationOptions = 0;
-
-    // The composition root hands over the desktop's hot keys before the first use of shared();
-    // without them every registration is refused.
-    static void useHotKeys(std::unique_ptr<HotKeys> hotKeys);
+    // The composition root hands over the desktop's global shortcut before the first use of
+    // shared(); without it every registration is refused.
+    static void useGlobalShortcut(std::unique_ptr<GlobalShortcut> shortcut);
     static GlobalHotKeyManager& shared();
 
-    // Own instances are for tests; hotKeys must outlive the manager.
-    explicit GlobalHotKeyManager(HotKeys& hotKeys, QObject* parent = nullptr);
+    // Own instances are for tests; the shortcut must outlive the manager.
+    explicit GlobalHotKeyManager(GlobalShortcut& shortcut, QObject* parent = nullptr);
 
     void registerShortcut(ShortcutKey shortcutKey, Handler handler);
 
     ShortcutKey currentShortcutKey() const { return m_currentShortcutKey; }
-    // True when the system refused the last registration: the shortcut would never fire.
+    // True when the desktop refused the last registration: the shortcut would never fire.
+    // Where the desktop answers later, false until it has refused.
     bool lastRegistrationRefused() const { return m_lastRegistrationRefused; }
+    GlobalShortcut::Binding binding() const { return m_shortcut.binding(); }
 
 signals:
-    // After every registration, with its outcome.
+    // After every registration, with its outcome, and again when the desktop answers later.
     void registrationRefusedChanged(bool refused);
 
 private:
     void unregisterCurrentHotKey();
-    std::int32_t handlePress();
+    void handleOutcome(bool grabbed);
+    void handlePress();
 
-    HotKeys& m_hotKeys;
-    std::optional<EventHotKeyRef> m_hotKeyRef;
-    std::optional<EventHandlerRef> m_eventHandler;
+    GlobalShortcut& m_shortcut;
+    bool m_grabbed = false;
+    bool m_pressHandlerSet = false;
     Handler m_handler;
     ShortcutKey m_currentShortcutKey = ShortcutKey::defaultKey();
     bool m_lastRegistrationRefused = false;

@@ -5,10 +5,7 @@
 #include "model/UnicodeText.h"
 
 #include <QCoroTimer>
-#include <QString>
 #include <QTimer>
-
-#include <algorithm>
 
 namespace plumcrest {
 
@@ -33,137 +30,74 @@ QCoro::Task<void> waitFor(std::chrono::milliseconds duration)
 
 }  // namespace
 
-SelectionCapture::SelectionCapture(Accessibility& accessibility, Pasteboard& pasteboard,
-                                   KeyEvents& keyEvents)
-    : m_accessibility(accessibility)
-    , m_pasteboard(pasteboard)
-    , m_keyEvents(keyEvents)
+SelectionCapture::SelectionCapture(SelectionSource& selection, Clipboard& clipboard, CopyKeystroke& copyKeystroke)
+    : m_selection(selection)
+    , m_clipboard(clipboard)
+    , m_copyKeystroke(copyKeystroke)
 {
 }
 
 QCoro::Task<std::string> SelectionCapture::captureSelectedText()
 {
-    if (auto text = readSelectedTextViaAccessibility()) {
+    auto reading = m_selection.highlightedText();
+    if (auto text = usableText(reading)) {
         co_return *text;
     }
+    // The source could read the selection and found none: without the copy fallback that is the
+    // answer, not a failure to reach the selection.
+    using Missing = SelectionSource::Missing;
+    const auto* missing = std::get_if<Missing>(&reading);
+    const bool nothingHighlighted = !missing || *missing == Missing::nothingSelected || *missing == Missing::stale;
 
     // Every format, not only the plain text: the user's clipboard must come back whole.
-    const PasteboardSnapshot savedContents = m_pasteboard.snapshot();
-    const std::int64_t savedChangeCount = m_pasteboard.changeCount();
+    const ClipboardSnapshot savedContents = m_clipboard.snapshot();
+    const std::int64_t savedChangeCount = m_clipboard.changeCount();
     const std::weak_ptr<bool> alive = m_alive;
 
     co_await waitFor(waitBeforeKeystroke);
     throwIfGone(alive);
 
-    {
-        const auto source = m_keyEvents.createEventSource(EventSourceStateID::hidSystemState);
-        if (!source) {
-            throw AppError::clipboardAccess();
-        }
-        auto keyDown = m_keyEvents.createKeyboardEvent(*source, copyKeyCode, true);
-        auto keyUp = m_keyEvents.createKeyboardEvent(*source, copyKeyCode, false);
-        for (auto* event : {&keyDown, &keyUp}) {
-            if (*event) {
-                (*event)->flags = eventFlagMaskCommand;
-            }
-        }
-        for (const auto* event : {&keyDown, &keyUp}) {
-            if (*event) {
-                m_keyEvents.post(EventTapLocation::hidEventTap, **event);
-            }
-        }
+    // A keystroke not sent here (a terminal) ends, after the wait, as a copy that never came.
+    if (m_copyKeystroke.send() == CopyKeystroke::Result::unavailable) {
+        throw nothingHighlighted ? AppError::missingSelection() : AppError::clipboardAccess();
     }
 
     co_await waitFor(waitAfterKeystroke);
     throwIfGone(alive);
 
-    if (m_pasteboard.changeCount() == savedChangeCount) {
+    if (m_clipboard.changeCount() == savedChangeCount) {
         throw AppError::missingSelection();
     }
-    const auto copied = m_pasteboard.string();
+    const auto copied = m_clipboard.text();
     std::string text = copied ? trimmed(*copied) : std::string();
-    m_pasteboard.restore(savedContents);
+    m_clipboard.restore(savedContents);
     if (text.empty()) {
         throw AppError::missingSelection();
     }
     co_return text;
 }
 
-bool SelectionCapture::accessibilityPermissionEnabled()
+bool SelectionCapture::selectionAccessAllowed()
 {
-    return m_accessibility.isProcessTrusted();
+    return m_selection.isAvailable();
 }
 
-void SelectionCapture::promptForAccessibilityPermission()
+void SelectionCapture::askForSelectionAccess()
 {
-    static_cast<void>(m_accessibility.isProcessTrustedWithOptions(true));
+    m_selection.askForAccess();
 }
 
-std::optional<std::string> SelectionCapture::readSelectedTextViaAccessibility()
+std::optional<std::string> SelectionCapture::usableText(const SelectionSource::Reading& reading)
 {
-    const auto systemWide = m_accessibility.createSystemWide();
-    const auto focusedValue = copyAttribute("AXFocusedUIElement", systemWide);
-    const auto* focused = focusedValue ? std::get_if<AXUIElement>(&*focusedValue) : nullptr;
-    if (!focused) {
+    const auto* selected = std::get_if<std::string>(&reading);
+    if (!selected) {
         return std::nullopt;
     }
-
-    if (const auto selected = copyStringAttribute("AXSelectedText", *focused)) {
-        std::string text = trimmed(*selected);
-        if (!text.empty()) {
-            return text;
-        }
-    }
-
-    const auto rangeValue = copyAttribute("AXSelectedTextRange", *focused);
-    const auto* range = rangeValue ? std::get_if<AXValue>(&*rangeValue) : nullptr;
-    if (!range || range->type != AXValueType::cfRange || range->length <= 0) {
-        return std::nullopt;
-    }
-
-    const auto value = copyStringAttribute("AXValue", *focused);
-    if (!value) {
-        return std::nullopt;
-    }
-    // Ranges count UTF-16 code units.
-    const QString units = QString::fromUtf8(value->data(), static_cast<qsizetype>(value->size()));
-    const std::int64_t count = units.size();
-    const std::int64_t start = std::clamp<std::int64_t>(range->location, 0, count);
-    const std::int64_t length = std::clamp<std::int64_t>(range->length, 0, count - start);
-    if (length == 0) {
-        return std::nullopt;
-    }
-    std::string text = trimmed(units.mid(static_cast<qsizetype>(start), static_cast<qsizetype>(length)).toStdString());
+    std::string text = trimmed(*selected);
     if (text.empty()) {
         return std::nullopt;
     }
     return text;
-}
-
-std::optional<AXAttributeValue> SelectionCapture::copyAttribute(std::string_view attribute,
-                                                                          const AXUIElement& element)
-{
-    AXAttributeValue value;
-    if (m_accessibility.copyAttributeValue(element, attribute, value) != AXError::success) {
-        return std::nullopt;
-    }
-    return value;
-}
-
-std::optional<std::string> SelectionCapture::copyStringAttribute(std::string_view attribute,
-                                                                 const AXUIElement& element)
-{
-    const auto value = copyAttribute(attribute, element);
-    if (!value) {
-        return std::nullopt;
-    }
-    if (const auto* text = std::get_if<std::string>(&*value)) {
-        return *text;
-    }
-    if (const auto* attributed = std::get_if<AXAttributedText>(&*value)) {
-        return attributed->characters;
-    }
-    return std::nullopt;
 }
 
 }  // namespace plumcrest

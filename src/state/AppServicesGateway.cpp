@@ -27,9 +27,19 @@ std::vector<CalendarDestinationLink> AppServicesGateway::calendarLinks(const Cal
     return m_services->calendarLinks(details);
 }
 
-QCoro::Task<void> AppServicesGateway::saveToCalendar(CalendarEventDetails details)
+std::optional<std::string> AppServicesGateway::targetCalendarName() const
+{
+    return m_services->targetCalendarName();
+}
+
+QCoro::Task<SavedEvent> AppServicesGateway::saveToCalendar(CalendarEventDetails details)
 {
     return m_services->saveToCalendar(std::move(details));
+}
+
+void AppServicesGateway::showSavedEvent(const std::string& isoDate, const SavedEvent& saved)
+{
+    m_services->showSavedEvent(isoDate, saved);
 }
 
 QCoro::Task<void> AppServicesGateway::openBugReport()
@@ -47,19 +57,9 @@ void AppServicesGateway::openCalendarSettings()
     m_services->openCalendarSettings();
 }
 
-void AppServicesGateway::openAccessibilitySettings()
-{
-    m_services->openAccessibilitySettings();
-}
-
 void AppServicesGateway::openURL(const std::string& url)
 {
     m_services->openURL(url);
-}
-
-void AppServicesGateway::promptForAccessibilityPermission()
-{
-    m_services->promptForAccessibilityPermission();
 }
 
 }  // namespace plumcrest

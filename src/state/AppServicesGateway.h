@@ -16,14 +16,14 @@ public:
     QCoro::Task<std::string> captureSelectedText() override;
     QCoro::Task<TextConversionResponse> convertSelection(std::string text) override;
     std::vector<CalendarDestinationLink> calendarLinks(const CalendarEventDetails& details) override;
-    QCoro::Task<void> saveToCalendar(CalendarEventDetails details) override;
+    std::optional<std::string> targetCalendarName() const override;
+    QCoro::Task<SavedEvent> saveToCalendar(CalendarEventDetails details) override;
+    void showSavedEvent(const std::string& isoDate, const SavedEvent& saved) override;
     QCoro::Task<void> openBugReport() override;
 
     void openCalendarLink(const CalendarDestinationLink& link) override;
     void openCalendarSettings() override;
-    void openAccessibilitySettings() override;
     void openURL(const std::string& url) override;
-    void promptForAccessibilityPermission() override;
 
 private:
     // Shared, so a task still waiting keeps the service it runs in.

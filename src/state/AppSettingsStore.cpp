@@ -16,11 +16,13 @@ AppSettingsStore::AppSettingsStore(Collaborators collaborators, QObject* parent)
     : ObservableObject(parent)
     , m_defaults(std::move(collaborators.defaults))
     , m_loginItems(std::move(collaborators.loginItems))
+    , m_listCalendars(std::move(collaborators.listCalendars))
 {
     m_launchAtLoginError = std::nullopt;
     const auto stored = m_defaults->string(AppPreferences::shortcutKey);
     m_shortcutKey = (stored ? ShortcutKey::fromRawValue(*stored) : std::nullopt).value_or(ShortcutKey::defaultKey());
     m_launchAtLogin = m_defaults->boolean(AppPreferences::launchAtLogin);
+    m_calendarChoice = m_defaults->string(AppPreferences::calendarTarget);
 
     if (collaborators.hotKeys) {
         m_shortcutUnavailable = collaborators.hotKeys->shortcutRefused();
@@ -54,9 +56,13 @@ void AppSettingsStore::setLaunchAtLogin(bool wished)
         m_defaults->setBoolean(AppPreferences::launchAtLogin, wished);
         return;
     }
-    // The platform's own description is dropped: the user is shown one fixed text.
     m_launchAtLogin = m_defaults->boolean(AppPreferences::launchAtLogin);
-    m_launchAtLoginError = std::string(launchAtLoginFailureText);
+    m_launchAtLoginError = launchAtLoginFailureText(*failure);
+}
+
+std::string AppSettingsStore::launchAtLoginFailureText(const std::string& reason)
+{
+    return tr("Starting at login could not be changed: %1").arg(QString::fromStdString(reason)).toStdString();
 }
 
 void AppSettingsStore::setShortcutKey(ShortcutKey key)
@@ -65,9 +71,36 @@ void AppSettingsStore::setShortcutKey(ShortcutKey key)
     m_defaults->setString(AppPreferences::shortcutKey, key.rawValue());
 }
 
-std::string AppSettingsStore::shortcutDisplayText() const
+void AppSettingsStore::setCalendarChoice(const std::string& id)
 {
-    return "Command + Shift + " + m_shortcutKey->displayName();
+    m_calendarChoice = id;
+    m_defaults->setString(AppPreferences::calendarTarget, id);
+}
+
+void AppSettingsStore::refreshCalendarChoices()
+{
+    if (m_listCalendars) {
+        static_cast<void>(listCalendars(QPointer<AppSettingsStore>(this)));
+    }
+}
+
+QCoro::Task<> AppSettingsStore::listCalendars(QPointer<AppSettingsStore> self)
+{
+    std::vector<CalendarChoice> choices;
+    try {
+        choices = co_await self->m_listCalendars();
+    } catch (...) {
+        // The calendar service did not answer: the last list stays, the saved choice too.
+        co_return;
+    }
+    if (self) {
+        self->m_calendarChoices = std::move(choices);
+    }
+}
+
+std::string AppSettingsStore::shortcutText(ShortcutKey key)
+{
+    return tr("Super+Shift+%1").arg(QString::fromStdString(key.displayName())).toStdString();
 }
 
 }  // namespace plumcrest

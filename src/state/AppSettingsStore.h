@@ -1,19 +1,26 @@
 #pragma once
 
 #include "model/ShortcutKey.h"
+#include "platform/CalendarChoice.h"
 #include "platform/LoginItems.h"
 #include "platform/PreferenceStore.h"
 #include "state/Observable.h"
 #include "state/ShortcutRegistrar.h"
 
+#include <QCoroTask>
+#include <QPointer>
+
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace plumcrest {
 
-// The user's two settings, launch at login and the shortcut letter, loaded from the preference
-// store and written back on every change; plus whether the shortcut could be grabbed.
+// The user's settings, launch at login, the shortcut letter and the calendar events are saved
+// to, loaded from the preference store and written back on every change; plus whether the
+// shortcut could be grabbed and which calendars there are to choose from.
 class AppSettingsStore : public ObservableObject {
     Q_OBJECT
 public:
@@ -22,9 +29,9 @@ public:
         std::shared_ptr<LoginItems> loginItems;
         // Optional: without it the shortcut always counts as available.
         ShortcutRegistrar* hotKeys = nullptr;
+        // The calendars events can be saved to; optional: without it there is nothing to choose.
+        std::function<QCoro::Task<std::vector<CalendarChoice>>()> listCalendars = nullptr;
     };
-
-    static constexpr const char* launchAtLoginFailureText = "Launch at login could not be updated on this build.";
 
     explicit AppSettingsStore(Collaborators collaborators, QObject* parent = nullptr);
 
@@ -37,21 +44,37 @@ public:
     const Observable<ShortcutKey>& shortcutKey() const { return m_shortcutKey; }
     const Observable<std::optional<std::string>>& launchAtLoginError() const { return m_launchAtLoginError; }
     const Observable<bool>& shortcutUnavailable() const { return m_shortcutUnavailable; }
+    // The calendars found by the last refresh, and the id of the chosen one (absent: the default).
+    const Observable<std::vector<CalendarChoice>>& calendarChoices() const { return m_calendarChoices; }
+    const Observable<std::optional<std::string>>& calendarChoice() const { return m_calendarChoice; }
 
     void setLaunchAtLogin(bool wished);
     void setShortcutKey(ShortcutKey key);
+    // Kept by the calendar's id, since names repeat across accounts.
+    void setCalendarChoice(const std::string& id);
+    // Starts listing the calendars again; a failed listing keeps the last list.
+    void refreshCalendarChoices();
 
-    // "Command + Shift + " and the letter in upper case.
-    std::string shortcutDisplayText() const;
+    // "Super+Shift+" and the letter in upper case, in the user's language.
+    static std::string shortcutText(ShortcutKey key);
+    std::string shortcutDisplayText() const { return shortcutText(m_shortcutKey); }
 
 private:
+    static QCoro::Task<> listCalendars(QPointer<AppSettingsStore> self);
+
     Observable<bool> m_launchAtLogin{this, "launchAtLogin", false};
     Observable<ShortcutKey> m_shortcutKey{this, "shortcutKey", ShortcutKey::defaultKey()};
+    // The sentence shown when starting at login could not be changed, with the adapter's reason.
+    static std::string launchAtLoginFailureText(const std::string& reason);
+
     Observable<std::optional<std::string>> m_launchAtLoginError{this, "launchAtLoginError", std::nullopt};
     Observable<bool> m_shortcutUnavailable{this, "shortcutUnavailable", false};
+    Observable<std::vector<CalendarChoice>> m_calendarChoices{this, "calendarChoices", {}};
+    Observable<std::optional<std::string>> m_calendarChoice{this, "calendarChoice", std::nullopt};
 
     std::shared_ptr<PreferenceStore> m_defaults;
     std::shared_ptr<LoginItems> m_loginItems;
+    std::function<QCoro::Task<std::vector<CalendarChoice>>()> m_listCalendars;
 };
 
 }  // namespace plumcrest

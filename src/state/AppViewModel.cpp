@@ -4,6 +4,7 @@
 #include "model/PlatformFailure.h"
 #include "model/SystemTimeZone.h"
 #include "model/UnicodeText.h"
+#include "state/KnownTexts.h"
 
 #include <QCoroTimer>
 #include <QtGlobal>
@@ -42,7 +43,7 @@ AppViewModel::AppViewModel(Collaborators collaborators, QObject* parent)
     , m_services(std::move(collaborators.services))
     , m_hotKeys(collaborators.hotKeys)
     , m_screens(std::move(collaborators.screens))
-    , m_notifications(collaborators.notifications)
+    , m_panelRequests(collaborators.panelRequests)
 {
 }
 
@@ -62,12 +63,6 @@ AppViewModel& AppViewModel::shared()
     return *sharedViewModel;
 }
 
-bool AppViewModel::isAccessibilityPermissionError(std::exception_ptr failure)
-{
-    const auto kind = appErrorKind(failure);
-    return kind == AppError::Kind::missingSelection || kind == AppError::Kind::clipboardAccess;
-}
-
 bool AppViewModel::isCalendarPermissionError(std::exception_ptr failure)
 {
     return appErrorKind(failure) == AppError::Kind::calendarPermissionDenied;
@@ -78,13 +73,13 @@ std::string AppViewModel::errorText(std::exception_ptr failure)
     try {
         std::rethrow_exception(failure);
     } catch (const AppError& error) {
-        return error.errorDescription();
+        return KnownTexts::translated(error.errorDescription()).toStdString();
     } catch (const PlatformFailure& error) {
         return error.description();
     } catch (const std::exception& error) {
         return error.what();
     } catch (...) {
-        return "The operation could not be completed.";
+        return KnownTexts::translated("The operation could not be completed.").toStdString();
     }
 }
 
@@ -95,8 +90,8 @@ void AppViewModel::resetEvent()
 
 std::function<void()> AppViewModel::hotKeyHandler()
 {
-    return [self = QPointer<AppViewModel>(this), screens = m_screens, notifications = m_notifications] {
-        static_cast<void>(handleHotKeyPress(self, screens, notifications));
+    return [self = QPointer<AppViewModel>(this), screens = m_screens, panelRequests = m_panelRequests] {
+        static_cast<void>(handleHotKeyPress(self, screens, panelRequests));
     };
 }
 
@@ -106,13 +101,32 @@ void AppViewModel::handleShortcutPress()
 }
 
 QCoro::Task<> AppViewModel::handleHotKeyPress(QPointer<AppViewModel> self, std::shared_ptr<Screens> screens,
-                                              QPointer<NotificationCenter> notifications)
+                                              QPointer<PanelRequests> panelRequests)
 {
     co_await nextTurnOfEventLoop();
+    if (self && self->m_panelShown && self->m_panelShown() && self->phase == ParserPhase::ready &&
+        !self->m_convertedText.empty()) {
+        const auto services = self->m_services;
+        std::optional<std::string> highlighted;
+        try {
+            highlighted = co_await services->captureSelectedText();
+        } catch (...) {
+            // Nothing readable now: a fresh capture below reports why.
+        }
+        if (!self) {
+            co_return;
+        }
+        if (highlighted && trimmed(*highlighted) == self->m_convertedText) {
+            if (panelRequests) {
+                panelRequests->requestFocus();
+            }
+            co_return;
+        }
+    }
     // The panel is on screen before the flow sets its first property.
     const ScreenPoint location = screens->mouseLocation();
-    if (notifications) {
-        notifications->postShowPlumcrestPopover(FloatingPanelRequest{location});
+    if (panelRequests) {
+        panelRequests->requestShow(FloatingPanelRequest{location});
     }
     if (self) {
         self->captureAndConvertSelection();
@@ -161,12 +175,12 @@ QCoro::Task<> AppViewModel::runCaptureFlow(QPointer<AppViewModel> self)
     const std::uint64_t flow = ++self->m_latestFlow;
     const auto services = self->m_services;
 
+    self->m_convertedText.clear();
     self->phase = ParserPhase::capturing;
     self->isLoading = true;
     self->successMessage = std::nullopt;
     self->errorMessage = std::nullopt;
     self->showCalendarSettingsAction = false;
-    self->showAccessibilitySettingsAction = false;
     self->userMessage = std::string();
     self->calendarLinks = {};
     self->resetEvent();
@@ -188,7 +202,6 @@ QCoro::Task<> AppViewModel::runCaptureFlow(QPointer<AppViewModel> self)
     }
     self->phase = ParserPhase::failed;
     self->errorMessage = errorText(failure);
-    self->showAccessibilitySettingsAction = isAccessibilityPermissionError(failure);
     self->isLoading = false;
 }
 
@@ -212,7 +225,9 @@ QCoro::Task<> AppViewModel::convert(QPointer<AppViewModel> self, std::string tex
         self->eventDetails = *response.details;
         self->calendarLinks = services->calendarLinks(*response.details);
     }
-    self->userMessage = response.userMessage.value_or(std::string());
+    self->userMessage =
+        response.userMessage ? KnownTexts::translated(*response.userMessage).toStdString() : std::string();
+    self->m_convertedText = trimmedText;
     self->phase = ParserPhase::ready;
     self->isLoading = false;
 }
@@ -233,11 +248,13 @@ QCoro::Task<> AppViewModel::runSave(QPointer<AppViewModel> self)
     self->successMessage = std::nullopt;
     self->errorMessage = std::nullopt;
     self->showCalendarSettingsAction = false;
-    self->showAccessibilitySettingsAction = false;
+    self->showSavedEventAction = false;
+    const std::string day = self->eventDetails->startDate;
 
     std::exception_ptr failure;
+    SavedEvent saved;
     try {
-        co_await services->saveToCalendar(self->eventDetails.value());
+        saved = co_await services->saveToCalendar(self->eventDetails.value());
     } catch (...) {
         failure = std::current_exception();
     }
@@ -245,7 +262,9 @@ QCoro::Task<> AppViewModel::runSave(QPointer<AppViewModel> self)
         co_return;
     }
     if (!failure) {
-        self->successMessage = std::string(eventSavedText);
+        self->successMessage = savedText(saved);
+        self->m_lastSaved.emplace(day, saved);
+        self->showSavedEventAction = true;
     } else {
         self->errorMessage = errorText(failure);
         self->showCalendarSettingsAction = isCalendarPermissionError(failure);
@@ -253,10 +272,37 @@ QCoro::Task<> AppViewModel::runSave(QPointer<AppViewModel> self)
     self->isLoading = false;
 }
 
+void AppViewModel::showSavedEvent()
+{
+    if (m_lastSaved) {
+        m_services->showSavedEvent(m_lastSaved->first, m_lastSaved->second);
+    }
+}
+
+std::string AppViewModel::savedText(const SavedEvent& saved)
+{
+    if (saved.notice) {
+        return *saved.notice;
+    }
+    return tr("Event saved to \u201c%1\u201d.").arg(QString::fromStdString(saved.calendarName)).toStdString();
+}
+
+std::string AppViewModel::localDestinationSubtitle(const std::string& calendarName)
+{
+    return tr("Save to %1").arg(QString::fromStdString(calendarName)).toStdString();
+}
+
 void AppViewModel::refreshCalendarLinks()
 {
     try {
-        calendarLinks = m_services->calendarLinks(eventDetails);
+        std::vector<CalendarDestinationLink> links = m_services->calendarLinks(eventDetails);
+        const std::optional<std::string> target = m_services->targetCalendarName();
+        for (CalendarDestinationLink& link : links) {
+            if (target && link.kind == CalendarDestinationLink::DestinationKind::localCalendar) {
+                link.subtitle = localDestinationSubtitle(*target);
+            }
+        }
+        calendarLinks = std::move(links);
     } catch (...) {
         errorMessage = errorText(std::current_exception());
     }
@@ -299,16 +345,6 @@ void AppViewModel::openCalendarLink(const CalendarDestinationLink& link)
 void AppViewModel::openCalendarSettings()
 {
     m_services->openCalendarSettings();
-}
-
-void AppViewModel::openAccessibilitySettings()
-{
-    m_services->openAccessibilitySettings();
-}
-
-void AppViewModel::promptAccessibilityPermission()
-{
-    m_services->promptForAccessibilityPermission();
 }
 
 void AppViewModel::openURL(const std::string& url)

@@ -6,7 +6,7 @@
 #include "model/ShortcutKey.h"
 #include "platform/Screens.h"
 #include "state/AppSettingsStore.h"
-#include "state/NotificationCenter.h"
+#include "state/PanelRequests.h"
 #include "state/Observable.h"
 #include "state/ShortcutRegistrar.h"
 #include "state/ViewModelServices.h"
@@ -36,10 +36,17 @@ public:
         AppSettingsStore* settings = nullptr;
         ShortcutRegistrar* hotKeys = nullptr;
         std::shared_ptr<Screens> screens;
-        NotificationCenter* notifications = nullptr;
+        PanelRequests* panelRequests = nullptr;
     };
 
-    static constexpr const char* eventSavedText = "Event saved to Apple Calendar.";
+    // The success line after a save: where the event went, or the store's notice when it did
+    // not go where it was meant to.
+    static std::string savedText(const SavedEvent& saved);
+    // The local destination's subtitle once the calendar a save goes to is known, in the user's
+    // language; before that the destination keeps its own.
+    static std::string localDestinationSubtitle(const std::string& calendarName);
+    // The user's text for a failure, translated where it is a text of our own.
+    static std::string errorText(std::exception_ptr failure);
 
     // Starts no work and subscribes to nothing.
     explicit AppViewModel(Collaborators collaborators, QObject* parent = nullptr);
@@ -58,7 +65,10 @@ public:
     Observable<std::string> userMessage{this, "userMessage", std::string()};
     Observable<std::vector<CalendarDestinationLink>> calendarLinks{this, "calendarLinks", {}};
     Observable<bool> showCalendarSettingsAction{this, "showCalendarSettingsAction", false};
-    Observable<bool> showAccessibilitySettingsAction{this, "showAccessibilitySettingsAction", false};
+    // Set after a save: the panel offers to show the event's day.
+    Observable<bool> showSavedEventAction{this, "showSavedEventAction", false};
+    // False on a desktop that shows no tray icons: the windows then say how to reach the app.
+    Observable<bool> trayIconShown{this, "trayIconShown", true};
 
     AppSettingsStore& settings() const { return *m_settings; }
 
@@ -67,7 +77,11 @@ public:
     void bootstrap();
     void captureAndConvertSelection();
     // What a press of the shortcut does, for "plumcrest capture" where the desktop binds the key.
+    // A press while the panel shows the event of the text still highlighted gives the panel the
+    // keyboard instead of converting the same text again.
     void handleShortcutPress();
+    // Tells whether the panel is on screen; without it the panel counts as closed.
+    void setPanelShown(std::function<bool()> panelShown) { m_panelShown = std::move(panelShown); }
     // Converts one captured text and fills the form; throws its failures.
     QCoro::Task<void> convertCurrentText(std::string text);
     void saveEvent();
@@ -77,26 +91,27 @@ public:
 
     void openCalendarLink(const CalendarDestinationLink& link);
     void openCalendarSettings();
-    void openAccessibilitySettings();
-    void promptAccessibilityPermission();
     void openURL(const std::string& url);
+    // Shows the day of the event saved last.
+    void showSavedEvent();
 
 private:
-    static bool isAccessibilityPermissionError(std::exception_ptr failure);
     static bool isCalendarPermissionError(std::exception_ptr failure);
-    static std::string errorText(std::exception_ptr failure);
 
     std::function<void()> hotKeyHandler();
     void resetEvent();
     bool isLatestFlow(std::uint64_t flow) const { return flow == m_latestFlow; }
 
     static QCoro::Task<> handleHotKeyPress(QPointer<AppViewModel> self, std::shared_ptr<Screens> screens,
-                                           QPointer<NotificationCenter> notifications);
+                                           QPointer<PanelRequests> panelRequests);
     static QCoro::Task<> runRegistration(QPointer<AppViewModel> self);
     static QCoro::Task<> runCaptureFlow(QPointer<AppViewModel> self);
     static QCoro::Task<> convert(QPointer<AppViewModel> self, std::string text, std::uint64_t flow);
     static QCoro::Task<> runSave(QPointer<AppViewModel> self);
     static QCoro::Task<> runBugReport(QPointer<AppViewModel> self);
+
+    // The last save and the day of its event, for showSavedEvent.
+    std::optional<std::pair<std::string, SavedEvent>> m_lastSaved;
 
     AppSettingsStore* m_settings;
     std::shared_ptr<ViewModelServices> m_services;
@@ -104,10 +119,13 @@ private:
 
     ShortcutRegistrar* m_hotKeys;
     std::shared_ptr<Screens> m_screens;
-    QPointer<NotificationCenter> m_notifications;
+    QPointer<PanelRequests> m_panelRequests;
     // Each capture flow takes the next number; only the flow holding the latest one may assign
     // after its waits, so a slow earlier flow cannot overwrite a newer selection's result.
     std::uint64_t m_latestFlow = 0;
+    std::function<bool()> m_panelShown;
+    // The trimmed text whose event the form shows; empty while it shows none.
+    std::string m_convertedText;
 };
 
 }  // namespace plumcrest

@@ -14,6 +14,7 @@ public:
 
     void registerShortcut(ShortcutKey key, std::function<void()> handler) override;
     bool shortcutRefused() const override;
+    GlobalShortcut::Binding shortcutBinding() const override { return m_manager.binding(); }
 
 private:
     GlobalHotKeyManager& m_manager;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/ShortcutKey.h"
+#include "platform/GlobalShortcut.h"
 
 #include <QObject>
 
@@ -8,7 +9,7 @@
 
 namespace plumcrest {
 
-// What the state layer needs from the global hot key: one Command+Shift+letter registration at
+// What the state layer needs from the global hot key: one Super+Shift+letter registration at
 // a time, and whether the desktop refused it.
 class ShortcutRegistrar : public QObject {
     Q_OBJECT
@@ -20,6 +21,8 @@ public:
     // True while the current shortcut is not grabbed: another client holds it, or the session
     // offers no global grabs at all.
     virtual bool shortcutRefused() const = 0;
+    // How the desktop binds it, for telling the user.
+    virtual GlobalShortcut::Binding shortcutBinding() const = 0;
 
 signals:
     void shortcutRefusedChanged(bool refused);

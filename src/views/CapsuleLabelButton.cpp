@@ -8,8 +8,6 @@
 #include <QFontMetrics>
 #include <QPainter>
 
-#include <algorithm>
-
 namespace plumcrest::views {
 
 namespace {
@@ -42,37 +40,19 @@ CapsuleLabelButton::CapsuleLabelButton(std::string symbolName, const QString& te
 {
     setText(text);
     setAccessibleName(text);
-    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    policy.setHeightForWidth(true);
-    setSizePolicy(policy);
+    // A capsule keeps its label on one line: it never shrinks below it.
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
 QSize CapsuleLabelButton::sizeHint() const
 {
-    const int width = textLeft() + QFontMetrics(labelFont()).horizontalAdvance(text()) + horizontalPadding;
-    return {width, heightForWidth(width)};
+    const QFontMetrics metrics(labelFont());
+    return {textLeft() + metrics.horizontalAdvance(text()) + horizontalPadding, metrics.height() + 2 * verticalPadding};
 }
 
 QSize CapsuleLabelButton::minimumSizeHint() const
 {
-    const QFontMetrics metrics(labelFont());
-    int longestWord = 0;
-    for (const QString& word : text().split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        longestWord = std::max(longestWord, metrics.horizontalAdvance(word));
-    }
-    return {textLeft() + longestWord + horizontalPadding, sizeHint().height()};
-}
-
-int CapsuleLabelButton::heightForWidth(int width) const
-{
-    return textRect(width).height() + 2 * verticalPadding;
-}
-
-QRect CapsuleLabelButton::textRect(int width) const
-{
-    const QFontMetrics metrics(labelFont());
-    const int available = std::max(1, width - textLeft() - horizontalPadding);
-    return metrics.boundingRect(QRect(0, 0, available, 1 << 16), Qt::TextWordWrap, text());
+    return sizeHint();
 }
 
 QPainterPath CapsuleLabelButton::facePath() const
@@ -83,7 +63,7 @@ QPainterPath CapsuleLabelButton::facePath() const
 void CapsuleLabelButton::paintFace(QPainter& painter)
 {
     painter.fillPath(RoundedSurface::roundedPath(rect(), RoundedSurface::capsule),
-                     ViewColors::withOpacity(ViewColors::white(), 0.75));
+                     ViewColors::controlFill());
     const QFont font = labelFont();
     const int icon = symbolSize();
     const QColor colour = ViewColors::primary();
@@ -92,7 +72,7 @@ void CapsuleLabelButton::paintFace(QPainter& painter)
     painter.setFont(font);
     painter.setPen(colour);
     const QRect area(textLeft(), 0, width() - textLeft() - horizontalPadding, height());
-    painter.drawText(area, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, text());
+    painter.drawText(area, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text());
 }
 
 }  // namespace plumcrest::views

@@ -14,19 +14,15 @@ public:
 
     const std::string& symbolName() const { return m_symbolName; }
 
-    // One line when there is room; in a narrow row the text wraps and the capsule grows taller.
+    // Always one line: the capsule is as wide as its label.
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
-    bool hasHeightForWidth() const override { return true; }
-    int heightForWidth(int width) const override;
 
 protected:
     QPainterPath facePath() const override;
     void paintFace(QPainter& painter) override;
 
 private:
-    QRect textRect(int width) const;
-
     std::string m_symbolName;
 };
 

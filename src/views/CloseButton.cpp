@@ -16,7 +16,7 @@ constexpr int crossSize = 11;
 CloseButton::CloseButton(QWidget* parent)
     : PlainButton(parent)
 {
-    setAccessibleName(QStringLiteral("Close"));
+    setAccessibleName(tr("Close"));
     setFixedSize(diameter, diameter);
 }
 
@@ -31,7 +31,7 @@ void CloseButton::paintFace(QPainter& painter)
 {
     QPainterPath disc;
     disc.addEllipse(QRectF(rect()));
-    painter.fillPath(disc, ViewColors::withOpacity(ViewColors::white(), 0.72));
+    painter.fillPath(disc, ViewColors::controlFill());
     const qreal offset = (diameter - crossSize) / 2.0;
     painter.drawPixmap(QPointF(offset, offset),
                        Symbols::pixmap("xmark", crossSize, ViewColors::secondary(), devicePixelRatioF()));

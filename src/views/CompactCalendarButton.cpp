@@ -1,5 +1,6 @@
 #include "views/CompactCalendarButton.h"
 
+#include "state/KnownTexts.h"
 #include "views/RoundedSurface.h"
 #include "views/Symbols.h"
 #include "views/TextStyle.h"
@@ -40,24 +41,24 @@ void CompactCalendarButton::setLink(CalendarDestinationLink link)
     m_appearance = appearanceFor(m_link);
     setText(m_appearance.shortTitle);
     setAccessibleName(m_appearance.shortTitle);
-    setAccessibleDescription(QString::fromStdString(m_link.subtitle));
+    setAccessibleDescription(KnownTexts::translated(m_link.subtitle));
     updateGeometry();
     update();
 }
 
 CompactCalendarButton::Appearance CompactCalendarButton::appearanceFor(const CalendarDestinationLink& link)
 {
-    if (link.id == "apple") {
-        return {"apple.logo", ViewColors::green(), QStringLiteral("Apple")};
+    if (link.id == "local") {
+        return {"calendar.check", ViewColors::green(), tr("Calendar")};
     }
     if (link.id == "google") {
-        return {"globe", ViewColors::blue(), QStringLiteral("GCal")};
+        return {"globe", ViewColors::blue(), tr("GCal")};
     }
     if (link.id == "outlook") {
-        return {"envelope.badge", ViewColors::indigo(), QStringLiteral("Outlook")};
+        return {"envelope.badge", ViewColors::indigo(), tr("Outlook")};
     }
     if (link.id == "yahoo") {
-        return {"calendar", ViewColors::orange(), QStringLiteral("Yahoo")};
+        return {"calendar", ViewColors::orange(), tr("Yahoo")};
     }
     return {"calendar.badge.plus", ViewColors::accent(), QString::fromStdString(link.title)};
 }
@@ -80,7 +81,7 @@ QPainterPath CompactCalendarButton::facePath() const
 
 void CompactCalendarButton::paintFace(QPainter& painter)
 {
-    painter.fillPath(RoundedSurface::roundedPath(rect(), 14), ViewColors::withOpacity(ViewColors::white(), 0.74));
+    painter.fillPath(RoundedSurface::roundedPath(rect(), 14), ViewColors::controlFill());
 
     const QRect content = rect().adjusted(horizontalPadding, verticalPadding, -horizontalPadding, -verticalPadding);
     const QFont font = titleFont();

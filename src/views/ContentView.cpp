@@ -28,21 +28,19 @@ namespace plumcrest::views {
 namespace {
 
 // A thin scroll bar kept clear of the card's rounded corners, on a transparent track.
-const char* const scrollStyle = "QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"
-                                "QScrollBar:vertical { background: transparent; width: 9px; margin: 28px 3px 28px 0; }"
-                                "QScrollBar::handle:vertical { background: rgba(0, 0, 0, 56); border-radius: 3px;"
-                                " min-height: 28px; }"
-                                "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
-                                "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }";
-
-QColor cardColour()
+QString scrollStyle()
 {
-    return ViewColors::withOpacity(ViewColors::white(), 0.62);
+    return QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"
+                          "QScrollBar:vertical { background: transparent; width: 9px; margin: 28px 3px 28px 0; }"
+                          "QScrollBar::handle:vertical { background: %1; border-radius: 3px; min-height: 28px; }"
+                          "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
+                          "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }")
+        .arg(ViewColors::shade(0.22).name(QColor::HexArgb));
 }
 
 RoundedSurface* makeCard(QWidget* parent = nullptr)
 {
-    auto* card = new RoundedSurface(cardColour(), 18, parent);
+    auto* card = new RoundedSurface(ViewColors::cardFill(), 18, parent);
     card->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     return card;
 }
@@ -66,15 +64,18 @@ bool sameLink(const CalendarDestinationLink& a, const CalendarDestinationLink& b
 
 }  // namespace
 
-ContentView::ContentView(AppViewModel& viewModel, NotificationCenter& notifications, QWidget* parent)
+ContentView::ContentView(AppViewModel& viewModel, PanelRequests& panelRequests, const Compositing* compositing,
+                         QWidget* parent)
     : QWidget(parent)
     , m_viewModel(viewModel)
     , m_settings(viewModel.settings())
-    , m_notifications(notifications)
+    , m_panelRequests(panelRequests)
     , m_redraw(new RedrawScheduler([this] { render(); }, this))
+    , m_cornerRadius(!compositing || compositing->blendsWindows() ? cornerRadius : 0)
     , m_watchedDetails(viewModel.eventDetails)
 {
-    setAttribute(Qt::WA_TranslucentBackground);
+    // The window hosting the view follows this attribute.
+    setAttribute(Qt::WA_TranslucentBackground, m_cornerRadius > 0);
     setFixedWidth(panelWidth);
     resize(panelWidth, panelHeight);
 
@@ -87,11 +88,16 @@ ContentView::ContentView(AppViewModel& viewModel, NotificationCenter& notificati
     stack->addWidget(makeWelcomeCard());
     stack->addWidget(makeLoadingCard());
     stack->addWidget(makeEventForm());
-    stack->addWidget(makeDestinationCard());
     stack->addWidget(makeErrorGroup());
     m_successCard = new MessageCard(QString(), ViewColors::withOpacity(ViewColors::green(), 0.14), ViewColors::green());
     m_noticeCard = new MessageCard(QString(), ViewColors::withOpacity(ViewColors::yellow(), 0.18), ViewColors::orange());
-    stack->addWidget(m_successCard);
+    m_showSavedEvent = new CapsuleLabelButton("calendar", tr("Show"));
+    connect(m_showSavedEvent, &QAbstractButton::clicked, this, [this] { m_viewModel.showSavedEvent(); });
+    auto* successRow = new QHBoxLayout;
+    successRow->setSpacing(10);
+    successRow->addWidget(m_successCard, 1);
+    successRow->addWidget(m_showSavedEvent, 0, Qt::AlignVCenter);
+    stack->addLayout(successRow);
     stack->addWidget(m_noticeCard);
     stack->addStretch(1);
 
@@ -101,14 +107,21 @@ ContentView::ContentView(AppViewModel& viewModel, NotificationCenter& notificati
     m_scroll->setFocusPolicy(Qt::NoFocus);
     m_scroll->setWidgetResizable(true);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_scroll->setStyleSheet(QString::fromLatin1(scrollStyle));
+    m_scroll->setStyleSheet(scrollStyle());
     m_scroll->viewport()->setAutoFillBackground(false);
     content->setAutoFillBackground(false);
     m_scroll->setWidget(content);
 
+    // The destinations stay below the scrolled form, in view however long the event's texts are.
+    auto* footer = new QVBoxLayout;
+    footer->setContentsMargins(18, 10, 18, 18);
+    footer->addWidget(makeDestinationCard());
+
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_scroll);
+    layout->setSpacing(0);
+    layout->addWidget(m_scroll, 1);
+    layout->addLayout(footer);
 
     connect(&m_viewModel, &ObservableObject::willChange, m_redraw, &RedrawScheduler::schedule);
     connect(&m_settings, &ObservableObject::willChange, m_redraw, &RedrawScheduler::schedule);
@@ -121,13 +134,13 @@ QWidget* ContentView::makeHeader()
     auto* header = new QWidget;
     auto* titles = new QVBoxLayout;
     titles->setSpacing(4);
-    titles->addWidget(new StyledLabel(QStringLiteral("Plumcrest"), systemFont(22, QFont::Bold), ViewColors::primary()));
+    titles->addWidget(new StyledLabel(tr("Plumcrest"), systemFont(22, QFont::Bold), ViewColors::primary()));
     m_headerLine = new StyledLabel(QString(), textFont(TextStyle::caption), ViewColors::secondary(),
                                    StyledLabel::Wrap::words);
     titles->addWidget(m_headerLine);
 
     m_close = new CloseButton;
-    connect(m_close, &QAbstractButton::clicked, this, [this] { m_notifications.postClosePlumcrestPopover(); });
+    connect(m_close, &QAbstractButton::clicked, this, [this] { m_panelRequests.requestClose(); });
 
     auto* layout = new QHBoxLayout(header);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -143,10 +156,10 @@ QWidget* ContentView::makeWelcomeCard()
     auto* layout = new QVBoxLayout(card);
     layout->setContentsMargins(16, 16, 16, 16);
     layout->setSpacing(10);
-    layout->addWidget(new StyledLabel(QStringLiteral("Ready when you are"), textFont(TextStyle::headline),
+    layout->addWidget(new StyledLabel(tr("Ready when you are"), textFont(TextStyle::headline),
                                       ViewColors::primary()));
     layout->addWidget(new StyledLabel(
-        QStringLiteral("Use the global shortcut to capture your current selection and open a prefilled event here."),
+        tr("Use the global shortcut to capture your current selection and open a prefilled event here."),
         textFont(TextStyle::subheadline), ViewColors::secondary(), StyledLabel::Wrap::words));
     m_pill = new ShortcutPill(QString());
     layout->addWidget(m_pill, 0, Qt::AlignLeft);
@@ -170,7 +183,7 @@ QWidget* ContentView::makeLoadingCard()
     status->addWidget(new ProgressSpinner, 0, Qt::AlignVCenter);
     status->addLayout(texts, 1);
 
-    auto* placeholder = new RoundedSurface(ViewColors::withOpacity(ViewColors::white(), 0.55), 14);
+    auto* placeholder = new RoundedSurface(ViewColors::placeholderFill(), 14);
     placeholder->setFixedHeight(190);
     auto* bars = new QVBoxLayout(placeholder);
     bars->setContentsMargins(18, 18, 18, 18);
@@ -195,11 +208,11 @@ QWidget* ContentView::makeEventForm()
     auto* layout = new QVBoxLayout(card);
     layout->setContentsMargins(16, 16, 16, 16);
     layout->setSpacing(12);
-    layout->addWidget(new StyledLabel(QStringLiteral("Event Details"), textFont(TextStyle::headline),
+    layout->addWidget(new StyledLabel(tr("Event Details"), textFont(TextStyle::headline),
                                       ViewColors::primary()));
 
-    const auto field = [this](Field which, const char* title) {
-        auto* labeled = new LabeledField(QString::fromLatin1(title));
+    const auto field = [this](Field which, const QString& title) {
+        auto* labeled = new LabeledField(title);
         connect(labeled, &LabeledField::textEdited, this, [this, which](const QString& value) { edit(which, value); });
         m_fields.emplace_back(which, labeled);
         return labeled;
@@ -212,20 +225,20 @@ QWidget* ContentView::makeEventForm()
         return row;
     };
 
-    layout->addWidget(field(Field::title, "Title"));
-    layout->addWidget(field(Field::location, "Location"));
-    m_description = new LabeledEditor(QStringLiteral("Description"));
+    layout->addWidget(field(Field::title, tr("Title")));
+    layout->addWidget(field(Field::location, tr("Location")));
+    m_description = new LabeledEditor(tr("Description"));
     connect(m_description, &LabeledEditor::textEdited, this,
             [this](const QString& value) { edit(Field::description, value); });
     layout->addWidget(m_description);
     // One statement per field: the creation order is the tab order.
-    auto* startDate = field(Field::startDate, "Start Date");
-    auto* startTime = field(Field::startTime, "Start Time");
+    auto* startDate = field(Field::startDate, tr("Start Date"));
+    auto* startTime = field(Field::startTime, tr("Start Time"));
     layout->addLayout(pair(startDate, startTime));
-    auto* endDate = field(Field::endDate, "End Date");
-    auto* endTime = field(Field::endTime, "End Time");
+    auto* endDate = field(Field::endDate, tr("End Date"));
+    auto* endTime = field(Field::endTime, tr("End Time"));
     layout->addLayout(pair(endDate, endTime));
-    layout->addWidget(field(Field::timeZone, "Time Zone"));
+    layout->addWidget(field(Field::timeZone, tr("Time Zone")));
     m_form = card;
     return card;
 }
@@ -236,7 +249,7 @@ QWidget* ContentView::makeDestinationCard()
     auto* layout = new QVBoxLayout(card);
     layout->setContentsMargins(16, 16, 16, 16);
     layout->setSpacing(12);
-    layout->addWidget(new StyledLabel(QStringLiteral("Add To Calendar"), textFont(TextStyle::headline),
+    layout->addWidget(new StyledLabel(tr("Add To Calendar"), textFont(TextStyle::headline),
                                       ViewColors::primary()));
     m_destinationRow = new QHBoxLayout;
     m_destinationRow->setSpacing(8);
@@ -250,22 +263,15 @@ QWidget* ContentView::makeErrorGroup()
     auto* group = new QWidget;
     m_errorCard = new MessageCard(QString(), ViewColors::withOpacity(ViewColors::red(), 0.14), ViewColors::red());
 
-    m_openCalendarSettings = new CapsuleLabelButton("gearshape", QStringLiteral("Open Calendar Settings"));
-    m_promptAccessibility = new CapsuleLabelButton("hand.tap", QStringLiteral("Prompt Accessibility"));
-    m_openAccessibilitySettings = new CapsuleLabelButton("figure.wave", QStringLiteral("Open Accessibility Settings"));
+    // This desktop's calendar "settings" are the consent question itself, asked again.
+    m_openCalendarSettings = new CapsuleLabelButton("gearshape", tr("Ask Again"));
     connect(m_openCalendarSettings, &QAbstractButton::clicked, this, [this] { m_viewModel.openCalendarSettings(); });
-    connect(m_promptAccessibility, &QAbstractButton::clicked, this,
-            [this] { m_viewModel.promptAccessibilityPermission(); });
-    connect(m_openAccessibilitySettings, &QAbstractButton::clicked, this,
-            [this] { m_viewModel.openAccessibilitySettings(); });
 
     m_permissionRow = new QWidget;
     auto* row = new QHBoxLayout(m_permissionRow);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(10);
     row->addWidget(m_openCalendarSettings);
-    row->addWidget(m_promptAccessibility);
-    row->addWidget(m_openAccessibilitySettings);
     row->addStretch(1);
 
     auto* layout = new QVBoxLayout(group);
@@ -300,9 +306,8 @@ void ContentView::render()
 {
     followEventDetails();
 
-    const ShortcutKey key = m_settings.shortcutKey();
-    m_headerLine->showText(QStringLiteral("Highlight text anywhere, press Command-Shift-%1, then confirm the event.")
-                               .arg(text(key.displayName())));
+    m_headerLine->showText(tr("Highlight text anywhere, press %1, then confirm the event.")
+                               .arg(text(m_settings.shortcutDisplayText())));
     m_pill->showText(text(m_settings.shortcutDisplayText()));
 
     const ParserPhase phase = m_viewModel.phase;
@@ -313,11 +318,11 @@ void ContentView::render()
     m_form->setVisible(ready);
     m_destinations->setVisible(ready);
     if (phase == ParserPhase::capturing) {
-        m_loadingHeading->showText(QStringLiteral("Capturing your selection"));
-        m_loadingDetail->showText(QStringLiteral("Reading the highlighted text from the active app."));
+        m_loadingHeading->showText(tr("Capturing your selection"));
+        m_loadingDetail->showText(tr("Reading the highlighted text from the active application."));
     } else {
-        m_loadingHeading->showText(QStringLiteral("Turning text into an event"));
-        m_loadingDetail->showText(QStringLiteral("AI is parsing the text and filling the event details."));
+        m_loadingHeading->showText(tr("Turning text into an event"));
+        m_loadingDetail->showText(tr("Reading the event and filling in its details."));
     }
 
     CalendarEventDetails details = m_viewModel.eventDetails;
@@ -330,16 +335,12 @@ void ContentView::render()
     const auto& error = m_viewModel.errorMessage.value();
     m_errorGroup->setVisible(error.has_value());
     m_errorCard->showText(error ? text(*error) : QString());
-    const bool calendarAction = m_viewModel.showCalendarSettingsAction;
-    const bool accessibilityAction = m_viewModel.showAccessibilitySettingsAction;
-    m_permissionRow->setVisible(calendarAction || accessibilityAction);
-    m_openCalendarSettings->setVisible(calendarAction);
-    m_promptAccessibility->setVisible(accessibilityAction);
-    m_openAccessibilitySettings->setVisible(accessibilityAction);
+    m_permissionRow->setVisible(m_viewModel.showCalendarSettingsAction);
 
     const auto& success = m_viewModel.successMessage.value();
     m_successCard->setVisible(success.has_value());
     m_successCard->showText(success ? text(*success) : QString());
+    m_showSavedEvent->setVisible(success.has_value() && m_viewModel.showSavedEventAction);
     const std::string& notice = m_viewModel.userMessage;
     m_noticeCard->setVisible(!notice.empty());
     m_noticeCard->showText(text(notice));
@@ -368,7 +369,7 @@ void ContentView::renderDestinations()
             auto* button = new CompactCalendarButton(link);
             connect(button, &QAbstractButton::clicked, this, [this, button] {
                 const CalendarDestinationLink& pressed = button->link();
-                if (pressed.kind == CalendarDestinationLink::DestinationKind::nativeApple) {
+                if (pressed.kind == CalendarDestinationLink::DestinationKind::localCalendar) {
                     m_viewModel.saveEvent();
                 } else {
                     m_viewModel.openCalendarLink(pressed);
@@ -397,7 +398,7 @@ void ContentView::chainTabOrder()
         }
     }
     order.insert(order.end(), m_destinationButtons.begin(), m_destinationButtons.end());
-    order.insert(order.end(), {m_openCalendarSettings, m_promptAccessibility, m_openAccessibilitySettings});
+    order.insert(order.end(), {m_openCalendarSettings, m_showSavedEvent});
     for (size_t index = 1; index < order.size(); ++index) {
         QWidget::setTabOrder(order[index - 1], order[index]);
     }
@@ -408,9 +409,9 @@ void ContentView::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     QLinearGradient gradient(rect().topLeft(), rect().bottomRight());
-    gradient.setColorAt(0, QColor::fromRgbF(0.985f, 0.962f, 0.925f));
-    gradient.setColorAt(1, QColor::fromRgbF(0.918f, 0.958f, 0.936f));
-    painter.fillPath(RoundedSurface::roundedPath(rect(), cornerRadius), gradient);
+    gradient.setColorAt(0, ViewColors::panelGradientStart());
+    gradient.setColorAt(1, ViewColors::panelGradientEnd());
+    painter.fillPath(RoundedSurface::roundedPath(rect(), m_cornerRadius), gradient);
 }
 
 void ContentView::resizeEvent(QResizeEvent* event)
@@ -418,7 +419,7 @@ void ContentView::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
     // Scrolled content stays inside the card's rounded corners; outside them the panel is
     // transparent.
-    const QPolygon outline = RoundedSurface::roundedPath(rect(), cornerRadius).toFillPolygon().toPolygon();
+    const QPolygon outline = RoundedSurface::roundedPath(rect(), m_cornerRadius).toFillPolygon().toPolygon();
     m_scroll->setMask(QRegion(outline));
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "model/CalendarEventDetails.h"
+#include "platform/Compositing.h"
 #include "state/AppViewModel.h"
-#include "state/NotificationCenter.h"
+#include "state/PanelRequests.h"
 
 #include <QWidget>
 
@@ -36,7 +37,10 @@ public:
     static constexpr int panelHeight = 560;
     static constexpr qreal cornerRadius = 28;
 
-    ContentView(AppViewModel& viewModel, NotificationCenter& notifications, QWidget* parent = nullptr);
+    // Without a compositing that blends windows the panel is opaque with square corners, which
+    // would otherwise show black; without `compositing` it counts as blending.
+    ContentView(AppViewModel& viewModel, PanelRequests& panelRequests, const Compositing* compositing = nullptr,
+                QWidget* parent = nullptr);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -60,8 +64,10 @@ private:
 
     AppViewModel& m_viewModel;
     AppSettingsStore& m_settings;
-    NotificationCenter& m_notifications;
+    PanelRequests& m_panelRequests;
     RedrawScheduler* m_redraw;
+    // The card's corner radius: zero where the desktop does not blend windows.
+    qreal m_cornerRadius;
     // The record as last seen, for the change watch; the view's first showing is not a change.
     CalendarEventDetails m_watchedDetails;
 
@@ -88,10 +94,9 @@ private:
     MessageCard* m_errorCard = nullptr;
     QWidget* m_permissionRow = nullptr;
     CapsuleLabelButton* m_openCalendarSettings = nullptr;
-    CapsuleLabelButton* m_promptAccessibility = nullptr;
-    CapsuleLabelButton* m_openAccessibilitySettings = nullptr;
 
     MessageCard* m_successCard = nullptr;
+    CapsuleLabelButton* m_showSavedEvent = nullptr;
     MessageCard* m_noticeCard = nullptr;
 };
 

@@ -19,7 +19,7 @@ DebugRow::DebugRow(const QString& label, QWidget* parent)
     m_value->setAccessibleName(label);
     m_label->setBuddy(m_value);
 
-    auto* box = new RoundedSurface(ViewColors::withOpacity(ViewColors::black(), 0.05), 10);
+    auto* box = new RoundedSurface(ViewColors::shade(0.05), 10);
     auto* boxLayout = new QVBoxLayout(box);
     boxLayout->setContentsMargins(10, 10, 10, 10);
     boxLayout->addWidget(m_value);

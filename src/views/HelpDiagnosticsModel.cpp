@@ -1,5 +1,7 @@
 #include "views/HelpDiagnosticsModel.h"
 
+#include "state/KnownTexts.h"
+
 #include <QCoroTimer>
 
 #include <chrono>
@@ -15,9 +17,9 @@ std::string failureText(std::exception_ptr failure)
         std::rethrow_exception(failure);
     } catch (const std::exception& error) {
         // AppError and PlatformFailure both describe themselves to the user in what().
-        return error.what();
+        return KnownTexts::translated(error.what()).toStdString();
     } catch (...) {
-        return "The operation could not be completed.";
+        return KnownTexts::translated("The operation could not be completed.").toStdString();
     }
 }
 
@@ -31,20 +33,20 @@ HelpDiagnosticsModel::HelpDiagnosticsModel(std::shared_ptr<HelpDiagnosticsServic
 
 void HelpDiagnosticsModel::refresh()
 {
-    accessibilityEnabled = m_services->accessibilityPermissionEnabled();
-    calendarStatus = m_services->calendarPermissionStatusText();
+    capabilities = m_services->sessionCapabilities();
+    calendarStatus = KnownTexts::translated(m_services->calendarPermissionStatusText()).toStdString();
+    targetCalendar = m_services->targetCalendarName();
+    calendarFile = m_services->calendarFilePath();
 }
 
-void HelpDiagnosticsModel::promptAccessibilityPermission()
+QString HelpDiagnosticsModel::calendarCheckCompletedText()
 {
-    m_services->promptForAccessibilityPermission();
-    permissionMessage = std::string(accessibilityPromptText);
-    refresh();
+    return tr("Calendar permission check completed.");
 }
 
-void HelpDiagnosticsModel::openAccessibilitySettings()
+void HelpDiagnosticsModel::openKeyboardSettings()
 {
-    m_services->openAccessibilitySettings();
+    m_services->openKeyboardSettings();
 }
 
 void HelpDiagnosticsModel::requestCalendarPermission()
@@ -68,7 +70,7 @@ QCoro::Task<> HelpDiagnosticsModel::runCalendarCheck(QPointer<HelpDiagnosticsMod
     std::optional<std::string> message;
     try {
         co_await services->requestCalendarPermissionIfNeeded();
-        message = std::string(calendarCheckCompletedText);
+        message = calendarCheckCompletedText().toStdString();
     } catch (...) {
         message = failureText(std::current_exception());
     }

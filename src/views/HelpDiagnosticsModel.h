@@ -12,25 +12,23 @@
 
 namespace plumcrest {
 
-// What the help window shows about the two permissions, read from its own service object when
+// What the help window shows about the session and the calendar permission, read from its own service object when
 // asked, never polled. Main thread only.
 class HelpDiagnosticsModel : public ObservableObject {
     Q_OBJECT
 public:
-    static constexpr const char* accessibilityPromptText =
-        "macOS may show the Accessibility prompt. If it does not, use Open Settings and verify the installed app "
-        "entry.";
-    static constexpr const char* calendarCheckCompletedText = "Calendar permission check completed.";
+    static QString calendarCheckCompletedText();
 
     explicit HelpDiagnosticsModel(std::shared_ptr<HelpDiagnosticsServices> services, QObject* parent = nullptr);
 
-    Observable<bool> accessibilityEnabled{this, "accessibilityEnabled", false};
+    Observable<SessionCapabilities> capabilities{this, "capabilities", SessionCapabilities{}};
     Observable<std::string> calendarStatus{this, "calendarStatus", std::string("Unknown")};
     Observable<std::optional<std::string>> permissionMessage{this, "permissionMessage", std::nullopt};
+    Observable<std::optional<std::string>> targetCalendar{this, "targetCalendar", std::nullopt};
+    Observable<std::string> calendarFile{this, "calendarFile", std::string()};
 
     void refresh();
-    void promptAccessibilityPermission();
-    void openAccessibilitySettings();
+    void openKeyboardSettings();
     // Starts the check and returns at once; the outcome arrives as permissionMessage.
     void requestCalendarPermission();
     void openCalendarSettings();

@@ -8,6 +8,9 @@
 #include "views/TextStyle.h"
 #include "views/ViewColors.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -20,12 +23,44 @@ namespace plumcrest::views {
 
 namespace {
 
-constexpr std::array<std::pair<const char*, const char*>, 4> steps{{
-    {"1", "Highlight any date or event text in any app on your Mac."},
-    {"2", "Press your global shortcut to open the quick event panel."},
-    {"3", "Review the prefilled event details and adjust them if needed."},
-    {"4", "Save to Apple Calendar or open another calendar provider."},
-}};
+constexpr std::array<const char*, 4> steps{
+    QT_TRANSLATE_NOOP("plumcrest::views::HelpView", "Highlight any date or event text in any application."),
+    QT_TRANSLATE_NOOP("plumcrest::views::HelpView", "Press your global shortcut to open the quick event panel."),
+    QT_TRANSLATE_NOOP("plumcrest::views::HelpView", "Review the prefilled event details and adjust them if needed."),
+    QT_TRANSLATE_NOOP("plumcrest::views::HelpView",
+                      "Save to your calendar or open a draft in another calendar provider."),
+};
+
+QString selectionStatus(SessionCapabilities::Selection selection)
+{
+    using Selection = SessionCapabilities::Selection;
+    switch (selection) {
+    case Selection::available:
+        return HelpView::tr("Available");
+    case Selection::x11ApplicationsOnly:
+        return HelpView::tr("X11 applications only");
+    case Selection::whilePanelOpen:
+        return HelpView::tr("Read when the panel opens");
+    case Selection::unavailable:
+        break;
+    }
+    return HelpView::tr("Not available");
+}
+
+QString shortcutLine(SessionCapabilities::Shortcut shortcut, const QString& keys)
+{
+    using Shortcut = SessionCapabilities::Shortcut;
+    switch (shortcut) {
+    case Shortcut::grabbed:
+        return HelpView::tr("%1 opens the panel from any application.").arg(keys);
+    case Shortcut::desktopPortal:
+        return HelpView::tr("%1 is bound through the desktop's shortcut settings.").arg(keys);
+    case Shortcut::desktopSettings:
+        break;
+    }
+    return HelpView::tr("This desktop gives the shortcut to no application: bind the command \"plumcrest capture\" "
+                        "to a key in the desktop's keyboard settings.");
+}
 
 QPushButton* prominentButton(const QString& text)
 {
@@ -50,28 +85,32 @@ QPushButton* borderedButton(const QString& text, const QString& description)
 
 }  // namespace
 
-HelpView::HelpView(HelpDiagnosticsModel& diagnostics, const MainBundle& mainBundle, QWidget* parent)
+HelpView::HelpView(HelpDiagnosticsModel& diagnostics, const AppSettingsStore& settings, const AppIdentity& identity,
+                   QWidget* parent)
     : QScrollArea(parent)
     , m_diagnostics(diagnostics)
-    , m_mainBundle(mainBundle)
+    , m_settings(settings)
+    , m_identity(identity)
     , m_redraw(new RedrawScheduler([this] { render(); }, this))
-    , m_accessibilityCard(new PermissionCard(
-          QStringLiteral("Accessibility"),
-          QStringLiteral("Needed so the app can read highlighted text from the currently focused app.")))
+    , m_selectionCard(new PermissionCard(
+          tr("Reading the selection"),
+          tr("How Plumcrest reads the text you highlight in other applications on this desktop.")))
+    , m_shortcutLine(new StyledLabel(QString(), textFont(TextStyle::caption), ViewColors::secondary(),
+                                     StyledLabel::Wrap::words))
+    , m_openKeyboardSettings(borderedButton(tr("Open Keyboard Settings"), tr("Keyboard settings")))
     , m_calendarCard(new PermissionCard(
-          QStringLiteral("Calendar"),
-          QStringLiteral("Needed only when you choose Apple Calendar, so the event can be created on this Mac.")))
+          tr("Calendar"), tr("Needed only when you choose Calendar, so the event can be saved to your calendar.")))
     , m_permissionMessage(new StyledLabel(QString(), textFont(TextStyle::caption), ViewColors::secondary(),
                                           StyledLabel::Wrap::words))
     , m_debugToggle(new QToolButton)
     , m_debugContent(new QWidget)
-    , m_trustedRow(new DebugRow(QStringLiteral("Accessibility trusted")))
-    , m_calendarRow(new DebugRow(QStringLiteral("Calendar status")))
-    , m_bundleIdRow(new DebugRow(QStringLiteral("Bundle ID")))
-    , m_bundlePathRow(new DebugRow(QStringLiteral("Bundle path")))
+    , m_selectionRow(new DebugRow(tr("Reading the selection")))
+    , m_calendarRow(new DebugRow(tr("Calendar status")))
+    , m_bundleIdRow(new DebugRow(tr("Application ID")))
+    , m_bundlePathRow(new DebugRow(tr("Program")))
 {
     setFrameShape(QFrame::NoFrame);
-    setAccessibleName(QStringLiteral("How to use Plumcrest"));
+    setAccessibleName(tr("How to use Plumcrest"));
     setWidgetResizable(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setAlignment(Qt::AlignTop | Qt::AlignLeft);
@@ -87,40 +126,39 @@ HelpView::HelpView(HelpDiagnosticsModel& diagnostics, const MainBundle& mainBund
     layout->setSpacing(18);
 
     layout->addWidget(
-        new StyledLabel(QStringLiteral("How to use Plumcrest"), systemFont(24, QFont::Bold), ViewColors::primary()));
-    for (const auto& [number, text] : steps) {
-        layout->addWidget(new HelpStep(QString::fromLatin1(number), QString::fromUtf8(text)));
+        new StyledLabel(tr("How to use Plumcrest"), systemFont(24, QFont::Bold), ViewColors::primary()));
+    for (size_t index = 0; index < steps.size(); ++index) {
+        layout->addWidget(new HelpStep(QString::number(index + 1), tr(steps[index])));
     }
 
-    auto* prompt = prominentButton(QStringLiteral("Prompt"));
-    auto* openAccessibility = borderedButton(QStringLiteral("Open Settings"), QStringLiteral("Accessibility settings"));
-    auto* verify = prominentButton(QStringLiteral("Verify / Request"));
-    auto* openCalendar = borderedButton(QStringLiteral("Open Settings"), QStringLiteral("Calendar settings"));
-    m_accessibilityCard->addAction(prompt);
-    m_accessibilityCard->addAction(openAccessibility);
+    auto* verify = prominentButton(tr("Verify / Request"));
+    auto* openCalendar = borderedButton(tr("Ask Again"), tr("Answer the calendar question again"));
+    m_selectionCard->addContent(m_shortcutLine);
+    m_selectionCard->addAction(m_openKeyboardSettings);
     m_calendarCard->addAction(verify);
     m_calendarCard->addAction(openCalendar);
-    connect(prompt, &QPushButton::clicked, this, [this] { m_diagnostics.promptAccessibilityPermission(); });
-    connect(openAccessibility, &QPushButton::clicked, this, [this] { m_diagnostics.openAccessibilitySettings(); });
+    connect(m_openKeyboardSettings, &QPushButton::clicked, this, [this] { m_diagnostics.openKeyboardSettings(); });
     connect(verify, &QPushButton::clicked, this, [this] { m_diagnostics.requestCalendarPermission(); });
     connect(openCalendar, &QPushButton::clicked, this, [this] { m_diagnostics.openCalendarSettings(); });
 
     auto* permissions = new QVBoxLayout;
     permissions->setSpacing(12);
     permissions->addWidget(
-        new StyledLabel(QStringLiteral("Permissions"), textFont(TextStyle::headline), ViewColors::primary()));
-    permissions->addWidget(m_accessibilityCard);
+        new StyledLabel(tr("Permissions"), textFont(TextStyle::headline), ViewColors::primary()));
+    permissions->addWidget(m_selectionCard);
     permissions->addWidget(m_calendarCard);
     layout->addLayout(permissions);
 
     m_permissionMessage->setVisible(false);
     layout->addWidget(m_permissionMessage);
-    layout->addWidget(new StyledLabel(QStringLiteral("Tip: You can change the shortcut and launch-at-login behavior "
-                                                     "from Settings in the menu bar context menu."),
+    layout->addLayout(makeCalendarFileGroup());
+    layout->addWidget(new StyledLabel(tr("Tip: You can change the shortcut and launch-at-login behavior from "
+                                         "Settings in the tray icon's menu, or with the command \"plumcrest "
+                                         "settings\"."),
                                       textFont(TextStyle::caption), ViewColors::secondary(), StyledLabel::Wrap::words));
 
-    m_debugToggle->setText(QStringLiteral("Debug Status"));
-    m_debugToggle->setAccessibleName(QStringLiteral("Debug Status"));
+    m_debugToggle->setText(tr("Debug Status"));
+    m_debugToggle->setAccessibleName(tr("Debug Status"));
     m_debugToggle->setCheckable(true);
     m_debugToggle->setAutoRaise(true);
     m_debugToggle->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
@@ -134,7 +172,7 @@ HelpView::HelpView(HelpDiagnosticsModel& diagnostics, const MainBundle& mainBund
     auto* debugLayout = new QVBoxLayout(m_debugContent);
     debugLayout->setContentsMargins(0, 8, 0, 0);
     debugLayout->setSpacing(10);
-    for (DebugRow* row : {m_trustedRow, m_calendarRow, m_bundleIdRow, m_bundlePathRow}) {
+    for (DebugRow* row : {m_selectionRow, m_calendarRow, m_bundleIdRow, m_bundlePathRow}) {
         debugLayout->addWidget(row);
     }
     m_debugContent->setVisible(false);
@@ -149,12 +187,12 @@ HelpView::HelpView(HelpDiagnosticsModel& diagnostics, const MainBundle& mainBund
     setWidget(content);
     // The cards' buttons come first, then the disclosure and the values it reveals, in reading
     // order, whatever order the widgets were made in.
-    QWidget* const tabOrder[] = {prompt,
-                                 openAccessibility,
+    QWidget* const tabOrder[] = {m_openKeyboardSettings,
                                  verify,
                                  openCalendar,
+                                 m_copyCalendarFile,
                                  m_debugToggle,
-                                 m_trustedRow->valueLabel(),
+                                 m_selectionRow->valueLabel(),
                                  m_calendarRow->valueLabel(),
                                  m_bundleIdRow->valueLabel(),
                                  m_bundlePathRow->valueLabel()};
@@ -162,7 +200,38 @@ HelpView::HelpView(HelpDiagnosticsModel& diagnostics, const MainBundle& mainBund
         QWidget::setTabOrder(tabOrder[index - 1], tabOrder[index]);
     }
     connect(&m_diagnostics, &ObservableObject::willChange, m_redraw, &RedrawScheduler::schedule);
+    connect(&m_settings, &ObservableObject::willChange, m_redraw, &RedrawScheduler::schedule);
     render();
+}
+
+QLayout* HelpView::makeCalendarFileGroup()
+{
+    m_targetCalendar = new StyledLabel(QString(), textFont(TextStyle::subheadline), ViewColors::primary(),
+                                       StyledLabel::Wrap::words);
+    m_calendarFile = new StyledLabel(QString(), textFont(TextStyle::caption), ViewColors::secondary(),
+                                     StyledLabel::Wrap::words);
+    m_calendarFile->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_copyCalendarFile = borderedButton(tr("Copy"), tr("Copy the calendar file's path"));
+    connect(m_copyCalendarFile, &QPushButton::clicked, this,
+            [this] { QGuiApplication::clipboard()->setText(QString::fromStdString(m_diagnostics.calendarFile)); });
+
+    auto* fileRow = new QHBoxLayout;
+    fileRow->setSpacing(10);
+    fileRow->addWidget(m_calendarFile, 1);
+    fileRow->addWidget(m_copyCalendarFile, 0, Qt::AlignVCenter);
+
+    auto* group = new QVBoxLayout;
+    group->setSpacing(8);
+    group->addWidget(m_targetCalendar);
+    group->addWidget(new StyledLabel(tr("Calendar file"), textFont(TextStyle::headline), ViewColors::primary()));
+    group->addWidget(new StyledLabel(
+        tr("Where the desktop keeps no calendars of its own, events are saved to this file. To see them, add it as "
+           "a calendar: in KOrganizer, Settings \u2192 Configure KOrganizer \u2192 Calendars \u2192 Add \u2192 "
+           "Calendar in Local File; in Thunderbird, File \u2192 New \u2192 Calendar \u2192 On the Network, with "
+           "the file's address (file:// followed by the path) as its location."),
+        textFont(TextStyle::caption), ViewColors::secondary(), StyledLabel::Wrap::words));
+    group->addLayout(fileRow);
+    return group;
 }
 
 void HelpView::setShowDebugStatus(bool shown)
@@ -181,20 +250,28 @@ void HelpView::showEvent(QShowEvent* event)
 
 void HelpView::render()
 {
-    const bool trusted = m_diagnostics.accessibilityEnabled;
+    const SessionCapabilities capabilities = m_diagnostics.capabilities;
+    const QString selection = selectionStatus(capabilities.selection);
     const QString calendarStatus = QString::fromStdString(m_diagnostics.calendarStatus);
-    m_accessibilityCard->showStatus(trusted ? QStringLiteral("Enabled") : QStringLiteral("Not enabled"));
+    m_selectionCard->showStatus(selection);
+    m_shortcutLine->showText(shortcutLine(capabilities.shortcut, QString::fromStdString(m_settings.shortcutDisplayText())));
+    m_openKeyboardSettings->setVisible(capabilities.shortcut == SessionCapabilities::Shortcut::desktopSettings);
     m_calendarCard->showStatus(calendarStatus);
 
     const auto& message = m_diagnostics.permissionMessage.value();
     m_permissionMessage->setVisible(message.has_value());
     m_permissionMessage->showText(message ? QString::fromStdString(*message) : QString());
 
-    m_trustedRow->showValue(trusted ? QStringLiteral("Yes") : QStringLiteral("No"));
+    m_selectionRow->showValue(selection);
     m_calendarRow->showValue(calendarStatus);
-    const auto identifier = m_mainBundle.identifier();
-    m_bundleIdRow->showValue(identifier ? QString::fromStdString(*identifier) : QStringLiteral("Missing"));
-    m_bundlePathRow->showValue(QString::fromStdString(m_mainBundle.path()));
+    const auto& target = m_diagnostics.targetCalendar.value();
+    m_targetCalendar->setVisible(target.has_value());
+    m_targetCalendar->showText(target ? tr("New events go to \u201c%1\u201d.").arg(QString::fromStdString(*target))
+                                      : QString());
+    m_calendarFile->showText(QString::fromStdString(m_diagnostics.calendarFile));
+    const auto identifier = m_identity.applicationId();
+    m_bundleIdRow->showValue(identifier ? QString::fromStdString(*identifier) : tr("Missing"));
+    m_bundlePathRow->showValue(QString::fromStdString(m_identity.executablePath()));
 }
 
 }  // namespace plumcrest::views

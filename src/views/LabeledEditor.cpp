@@ -24,13 +24,16 @@ LabeledEditor::LabeledEditor(const QString& title, QWidget* parent)
     m_editor->setFrameShape(QFrame::NoFrame);
     // Tab moves on through the form instead of typing a tab character.
     m_editor->setTabChangesFocus(true);
+    // Long words and addresses wrap too: the editor never scrolls sideways.
+    m_editor->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    m_editor->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_editor->viewport()->setAutoFillBackground(false);
     m_editor->setAutoFillBackground(false);
     m_editor->setStyleSheet(QStringLiteral("QPlainTextEdit { background: transparent; }"));
     m_editor->document()->setDocumentMargin(0);
     m_title->setBuddy(m_editor);
 
-    auto* card = new RoundedSurface(ViewColors::withOpacity(ViewColors::white(), 0.75), 12);
+    auto* card = new RoundedSurface(ViewColors::controlFill(), 12);
     auto* cardLayout = new QVBoxLayout(card);
     cardLayout->setContentsMargins(10, 10, 10, 10);
     cardLayout->addWidget(m_editor);

@@ -14,6 +14,9 @@ LabeledField::LabeledField(const QString& title, QWidget* parent)
     , m_field(new QLineEdit)
 {
     m_field->setPlaceholderText(title);
+    QPalette fieldPalette = m_field->palette();
+    fieldPalette.setColor(QPalette::PlaceholderText, ViewColors::placeholderText());
+    m_field->setPalette(fieldPalette);
     m_field->setAccessibleName(title);
     m_title->setBuddy(m_field);
 

@@ -3,6 +3,7 @@
 #include "views/RoundedSurface.h"
 
 class QHBoxLayout;
+class QVBoxLayout;
 
 namespace plumcrest::views {
 
@@ -18,12 +19,15 @@ public:
     QString title() const;
     QString status() const;
     void showStatus(const QString& status);
+    // Adds a widget below the reason, above the buttons; the card takes the widget.
+    void addContent(QWidget* content);
     // Appends one action to the button row; the card takes the widget.
     void addAction(QWidget* action);
 
 private:
     StyledLabel* m_title;
     StyledLabel* m_status;
+    QVBoxLayout* m_content;
     QHBoxLayout* m_actions;
 };
 

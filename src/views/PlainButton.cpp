@@ -3,6 +3,7 @@
 #include "views/ViewColors.h"
 
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QPainter>
 
 namespace plumcrest::views {
@@ -47,6 +48,15 @@ void PlainButton::focusInEvent(QFocusEvent* event)
     m_keyboardFocus =
         reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason;
     QAbstractButton::focusInEvent(event);
+}
+
+void PlainButton::keyPressEvent(QKeyEvent* event)
+{
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && event->modifiers() == Qt::NoModifier) {
+        animateClick();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
 }
 
 bool PlainButton::hitButton(const QPoint& pos) const

@@ -20,6 +20,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     bool hitButton(const QPoint& pos) const override;
     void focusInEvent(QFocusEvent* event) override;
+    // Enter presses the focused button too, as Space does.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     // The ring marks where the keyboard is; focus that arrives with the window or a click

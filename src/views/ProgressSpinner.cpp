@@ -19,7 +19,7 @@ ProgressSpinner::ProgressSpinner(QWidget* parent)
     : QWidget(parent)
 {
     setFixedSize(size, size);
-    setAccessibleName(QStringLiteral("In progress"));
+    setAccessibleName(tr("In progress"));
     m_timer.setInterval(stepInterval);
     connect(&m_timer, &QTimer::timeout, this, [this] {
         m_step = (m_step + 1) % spokes;

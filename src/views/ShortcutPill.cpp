@@ -9,7 +9,7 @@
 namespace plumcrest::views {
 
 ShortcutPill::ShortcutPill(const QString& text, QWidget* parent)
-    : RoundedSurface(ViewColors::withOpacity(ViewColors::black(), 0.08), capsule, parent)
+    : RoundedSurface(ViewColors::shade(0.08), capsule, parent)
     , m_label(new StyledLabel(text, textFont(TextStyle::caption, QFont::DemiBold), ViewColors::primary()))
 {
     auto* layout = new QHBoxLayout(this);

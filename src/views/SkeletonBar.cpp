@@ -32,7 +32,7 @@ void SkeletonBar::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillPath(RoundedSurface::roundedPath(rect(), 8), ViewColors::withOpacity(ViewColors::black(), 0.08));
+    painter.fillPath(RoundedSurface::roundedPath(rect(), 8), ViewColors::shade(0.08));
 }
 
 }  // namespace plumcrest::views

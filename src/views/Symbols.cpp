@@ -19,14 +19,12 @@ namespace {
 
 // Symbol names as the views use them, each with a drawing of our own.
 constexpr std::array<std::pair<std::string_view, const char*>, 9> drawings{{
-    {"apple.logo", ":/plumcrest/symbols/apple.logo.svg"},
     {"calendar", ":/plumcrest/symbols/calendar.svg"},
     {"calendar.badge.plus", ":/plumcrest/symbols/calendar.badge.plus.svg"},
+    {"calendar.check", ":/plumcrest/symbols/calendar.check.svg"},
     {"envelope.badge", ":/plumcrest/symbols/envelope.badge.svg"},
-    {"figure.wave", ":/plumcrest/symbols/figure.wave.svg"},
     {"gearshape", ":/plumcrest/symbols/gearshape.svg"},
     {"globe", ":/plumcrest/symbols/globe.svg"},
-    {"hand.tap", ":/plumcrest/symbols/hand.tap.svg"},
     {"xmark", ":/plumcrest/symbols/xmark.svg"},
 }};
 

@@ -62,11 +62,11 @@ void ToggleSwitch::paintFace(QPainter& painter)
     painter.drawText(QRectF(0, 0, trackRect().left() - titleGap, height()), Qt::AlignLeft | Qt::AlignVCenter, text());
 
     const QRectF track = trackRect();
-    const QColor trackColour = isChecked() ? ViewColors::accent() : ViewColors::withOpacity(ViewColors::black(), 0.18);
+    const QColor trackColour = isChecked() ? ViewColors::accent() : ViewColors::shade(0.18);
     painter.fillPath(RoundedSurface::roundedPath(track, RoundedSurface::capsule), trackColour);
     const qreal knob = trackHeight - 2 * knobInset;
     const qreal knobX = isChecked() ? track.right() - knobInset - knob : track.left() + knobInset;
-    painter.setPen(QPen(ViewColors::withOpacity(ViewColors::black(), 0.12), 0.5));
+    painter.setPen(QPen(ViewColors::shade(0.12), 0.5));
     painter.setBrush(ViewColors::white());
     painter.drawEllipse(QRectF(knobX, track.top() + knobInset, knob, knob));
 }

@@ -1,6 +1,6 @@
 #include "app/AppDelegate.h"
 
-#include "model/NotificationNames.h"
+#include "model/AppLinkDestination.h"
 #include "views/ViewModelFixture.h"
 
 #include <QApplication>
@@ -28,9 +28,10 @@ protected:
         screens->mouse = {600, 300};
         ViewModelFixture::SetUp();
         delegate = std::make_unique<AppDelegate>(
-            *viewModel, notifications, screens,
+            *viewModel, panelRequests, screens,
             AppDelegate::Views{[this](AppViewModel&) { return made("panel"); },
-                               [this](AppViewModel&) { return made("settings"); }, [this] { return made("help"); }});
+                               [this](AppViewModel&) { return made("settings"); }, [this] { return made("help"); },
+                               [this](AppViewModel&) { return made("about"); }});
     }
 
     QWidget* made(const std::string& view)
@@ -39,7 +40,6 @@ protected:
         return new QLabel(QString::fromStdString(view));
     }
 
-    void postShow(const QVariant& object) { notifications.post(QStringLiteral("showPlumcrestPopover"), object); }
 
     QRect panelGeometry() const { return delegate->panelController()->panel().geometry(); }
 
@@ -53,14 +53,14 @@ TEST_F(AppDelegateTest, HoldsNothingBeforeLaunchingHasFinished)
     EXPECT_EQ(delegate->statusItemController(), nullptr);
     EXPECT_EQ(delegate->settingsWindowController(), nullptr);
     EXPECT_EQ(delegate->helpWindowController(), nullptr);
-    postShow(QVariant::fromValue(FloatingPanelRequest{{400, 590}}));
-    notifications.postClosePlumcrestPopover();
+    panelRequests.requestShow(FloatingPanelRequest{{400, 590}});
+    panelRequests.requestClose();
     delegate->openSettings();
     delegate->openHelp();
     EXPECT_TRUE(steps.empty());
 }
 
-TEST_F(AppDelegateTest, LaunchesInOrderWithNothingOnScreenButTheTrayItem)
+TEST_F(AppDelegateTest, LaunchesInOrderWithNothingOnScreenButTheTrayItemOrWithoutATrayTheSettings)
 {
     delegate->applicationDidFinishLaunching();
     EXPECT_EQ(steps, (std::vector<std::string>{"panel after bootstrap", "settings after bootstrap",
@@ -68,19 +68,20 @@ TEST_F(AppDelegateTest, LaunchesInOrderWithNothingOnScreenButTheTrayItem)
     ASSERT_NE(delegate->statusItemController(), nullptr);
     EXPECT_TRUE(delegate->statusItemController()->statusItem().isVisible());
     EXPECT_FALSE(delegate->panelController()->isVisible());
-    EXPECT_FALSE(delegate->settingsWindowController()->window().isVisible());
+    EXPECT_EQ(delegate->settingsWindowController()->window().isVisible(), !QSystemTrayIcon::isSystemTrayAvailable());
     EXPECT_FALSE(delegate->helpWindowController()->window().isVisible());
     EXPECT_FALSE(QApplication::quitOnLastWindowClosed());
 }
 
-TEST_F(AppDelegateTest, SaysOnceWhereTheDesktopShowsNoTrayHowToReachTheApp)
+TEST_F(AppDelegateTest, WhereTheDesktopShowsNoTrayItSaysOnceHowToReachTheAppAndShowsTheSettings)
 {
     // The offscreen platform has no tray.
     ASSERT_FALSE(QSystemTrayIcon::isSystemTrayAvailable());
     std::ostringstream said;
     std::streambuf* const earlier = std::cerr.rdbuf(said.rdbuf());
     delegate->applicationDidFinishLaunching();
-    postShow({});
+    EXPECT_TRUE(delegate->settingsWindowController()->window().isVisible());
+    panelRequests.requestShow(FloatingPanelRequest{});
     delegate->openSettings();
     std::cerr.rdbuf(earlier);
 
@@ -89,45 +90,45 @@ TEST_F(AppDelegateTest, SaysOnceWhereTheDesktopShowsNoTrayHowToReachTheApp)
     EXPECT_NE(text.find("Super+Shift+E"), std::string::npos) << text;
     EXPECT_NE(text.find("plumcrest settings"), std::string::npos) << text;
     EXPECT_NE(text.find("plumcrest help-window"), std::string::npos) << text;
+    EXPECT_FALSE(viewModel->trayIconShown);
+    EXPECT_TRUE(delegate->settingsWindowController()->window().isVisible());
 }
 
 TEST_F(AppDelegateTest, AShowRequestPlacesThePanelForItsPoint)
 {
     delegate->applicationDidFinishLaunching();
-    postShow(QVariant::fromValue(FloatingPanelRequest{{400, 590}}));
+    panelRequests.requestShow(FloatingPanelRequest{{400, 590}});
     EXPECT_TRUE(delegate->panelController()->isVisible());
     EXPECT_EQ(panelGeometry(), QRect(190, 18, 420, 560));
 
     // Again while visible: it moves.
-    postShow(QVariant::fromValue(FloatingPanelRequest{{100, 590}}));
+    panelRequests.requestShow(FloatingPanelRequest{{100, 590}});
     EXPECT_EQ(panelGeometry(), QRect(18, 18, 420, 560));
 }
 
 TEST_F(AppDelegateTest, AShowRequestWithoutAPointUsesThePointer)
 {
     delegate->applicationDidFinishLaunching();
-    for (const QVariant& object : {QVariant(), QVariant(QStringLiteral("not a request")), QVariant(42)}) {
-        delegate->closePanel();
-        postShow(object);
-        EXPECT_TRUE(delegate->panelController()->isVisible());
-        EXPECT_EQ(panelGeometry(), QRect(362, 18, 420, 560));
-    }
+    delegate->showPanel(std::nullopt);
+    EXPECT_TRUE(delegate->panelController()->isVisible());
+    EXPECT_EQ(panelGeometry(), QRect(362, 18, 420, 560));
 }
 
 TEST_F(AppDelegateTest, ACloseRequestHidesThePanelAndIsHarmlessWhenHidden)
 {
     delegate->applicationDidFinishLaunching();
-    notifications.postClosePlumcrestPopover();
+    panelRequests.requestClose();
     EXPECT_FALSE(delegate->panelController()->isVisible());
-    postShow({});
-    notifications.postClosePlumcrestPopover();
+    delegate->showPanel(std::nullopt);
+    panelRequests.requestClose();
     EXPECT_FALSE(delegate->panelController()->isVisible());
 }
 
-TEST_F(AppDelegateTest, OtherNotificationsAreIgnored)
+TEST_F(AppDelegateTest, RequestsToAnotherPanelAreIgnored)
 {
     delegate->applicationDidFinishLaunching();
-    notifications.post(QStringLiteral("showPlumcrestPopoverLater"), QVariant::fromValue(FloatingPanelRequest{}));
+    PanelRequests another;
+    another.requestShow(FloatingPanelRequest{});
     EXPECT_FALSE(delegate->panelController()->isVisible());
 }
 
@@ -148,6 +149,27 @@ TEST_F(AppDelegateTest, RequestsFromOtherStartsOpenTheWindows)
     EXPECT_TRUE(QTest::qWaitForWindowActive(&delegate->settingsWindowController()->window()));
     delegate->openHelp();
     EXPECT_TRUE(QTest::qWaitForWindowActive(&delegate->helpWindowController()->window()));
+}
+
+TEST_F(AppDelegateTest, AboutOpensOneAboutWindowAndWithoutAnAboutViewTheWebSite)
+{
+    delegate->applicationDidFinishLaunching();
+    delegate->openAbout();
+    ASSERT_NE(delegate->aboutWindowController(), nullptr);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&delegate->aboutWindowController()->window()));
+    delegate->aboutWindowController()->window().close();
+    delegate->openAbout();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&delegate->aboutWindowController()->window()));
+    EXPECT_EQ(std::count(steps.begin(), steps.end(), "about after bootstrap"), 1);
+    EXPECT_TRUE(services->forwarded.empty());
+
+    AppDelegate withoutAbout(*viewModel, panelRequests, screens,
+                             AppDelegate::Views{[this](AppViewModel&) { return made("panel"); },
+                                                [this](AppViewModel&) { return made("settings"); },
+                                                [this] { return made("help"); }, {}});
+    withoutAbout.openAbout();
+    EXPECT_EQ(withoutAbout.aboutWindowController(), nullptr);
+    EXPECT_EQ(services->forwarded, std::vector<std::string>{"openURL " + AppLinkDestination::about()});
 }
 
 }  // namespace

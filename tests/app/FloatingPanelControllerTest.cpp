@@ -25,6 +25,8 @@ protected:
         screens->attached = {{{0, 0, 800, 800}, {0, 0, 800, 800}}};
         screens->mouse = {600, 300};
         auto* content = new QWidget();
+        // As the panel's view is where windows are blended.
+        content->setAttribute(Qt::WA_TranslucentBackground);
         field = new QLineEdit(content);
         controller = std::make_unique<FloatingPanelController>(content, screens);
     }
@@ -61,6 +63,9 @@ TEST_F(FloatingPanelControllerTest, IsBuiltHiddenAsAFramelessFloatingToolWindow)
     EXPECT_TRUE(flags.testFlag(Qt::WindowDoesNotAcceptFocus));
     EXPECT_TRUE(panel().testAttribute(Qt::WA_TranslucentBackground));
     EXPECT_TRUE(panel().testAttribute(Qt::WA_ShowWithoutActivating));
+    // Opaque content, as where nothing blends windows, makes an opaque panel.
+    CursorPopoverPanel opaque(new QWidget());
+    EXPECT_FALSE(opaque.testAttribute(Qt::WA_TranslucentBackground));
 }
 
 // The offscreen platform activates every window it shows, so that the panel leaves the focus
@@ -139,6 +144,37 @@ TEST_F(FloatingPanelControllerTest, StaysWhenAnotherWindowIsActivatedBeforeAnyCl
     WorkWindow work;
     ASSERT_TRUE(QTest::qWaitForWindowActive(&work.window));
     EXPECT_TRUE(controller->isVisible());
+}
+
+// On Wayland the compositor places the panel: an ordinary fixed-size top-level that is active
+// as it opens, each time, and hides once the user moves on.
+TEST(FloatingPanelPlacedByCompositorTest, IsAFocusableFixedSizeTopLevelTheAppDoesNotMove)
+{
+    auto screens = std::make_shared<FakeScreens>();
+    screens->attached = {{{0, 0, 800, 800}, {0, 0, 800, 800}}};
+    FloatingPanelController controller(new QLineEdit(), screens, PanelWindowKind::byCompositor);
+    CursorPopoverPanel& panel = controller.panel();
+    const Qt::WindowFlags flags = panel.windowFlags();
+    EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Window);
+    EXPECT_FALSE(flags.testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_FALSE(panel.testAttribute(Qt::WA_ShowWithoutActivating));
+    EXPECT_EQ(panel.minimumSize(), QSize(420, 560));
+    EXPECT_EQ(panel.maximumSize(), QSize(420, 560));
+
+    const QPoint before = panel.pos();
+    controller.show(ScreenPoint{400, 590});
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&panel));
+    EXPECT_EQ(panel.pos(), before);
+    EXPECT_TRUE(panel.acceptsFocus());
+
+    WorkWindow work;
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&work.window));
+    EXPECT_FALSE(controller.isVisible());
+
+    controller.toggleFromStatusItem(ScreenRect{300, 568, 24, 32});
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&panel));
+    EXPECT_TRUE(panel.acceptsFocus());
+    EXPECT_EQ(panel.pos(), before);
 }
 
 }  // namespace

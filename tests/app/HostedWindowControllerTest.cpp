@@ -104,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  [](QWidget* content) -> std::unique_ptr<HostedWindowController> {
                                      return std::make_unique<SettingsWindowController>(content);
                                  },
-                                 QStringLiteral("Settings"), QSize(420, 280)},
+                                 QStringLiteral("Settings"), QSize(420, 480)},
                       WindowCase{"Help",
                                  [](QWidget* content) -> std::unique_ptr<HostedWindowController> {
                                      return std::make_unique<HelpWindowController>(content);

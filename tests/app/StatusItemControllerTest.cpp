@@ -1,9 +1,13 @@
 #include "app/StatusItemController.h"
 
+#include "platform/fake/FakeLateTrayHost.h"
 #include "platform/fake/FakeScreens.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -21,7 +25,7 @@ protected:
         help = std::make_unique<HelpWindowController>(new QLabel(QStringLiteral("help")));
         controller = std::make_unique<StatusItemController>(
             panel.get(), settings.get(), help.get(),
-            StatusItemController::Commands{[this] { ++aboutOpenings; }, [this] { ++bugReports; }});
+            StatusItemController::Commands{[this] { ++aboutOpenings; }, [this] { ++bugReports; }}, lateHost);
     }
 
     QMenu& openMenu()
@@ -33,10 +37,11 @@ protected:
         return *menu;
     }
 
+    // The item whose title, without its mnemonic marker, is `title`.
     static QAction* actionTitled(QMenu& menu, const QString& title)
     {
         for (QAction* action : menu.actions()) {
-            if (action->text() == title) {
+            if (QString(action->text()).remove(QLatin1Char('&')) == title) {
                 return action;
             }
         }
@@ -53,6 +58,7 @@ protected:
     }
 
     std::shared_ptr<FakeScreens> screens = std::make_shared<FakeScreens>();
+    std::shared_ptr<FakeLateTrayHost> lateHost = std::make_shared<FakeLateTrayHost>();
     std::unique_ptr<FloatingPanelController> panel;
     std::unique_ptr<SettingsWindowController> settings;
     std::unique_ptr<HelpWindowController> help;
@@ -61,16 +67,47 @@ protected:
     int bugReports = 0;
 };
 
-TEST_F(StatusItemControllerTest, ShowsTheCalendarImageNamedPlumcrestWithoutAMenuAttached)
+TEST_F(StatusItemControllerTest, ShowsTheCalendarImageNamedPlumcrestWithItsMenuAttached)
 {
     QSystemTrayIcon& item = controller->statusItem();
     EXPECT_TRUE(item.isVisible());
     EXPECT_FALSE(item.icon().isNull());
     EXPECT_EQ(item.toolTip(), QStringLiteral("Plumcrest"));
-    EXPECT_EQ(item.contextMenu(), nullptr);
+    EXPECT_NE(item.contextMenu(), nullptr);
+    EXPECT_EQ(item.contextMenu(), controller->contextMenu());
     const QImage image = item.icon().pixmap(32, 32).toImage();
     EXPECT_EQ(image.pixelColor(0, 0).alpha(), 0);
     EXPECT_EQ(image.pixelColor(16, 20).alpha(), 255);
+}
+
+TEST_F(StatusItemControllerTest, TakesTheSymbolicIconFromTheThemeWhenTheThemeHasIt)
+{
+    // No theme holds the icon here: the drawn image stands in.
+    EXPECT_TRUE(StatusItemController::trayIcon().name().isEmpty());
+
+    QTemporaryDir themes;
+    ASSERT_TRUE(themes.isValid());
+    const QString theme = themes.filePath(QStringLiteral("hicolor"));
+    ASSERT_TRUE(QDir().mkpath(theme + QStringLiteral("/symbolic/apps")));
+    QFile index(theme + QStringLiteral("/index.theme"));
+    ASSERT_TRUE(index.open(QIODevice::WriteOnly));
+    index.write("[Icon Theme]\nName=Hicolor\nDirectories=symbolic/apps\n\n"
+                "[symbolic/apps]\nSize=16\nMinSize=8\nMaxSize=512\nType=Scalable\n");
+    index.close();
+    ASSERT_TRUE(QFile::copy(QStringLiteral(PLUMCREST_SYMBOLIC_ICON),
+                            theme + QStringLiteral("/symbolic/apps/app.plumcrest.Plumcrest-symbolic.svg")));
+
+    const QStringList searchPaths = QIcon::themeSearchPaths();
+    const QString themeName = QIcon::themeName();
+    QIcon::setThemeSearchPaths({themes.path()});
+    QIcon::setThemeName(QStringLiteral("hicolor"));
+    // A theme icon is looked up again whenever the theme changes, so it is checked before the
+    // theme is put back.
+    const QIcon icon = StatusItemController::trayIcon();
+    EXPECT_EQ(icon.name(), QStringLiteral("app.plumcrest.Plumcrest-symbolic"));
+    EXPECT_FALSE(icon.pixmap(16, 16).isNull());
+    QIcon::setThemeSearchPaths(searchPaths);
+    QIcon::setThemeName(themeName);
 }
 
 TEST_F(StatusItemControllerTest, LeftClicksToggleThePanel)
@@ -97,7 +134,7 @@ TEST_F(StatusItemControllerTest, ARightClickHidesThePanelAndOpensTheMenu)
     for (const QAction* action : menu.actions()) {
         titles << (action->isSeparator() ? QStringLiteral("-") : action->text());
     }
-    EXPECT_EQ(titles, (QStringList{"Help", "About", "Report Bugs", "-", "Settings", "-", "Quit"}));
+    EXPECT_EQ(titles, (QStringList{"&Help", "&About", "&Report Bugs", "-", "&Settings", "-", "&Quit"}));
     EXPECT_EQ(actionTitled(menu, "Settings")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Comma));
     EXPECT_EQ(actionTitled(menu, "Quit")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
     for (const char* title : {"Help", "About", "Report Bugs"}) {
@@ -110,18 +147,44 @@ TEST_F(StatusItemControllerTest, AfterTheMenuALeftClickTogglesThePanelAgain)
     QPointer<QMenu> menu = &openMenu();
     menu->hide();
     QTest::qWait(0);
-    EXPECT_TRUE(menu.isNull());
-    EXPECT_EQ(controller->statusItem().contextMenu(), nullptr);
+    EXPECT_FALSE(menu.isNull());
     controller->handleStatusItemClick(QSystemTrayIcon::Trigger);
     EXPECT_TRUE(panel->isVisible());
 }
 
-TEST_F(StatusItemControllerTest, EachOpeningBuildsAFreshMenu)
+TEST_F(StatusItemControllerTest, EachOpeningShowsTheItemsOwnMenuOnce)
 {
     QPointer<QMenu> first = &openMenu();
+    const QPoint where = first->pos();
+    // An embedded item has opened the menu already when it reports the right click.
     QPointer<QMenu> second = &openMenu();
-    EXPECT_TRUE(first.isNull());
+    EXPECT_EQ(first, second);
+    EXPECT_EQ(second->pos(), where);
     EXPECT_EQ(second->actions().size(), 7);
+}
+
+TEST_F(StatusItemControllerTest, TheLateTrayHostGetsTheItemAndItsMenuAndAClickTogglesThePanel)
+{
+    EXPECT_EQ(lateHost->offers, 1);
+    EXPECT_EQ(lateHost->name, QStringLiteral("Plumcrest"));
+    EXPECT_TRUE(lateHost->hasIcon());
+    EXPECT_EQ(lateHost->menu, controller->contextMenu());
+    lateHost->click();
+    EXPECT_TRUE(panel->isVisible());
+    lateHost->click();
+    EXPECT_FALSE(panel->isVisible());
+
+    choose(*lateHost->menu, "Settings");
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&settings->window()));
+}
+
+TEST_F(StatusItemControllerTest, WithoutALateTrayHostTheItemStillWorks)
+{
+    controller = std::make_unique<StatusItemController>(panel.get(), settings.get(), help.get(),
+                                                        StatusItemController::Commands{});
+    controller->handleStatusItemClick(QSystemTrayIcon::Trigger);
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_EQ(openMenu().actions().size(), 7);
 }
 
 TEST_F(StatusItemControllerTest, SettingsAndHelpBringTheirWindowsToTheFront)

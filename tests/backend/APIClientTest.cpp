@@ -57,7 +57,7 @@ TEST_F(APIClientTest, RequestsArePostsWithOneHeaderAndExactKeys)
     ASSERT_EQ(session->requests().size(), 2u);
     const auto& install = session->requests()[0];
     EXPECT_EQ(install.url.toString(), "https://backend.test/functions/v1/on-install");
-    EXPECT_EQ(install.body, R"({"browser":"macOS App","extension_version":"1.2.3"})");
+    EXPECT_EQ(install.body, R"({"browser":"Linux App","extension_version":"1.2.3"})");
     const auto& conversion = session->requests()[1];
     EXPECT_EQ(conversion.url.toString(), "https://backend.test/functions/v1/text-conversion");
     for (const auto& request : session->requests()) {

@@ -3,19 +3,24 @@
 
 A test application holds a selection; the global shortcut opens the panel near the pointer
 while that application keeps the focus; the form shows the converted event; the local-calendar
-button (after the consent question) appends it to the calendar file; a second start and the
+button (after the consent question) saves it into the calendar service's default calendar, and
+Show opens its day in the calendar application (a stand-in records it); a second start and the
 help-window subcommand bring up their windows in the running instance; a right click on the
-tray icon opens the menu, and Quit ends the app with status 0. Screenshots go to --shots.
+tray icon opens the menu, and Quit ends the app with status 0. With the keyboard layout switched
+while the app runs (Dvorak, French, Russian with US), the shortcut is the key that types its
+letter and the copy fallback still copies. Screenshots go to --shots.
 
 The app's widgets are read and pressed through the accessibility bus (AT-SPI), as a screen
 reader would; pointer and keys go through the X server (xdotool). Run it inside
-dbus-run-session so the app and this script share one session bus.
+scripts/private-calendar-service so the app and this script share one session bus with the
+calendar service.
 """
 
 import argparse
 import json
 import os
 import re
+import select
 import shutil
 import subprocess
 import sys
@@ -26,27 +31,15 @@ import unittest
 import gi
 
 gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi  # noqa: E402
+from gi.repository import Atspi, Gio, GLib  # noqa: E402
 
-import icalendar  # noqa: E402
+
+from desktop_testing import HANG_GUARD, descendants, wait_for  # noqa: E402
 
 INVITATION = "Team lunch with Anna on Friday, December 19, 2026 at 12:30 at Café Luna"
 ZONE = "Europe/Berlin"
-# Only to turn a hang into a failure; nothing here measures speed.
-HANG_GUARD = 30
 
 ARGS = None
-
-
-def wait_for(what, predicate, timeout=HANG_GUARD):
-    deadline = time.monotonic() + timeout
-    while True:
-        value = predicate()
-        if value:
-            return value
-        if time.monotonic() > deadline:
-            raise AssertionError(f"timed out waiting for {what}")
-        time.sleep(0.1)
 
 
 def run(*command, env=None):
@@ -91,30 +84,34 @@ def tray_icons(env):
     return icons
 
 
-def descendants(accessible):
-    yield accessible
-    for index in range(accessible.get_child_count()):
-        child = accessible.get_child_at_index(index)
-        if child is not None:
-            yield from descendants(child)
+def without_tray(test):
+    """Runs the test on a desktop that shows no tray until the test starts one."""
+    test.without_tray = True
+    return test
 
 
 class Desktop:
-    def __init__(self, script):
+    def __init__(self, script, *options):
         self.script = script
-        output = run(script, "start")
+        output = run(script, "start", *options)
         self.env = dict(os.environ)
         for name, value in re.findall(r"(\w+)=(\S+)", output):
             self.env[name] = value
         self.state = self.env["HEADLESS_DESKTOP_STATE"]
 
+    def start_tray(self):
+        run(self.script, "tray", self.state, env=self.env)
+
     def stop(self):
         subprocess.run([self.script, "stop", self.state], check=False)
 
 
-class TrayAppEndToEnd(unittest.TestCase):
+class DesktopSession(unittest.TestCase):
+    """A headless desktop, a private home and the helpers the tests share; no tests of its own."""
+
     def setUp(self):
-        self.desktop = Desktop(ARGS.desktop)
+        no_tray = getattr(getattr(self, self._testMethodName), "without_tray", False)
+        self.desktop = Desktop(ARGS.desktop, *(["--no-tray"] if no_tray else []))
         self.addCleanup(self.desktop.stop)
         self.home = tempfile.mkdtemp(prefix="plumcrest-e2e-home.")
         self.addCleanup(shutil.rmtree, self.home, True)
@@ -134,7 +131,16 @@ class TrayAppEndToEnd(unittest.TestCase):
         })
         self.env = env
         os.makedirs(ARGS.shots, exist_ok=True)
-        self.calendar_file = os.path.join(env["XDG_DATA_HOME"], "plumcrest", "calendar.ics")
+        # GNOME Calendar stands in for the desktop's calendar application: it records how it was
+        # started.
+        self.stubs = os.path.join(self.home, "stubs")
+        os.makedirs(self.stubs)
+        self.calendar_app_record = os.path.join(self.home, "calendar-app-started")
+        stub = os.path.join(self.stubs, "gnome-calendar")
+        with open(stub, "w") as script:
+            script.write(f"#!/bin/sh\necho \"$@\" > '{self.calendar_app_record}'\n")
+        os.chmod(stub, 0o755)
+        env["PATH"] = self.stubs + os.pathsep + env["PATH"]
 
     def start(self, *command):
         # What the app says on its error stream stays beside the screenshots.
@@ -158,6 +164,8 @@ class TrayAppEndToEnd(unittest.TestCase):
     def application(self):
         def find():
             desktop = Atspi.get_desktop(0)
+            # Apps of earlier tests come and go on the one accessibility bus of the session.
+            desktop.clear_cache()
             for index in range(desktop.get_child_count()):
                 app = desktop.get_child_at_index(index)
                 if app is not None and app.get_name().lower() == "plumcrest":
@@ -177,24 +185,39 @@ class TrayAppEndToEnd(unittest.TestCase):
             seen = sorted({f"{node.get_role_name()} {node.get_name()!r}" for node in descendants(self.application())})
             raise AssertionError(f"{failure}; the app shows: {'; '.join(seen)}") from None
 
+    def saved_events(self):
+        """The events in the calendar service's default calendar, or None while there are none."""
+        listed = subprocess.run(["/usr/bin/python3", ARGS.eds_tool, "events", "system-calendar"], env=self.env,
+                                check=True, capture_output=True, text=True).stdout
+        return json.loads(listed) or None
+
     def field(self, name):
         return self.find(f"the {name} field",
                          lambda node: node.get_role() in (Atspi.Role.TEXT, Atspi.Role.ENTRY)
                          and node.get_name() == name and node.get_component_iface() is not None
                          and node.get_state_set().contains(Atspi.StateType.SHOWING))
 
-    def press_by_keyboard(self, node):
-        """Tabs to a button of the active window and presses it with the space bar, as a keyboard
-        user would. (An accessibility action would wait inside the click for the modal consent
-        question and time out.)"""
+    def press_by_keyboard(self, node, key="space"):
+        """Tabs to a control of the active window and presses a key on it (the space bar for a
+        button), as a keyboard user would. (An accessibility action would wait inside the click
+        for the modal consent question and time out.)"""
         for _ in range(40):
             node.clear_cache()
             if node.get_state_set().contains(Atspi.StateType.FOCUSED):
-                run("xdotool", "key", "space", env=self.env)
+                run("xdotool", "key", key, env=self.env)
                 return
             run("xdotool", "key", "Tab", env=self.env)
             time.sleep(0.05)
         raise AssertionError(f"{node.get_name()!r} never took the focus")
+
+    def set_layout(self, *arguments):
+        run("setxkbmap", *arguments, env=self.env)
+
+    def wait_until_released(self, what, key_code):
+        """Until the app lets go of Super+Shift+KEY_CODE, its grab before the layout changed. (The
+        X protocol cannot tell who holds a grab; only keys the app will not ask for again are
+        probed.)"""
+        wait_for(what, lambda: subprocess.run([ARGS.probe, str(key_code)], env=self.env).returncode == 1)
 
     def click_into(self, node):
         # Screen extents: Qt takes a frameless window here to sit at 0,0, which puts
@@ -211,6 +234,18 @@ class TrayAppEndToEnd(unittest.TestCase):
         reference_day = time.strftime("%Y-%m-%d")
         return json.loads(run(ARGS.extract, INVITATION, reference_day, ZONE))
 
+    def quit_through_the_tray_menu(self, app):
+        """Quit as a user does, so the app leaves the accessibility bus in order for later tests."""
+        before = set(app_windows(self.env))
+        icon_x, icon_y, icon_width, icon_height = tray_icons(self.env)[0]
+        run("xdotool", "mousemove", "--sync", str(icon_x + icon_width // 2), str(icon_y + icon_height // 2),
+            "click", "3", env=self.env)
+        wait_for("the tray menu", lambda: set(app_windows(self.env)) - before)
+        run("xdotool", "key", "ctrl+q", env=self.env)
+        self.assertEqual(app.wait(timeout=HANG_GUARD), 0)
+
+
+class TrayAppEndToEnd(DesktopSession):
     def test_shortcut_panel_save_windows_menu_and_quit(self):
         env = self.env
         expected = self.expected_event()
@@ -230,7 +265,7 @@ class TrayAppEndToEnd(unittest.TestCase):
         # The shortcut with the pointer over the test application.
         run("xdotool", "mousemove", "--sync", "430", "256", env=env)
         run("xdotool", "key", "super+shift+e", env=env)
-        panel = wait_for("the panel", lambda: visible_windows_named("Plumcrest Quick Event", env))[0]
+        panel = wait_for("the panel", lambda: visible_windows_named("Quick Event", env))[0]
         x, y, width, height, _ = window_geometry(panel, env)
         self.assertEqual((width, height), (420, 560))
         # Below the pointer there is no room above the tray, so the panel flips above it and the
@@ -251,7 +286,7 @@ class TrayAppEndToEnd(unittest.TestCase):
 
         local = self.find("the local-calendar button",
                           lambda node: node.get_role() == Atspi.Role.PUSH_BUTTON
-                          and node.get_name().startswith("Apple"))
+                          and node.get_name() == "Calendar")
         self.press_by_keyboard(local)
         wait_for("the consent question", lambda: active_window(env) not in (panel, holder_window))
         allow = self.find("the Allow button",
@@ -259,25 +294,21 @@ class TrayAppEndToEnd(unittest.TestCase):
         self.screenshot("02-calendar-consent.png")
         self.press_by_keyboard(allow)
 
-        def saved_events():
-            if not os.path.exists(self.calendar_file):
-                return None
-            with open(self.calendar_file, "rb") as calendar:
-                events = icalendar.Calendar.from_ical(calendar.read()).walk("VEVENT")
-            return events or None
-        events = wait_for("the event in the calendar file", saved_events)
+        # The session runs the calendar service, so the event goes to its default calendar.
+        events = wait_for("the event in the calendar service", self.saved_events)
         self.assertEqual(len(events), 1)
-        start = events[0].decoded("DTSTART")
-        self.assertEqual(str(events[0]["SUMMARY"]), expected["title"])
-        self.assertEqual((start.strftime("%Y-%m-%d %H:%M"), str(start.tzinfo)), ("2026-12-19 12:30", ZONE))
+        self.assertEqual(events[0]["SUMMARY"], expected["title"])
+        # 12:30 in Berlin's winter is 11:30 UTC.
+        self.assertEqual((events[0]["DTSTART"], events[0]["DTSTART_TZID"]), ("20261219T113000Z", ZONE))
+        self.assertFalse(os.path.exists(os.path.join(env["XDG_DATA_HOME"], "plumcrest", "calendar.ics")))
         # The consent question took the activation from the panel, which hid. A left click on the
         # tray icon brings it back under the icon with the saved event's message; a second one
         # hides it again.
-        wait_for("the panel to hide", lambda: not visible_windows_named("Plumcrest Quick Event", env))
+        wait_for("the panel to hide", lambda: not visible_windows_named("Quick Event", env))
         icon_x, icon_y, icon_width, icon_height = tray_icons(env)[0]
         run("xdotool", "mousemove", "--sync", str(icon_x + icon_width // 2), str(icon_y + icon_height // 2),
             "click", "1", env=env)
-        wait_for("the panel under the tray icon", lambda: visible_windows_named("Plumcrest Quick Event", env))
+        wait_for("the panel under the tray icon", lambda: visible_windows_named("Quick Event", env))
         under_x, under_y, _, under_height, _ = window_geometry(panel, env)
         # Centred on the icon as far as the right margin allows; it flips above the icon and keeps
         # 18 over the work area's bottom, which the 32-pixel tray along the screen's bottom ends.
@@ -287,24 +318,33 @@ class TrayAppEndToEnd(unittest.TestCase):
                   and node.get_name().startswith("Event saved")
                   and node.get_state_set().contains(Atspi.StateType.SHOWING))
         self.screenshot("03-panel-after-saving.png")
+        # Pressed through its accessible action: the panel under the tray icon does not have the
+        # focus for the keyboard, and a pointer click would leave the pointer off the icon.
+        show = self.find("the Show button", lambda node: node.get_role() == Atspi.Role.PUSH_BUTTON
+                         and node.get_name() == "Show")
+        Atspi.Action.do_action(show, 0)
+        wait_for("the calendar application", lambda: os.path.exists(self.calendar_app_record)
+                 and open(self.calendar_app_record).read().strip())
+        with open(self.calendar_app_record) as record:
+            self.assertEqual(record.read().strip(), "--date 2026-12-19")
         run("xdotool", "click", "1", env=env)
         wait_for("the second click to hide the panel",
-                 lambda: not visible_windows_named("Plumcrest Quick Event", env))
+                 lambda: not visible_windows_named("Quick Event", env))
         run("xdotool", "windowactivate", "--sync", str(holder_window), env=env)
         run("xdotool", "key", "super+shift+e", env=env)
-        wait_for("the panel", lambda: visible_windows_named("Plumcrest Quick Event", env))
+        wait_for("the panel", lambda: visible_windows_named("Quick Event", env))
         self.click_into(self.field("Title"))
         wait_for("the clicked panel to become active", lambda: active_window(env) == panel)
 
         # Leaving the panel for another window hides it.
         run("xdotool", "windowactivate", "--sync", str(holder_window), env=env)
-        wait_for("the panel to hide", lambda: not visible_windows_named("Plumcrest Quick Event", env))
+        wait_for("the panel to hide", lambda: not visible_windows_named("Quick Event", env))
 
         # "plumcrest capture", what a desktop-bound shortcut runs, does what the shortcut does.
         captured = subprocess.run([ARGS.plumcrest, "capture"], env=env, timeout=HANG_GUARD,
                                   capture_output=True, text=True)
         self.assertEqual(captured.returncode, 0, captured.stderr)
-        wait_for("the panel after plumcrest capture", lambda: visible_windows_named("Plumcrest Quick Event", env))
+        wait_for("the panel after plumcrest capture", lambda: visible_windows_named("Quick Event", env))
         wait_for("the title captured again", lambda: self.text_of(self.field("Title")) == expected["title"])
         self.assertEqual(active_window(env), holder_window, "the test application keeps the focus")
         self.screenshot("04-panel-after-plumcrest-capture.png")
@@ -313,7 +353,7 @@ class TrayAppEndToEnd(unittest.TestCase):
         second = subprocess.run([ARGS.plumcrest], env=env, timeout=HANG_GUARD, capture_output=True, text=True)
         self.assertEqual(second.returncode, 0, second.stderr)
         settings = wait_for("the settings window", lambda: visible_windows_named("Settings", env))[0]
-        self.assertEqual(window_geometry(settings, env)[2:4], (420, 280))
+        self.assertEqual(window_geometry(settings, env)[2:4], (420, 480))
         wait_for("the settings window to be active", lambda: active_window(env) == settings)
         self.assertEqual(len(tray_icons(env)), 1)
         self.screenshot("05-settings-window.png")
@@ -341,6 +381,57 @@ class TrayAppEndToEnd(unittest.TestCase):
         run("xdotool", "key", "ctrl+q", env=env)
         self.assertEqual(app.wait(timeout=HANG_GUARD), 0)
 
+    def test_the_shortcut_and_the_copy_follow_the_keyboard_layout(self):
+        env = self.env
+        expected = self.expected_event()
+        # Key codes of the server's keyboard, by their label on a US keyboard.
+        key_e, key_d, key_q = 26, 40, 24
+
+        # No PRIMARY selection: only the copy keystroke can fetch the text.
+        holder = self.start(ARGS.holder, INVITATION, "--no-primary")
+        self.assertEqual(holder.stdout.readline().strip(), "ready")
+        holder_window = wait_for("the test application's window",
+                                 lambda: visible_windows_named("selection holder", env))[0]
+        self.start(ARGS.plumcrest)
+        wait_for("the tray icon", lambda: tray_icons(env))
+        self.application()
+
+        run("xdotool", "mousemove", "--sync", "430", "256", env=env)
+
+        def shortcut_opens_the_panel(keys, shot):
+            run("xdotool", "windowactivate", "--sync", str(holder_window), env=env)
+            run("xdotool", "key", keys, env=env)
+            wait_for(f"the panel after {keys}", lambda: visible_windows_named("Quick Event", env))
+            wait_for("the copied title", lambda: self.text_of(self.field("Title")) == expected["title"])
+            self.assertEqual(active_window(env), holder_window, "the test application keeps the focus")
+            self.screenshot(shot)
+            close = self.find("the Close button", lambda node: node.get_role() == Atspi.Role.PUSH_BUTTON
+                              and node.get_name() == "Close")
+            Atspi.Action.do_action(close, 0)
+            wait_for("the panel to close", lambda: not visible_windows_named("Quick Event", env))
+
+        # Dvorak: "e" is typed by the key labelled D, and "c" by the one labelled I.
+        self.set_layout("us", "-variant", "dvorak")
+        self.wait_until_released("the grab to leave the key labelled E", key_e)
+        shortcut_opens_the_panel("super+shift+e", "08-dvorak-shortcut-and-copy.png")
+
+        # French: the letter A chosen in the settings is the key labelled A there.
+        self.set_layout("fr")
+        self.wait_until_released("the grab to leave the key labelled D", key_d)
+        subprocess.run([ARGS.plumcrest, "settings"], env=env, timeout=HANG_GUARD, check=True)
+        settings = wait_for("the settings window", lambda: visible_windows_named("Settings", env))[0]
+        wait_for("the settings window to be active", lambda: active_window(env) == settings)
+        letter = self.find("the shortcut letter", lambda node: node.get_role() == Atspi.Role.COMBO_BOX
+                           and node.get_state_set().contains(Atspi.StateType.SHOWING))
+        self.press_by_keyboard(letter, "Home")
+        self.wait_until_released("the grab to leave the letter E", key_e)
+        shortcut_opens_the_panel("super+shift+a", "09-french-letter-a.png")
+
+        # Russian first, US second: the Russian layout has no A, so the US one decides.
+        self.set_layout("ru,us")
+        self.wait_until_released("the grab to leave the key labelled Q", key_q)
+        shortcut_opens_the_panel("super+shift+Cyrillic_ef", "10-russian-and-us.png")
+
     def test_a_subcommand_starts_the_app_when_none_runs(self):
         env = self.env
         helped = subprocess.run([ARGS.plumcrest, "help-window"], env=env, timeout=2 * HANG_GUARD,
@@ -349,7 +440,7 @@ class TrayAppEndToEnd(unittest.TestCase):
         help_window = wait_for("the help window", lambda: visible_windows_named("Help", env))[0]
         wait_for("the help window to be active", lambda: active_window(env) == help_window)
         wait_for("the tray icon", lambda: tray_icons(env))
-        socket = os.path.join(env["XDG_RUNTIME_DIR"], "plumcrest.instance")
+        socket = os.path.join(env["XDG_RUNTIME_DIR"], "app.plumcrest.Plumcrest.instance")
         self.assertEqual(os.stat(socket).st_mode & 0o077, 0, "the instance socket is the owner's only")
         self.screenshot("07-help-window-from-the-subcommand.png")
 
@@ -362,6 +453,177 @@ class TrayAppEndToEnd(unittest.TestCase):
         run("xdotool", "key", "ctrl+q", env=env)
         wait_for("the app to end", lambda: not os.path.exists(socket))
 
+    @without_tray
+    def test_without_a_tray_the_start_shows_the_settings_and_a_later_tray_gets_the_icon(self):
+        env = self.env
+        app = self.start(ARGS.plumcrest)
+        # Started from the launcher on a desktop without a tray, the app shows where it lives.
+        settings = wait_for("the settings window", lambda: visible_windows_named("Settings", env))[0]
+        wait_for("the settings window to be active", lambda: active_window(env) == settings)
+        self.assertEqual(tray_icons(env), [])
+        self.screenshot("11-no-tray-settings-window.png")
+
+        # An X11 tray that starts afterwards embeds the icon, and the icon works.
+        self.desktop.start_tray()
+        icon_x, icon_y, icon_width, icon_height = wait_for("the tray icon", lambda: tray_icons(env))[0]
+        run("xdotool", "mousemove", "--sync", str(icon_x + icon_width // 2), str(icon_y + icon_height // 2),
+            "click", "1", env=env)
+        wait_for("the panel under the late tray's icon", lambda: visible_windows_named("Quick Event", env))
+        self.screenshot("12-panel-from-a-late-tray.png")
+
+        before = set(app_windows(env))
+        run("xdotool", "click", "3", env=env)
+        wait_for("the tray menu", lambda: set(app_windows(env)) - before)
+        run("xdotool", "key", "ctrl+q", env=env)
+        self.assertEqual(app.wait(timeout=HANG_GUARD), 0)
+
+    @without_tray
+    def test_a_status_notifier_host_started_after_the_app_gets_the_item_and_its_menu(self):
+        env = self.env
+        app = self.start(ARGS.plumcrest)
+        wait_for("the settings window", lambda: visible_windows_named("Settings", env))
+
+        # A watcher of the test's own, on the bus the app and this test share.
+        watcher = self.start(sys.executable, ARGS.watcher)
+        self.assertEqual(self.line_of(watcher), "ready")
+        item = self.line_of(watcher)
+        self.assertTrue(item.startswith("org.kde.StatusNotifierItem-"), item)
+
+        bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+
+        def call(path, interface, method, signature, *arguments):
+            parameters = GLib.Variant(signature, arguments) if signature else None
+            return bus.call_sync(item, path, interface, method, parameters, None, Gio.DBusCallFlags.NONE,
+                                 HANG_GUARD * 1000, None).unpack()
+
+        def item_property(name):
+            return call("/StatusNotifierItem", "org.freedesktop.DBus.Properties", "Get", "(ss)",
+                        "org.kde.StatusNotifierItem", name)[0]
+
+        self.assertEqual(item_property("Title"), "Plumcrest")
+        self.assertEqual(item_property("Status"), "Active")
+        self.assertFalse(item_property("ItemIsMenu"))
+        pixmaps = item_property("IconPixmap")
+        self.assertIn(22, [width for width, _, _ in pixmaps])
+        for width, height, pixels in pixmaps:
+            self.assertEqual(len(pixels), width * height * 4)
+        # Opaque pixels in the middle of the image: the icon is drawn, not blank.
+        width, height, pixels = max(pixmaps)
+        middle = (height // 2 * width + width // 2) * 4
+        self.assertEqual(pixels[middle], 255, "alpha comes first, in network byte order")
+
+        menu = item_property("Menu")
+        revision, (root, properties, children) = call(menu, "com.canonical.dbusmenu", "GetLayout", "(iias)",
+                                                      0, -1, [])
+        entries = [(child[0], child[1].get("label", "-")) for child in children]
+        self.assertEqual([label for _, label in entries],
+                         ["_Help", "_About", "_Report Bugs", "-", "_Settings", "-", "_Quit"])
+        ids = {label: entry_id for entry_id, label in entries}
+
+        def click(label):
+            call(menu, "com.canonical.dbusmenu", "Event", "(isvu)", ids[label], "clicked", GLib.Variant("i", 0), 0)
+
+        click("_Help")
+        help_window = wait_for("the help window", lambda: visible_windows_named("Help", env))[0]
+        wait_for("the help window to be active", lambda: active_window(env) == help_window)
+
+        # The primary click of the host opens the panel.
+        call("/StatusNotifierItem", "org.kde.StatusNotifierItem", "Activate", "(ii)", 640, 780)
+        wait_for("the panel from the host's click", lambda: visible_windows_named("Quick Event", env))
+        self.screenshot("13-panel-from-a-status-notifier-host.png")
+
+        click("_Quit")
+        self.assertEqual(app.wait(timeout=HANG_GUARD), 0)
+
+    @staticmethod
+    def line_of(process):
+        """The next line a helper process prints; a helper that says nothing fails the test."""
+        ready, _, _ = select.select([process.stdout], [], [], HANG_GUARD)
+        if not ready:
+            raise AssertionError("the helper said nothing")
+        return process.stdout.readline().strip()
+
+    def focused(self, node):
+        node.clear_cache()
+        return node.get_state_set().contains(Atspi.StateType.FOCUSED)
+
+    def test_second_press_focuses_the_panel_escape_closes_tab_and_enter_press(self):
+        env = self.env
+        holder = self.start(ARGS.holder, INVITATION, "--own-primary")
+        self.assertEqual(holder.stdout.readline().strip(), "ready")
+        holder_window = wait_for("the test application's window",
+                                 lambda: visible_windows_named("selection holder", env))[0]
+        run("xdotool", "windowactivate", "--sync", str(holder_window), env=env)
+        app = self.start(ARGS.plumcrest)
+        wait_for("the tray icon", lambda: tray_icons(env))
+        expected = self.expected_event()
+
+        run("xdotool", "key", "super+shift+e", env=env)
+        panel = wait_for("the panel", lambda: visible_windows_named("Quick Event", env))[0]
+        wait_for("the converted title", lambda: self.text_of(self.field("Title")) == expected["title"])
+        self.assertEqual(active_window(env), holder_window, "the first press leaves the focus alone")
+
+        # Roles and names as a screen reader meets them.
+        self.find("the panel as a dialog", lambda node: node.get_role() == Atspi.Role.DIALOG
+                  and node.get_name() == "Quick Event")
+        for name in ("Calendar", "GCal", "Outlook", "Yahoo"):
+            self.find(f"the {name} push button",
+                      lambda node, name=name: node.get_role() == Atspi.Role.PUSH_BUTTON and node.get_name() == name)
+
+        # The same text still highlighted: the second press hands the panel the keyboard.
+        run("xdotool", "key", "super+shift+e", env=env)
+        wait_for("the panel to take the focus", lambda: active_window(env) == panel)
+        self.assertEqual(self.text_of(self.field("Title")), expected["title"])
+        run("xdotool", "key", "Escape", env=env)
+        wait_for("Escape to close the panel", lambda: not visible_windows_named("Quick Event", env))
+
+        run("xdotool", "windowactivate", "--sync", str(holder_window), env=env)
+        run("xdotool", "key", "super+shift+e", env=env)
+        wait_for("the panel again", lambda: visible_windows_named("Quick Event", env))
+        wait_for("the converted title again", lambda: self.text_of(self.field("Title")) == expected["title"])
+        run("xdotool", "key", "super+shift+e", env=env)
+        wait_for("the panel to take the focus again", lambda: active_window(env) == panel)
+        local = self.find("the local-calendar button", lambda node: node.get_role() == Atspi.Role.PUSH_BUTTON
+                          and node.get_name() == "Calendar")
+        for _ in range(40):
+            if self.focused(local):
+                break
+            run("xdotool", "key", "Tab", env=env)
+            time.sleep(0.05)
+        self.assertTrue(self.focused(local), "Tab reaches the destinations")
+        self.screenshot("10-keyboard-focus-on-a-destination.png")
+        run("xdotool", "key", "Return", env=env)
+        wait_for("Enter to ask the consent question", lambda: active_window(env) not in (panel, holder_window, None))
+        self.screenshot("11-consent-question-from-the-keyboard.png")
+        allow = self.find("the Allow button",
+                          lambda node: node.get_role() == Atspi.Role.PUSH_BUTTON and node.get_name() == "Allow")
+        self.press_by_keyboard(allow)
+        events = wait_for("the event saved from the keyboard", self.saved_events)
+        self.assertEqual([event["SUMMARY"] for event in events], [expected["title"]])
+
+        run(ARGS.plumcrest, "settings", env=env)
+        self.find("the settings window as a frame",
+                  lambda node: node.get_role() == Atspi.Role.FRAME and node.get_name() == "Settings")
+        self.find("the shortcut picker", lambda node: node.get_role() == Atspi.Role.COMBO_BOX
+                  and node.get_name() == "Shortcut key")
+        run(ARGS.plumcrest, "help-window", env=env)
+        self.find("the help window as a frame",
+                  lambda node: node.get_role() == Atspi.Role.FRAME and node.get_name() == "Help")
+        self.quit_through_the_tray_menu(app)
+
+
+def private_accessibility_bus():
+    """Without XDG_RUNTIME_DIR the accessibility bus launcher, started by this session bus, puts its
+    socket in the home folder's cache, where every other session of the same user puts theirs: an
+    app would then register on another session's accessibility bus. A private runtime folder for
+    the launcher keeps this run's bus its own."""
+    runtime = tempfile.mkdtemp(prefix="plumcrest-e2e-runtime.")
+    bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+    bus.call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
+                  "UpdateActivationEnvironment", GLib.Variant("(a{ss})", ({"XDG_RUNTIME_DIR": runtime},)),
+                  None, Gio.DBusCallFlags.NONE, HANG_GUARD * 1000, None)
+    return runtime
+
 
 def main():
     global ARGS
@@ -369,10 +631,18 @@ def main():
     parser.add_argument("--plumcrest", required=True)
     parser.add_argument("--holder", required=True)
     parser.add_argument("--extract", required=True)
+    parser.add_argument("--probe", required=True)
     parser.add_argument("--desktop", required=True)
+    parser.add_argument("--watcher", required=True)
     parser.add_argument("--shots", required=True)
+    parser.add_argument("--eds-tool", required=True)
     ARGS, rest = parser.parse_known_args()
-    unittest.main(argv=[sys.argv[0]] + rest, verbosity=2)
+    runtime = private_accessibility_bus()
+    try:
+        program = unittest.main(argv=[sys.argv[0]] + rest, verbosity=2, exit=False)
+    finally:
+        shutil.rmtree(runtime, True)
+    sys.exit(0 if program.result.wasSuccessful() else 1)
 
 
 if __name__ == "__main__":

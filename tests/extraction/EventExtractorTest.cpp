@@ -1,7 +1,13 @@
 #include "extraction/EventExtractor.h"
 
+#include "extraction/Notices.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -23,14 +29,59 @@ TEST(EventExtractorTest, FillsTheRecordAndKeepsTheTrimmedTextAsDescription)
     EXPECT_FALSE(result.notice.has_value());
 }
 
-TEST(EventExtractorTest, NoDateOrTimeGivesTheReferenceDayAndANotice)
+TEST(EventExtractorTest, ATextWithoutADayGetsTheReferenceDayAndSaysSo)
 {
-    const auto result = extractEvent("Bring the slides", "2026-03-10", "Europe/Berlin");
-    EXPECT_EQ(result.details.startDate, "2026-03-10");
-    EXPECT_EQ(result.details.startTime, "");
-    EXPECT_EQ(result.details.title, "Bring the slides");
-    ASSERT_TRUE(result.notice.has_value());
-    EXPECT_FALSE(result.notice->empty());
+    const struct {
+        const char* text;
+        const char* startTime;
+    } cases[] = {
+        {"Bring the slides", ""},
+        {"Standup at 9:30 in Room 4", "09:30"},
+        {"Kurzes Telefonat um 15 Uhr", "15:00"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto result = extractEvent(c.text, "2026-03-10", "Europe/Berlin");
+        EXPECT_EQ(result.details.startDate, "2026-03-10");
+        EXPECT_EQ(result.details.startTime, c.startTime);
+        EXPECT_EQ(result.notice, std::string(notices::kNoDate));
+    }
+}
+
+TEST(EventExtractorTest, AStatedDayInThePastIsKeptAndFlagged)
+{
+    const struct {
+        const char* text;
+        const char* startDate;
+        std::optional<std::string_view> notice;
+    } cases[] = {
+        {"Sprint review on 3 March 2026 at 10:00", "2026-03-03", notices::kPastDate},
+        {"Presidents' Day is Monday, February 16", "2026-02-16", notices::kPastDate},
+        {"Retro was yesterday at 4pm", "2026-03-09", notices::kPastDate},
+        {"Sprint review on 17 March 2026 at 10:00", "2026-03-17", std::nullopt},
+        {"Sprint review today at 10:00", "2026-03-10", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto result = extractEvent(c.text, "2026-03-10", "Europe/Berlin");
+        EXPECT_EQ(result.details.startDate, c.startDate);
+        EXPECT_EQ(result.notice, c.notice ? std::optional<std::string>(*c.notice) : std::nullopt);
+    }
+}
+
+TEST(EventExtractorTest, EveryNoticeIsOneOfTheKnownTexts)
+{
+    const char* texts[] = {"", "Bring the slides", "Call on 4/5/2026", "Meeting 4/5/2026", "Lunch 2 March 2020",
+                           "Um 15 Uhr", "tomorrow at 3pm", "version 2.10.3", "il y a 3 jours"};
+    for (const char* zone : {"Europe/Berlin", "America/New_York"}) {
+        for (const char* text : texts) {
+            const auto notice = extractEvent(text, "2026-03-10", zone).notice;
+            if (notice) {
+                EXPECT_NE(std::find(notices::kAll.begin(), notices::kAll.end(), *notice), notices::kAll.end())
+                    << text << ": " << *notice;
+            }
+        }
+    }
 }
 
 TEST(EventExtractorTest, EmptyTextGivesAnEmptyTitleAndTheReferenceDay)

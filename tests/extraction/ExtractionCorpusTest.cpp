@@ -163,6 +163,72 @@ TEST(ExtractionCorpusTest, SpanishPhrasings)
     });
 }
 
+TEST(ExtractionCorpusTest, MinutesAndHoursInWords)
+{
+    expectCases({
+        {"ten past nine", "2026-03-10", "09:10"},
+        {"twenty to five", "2026-03-10", "04:40"},
+        {"at nine thirty", "2026-03-10", "09:30"},
+        {"seven thirty pm", "2026-03-10", "19:30"},
+        {"half six", "2026-03-10", "06:30"},
+        {"1100 hrs", "2026-03-10", "11:00"},
+        {"3 p. m.", "2026-03-10", "15:00"},
+        {"um zehn nach neun", "2026-03-10", "09:10"},
+        {"um fünf vor drei", "2026-03-10", "02:55"},
+        {"um 9 Uhr 30", "2026-03-10", "09:30"},
+        {"à neuf heures moins dix", "2026-03-10", "08:50"},
+        {"neuf heures trente", "2026-03-10", "09:30"},
+        {"18 h 30", "2026-03-10", "18:30"},
+        {"a las nueve y diez", "2026-03-10", "09:10"},
+        {"a las diez menos veinte", "2026-03-10", "09:40"},
+        {"entre las 2 y las 4", "2026-03-10", "14:00", "2026-03-10", "16:00"},
+        {"9.30 till 12", "2026-03-10", "09:30", "2026-03-10", "12:00"},
+        {"13.30–15.00 Uhr", "2026-03-10", "13:30", "2026-03-10", "15:00"},
+    });
+}
+
+TEST(ExtractionCorpusTest, DaysAsWordsWeeksAheadAndWeekends)
+{
+    expectCases({
+        {"the first of April", "2026-04-01"},
+        {"April first", "2026-04-01"},
+        {"on the third", "2026-04-03"},
+        {"this coming Thursday", "2026-03-12"},
+        {"a week from Friday", "2026-03-20"},
+        {"this weekend", "2026-03-14"},
+        {"am ersten April", "2026-04-01"},
+        {"nächste Woche Mittwoch", "2026-03-18"},
+        {"Freitag in einer Woche", "2026-03-20"},
+        {"am Wochenende", "2026-03-14"},
+        {"le premier avril", "2026-04-01"},
+        {"le deux avril", "2026-04-02"},
+        {"lundi de la semaine prochaine", "2026-03-16"},
+        {"dans deux semaines, jeudi", "2026-03-26"},
+        {"el primero de mayo", "2026-05-01"},
+        {"el quince de abril", "2026-04-15"},
+        {"el martes 17 a las 10", "2026-03-17", "10:00"},
+        {"06.–10.04.2026", "2026-04-06", "", "2026-04-10"},
+        {"Mon–Wed 16–18 March", "2026-03-16", "", "2026-03-18"},
+        {"Samstagabend um 8", "2026-03-14", "20:00"},
+    });
+}
+
+TEST(ExtractionCorpusTest, PartsOfAMonth)
+{
+    expectCases({
+        {"end of March", "2026-03-31"},
+        {"end of February", "2027-02-28"},
+        {"mid-March", "2026-03-15"},
+        {"early April", "2026-04-01"},
+        {"Ende März", "2026-03-31"},
+        {"Mitte Mai 2027", "2027-05-15"},
+        {"début avril", "2026-04-01"},
+        {"fin mars", "2026-03-31"},
+        {"a finales de marzo", "2026-03-31"},
+        {"a principios de abril", "2026-04-01"},
+    });
+}
+
 TEST(ExtractionCorpusTest, TimeZones)
 {
     struct Case {

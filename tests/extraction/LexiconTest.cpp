@@ -1,7 +1,9 @@
 #include "extraction/Composition.h"
 #include "extraction/LanguageRules.h"
+#include "extraction/Lexicon.h"
 #include "extraction/ParseContext.h"
 #include "extraction/Tokenizer.h"
+#include "extraction/ZoneRegion.h"
 
 #include <gtest/gtest.h>
 
@@ -96,13 +98,14 @@ TEST(LexiconTest, NoParserStartsWhereTheScanSkips)
 {
     using Parser = std::optional<Mention> (*)(const ParseContext&, std::size_t);
     const Parser parsers[] = {parseNamedDate, parseNumericDate, parseRelativeOffset, parseRelativeDay, parseWeekday,
-                              parseHourRange, parseClockTime, parseDayPart, parseBareYear};
+                              parseHourRange, parseClockTime, parseDayPart, parseDuration, parseBareYear};
     const std::string texts[] = {
         "the 21st and the 2nd of May, to 3pm, for 2 hours, until the day after tomorrow",
         "am 10. August von 9 bis 17 Uhr, und dann halb 8 abends, in 3 Tagen",
         "le 21 à 10h et demie, de 9h à 17h, la semaine prochaine, il y a 2 jours",
         "el lunes que viene de 9 a 11 y media, hace 2 días, a las tres de la tarde",
         "Planning: the review, the team and the slides; see you there! @ HQ, 3 - 4, +2 days",
+        "Dauer: 90 Minuten (45 min), the first of April, Dep 10:00 / Arr 11:55, half six",
     };
     std::size_t skipped = 0;
     for (const std::string& text : texts) {

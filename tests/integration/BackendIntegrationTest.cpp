@@ -4,6 +4,7 @@
 #include "extraction/EventExtractor.h"
 #include "model/AppError.h"
 #include "server/BackendService.h"
+#include "server/SqliteStore.h"
 #include "server/ServerProcess.h"
 #include "server/TempDir.h"
 #include "support/RunTask.h"
@@ -13,7 +14,10 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <latch>
 #include <memory>
+#include <mutex>
+#include <thread>
 
 #include <QThread>
 
@@ -239,7 +243,7 @@ TEST(EmbeddedSession, AnswersLikeTheServerAndResumesOnTheAwaitingThread)
         {"GET", "/functions/v1/on-install", "application/json", "", 405, server::answers::kMethodNotAllowed},
         {"POST", "/functions/v1/on-install", "text/plain", install, 415, server::answers::kNotJson},
         {"POST", "/functions/v1/elsewhere", "application/json", install, 404, server::answers::kUnknownFunction},
-        {"POST", "/functions/v1/on-install", "application/json", QByteArray(70000, ' '), 413,
+        {"POST", "/functions/v1/on-install", "application/json", QByteArray(140000, ' '), 413,
          server::answers::kBodyTooLarge},
     };
     for (const auto& c : cases) {
@@ -281,6 +285,38 @@ TEST(EmbeddedSession, AnUnusableDataFolderIsA500NamingIt)
     EXPECT_EQ(response.statusCode, 500);
     EXPECT_TRUE(response.body.startsWith("The built-in backend cannot use its data folder "));
     EXPECT_FALSE(response.body.contains('\n'));
+}
+
+// The app's first start often comes with several command-line runs at once: each opens the fresh
+// data folder's store while the others create it, switch it to write-ahead logging and migrate it.
+TEST(EmbeddedSession, ConcurrentFirstUsesOfAFreshDataFolderAllOpenTheStore)
+{
+    constexpr int kRounds = 6;
+    constexpr int kUses = 50;
+    int failures = 0;
+    std::string lastFailure;
+    for (int round = 0; round < kRounds; ++round) {
+        TempDir dir;
+        std::latch start(kUses);
+        std::mutex mutex;
+        std::vector<std::thread> uses;
+        for (int i = 0; i < kUses; ++i) {
+            uses.emplace_back([&] {
+                start.arrive_and_wait();
+                try {
+                    server::SqliteStore store(dir.path() / "plumcrest.db", 2);
+                } catch (const std::exception& error) {
+                    std::lock_guard lock(mutex);
+                    ++failures;
+                    lastFailure = error.what();
+                }
+            });
+        }
+        for (auto& use : uses) {
+            use.join();
+        }
+    }
+    EXPECT_EQ(failures, 0) << lastFailure;
 }
 
 }  // namespace

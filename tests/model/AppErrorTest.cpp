@@ -12,11 +12,11 @@ TEST(AppErrorTest, ApiErrorCarriesItsMessageUnchangedEvenWhenEmpty)
     EXPECT_STREQ(AppError::apiError("x").what(), "x");
 }
 
-TEST(AppErrorTest, GroupsSplitAccessibilityAndCalendarFailures)
+TEST(AppErrorTest, GroupsSplitSelectionAndCalendarFailures)
 {
     struct Case {
         AppError error;
-        bool accessibility;
+        bool selection;
         bool calendar;
     };
     const Case cases[] = {
@@ -25,7 +25,7 @@ TEST(AppErrorTest, GroupsSplitAccessibilityAndCalendarFailures)
         {AppError::invalidDates(), false, false},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(c.error.isAccessibilityGroup(), c.accessibility) << c.error.errorDescription();
+        EXPECT_EQ(c.error.isSelectionGroup(), c.selection) << c.error.errorDescription();
         EXPECT_EQ(c.error.isCalendarGroup(), c.calendar) << c.error.errorDescription();
     }
     EXPECT_EQ(AppError::invalidDates().errorDescription(), "The converted event is missing a valid start date.");

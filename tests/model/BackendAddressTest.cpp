@@ -44,5 +44,25 @@ TEST(BackendAddressTest, EnvironmentOverridesTheBuildSettingAndIsValidated)
     EXPECT_NO_THROW(BackendAddress::configured());
 }
 
+TEST(BackendAddressTest, ADeploymentSettingComesBelowTheEnvironmentAndAboveTheBuildSetting)
+{
+    const BackendAddress::Setting team{"https://calendar.example.org/functions/v1", "/etc/xdg/plumcrest/plumcrest.conf"};
+    ::setenv("PLUMCREST_BACKEND_URL", "https://backend.test/functions/v1", 1);
+    EXPECT_EQ(BackendAddress::configured(team).baseUrl, "https://backend.test/functions/v1");
+    ::unsetenv("PLUMCREST_BACKEND_URL");
+    EXPECT_EQ(BackendAddress::configured(team).baseUrl, "https://calendar.example.org/functions/v1");
+    EXPECT_EQ(BackendAddress::configured(BackendAddress::Setting{"", team.source}).baseUrl,
+              BackendAddress::configured().baseUrl);
+    try {
+        BackendAddress::configured(BackendAddress::Setting{"http://calendar.example.org/functions/v1", team.source});
+        ADD_FAILURE() << "an invalid deployment setting was taken";
+    } catch (const std::invalid_argument& error) {
+        EXPECT_NE(std::string(error.what()).find("backend_url='http://calendar.example.org/functions/v1' in "
+                                                 "/etc/xdg/plumcrest/plumcrest.conf is not a valid backend address"),
+                  std::string::npos)
+            << error.what();
+    }
+}
+
 }  // namespace
 }  // namespace plumcrest

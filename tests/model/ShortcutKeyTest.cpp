@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <unordered_set>
 
 namespace plumcrest {
@@ -15,33 +16,32 @@ TEST(ShortcutKeyTest, AcceptsExactlyOneLowerCaseLetter)
     }
 }
 
-TEST(ShortcutKeyTest, AllCasesRunFromAToZWithDistinctKeyCodes)
+TEST(ShortcutKeyTest, AllCasesRunFromAToZWithDistinctNames)
 {
     const auto& all = ShortcutKey::allCases();
     ASSERT_EQ(all.size(), 26u);
     EXPECT_EQ(all.front().rawValue(), "a");
     EXPECT_EQ(all.back().rawValue(), "z");
-    std::unordered_set<std::uint32_t> codes;
+    std::unordered_set<std::string> names;
     std::unordered_set<ShortcutKey> keys;
     for (const auto key : all) {
         EXPECT_EQ(ShortcutKey::fromRawValue(key.rawValue()), key);
         EXPECT_EQ(key.id(), key.rawValue());
-        codes.insert(key.carbonKeyCode());
+        names.insert(key.displayName());
         keys.insert(key);
     }
-    EXPECT_EQ(codes.size(), 26u);
+    EXPECT_EQ(names.size(), 26u);
     EXPECT_EQ(keys.size(), 26u);
 }
 
-TEST(ShortcutKeyTest, DisplayNameAndAnsiKeyCodes)
+TEST(ShortcutKeyTest, DisplayNamesAreTheUpperCaseLetters)
 {
     const auto q = *ShortcutKey::fromRawValue("q");
     EXPECT_EQ(q.displayName(), "Q");
-    EXPECT_EQ(q.carbonKeyCode(), 12u);
-    EXPECT_EQ(ShortcutKey::fromRawValue("a")->carbonKeyCode(), 0u);
-    EXPECT_EQ(ShortcutKey::fromRawValue("c")->carbonKeyCode(), 8u);
-    EXPECT_EQ(ShortcutKey::defaultKey().carbonKeyCode(), 14u);
-    EXPECT_EQ(ShortcutKey::fromRawValue("z")->carbonKeyCode(), 6u);
+    EXPECT_EQ(q.rawValue(), "q");
+    EXPECT_EQ(ShortcutKey::fromRawValue("a")->displayName(), "A");
+    EXPECT_EQ(ShortcutKey::defaultKey().displayName(), "E");
+    EXPECT_EQ(ShortcutKey::fromRawValue("z")->displayName(), "Z");
 }
 
 }  // namespace

@@ -33,5 +33,19 @@ TEST(UnicodeTextTest, InvalidBytesStopTrimmingAndFailValidation)
     EXPECT_TRUE(isValidUtf8("Gr\xC3\xBC\xC3\x9F" "e \xF0\x9F\x8E\x89"));
 }
 
+TEST(UnicodeTextTest, CountsCodePointsWhateverTheirLength)
+{
+    const struct {
+        std::string_view text;
+        std::size_t count;
+    } cases[] = {
+        {"", 0}, {"Lunch", 5}, {"caf\xC3\xA9", 4}, {"\xE2\x82\xAC 5", 3}, {"\xF0\x9F\x93\x85\xF0\x9F\x93\x85", 2},
+        {"e\xCC\x81", 2},  // e and a combining accent: two code points, one letter on screen
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(codePointCount(c.text), c.count) << c.text;
+    }
+}
+
 }  // namespace
 }  // namespace plumcrest

@@ -13,7 +13,7 @@ const char* const kDetails = R"({"title":"T","description":"D","location":"L","s
 TEST(JsonCodecTest, RequestsAreCompactInFieldOrderWithTheMixedKeyStyle)
 {
     EXPECT_EQ(encodeJson(InstallRequest{InstallRequest::defaultBrowser, "1.2.3", std::nullopt}),
-              R"({"browser":"macOS App","extension_version":"1.2.3"})");
+              R"({"browser":"Linux App","extension_version":"1.2.3"})");
     EXPECT_EQ(encodeJson(TextConversionRequest{"Lunch \"at\" 1", "2025-03-10", "America/New_York", "k"}),
               R"({"text":"Lunch \"at\" 1","referenceDate":"2025-03-10","referenceTimezone":"America/New_York",)"
               R"("anonymized_key":"k"})");

@@ -4,12 +4,13 @@
 #include "model/AppLinkDestination.h"
 #include "model/AppPreferences.h"
 #include "model/PlatformFailure.h"
-#include "platform/fake/FakeAccessibility.h"
+#include "platform/fake/FakeAppIdentity.h"
 #include "platform/fake/FakeCalendarStore.h"
-#include "platform/fake/FakeKeyEvents.h"
-#include "platform/fake/FakeMainBundle.h"
-#include "platform/fake/FakePasteboard.h"
+#include "platform/fake/FakeClipboard.h"
+#include "platform/fake/FakeCopyKeystroke.h"
 #include "platform/fake/FakePreferenceStore.h"
+#include "platform/fake/FakeSelectionSource.h"
+#include "platform/fake/FakeSettingsOpener.h"
 #include "platform/fake/FakeWorkspace.h"
 #include "support/FakeHttpSession.h"
 #include "support/RunTask.h"
@@ -28,9 +29,9 @@ protected:
     std::shared_ptr<FakePreferenceStore> defaults = std::make_shared<FakePreferenceStore>();
     std::shared_ptr<FakeCalendarStore> calendar = std::make_shared<FakeCalendarStore>();
     std::shared_ptr<FakeWorkspace> workspace = std::make_shared<FakeWorkspace>();
-    std::shared_ptr<FakeMainBundle> bundle = std::make_shared<FakeMainBundle>();
+    std::shared_ptr<FakeAppIdentity> identity = std::make_shared<FakeAppIdentity>();
     std::shared_ptr<FakeHttpSession> session = std::make_shared<FakeHttpSession>();
-    AppServices services{{defaults, calendar, workspace, bundle, [] { return timeZoneNamed("America/New_York"); }},
+    AppServices services{{defaults, calendar, workspace, identity, [] { return timeZoneNamed("America/New_York"); }},
                          APIClient(session, QUrl("https://backend.test/functions/v1"),
                                    ReferenceClock{[] { return 1741663800000.0; }, [] { return std::string("UTC"); }})};
 
@@ -61,7 +62,7 @@ TEST_F(AppServicesTest, NoKeyOrAnEmptyKeyRegistersFirstAndStoresTheKey)
     for (const bool storedEmpty : {false, true}) {
         defaults = std::make_shared<FakePreferenceStore>();
         session = std::make_shared<FakeHttpSession>();
-        AppServices fresh{{defaults, calendar, workspace, bundle}, APIClient(session, QUrl("https://b.test/functions/v1"))};
+        AppServices fresh{{defaults, calendar, workspace, identity}, APIClient(session, QUrl("https://b.test/functions/v1"))};
         if (storedEmpty) {
             defaults->setString(AppPreferences::anonymizedKey, "");
         }
@@ -76,9 +77,43 @@ TEST_F(AppServicesTest, NoKeyOrAnEmptyKeyRegistersFirstAndStoresTheKey)
     }
 }
 
+TEST_F(AppServicesTest, AKeyIsUsedOnlyWithTheBackendThatIssuedIt)
+{
+    const struct {
+        const char* name;
+        std::optional<std::string> issuer;
+        bool registers;
+    } cases[] = {
+        {"issued by this backend", "https://backend.test/functions/v1", false},
+        {"issued by another backend", "https://elsewhere.test/functions/v1", true},
+        {"issued by the built-in backend", "plumcrest-embedded://local/functions/v1", true},
+        // Kept from before keys remembered their backend: taken to be this backend's.
+        {"issuer unknown", std::nullopt, false},
+    };
+    for (const auto& c : cases) {
+        defaults = std::make_shared<FakePreferenceStore>();
+        session = std::make_shared<FakeHttpSession>();
+        AppServices switched{{defaults, calendar, workspace, identity},
+                             APIClient(session, QUrl("https://backend.test/functions/v1"))};
+        defaults->setString(AppPreferences::anonymizedKey, "OLD");
+        if (c.issuer) {
+            defaults->setString(AppPreferences::anonymizedKeyBackend, *c.issuer);
+        }
+        if (c.registers) {
+            session->enqueue(200, R"({"anonymized_key":"NEW"})");
+        }
+        session->enqueue(200, R"({"success":true})");
+        EXPECT_NO_THROW(runTask(switched.convertSelection("Lunch"))) << c.name;
+        ASSERT_EQ(session->requests().size(), c.registers ? 2u : 1u) << c.name;
+        EXPECT_EQ(sentKey(c.registers ? 1 : 0), c.registers ? "NEW" : "OLD") << c.name;
+        EXPECT_EQ(defaults->string(AppPreferences::anonymizedKey), c.registers ? "NEW" : "OLD") << c.name;
+        EXPECT_EQ(defaults->string(AppPreferences::anonymizedKeyBackend), "https://backend.test/functions/v1") << c.name;
+    }
+}
+
 TEST_F(AppServicesTest, MissingVersionRegistersAsOneZeroZero)
 {
-    bundle->version.reset();
+    identity->appVersion.reset();
     session->enqueue(200, R"({"anonymized_key":"K"})");
     EXPECT_EQ(runTask(services.ensureRegistered()), "K");
     EXPECT_EQ(sentVersion(0), "1.0.0");
@@ -111,6 +146,7 @@ TEST_F(AppServicesTest, CountersPresentAreStoredZeroIncludedAndMissingOnesKept)
 TEST_F(AppServicesTest, AnUnsuccessfulAnswerWritesNothing)
 {
     defaults->setString(AppPreferences::anonymizedKey, "K");
+    defaults->setString(AppPreferences::anonymizedKeyBackend, "https://backend.test/functions/v1");
     const int writes = defaults->writeCount();
     session->enqueue(200, R"({"success":false,"error":"Nothing to convert","conversions_today":1})");
     EXPECT_THROW(runTask(services.convertSelection("")), AppError);
@@ -123,6 +159,7 @@ TEST_F(AppServicesTest, AnUnknownKeyIsForgottenSoTheNextConversionRegistersAnew)
     session->enqueue(401, "This install is not registered with this server.");
     EXPECT_THROW(runTask(services.convertSelection("Lunch")), AppError);
     EXPECT_FALSE(defaults->contains(AppPreferences::anonymizedKey));
+    EXPECT_FALSE(defaults->contains(AppPreferences::anonymizedKeyBackend));
     EXPECT_EQ(session->requests().size(), 1u);
 
     // Other refusals keep the key.
@@ -135,31 +172,31 @@ TEST_F(AppServicesTest, AnUnknownKeyIsForgottenSoTheNextConversionRegistersAnew)
 TEST_F(AppServicesTest, PermissionRequestAndStatusWords)
 {
     struct Case {
-        int status;
+        CalendarAccess status;
         bool promptAnswer;
         bool granted;
         int prompts;
         const char* after;
     };
     const Case cases[] = {
-        {CalendarStore::notDetermined, true, true, 1, "Write only"},
-        {CalendarStore::notDetermined, false, false, 1, "Denied"},
-        {CalendarStore::denied, true, false, 0, "Denied"},
-        {CalendarStore::fullAccess, false, true, 0, "Full access"},
-        {CalendarStore::restricted, true, false, 0, "Restricted"},
+        {CalendarAccess::notAsked, true, true, 1, "Allowed"},
+        {CalendarAccess::notAsked, false, false, 1, "Denied"},
+        {CalendarAccess::denied, true, false, 0, "Denied"},
+        {CalendarAccess::allowed, false, true, 0, "Allowed"},
     };
     for (const auto& c : cases) {
         calendar->status = c.status;
         calendar->promptAnswer = c.promptAnswer;
         calendar->promptCount = 0;
-        EXPECT_EQ(runTask(services.requestCalendarPermissionIfNeeded()), c.granted) << c.status;
-        EXPECT_EQ(calendar->promptCount, c.prompts) << c.status;
-        EXPECT_EQ(services.calendarPermissionStatusText(), c.after) << c.status;
+        const auto status = static_cast<int>(c.status);
+        EXPECT_EQ(runTask(services.requestCalendarPermissionIfNeeded()), c.granted) << status;
+        EXPECT_EQ(calendar->promptCount, c.prompts) << status;
+        EXPECT_EQ(services.calendarPermissionStatusText(), c.after) << status;
     }
-    calendar->status = 0;
-    EXPECT_EQ((AppServices{{defaults, calendar, workspace, bundle}, APIClient(session, QUrl())}).calendarPermissionStatusText(),
+    calendar->status = CalendarAccess::notAsked;
+    EXPECT_EQ((AppServices{{defaults, calendar, workspace, identity}, APIClient(session, QUrl())}).calendarPermissionStatusText(),
               "Not requested");
-    calendar->status = 9;
+    calendar->status = static_cast<CalendarAccess>(9);
     EXPECT_EQ(services.calendarPermissionStatusText(), "Unknown");
 
     calendar->requestError = "The calendar service is not running.";
@@ -180,7 +217,7 @@ TEST_F(AppServicesTest, FirstSaveAsksThenWritesTheEventInItsOwnZone)
 {
     runTask(services.saveToCalendar(berlinLunch()));
     EXPECT_EQ(calendar->promptCount, 1);
-    EXPECT_EQ(services.calendarPermissionStatusText(), "Write only");
+    EXPECT_EQ(services.calendarPermissionStatusText(), "Allowed");
     ASSERT_EQ(calendar->saved.size(), 1u);
     const CalendarEvent& event = calendar->saved[0];
     EXPECT_EQ(event.calendar, "Calendar");
@@ -191,7 +228,7 @@ TEST_F(AppServicesTest, FirstSaveAsksThenWritesTheEventInItsOwnZone)
     EXPECT_EQ(event.startDate, 1741951800000.0);  // 11:30 UTC
     EXPECT_EQ(event.endDate, 1741955400000.0);
 
-    calendar->status = CalendarStore::fullAccess;
+    calendar->status = CalendarAccess::allowed;
     runTask(services.saveToCalendar(berlinLunch()));
     EXPECT_EQ(calendar->saved.size(), 2u);
     EXPECT_EQ(calendar->requestCount, 2);
@@ -202,26 +239,26 @@ TEST_F(AppServicesTest, SaveFailuresInTheirOrder)
     auto noDate = berlinLunch();
     noDate.startDate = "";
     struct Case {
-        int status;
+        CalendarAccess status;
         CalendarEventDetails details;
         std::optional<std::string> saveError;
         AppError::Kind expected;
     };
     const Case appErrors[] = {
-        {CalendarStore::denied, berlinLunch(), std::nullopt, AppError::Kind::calendarPermissionDenied},
-        {CalendarStore::denied, noDate, std::nullopt, AppError::Kind::calendarPermissionDenied},
-        {CalendarStore::writeOnly, noDate, std::nullopt, AppError::Kind::invalidDates},
+        {CalendarAccess::denied, berlinLunch(), std::nullopt, AppError::Kind::calendarPermissionDenied},
+        {CalendarAccess::denied, noDate, std::nullopt, AppError::Kind::calendarPermissionDenied},
+        {CalendarAccess::allowed, noDate, std::nullopt, AppError::Kind::invalidDates},
     };
     for (const auto& c : appErrors) {
         calendar->status = c.status;
         try {
             runTask(services.saveToCalendar(c.details));
-            ADD_FAILURE() << "saved with status " << c.status;
+            ADD_FAILURE() << "saved with status " << static_cast<int>(c.status);
         } catch (const AppError& error) {
             EXPECT_EQ(error.kind(), c.expected);
         }
     }
-    calendar->status = CalendarStore::writeOnly;
+    calendar->status = CalendarAccess::allowed;
     calendar->saveError = "No calendar accepts new events.";
     EXPECT_THROW(runTask(services.saveToCalendar(berlinLunch())), PlatformFailure);
     EXPECT_TRUE(calendar->saved.empty());
@@ -239,13 +276,12 @@ TEST_F(AppServicesTest, LinksReadAnEventWithoutZoneInTheCurrentZone)
 
 TEST_F(AppServicesTest, CaptureGoesThroughTheSelectionReader)
 {
-    FakeAccessibility accessibility;
-    FakePasteboard pasteboard;
-    FakeKeyEvents keys;
-    accessibility.setAttribute(FakeAccessibility::systemWide, "AXFocusedUIElement", AXUIElement{2});
-    accessibility.setAttribute(AXUIElement{2}, "AXSelectedText", std::string("  Lunch at noon \n"));
-    AppServices withSelection{{defaults, calendar, workspace, bundle, systemTimeZone,
-                               std::make_shared<SelectionCapture>(accessibility, pasteboard, keys)},
+    FakeSelectionSource selection;
+    FakeClipboard clipboard;
+    FakeCopyKeystroke copyKeystroke;
+    selection.reading = std::string("  Lunch at noon \n");
+    AppServices withSelection{{defaults, calendar, workspace, identity, systemTimeZone,
+                               std::make_shared<SelectionCapture>(selection, clipboard, copyKeystroke)},
                               APIClient(session, QUrl())};
     EXPECT_EQ(runTask(withSelection.captureSelectedText()), "Lunch at noon");
     EXPECT_TRUE(withSelection.accessibilityPermissionEnabled());
@@ -259,30 +295,31 @@ TEST_F(AppServicesTest, CaptureGoesThroughTheSelectionReader)
     EXPECT_FALSE(services.accessibilityPermissionEnabled());
 }
 
-TEST_F(AppServicesTest, SettingsOpenersTryTheirCandidatesThenThePaneFile)
+TEST_F(AppServicesTest, SettingsOpenersAskForTheirPageOnceAndNothingElse)
 {
-    const std::string pane = "x-apple.systempreferences:com.apple.preference.security?";
-    const std::string file = "file:///System/Library/PreferencePanes/Security.prefPane";
+    using Page = SettingsOpener::Page;
+    const auto opener = std::make_shared<FakeSettingsOpener>();
+    AppServices withOpener{{defaults, calendar, workspace, identity, systemTimeZone, nullptr, opener},
+                           APIClient(session, QUrl())};
 
-    workspace->refused = {pane + "Privacy_Calendars"};
+    opener->refused = {Page::calendarAccess};
+    withOpener.openCalendarSettings();
+    EXPECT_EQ(opener->opened, std::vector{Page::calendarAccess});
+
+    opener->opened.clear();
+    withOpener.openKeyboardSettings();
+    EXPECT_EQ(opener->opened, std::vector{Page::keyboardShortcuts});
+    EXPECT_TRUE(workspace->opened.empty());
+
+    // Without an opener (the command line) nothing opens.
     services.openCalendarSettings();
-    EXPECT_EQ(workspace->opened, (std::vector<std::string>{pane + "Privacy_Calendars", pane + "Privacy_Calendar"}));
-
-    workspace->opened.clear();
-    workspace->refused = {pane + "Privacy_Calendars", pane + "Privacy_Calendar"};
-    services.openCalendarSettings();
-    EXPECT_EQ(workspace->opened.back(), file);
-    EXPECT_EQ(workspace->opened.size(), 3u);
-
-    workspace->opened.clear();
-    workspace->refused = {pane + "Privacy_Accessibility"};
-    services.openAccessibilitySettings();
-    EXPECT_EQ(workspace->opened, (std::vector<std::string>{pane + "Privacy_Accessibility", file}));
+    services.openKeyboardSettings();
+    EXPECT_TRUE(workspace->opened.empty());
 }
 
 TEST_F(AppServicesTest, CalendarLinksOpenTheirAddressAndTheLocalEntryNothing)
 {
-    services.openCalendarLink({"apple", "Apple Calendar", "", std::nullopt, CalendarDestinationLink::DestinationKind::nativeApple});
+    services.openCalendarLink({"local", "Calendar", "", std::nullopt, CalendarDestinationLink::DestinationKind::localCalendar});
     EXPECT_TRUE(workspace->opened.empty());
     services.openCalendarLink({"google", "Google Calendar", "", std::string("https://calendar.google.com/x"),
                                CalendarDestinationLink::DestinationKind::browser});

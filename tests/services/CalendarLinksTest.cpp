@@ -65,7 +65,7 @@ TEST(CalendarLinksTest, WorkedExampleGivesTheFourDestinationsInOrder)
         const char* subtitle;
         Kind kind;
     } expected[] = {
-        {"apple", "Apple Calendar", "Save directly on this Mac", Kind::nativeApple},
+        {"local", "Calendar", "Save to this computer's calendar", Kind::localCalendar},
         {"google", "Google Calendar", "Open a prefilled browser draft", Kind::browser},
         {"outlook", "Outlook", "Open a prefilled browser draft", Kind::browser},
         {"yahoo", "Yahoo Calendar", "Open a prefilled browser draft", Kind::browser},

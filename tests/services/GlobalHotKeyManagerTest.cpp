@@ -1,6 +1,6 @@
 #include "services/GlobalHotKeyManager.h"
 
-#include "platform/fake/FakeHotKeys.h"
+#include "platform/fake/FakeGlobalShortcut.h"
 
 #include <gtest/gtest.h>
 
@@ -11,12 +11,11 @@ namespace {
 
 const ShortcutKey keyE = *ShortcutKey::fromRawValue("e");
 const ShortcutKey keyK = *ShortcutKey::fromRawValue("k");
-constexpr std::uint32_t commandShift = 768;
 
 class GlobalHotKeyManagerTest : public ::testing::Test {
 protected:
-    FakeHotKeys hotKeys;
-    GlobalHotKeyManager manager{hotKeys};
+    FakeGlobalShortcut shortcut;
+    GlobalHotKeyManager manager{shortcut};
 };
 
 TEST_F(GlobalHotKeyManagerTest, OneHandlerServesEveryRegistration)
@@ -25,9 +24,9 @@ TEST_F(GlobalHotKeyManagerTest, OneHandlerServesEveryRegistration)
     for (const auto key : {keyE, keyK, keyE}) {
         manager.registerShortcut(key, [&presses] { ++presses; });
     }
-    EXPECT_EQ(hotKeys.installedHandlers(), 1u);
-    EXPECT_EQ(hotKeys.registrations().size(), 1u);
-    EXPECT_TRUE(hotKeys.press(14, commandShift));
+    EXPECT_EQ(shortcut.handlerCalls(), 1);
+    EXPECT_EQ(shortcut.grabbed(), keyE);
+    EXPECT_TRUE(shortcut.press(keyE));
     EXPECT_EQ(presses, 1);
 }
 
@@ -35,12 +34,12 @@ TEST_F(GlobalHotKeyManagerTest, RegisteringTheSameLetterAgainReplacesTheAction)
 {
     std::vector<char> ran;
     manager.registerShortcut(keyE, [&ran] { ran.push_back('A'); });
-    EXPECT_EQ(hotKeys.unregisterCalls(), 0);
+    EXPECT_EQ(shortcut.releaseCalls(), 0);
     manager.registerShortcut(keyE, [&ran] { ran.push_back('B'); });
-    EXPECT_EQ(hotKeys.unregisterCalls(), 1);
-    EXPECT_EQ(hotKeys.registerCalls(), 2);
+    EXPECT_EQ(shortcut.releaseCalls(), 1);
+    EXPECT_EQ(shortcut.grabCalls(), 2);
 
-    hotKeys.press(14, commandShift);
+    shortcut.press(keyE);
     EXPECT_EQ(ran, std::vector{'B'});
 }
 
@@ -50,24 +49,20 @@ TEST_F(GlobalHotKeyManagerTest, NewLetterReplacesTheOldOne)
     manager.registerShortcut(keyE, [&presses] { ++presses; });
     manager.registerShortcut(keyK, [&presses] { ++presses; });
 
-    EXPECT_TRUE(hotKeys.press(40, commandShift));
-    EXPECT_FALSE(hotKeys.press(14, commandShift));
+    EXPECT_TRUE(shortcut.press(keyK));
+    EXPECT_FALSE(shortcut.press(keyE));
     EXPECT_EQ(presses, 1);
     EXPECT_EQ(manager.currentShortcutKey(), keyK);
 }
 
-TEST_F(GlobalHotKeyManagerTest, EveryRegistrationUsesExactlyCommandShiftAndTheFixedIdentity)
+TEST_F(GlobalHotKeyManagerTest, EveryRegistrationGrabsExactlyItsOwnLetter)
 {
     for (const auto key : ShortcutKey::allCases()) {
         manager.registerShortcut(key, [] {});
-        ASSERT_EQ(hotKeys.registrations().size(), 1u);
-        const auto& registration = hotKeys.registrations().begin()->second;
-        EXPECT_EQ(registration.keyCode, key.carbonKeyCode()) << key.rawValue();
-        EXPECT_EQ(registration.modifiers, 0x300u) << key.rawValue();
-        EXPECT_EQ(registration.hotKeyID.signature, 0x504C4D43u);
-        EXPECT_EQ(registration.hotKeyID.id, 1u);
-        EXPECT_EQ(registration.options, 0u);
+        EXPECT_EQ(shortcut.grabbed(), key) << key.rawValue();
     }
+    EXPECT_EQ(shortcut.grabCalls(), static_cast<int>(ShortcutKey::count));
+    EXPECT_EQ(shortcut.releaseCalls(), static_cast<int>(ShortcutKey::count) - 1);
 }
 
 TEST_F(GlobalHotKeyManagerTest, RefusedRegistrationIsReportedAndClearedByTheNextOne)
@@ -75,20 +70,20 @@ TEST_F(GlobalHotKeyManagerTest, RefusedRegistrationIsReportedAndClearedByTheNext
     std::vector<bool> signalled;
     QObject::connect(&manager, &GlobalHotKeyManager::registrationRefusedChanged,
                      [&signalled](bool refused) { signalled.push_back(refused); });
-    hotKeys.heldElsewhere.insert({14, commandShift});
+    shortcut.heldElsewhere.insert(keyE);
     int presses = 0;
 
     manager.registerShortcut(keyE, [&presses] { ++presses; });
     EXPECT_TRUE(manager.lastRegistrationRefused());
-    EXPECT_TRUE(hotKeys.registrations().empty());
-    EXPECT_EQ(hotKeys.installedHandlers(), 1u);
+    EXPECT_FALSE(shortcut.grabbed().has_value());
+    EXPECT_EQ(shortcut.handlerCalls(), 1);
     EXPECT_EQ(manager.currentShortcutKey(), keyE);
 
     manager.registerShortcut(keyK, [&presses] { ++presses; });
     EXPECT_FALSE(manager.lastRegistrationRefused());
-    EXPECT_EQ(hotKeys.unregisterCalls(), 0);
+    EXPECT_EQ(shortcut.releaseCalls(), 0);
     EXPECT_EQ(signalled, (std::vector{true, false}));
-    hotKeys.press(40, commandShift);
+    shortcut.press(keyK);
     EXPECT_EQ(presses, 1);
 }
 
@@ -99,14 +94,33 @@ TEST_F(GlobalHotKeyManagerTest, ActionMayRegisterAgainWhileItRuns)
         ++presses;
         manager.registerShortcut(keyK, [&presses] { presses += 10; });
     });
-    hotKeys.press(14, commandShift);
-    hotKeys.press(40, commandShift);
+    shortcut.press(keyE);
+    shortcut.press(keyK);
     EXPECT_EQ(presses, 11);
 }
 
 TEST(GlobalHotKeyManagerSharedTest, SharedIsOneInstance)
 {
     EXPECT_EQ(&GlobalHotKeyManager::shared(), &GlobalHotKeyManager::shared());
+}
+
+// A desktop that asks the user first: the registration counts as not refused until it says no,
+// and its later answers each announce the outcome.
+TEST_F(GlobalHotKeyManagerTest, AnAnswerThatComesLaterDecidesWhetherTheShortcutIsRefused)
+{
+    shortcut.bindsThrough = GlobalShortcut::Binding::desktopPortal;
+    std::vector<bool> announced;
+    QObject::connect(&manager, &GlobalHotKeyManager::registrationRefusedChanged,
+                     [&announced](bool refused) { announced.push_back(refused); });
+    manager.registerShortcut(keyE, [] {});
+    EXPECT_FALSE(manager.lastRegistrationRefused());
+    EXPECT_EQ(manager.binding(), GlobalShortcut::Binding::desktopPortal);
+
+    shortcut.answer(false);
+    EXPECT_TRUE(manager.lastRegistrationRefused());
+    shortcut.answer(true);
+    EXPECT_FALSE(manager.lastRegistrationRefused());
+    EXPECT_EQ(announced, (std::vector<bool>{false, true, false}));
 }
 
 }  // namespace

@@ -1,16 +1,17 @@
 #include "state/AppServicesGateway.h"
 
 #include "EventLoop.h"
+#include "model/AppError.h"
 #include "model/AppPreferences.h"
-#include "platform/fake/FakeAccessibility.h"
+#include "platform/fake/FakeAppIdentity.h"
 #include "platform/fake/FakeCalendarStore.h"
-#include "platform/fake/FakeHotKeys.h"
-#include "platform/fake/FakeKeyEvents.h"
+#include "platform/fake/FakeClipboard.h"
+#include "platform/fake/FakeCopyKeystroke.h"
+#include "platform/fake/FakeGlobalShortcut.h"
 #include "platform/fake/FakeLoginItems.h"
-#include "platform/fake/FakeMainBundle.h"
-#include "platform/fake/FakePasteboard.h"
 #include "platform/fake/FakePreferenceStore.h"
 #include "platform/fake/FakeScreens.h"
+#include "platform/fake/FakeSelectionSource.h"
 #include "platform/fake/FakeWorkspace.h"
 #include "state/AppViewModel.h"
 #include "state/GlobalHotKeyRegistrar.h"
@@ -31,26 +32,22 @@ protected:
     std::shared_ptr<FakePreferenceStore> defaults = std::make_shared<FakePreferenceStore>();
     std::shared_ptr<FakeHttpSession> session = std::make_shared<FakeHttpSession>();
     std::shared_ptr<FakeWorkspace> workspace = std::make_shared<FakeWorkspace>();
-    FakeAccessibility accessibility;
-    FakePasteboard pasteboard;
-    FakeKeyEvents keys;
-    FakeHotKeys hotKeys;
-    GlobalHotKeyManager manager{hotKeys};
+    FakeSelectionSource selection;
+    FakeClipboard clipboard;
+    FakeCopyKeystroke copyKeystroke;
+    FakeGlobalShortcut shortcut;
+    GlobalHotKeyManager manager{shortcut};
     GlobalHotKeyRegistrar registrar{manager};
-    NotificationCenter notifications;
+    PanelRequests panelRequests;
     std::shared_ptr<AppServices> services = std::make_shared<AppServices>(
-        AppServices::Ports{defaults, std::make_shared<FakeCalendarStore>(), workspace, std::make_shared<FakeMainBundle>(),
-                           systemTimeZone, std::make_shared<SelectionCapture>(accessibility, pasteboard, keys)},
+        AppServices::Ports{defaults, std::make_shared<FakeCalendarStore>(), workspace, std::make_shared<FakeAppIdentity>(),
+                           systemTimeZone, std::make_shared<SelectionCapture>(selection, clipboard, copyKeystroke)},
         APIClient(session, QUrl("https://backend.test/functions/v1")));
     AppSettingsStore settings{{defaults, std::make_shared<FakeLoginItems>(), &registrar}};
     AppViewModel model{{std::make_shared<AppServicesGateway>(services), &settings, &registrar,
-                        std::make_shared<FakeScreens>(), &notifications}};
+                        std::make_shared<FakeScreens>(), &panelRequests}};
 
-    void select(const std::string& text)
-    {
-        accessibility.setAttribute(FakeAccessibility::systemWide, "AXFocusedUIElement", AXUIElement{2});
-        accessibility.setAttribute(AXUIElement{2}, "AXSelectedText", text);
-    }
+    void select(const std::string& text) { selection.reading = text; }
 };
 
 TEST_F(AppServicesGatewayTest, APressOfTheStoredShortcutFillsTheFormFromTheBackend)
@@ -58,9 +55,9 @@ TEST_F(AppServicesGatewayTest, APressOfTheStoredShortcutFillsTheFormFromTheBacke
     defaults->setString(AppPreferences::shortcutKey, "k");
     AppSettingsStore store{{defaults, std::make_shared<FakeLoginItems>(), &registrar}};
     AppViewModel viewModel{{std::make_shared<AppServicesGateway>(services), &store, &registrar,
-                            std::make_shared<FakeScreens>(), &notifications}};
-    int panelRequests = 0;
-    QObject::connect(&notifications, &NotificationCenter::posted, [&] { ++panelRequests; });
+                            std::make_shared<FakeScreens>(), &panelRequests}};
+    int shown = 0;
+    QObject::connect(&panelRequests, &PanelRequests::showRequested, [&] { ++shown; });
 
     session->enqueue(200, R"({"anonymized_key":"KEY"})");
     viewModel.bootstrap();
@@ -71,14 +68,14 @@ TEST_F(AppServicesGatewayTest, APressOfTheStoredShortcutFillsTheFormFromTheBacke
         "description":"","location":"Cafe Rosa","startDate":"2025-03-14","endDate":"","startTime":"12:30",
         "endTime":"","timeZone":"Europe/Berlin"}})");
     const auto k = *ShortcutKey::fromRawValue("k");
-    ASSERT_TRUE(hotKeys.press(k.carbonKeyCode(), GlobalHotKeyManager::modifiers));
+    ASSERT_TRUE(shortcut.press(k));
     ASSERT_TRUE(waitUntil([&] { return viewModel.phase == ParserPhase::ready && !viewModel.isLoading; }));
 
-    EXPECT_EQ(panelRequests, 1);
+    EXPECT_EQ(shown, 1);
     EXPECT_EQ(viewModel.eventDetails->title, "Lunch with Ana");
     EXPECT_EQ(viewModel.userMessage.value(), "Converted.");
     ASSERT_EQ(viewModel.calendarLinks->size(), 4u);
-    EXPECT_EQ(viewModel.calendarLinks->at(0).kind, CalendarDestinationLink::DestinationKind::nativeApple);
+    EXPECT_EQ(viewModel.calendarLinks->at(0).kind, CalendarDestinationLink::DestinationKind::localCalendar);
     ASSERT_TRUE(viewModel.calendarLinks->at(1).url.has_value());
     EXPECT_NE(viewModel.calendarLinks->at(1).url->find("Lunch%20with%20Ana"), std::string::npos);
     EXPECT_FALSE(store.shortcutUnavailable());
@@ -90,7 +87,7 @@ TEST_F(AppServicesGatewayTest, APressOfTheStoredShortcutFillsTheFormFromTheBacke
 TEST_F(AppServicesGatewayTest, AShortcutHeldElsewhereIsShownAsUnavailableUntilAnotherLetterIsTaken)
 {
     const auto e = ShortcutKey::defaultKey();
-    hotKeys.heldElsewhere.insert({e.carbonKeyCode(), GlobalHotKeyManager::modifiers});
+    shortcut.heldElsewhere.insert(e);
     session->enqueue(200, R"({"anonymized_key":"KEY"})");
     model.bootstrap();
     EXPECT_TRUE(settings.shortcutUnavailable());
@@ -106,10 +103,10 @@ TEST_F(AppServicesGatewayTest, AfterChoosingALetterOnlyThatLetterStartsTheFlow)
     model.bootstrap();
     const auto k = *ShortcutKey::fromRawValue("k");
     model.updateShortcutKey(k);
-    EXPECT_FALSE(hotKeys.press(ShortcutKey::defaultKey().carbonKeyCode(), GlobalHotKeyManager::modifiers));
-    EXPECT_TRUE(hotKeys.press(k.carbonKeyCode(), GlobalHotKeyManager::modifiers));
+    EXPECT_FALSE(shortcut.press(ShortcutKey::defaultKey()));
+    EXPECT_TRUE(shortcut.press(k));
     ASSERT_TRUE(waitUntil([this] { return model.phase == ParserPhase::failed; }));
-    EXPECT_TRUE(model.showAccessibilitySettingsAction);
+    EXPECT_EQ(model.errorMessage.value(), AppError::missingSelection().errorDescription());
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 #include "platform/fake/FakePreferenceStore.h"
 #include "platform/linux/XdgAutostart.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -40,7 +42,7 @@ TEST_F(AppSettingsStoreTest, AnEmptyStoreGivesTheDefaults)
     EXPECT_FALSE(store->launchAtLogin());
     EXPECT_FALSE(store->launchAtLoginError()->has_value());
     EXPECT_FALSE(store->shortcutUnavailable());
-    EXPECT_EQ(store->shortcutDisplayText(), "Command + Shift + E");
+    EXPECT_EQ(store->shortcutDisplayText(), "Super+Shift+E");
     EXPECT_EQ(defaults->writeCount(), 0);
     EXPECT_TRUE(loginItems->calls.empty());
 }
@@ -72,7 +74,7 @@ TEST_F(AppSettingsStoreTest, ChoosingALetterStoresItsRawText)
     store->setShortcutKey(*ShortcutKey::fromRawValue("z"));
     EXPECT_EQ(store->shortcutKey()->rawValue(), "z");
     EXPECT_EQ(defaults->string(AppPreferences::shortcutKey), "z");
-    EXPECT_EQ(store->shortcutDisplayText(), "Command + Shift + Z");
+    EXPECT_EQ(store->shortcutDisplayText(), "Super+Shift+Z");
     EXPECT_EQ(announced, std::vector<std::string>{"shortcutKey"});
 }
 
@@ -83,7 +85,7 @@ TEST_F(AppSettingsStoreTest, ARefusedChangeWithNothingStoredKeepsLaunchOffAndSto
     store->setLaunchAtLogin(true);
     EXPECT_EQ(loginItems->calls, std::vector<Call>{Call::registerItem});
     EXPECT_FALSE(store->launchAtLogin());
-    EXPECT_EQ(store->launchAtLoginError().value(), "Launch at login could not be updated on this build.");
+    EXPECT_EQ(store->launchAtLoginError().value(), "Starting at login could not be changed: Permission denied");
     EXPECT_FALSE(defaults->contains(AppPreferences::launchAtLogin));
     EXPECT_EQ(announced, (std::vector<std::string>{"launchAtLoginError", "launchAtLogin", "launchAtLoginError"}));
 }
@@ -151,7 +153,20 @@ protected:
             qputenv("XDG_CONFIG_HOME", savedConfigHome);
         }
     }
-    QString entry() const { return configHome.path() + "/autostart/plumcrest.desktop"; }
+    QString entry() const { return configHome.path() + "/autostart/app.plumcrest.Plumcrest.desktop"; }
+    QString legacyEntry() const { return configHome.path() + "/autostart/plumcrest.desktop"; }
+    static void write(const QString& path, const QByteArray& text)
+    {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
+    static QByteArray read(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
 };
 
 TEST_F(XdgAutostartTest, LaunchAtLoginWritesTheEntryAndRemovalDeletesIt)
@@ -189,12 +204,35 @@ TEST_F(XdgAutostartTest, AnEntryThatCannotBeWrittenIsARefusedChange)
     auto defaults = std::make_shared<FakePreferenceStore>();
     AppSettingsStore store({defaults, std::make_shared<XdgAutostart>("/opt/plumcrest/bin/plumcrest"), nullptr});
     store.setLaunchAtLogin(true);
-    EXPECT_EQ(store.launchAtLoginError().value(), "Launch at login could not be updated on this build.");
+    EXPECT_EQ(store.launchAtLoginError().value(),
+              "Starting at login could not be changed: The autostart folder could not be created: " +
+                  QFileInfo(blocker).absoluteFilePath().toStdString());
     EXPECT_FALSE(store.launchAtLogin());
     EXPECT_FALSE(defaults->contains(AppPreferences::launchAtLogin));
 
     EXPECT_TRUE(XdgAutostart("relative/plumcrest").registerItem().has_value());
     EXPECT_TRUE(XdgAutostart("").registerItem().has_value());
+}
+
+TEST_F(XdgAutostartTest, AnEntryUnderTheOldNameBecomesTheEntry)
+{
+    // The user's edits to the old entry (here: disabled in the desktop's settings) are kept.
+    const QByteArray edited = "[Desktop Entry]\nExec=\"/usr/bin/plumcrest\"\nX-GNOME-Autostart-enabled=false\n";
+    write(legacyEntry(), edited);
+    XdgAutostart::adoptLegacyEntry();
+    EXPECT_FALSE(QFile::exists(legacyEntry()));
+    EXPECT_EQ(read(entry()), edited);
+
+    // Where both exist, the entry under the application id stays as it is and the old one goes.
+    write(legacyEntry(), "old");
+    XdgAutostart::adoptLegacyEntry();
+    EXPECT_FALSE(QFile::exists(legacyEntry()));
+    EXPECT_EQ(read(entry()), edited);
+
+    // Without an old entry nothing changes, launch at login stays off.
+    ASSERT_TRUE(QFile::remove(entry()));
+    XdgAutostart::adoptLegacyEntry();
+    EXPECT_FALSE(QFile::exists(entry()));
 }
 
 TEST_F(XdgAutostartTest, TheExecLineQuotesThePathAsOneArgument)

@@ -4,8 +4,8 @@
 #include "FakeShortcutRegistrar.h"
 #include "FakeViewModelServices.h"
 #include "model/AppError.h"
+#include "model/UnicodeText.h"
 #include "model/AppPreferences.h"
-#include "model/NotificationNames.h"
 #include "model/PlatformFailure.h"
 #include "model/SystemTimeZone.h"
 #include "platform/fake/FakeLoginItems.h"
@@ -51,7 +51,7 @@ protected:
     std::shared_ptr<FakeViewModelServices> services;
     std::shared_ptr<FakeScreens> screens;
     std::unique_ptr<FakeShortcutRegistrar> hotKeyManager;
-    std::unique_ptr<NotificationCenter> notifications;
+    std::unique_ptr<PanelRequests> panelRequestsObject;
     std::unique_ptr<AppSettingsStore> settings;
     std::unique_ptr<AppViewModel> model;
     // Every announcement, service call, registration and notification, in order.
@@ -70,19 +70,22 @@ protected:
         services = std::make_shared<FakeViewModelServices>();
         screens = std::make_shared<FakeScreens>();
         hotKeyManager = std::make_unique<FakeShortcutRegistrar>();
-        notifications = std::make_unique<NotificationCenter>();
+        panelRequestsObject = std::make_unique<PanelRequests>();
         settings = std::make_unique<AppSettingsStore>(AppSettingsStore::Collaborators{defaults, loginItems, hotKeyManager.get()});
         model = std::make_unique<AppViewModel>(
-            AppViewModel::Collaborators{services, settings.get(), hotKeyManager.get(), screens, notifications.get()});
+            AppViewModel::Collaborators{services, settings.get(), hotKeyManager.get(), screens, panelRequestsObject.get()});
         services->log = [this](const std::string& call) { events.push_back(call); };
         hotKeyManager->log = [this](const std::string& call) { events.push_back(call); };
         QObject::connect(model.get(), &ObservableObject::willChange, [this](const char* property) {
             events.push_back(property);
         });
-        QObject::connect(notifications.get(), &NotificationCenter::posted, [this](const QString& name, const QVariant& object) {
-            events.push_back(name.toStdString());
-            panelRequests.push_back(NotificationCenter::panelRequest(object));
-        });
+        QObject::connect(panelRequestsObject.get(), &PanelRequests::showRequested,
+                         [this](const FloatingPanelRequest& request) {
+                             events.push_back("showRequested");
+                             panelRequests.push_back(request);
+                         });
+        QObject::connect(panelRequestsObject.get(), &PanelRequests::focusRequested,
+                         [this] { events.push_back("focusRequested"); });
     }
 
     bool finished() const
@@ -123,7 +126,6 @@ TEST_F(AppViewModelTest, ConstructionGivesTheInitialValuesAndStartsNothing)
     EXPECT_EQ(model->userMessage.value(), "");
     EXPECT_TRUE(model->calendarLinks->empty());
     EXPECT_FALSE(model->showCalendarSettingsAction);
-    EXPECT_FALSE(model->showAccessibilitySettingsAction);
     EXPECT_EQ(&model->settings(), settings.get());
     EXPECT_TRUE(events.empty());
     EXPECT_TRUE(hotKeyManager->registered.empty());
@@ -135,7 +137,6 @@ struct CaptureCase {
     std::optional<testing::Scripted<TextConversionResponse>> conversion;
     ParserPhase phase;
     std::optional<std::string> errorMessage;
-    bool accessibilityAction;
     std::optional<CalendarEventDetails> eventDetails;  // absent: the blank record
     size_t links;
     std::string userMessage;
@@ -145,30 +146,30 @@ TEST_F(AppViewModelTest, OneCaptureFlowEndsAsTheTransitionTableSays)
 {
     const CaptureCase cases[] = {
         {"nothing selected", failure<std::string>(AppError::missingSelection()), std::nullopt, ParserPhase::failed,
-         text(AppError::missingSelection()), true, std::nullopt, 0, ""},
+         text(AppError::missingSelection()), std::nullopt, 0, ""},
         {"no synthetic copy", failure<std::string>(AppError::clipboardAccess()), std::nullopt, ParserPhase::failed,
-         text(AppError::clipboardAccess()), true, std::nullopt, 0, ""},
+         text(AppError::clipboardAccess()), std::nullopt, 0, ""},
         {"platform capture failure", failure<std::string>(PlatformFailure("The selection owner did not answer.")),
-         std::nullopt, ParserPhase::failed, "The selection owner did not answer.", false, std::nullopt, 0, ""},
+         std::nullopt, ParserPhase::failed, "The selection owner did not answer.", std::nullopt, 0, ""},
         {"only blanks and line breaks", answer<std::string>(" \n\t \r\n "), std::nullopt, ParserPhase::failed,
-         text(AppError::missingSelection()), true, std::nullopt, 0, ""},
+         text(AppError::missingSelection()), std::nullopt, 0, ""},
         {"conversion refused", answer<std::string>("Lunch"),
          failure<TextConversionResponse>(AppError::apiError("Daily conversion limit reached.", 429)), ParserPhase::failed,
-         "Daily conversion limit reached.", false, std::nullopt, 0, ""},
+         "Daily conversion limit reached.", std::nullopt, 0, ""},
         {"network failure", answer<std::string>("Lunch"),
          failure<TextConversionResponse>(PlatformFailure("The network connection was lost.")), ParserPhase::failed,
-         "The network connection was lost.", false, std::nullopt, 0, ""},
+         "The network connection was lost.", std::nullopt, 0, ""},
         {"unreadable start date", answer<std::string>("Lunch"),
          answer(converted(CalendarEventDetails{"Lunch", "", "", "", "", "12:30", "", "UTC"})), ParserPhase::failed,
-         text(AppError::invalidDates()), false, CalendarEventDetails{"Lunch", "", "", "", "", "12:30", "", "UTC"}, 0,
+         text(AppError::invalidDates()), CalendarEventDetails{"Lunch", "", "", "", "", "12:30", "", "UTC"}, 0,
          ""},
         {"no details but a notice", answer<std::string>("hello"),
-         answer(converted(std::nullopt, "No event found in this text.")), ParserPhase::ready, std::nullopt, false,
+         answer(converted(std::nullopt, "No event found in this text.")), ParserPhase::ready, std::nullopt,
          std::nullopt, 0, "No event found in this text."},
         {"details and a notice", answer<std::string>("Lunch"), answer(converted(lunch(), "2 conversions left today.")),
-         ParserPhase::ready, std::nullopt, false, lunch(), 4, "2 conversions left today."},
+         ParserPhase::ready, std::nullopt, lunch(), 4, "2 conversions left today."},
         {"details without a notice", answer<std::string>("Lunch"), answer(converted(lunch())), ParserPhase::ready,
-         std::nullopt, false, lunch(), 4, ""},
+         std::nullopt, lunch(), 4, ""},
     };
     for (const CaptureCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -180,7 +181,6 @@ TEST_F(AppViewModelTest, OneCaptureFlowEndsAsTheTransitionTableSays)
         captureAndWait();
         EXPECT_EQ(model->phase, c.phase);
         EXPECT_EQ(model->errorMessage.value(), c.errorMessage);
-        EXPECT_EQ(model->showAccessibilitySettingsAction, c.accessibilityAction);
         EXPECT_FALSE(model->showCalendarSettingsAction);
         EXPECT_FALSE(model->isLoading);
         EXPECT_FALSE(model->successMessage->has_value());
@@ -220,8 +220,8 @@ TEST_F(AppViewModelTest, AShortcutPressOpensThePanelAtThePointerThenAnnouncesThe
     ASSERT_TRUE(waitUntil([this] { return finished(); }));
 
     const std::vector<std::string> expected{
-        "showPlumcrestPopover", "phase", "isLoading", "successMessage", "errorMessage", "showCalendarSettingsAction",
-        "showAccessibilitySettingsAction", "userMessage", "calendarLinks", "eventDetails", "captureSelectedText",
+        "showRequested", "phase", "isLoading", "successMessage", "errorMessage", "showCalendarSettingsAction",
+        "userMessage", "calendarLinks", "eventDetails", "captureSelectedText",
         "phase", "convertSelection", "eventDetails", "calendarLinks", "userMessage", "phase", "isLoading"};
     EXPECT_EQ(events, expected);
     EXPECT_EQ(phasesBeforeEachChange,
@@ -232,6 +232,48 @@ TEST_F(AppViewModelTest, AShortcutPressOpensThePanelAtThePointerThenAnnouncesThe
     EXPECT_EQ(model->userMessage.value(), "Notice");
 }
 
+TEST_F(AppViewModelTest, ASecondPressOverTheShownTextFocusesThePanelInsteadOfConvertingAgain)
+{
+    struct Case {
+        const char* name;
+        bool panelShown;
+        const char* highlighted;
+        std::vector<std::string> expected;
+    };
+    const std::vector<std::string> freshFlow{"captureSelectedText", "showRequested", "phase"};
+    const Case cases[] = {
+        {"same text, panel open", true, "  Lunch with Ana Friday 12:30\n", {"captureSelectedText", "focusRequested"}},
+        {"other text, panel open", true, "Dinner at eight", freshFlow},
+        {"same text, panel closed", false, "Lunch with Ana Friday 12:30", {"showRequested", "phase"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        bool shown = c.panelShown;
+        model->setPanelShown([&shown] { return shown; });
+        model->updateShortcutKey(ShortcutKey::defaultKey());
+        convertLunch();
+        services->captures.push_back(answer<std::string>(c.highlighted));
+        services->captures.push_back(answer<std::string>(c.highlighted));
+        services->conversions.push_back(answer(converted(lunch())));
+        events.clear();
+        hotKeyManager->press();
+        ASSERT_TRUE(waitUntil([&] { return events.size() >= c.expected.size(); }));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(std::vector<std::string>(events.begin(), events.begin() + static_cast<long>(c.expected.size())),
+                  c.expected);
+        if (c.expected.back() == "focusRequested") {
+            EXPECT_EQ(events.size(), c.expected.size());
+            EXPECT_EQ(model->phase, ParserPhase::ready);
+            EXPECT_EQ(model->eventDetails.value(), lunch());
+            EXPECT_EQ(services->convertedTexts.size(), 1u);
+        } else {
+            ASSERT_TRUE(waitUntil([this] { return finished() && services->convertedTexts.size() == 2; }));
+            EXPECT_EQ(services->convertedTexts.back(), trimmed(c.highlighted));
+        }
+    }
+}
+
 TEST_F(AppViewModelTest, TheHotKeyHandlerDoesNotKeepTheViewModelAlive)
 {
     model->updateShortcutKey(ShortcutKey::defaultKey());
@@ -239,7 +281,7 @@ TEST_F(AppViewModelTest, TheHotKeyHandlerDoesNotKeepTheViewModelAlive)
     hotKeyManager->press();
     ASSERT_TRUE(waitUntil([this] { return !panelRequests.empty(); }));
     QCoreApplication::processEvents();
-    EXPECT_EQ(events, (std::vector<std::string>{"registerShortcut e", "showPlumcrestPopover"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"registerShortcut e", "showRequested"}));
 }
 
 struct OverlapCase {
@@ -325,7 +367,7 @@ TEST_F(AppViewModelTest, ConvertCurrentTextRaisesItsFailuresAndFillsTheFormOnSuc
 
 struct SaveCase {
     const char* name;
-    testing::Scripted<bool> outcome;
+    testing::Scripted<SavedEvent> outcome;
     std::optional<std::string> successMessage;
     std::optional<std::string> errorMessage;
     bool calendarAction;
@@ -334,11 +376,16 @@ struct SaveCase {
 TEST_F(AppViewModelTest, SavingShowsItsOutcomeAndLeavesTheFormAlone)
 {
     const SaveCase cases[] = {
-        {"saved", answer(true), "Event saved to Apple Calendar.", std::nullopt, false},
-        {"permission refused", failure<bool>(AppError::calendarPermissionDenied()), std::nullopt,
+        {"saved", answer(SavedEvent{SavedEvent::Place::calendarService, "Personal", {}, std::nullopt}),
+         "Event saved to \u201cPersonal\u201d.", std::nullopt, false},
+        {"saved elsewhere",
+         answer(SavedEvent{SavedEvent::Place::calendarService, "Personal", {}, "Work is gone; saved to Personal."}),
+         "Work is gone; saved to Personal.", std::nullopt, false},
+        {"permission refused", failure<SavedEvent>(AppError::calendarPermissionDenied()), std::nullopt,
          text(AppError::calendarPermissionDenied()), true},
-        {"dates unusable", failure<bool>(AppError::invalidDates()), std::nullopt, text(AppError::invalidDates()), false},
-        {"store failure", failure<bool>(PlatformFailure("The calendar is read-only.")), std::nullopt,
+        {"dates unusable", failure<SavedEvent>(AppError::invalidDates()), std::nullopt, text(AppError::invalidDates()),
+         false},
+        {"store failure", failure<SavedEvent>(PlatformFailure("The calendar is read-only.")), std::nullopt,
          "The calendar is read-only.", false},
     };
     for (const SaveCase& c : cases) {
@@ -348,7 +395,6 @@ TEST_F(AppViewModelTest, SavingShowsItsOutcomeAndLeavesTheFormAlone)
         CalendarEventDetails edited = lunch();
         edited.title = "Lunch with Ana and Ben";
         model->eventDetails = edited;
-        model->showAccessibilitySettingsAction = true;
         services->saves.push_back(c.outcome);
         events.clear();
 
@@ -357,14 +403,44 @@ TEST_F(AppViewModelTest, SavingShowsItsOutcomeAndLeavesTheFormAlone)
         EXPECT_EQ(model->successMessage.value(), c.successMessage);
         EXPECT_EQ(model->errorMessage.value(), c.errorMessage);
         EXPECT_EQ(model->showCalendarSettingsAction, c.calendarAction);
-        EXPECT_FALSE(model->showAccessibilitySettingsAction);
-        EXPECT_FALSE(model->isLoading);
+            EXPECT_FALSE(model->isLoading);
         EXPECT_EQ(model->phase, ParserPhase::ready);
         EXPECT_EQ(model->eventDetails.value(), edited);
         EXPECT_EQ(model->calendarLinks->size(), 4u);
         EXPECT_EQ(events.front(), "isLoading");
         EXPECT_EQ(events.back(), "isLoading");
     }
+}
+
+TEST_F(AppViewModelTest, AfterASaveShowOpensTheEventsDayAndAFailedSaveOffersNothing)
+{
+    convertLunch();
+    model->showSavedEvent();
+    EXPECT_TRUE(services->forwarded.empty()) << "nothing saved yet";
+
+    services->saves.push_back(answer(SavedEvent{SavedEvent::Place::calendarService, "Personal", {}, std::nullopt}));
+    saveAndWait();
+    EXPECT_TRUE(model->showSavedEventAction);
+    model->showSavedEvent();
+    EXPECT_EQ(services->forwarded, std::vector<std::string>{"showSavedEvent 2025-03-14 Personal"});
+
+    services->saves.push_back(failure<SavedEvent>(PlatformFailure("The calendar is read-only.")));
+    saveAndWait();
+    EXPECT_FALSE(model->showSavedEventAction);
+}
+
+TEST_F(AppViewModelTest, TheLocalDestinationSaysWhichCalendarItSavesToOnceThatIsKnown)
+{
+    convertLunch();
+    EXPECT_EQ(model->calendarLinks->at(0).subtitle, "Save to this computer's calendar");
+
+    services->targetCalendar = "Personal";
+    model->refreshCalendarLinks();
+    EXPECT_EQ(model->calendarLinks->at(0).subtitle, "Save to Personal");
+    EXPECT_EQ(model->calendarLinks->at(0).subtitle, AppViewModel::localDestinationSubtitle("Personal"));
+    EXPECT_EQ(model->calendarLinks->at(1).subtitle,
+              FakeViewModelServices::fourDestinations(model->eventDetails).at(1).subtitle)
+        << "only the local one";
 }
 
 TEST_F(AppViewModelTest, ARefreshFailureKeepsTheOldLinksAndItsTextOutlivesTheCorrection)
@@ -451,12 +527,10 @@ TEST_F(AppViewModelTest, ForwardingOperationsCallTheServicesAndChangeNothing)
 {
     model->openCalendarLink(FakeViewModelServices::fourDestinations(lunch()).at(2));
     model->openCalendarSettings();
-    model->openAccessibilitySettings();
-    model->promptAccessibilityPermission();
     model->openURL("https://plumcrest.test/");
     EXPECT_EQ(services->forwarded,
-              (std::vector<std::string>{"openCalendarLink outlook", "openCalendarSettings", "openAccessibilitySettings",
-                                        "promptForAccessibilityPermission", "openURL https://plumcrest.test/"}));
+              (std::vector<std::string>{"openCalendarLink outlook", "openCalendarSettings",
+                                        "openURL https://plumcrest.test/"}));
     EXPECT_TRUE(events.empty());
 }
 

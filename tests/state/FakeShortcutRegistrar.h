@@ -11,6 +11,7 @@ namespace plumcrest::testing {
 class FakeShortcutRegistrar : public ShortcutRegistrar {
 public:
     std::vector<ShortcutKey> registered;
+    GlobalShortcut::Binding binding = GlobalShortcut::Binding::keyGrab;
     std::function<void(const std::string&)> log = [](const std::string&) {};
 
     void registerShortcut(ShortcutKey key, std::function<void()> handler) override
@@ -20,6 +21,7 @@ public:
         m_handler = std::move(handler);
     }
     bool shortcutRefused() const override { return m_refused; }
+    GlobalShortcut::Binding shortcutBinding() const override { return binding; }
 
     void setRefused(bool refused)
     {

@@ -41,7 +41,7 @@ std::vector<CalendarDestinationLink> FakeViewModelServices::fourDestinations(con
         throw AppError::invalidDates();
     }
     using Kind = CalendarDestinationLink::DestinationKind;
-    return {{"apple", "Apple Calendar", "Save to the local calendar", std::nullopt, Kind::nativeApple},
+    return {{"local", "Calendar", "Save to this computer's calendar", std::nullopt, Kind::localCalendar},
             {"google", "Google Calendar", details.title, "https://calendar.test/google?" + details.startDate, Kind::browser},
             {"outlook", "Outlook", details.title, "https://calendar.test/outlook?" + details.startDate, Kind::browser},
             {"yahoo", "Yahoo Calendar", details.title, "https://calendar.test/yahoo?" + details.startDate, Kind::browser}};
@@ -72,11 +72,16 @@ std::vector<CalendarDestinationLink> FakeViewModelServices::calendarLinks(const 
     return links(details);
 }
 
-QCoro::Task<void> FakeViewModelServices::saveToCalendar(CalendarEventDetails details)
+std::optional<std::string> FakeViewModelServices::targetCalendarName() const
+{
+    return targetCalendar;
+}
+
+QCoro::Task<SavedEvent> FakeViewModelServices::saveToCalendar(CalendarEventDetails details)
 {
     log("saveToCalendar");
     savedDetails.push_back(details);
-    co_await play(saves, "saveToCalendar");
+    co_return co_await play(saves, "saveToCalendar");
 }
 
 QCoro::Task<void> FakeViewModelServices::openBugReport()
@@ -95,19 +100,14 @@ void FakeViewModelServices::openCalendarSettings()
     forwarded.push_back("openCalendarSettings");
 }
 
-void FakeViewModelServices::openAccessibilitySettings()
+void FakeViewModelServices::showSavedEvent(const std::string& isoDate, const SavedEvent& saved)
 {
-    forwarded.push_back("openAccessibilitySettings");
+    forwarded.push_back("showSavedEvent " + isoDate + " " + saved.calendarName);
 }
 
 void FakeViewModelServices::openURL(const std::string& url)
 {
     forwarded.push_back("openURL " + url);
-}
-
-void FakeViewModelServices::promptForAccessibilityPermission()
-{
-    forwarded.push_back("promptForAccessibilityPermission");
 }
 
 }  // namespace plumcrest::testing

@@ -8,6 +8,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <variant>
 
 namespace plumcrest::testing {
@@ -56,10 +57,12 @@ public:
     std::deque<Scripted<std::string>> registrations;
     std::deque<Scripted<std::string>> captures;
     std::deque<Scripted<TextConversionResponse>> conversions;
-    std::deque<Scripted<bool>> saves;
+    std::deque<Scripted<SavedEvent>> saves;
     std::deque<Scripted<bool>> bugReports;
     // Links for a record; by default the four destinations, or invalidDates without a start date.
     std::function<std::vector<CalendarDestinationLink>(const CalendarEventDetails&)> links;
+    // The calendar a save goes to; by default not known yet.
+    std::optional<std::string> targetCalendar;
 
     std::function<void(const std::string&)> log = [](const std::string&) {};
     std::vector<std::string> convertedTexts;
@@ -73,14 +76,14 @@ public:
     QCoro::Task<std::string> captureSelectedText() override;
     QCoro::Task<TextConversionResponse> convertSelection(std::string text) override;
     std::vector<CalendarDestinationLink> calendarLinks(const CalendarEventDetails& details) override;
-    QCoro::Task<void> saveToCalendar(CalendarEventDetails details) override;
+    std::optional<std::string> targetCalendarName() const override;
+    QCoro::Task<SavedEvent> saveToCalendar(CalendarEventDetails details) override;
+    void showSavedEvent(const std::string& isoDate, const SavedEvent& saved) override;
     QCoro::Task<void> openBugReport() override;
 
     void openCalendarLink(const CalendarDestinationLink& link) override;
     void openCalendarSettings() override;
-    void openAccessibilitySettings() override;
     void openURL(const std::string& url) override;
-    void promptForAccessibilityPermission() override;
 
     static std::vector<CalendarDestinationLink> fourDestinations(const CalendarEventDetails& details);
 };

@@ -8,6 +8,7 @@
 #include "ViewTesting.h"
 
 #include <QApplication>
+#include <QHBoxLayout>
 #include <QFontInfo>
 #include <QImage>
 #include <QSignalSpy>
@@ -39,8 +40,8 @@ int opaquePixels(const QPixmap& pixmap, QRgb* colour = nullptr)
 
 TEST(Symbols, EveryNameTheViewsUseHasATintedDrawing)
 {
-    for (const char* name : {"xmark", "apple.logo", "globe", "envelope.badge", "calendar", "calendar.badge.plus",
-                             "gearshape", "hand.tap", "figure.wave"}) {
+    for (const char* name : {"xmark", "calendar.check", "globe", "envelope.badge", "calendar", "calendar.badge.plus",
+                             "gearshape"}) {
         EXPECT_FALSE(views::Symbols::resourcePath(name).isEmpty()) << name;
         QRgb colour = 0;
         const QPixmap pixmap = views::Symbols::pixmap(name, 16, QColor(10, 200, 30), 2);
@@ -100,13 +101,18 @@ TEST(LabeledEditor, ShowingAValueIsNotAnEdit)
     EXPECT_EQ(edits.at(0).at(0).toString(), "!Agenda");
 }
 
-TEST(CapsuleLabelButton, WrapsInANarrowRowInsteadOfWidening)
+TEST(CapsuleLabelButton, KeepsItsLabelOnOneLineInANarrowRow)
 {
-    views::CapsuleLabelButton button("gearshape", "Open Accessibility Settings");
-    const int oneLine = button.heightForWidth(button.sizeHint().width());
-    EXPECT_EQ(oneLine, button.sizeHint().height());
-    EXPECT_LT(button.minimumSizeHint().width(), button.sizeHint().width());
-    EXPECT_GT(button.heightForWidth(button.minimumSizeHint().width()), oneLine);
+    QWidget row;
+    auto* layout = new QHBoxLayout(&row);
+    auto* button = new views::CapsuleLabelButton("gearshape", "Answer the calendar question again");
+    layout->addWidget(button);
+    layout->addStretch(1);
+    row.resize(60, 80);
+    row.show();
+    QApplication::processEvents();
+    EXPECT_EQ(button->size(), button->sizeHint());
+    EXPECT_EQ(button->sizeHint().height(), QFontMetrics(views::textFont(TextStyle::caption, QFont::DemiBold)).height() + 18);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include "views/ContentView.h"
 
 #include "model/AppError.h"
-#include "model/NotificationNames.h"
+#include "platform/fake/FakeCompositing.h"
 #include "state/EventLoop.h"
 #include "views/CompactCalendarButton.h"
 #include "views/LabeledEditor.h"
@@ -12,6 +12,7 @@
 #include "ViewModelFixture.h"
 #include "ViewTesting.h"
 
+#include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
@@ -36,7 +37,7 @@ protected:
 
     views::ContentView& openPanel()
     {
-        view = std::make_unique<views::ContentView>(*viewModel, notifications);
+        view = std::make_unique<views::ContentView>(*viewModel, panelRequests);
         view->show();
         settle();
         return *view;
@@ -76,7 +77,7 @@ protected:
     std::vector<QString> permissionButtons() const
     {
         std::vector<QString> names;
-        for (const char* name : {"Open Calendar Settings", "Prompt Accessibility", "Open Accessibility Settings"}) {
+        for (const char* name : {"Ask Again"}) {
             if (auto* button = buttonNamed(view.get(), name)) {
                 names.emplace_back(button->accessibleName());
             }
@@ -123,10 +124,10 @@ TEST_F(ContentViewTest, EachPhaseShowsItsMiddleSection)
     const std::vector<Case> cases{
         {ParserPhase::idle, {welcome}, {capturing, parsing, form, destinations}},
         {ParserPhase::capturing,
-         {capturing, "Reading the highlighted text from the active app."},
+         {capturing, "Reading the highlighted text from the active application."},
          {welcome, parsing, form, destinations}},
         {ParserPhase::parsing,
-         {parsing, "AI is parsing the text and filling the event details."},
+         {parsing, "Reading the event and filling in its details."},
          {welcome, capturing, form, destinations}},
         {ParserPhase::ready, {form, destinations}, {welcome, capturing, parsing}},
         {ParserPhase::failed, {welcome}, {capturing, parsing, form, destinations}},
@@ -148,13 +149,13 @@ TEST_F(ContentViewTest, HeaderAndWelcomePillNameTheChosenLetter)
 {
     openPanel();
     EXPECT_TRUE(showsText(view.get(), "Plumcrest"));
-    EXPECT_TRUE(showsText(view.get(), "Highlight text anywhere, press Command-Shift-E, then confirm the event."));
-    EXPECT_EQ(view->findChild<views::ShortcutPill*>()->text(), "Command + Shift + E");
+    EXPECT_TRUE(showsText(view.get(), "Highlight text anywhere, press Super+Shift+E, then confirm the event."));
+    EXPECT_EQ(view->findChild<views::ShortcutPill*>()->text(), "Super+Shift+E");
 
     viewModel->updateShortcutKey(ShortcutKey::fromRawValue("k").value());
     settle();
-    EXPECT_TRUE(showsText(view.get(), "Highlight text anywhere, press Command-Shift-K, then confirm the event."));
-    EXPECT_EQ(view->findChild<views::ShortcutPill*>()->text(), "Command + Shift + K");
+    EXPECT_TRUE(showsText(view.get(), "Highlight text anywhere, press Super+Shift+K, then confirm the event."));
+    EXPECT_EQ(view->findChild<views::ShortcutPill*>()->text(), "Super+Shift+K");
 }
 
 TEST_F(ContentViewTest, AFailureShowsTheWelcomeCardThenTheRedCard)
@@ -170,27 +171,23 @@ TEST_F(ContentViewTest, AFailureShowsTheWelcomeCardThenTheRedCard)
     EXPECT_EQ(card(text)->fill(), views::ViewColors::withOpacity(views::ViewColors::red(), 0.14));
 }
 
-TEST_F(ContentViewTest, TheErrorGroupsButtonRowFollowsTheTwoFlags)
+TEST_F(ContentViewTest, TheErrorGroupsButtonRowFollowsTheCalendarFlag)
 {
     struct Case {
         bool calendar;
-        bool accessibility;
         std::vector<QString> buttons;
     };
     const std::vector<Case> cases{
-        {false, false, {}},
-        {true, false, {"Open Calendar Settings"}},
-        {false, true, {"Prompt Accessibility", "Open Accessibility Settings"}},
-        {true, true, {"Open Calendar Settings", "Prompt Accessibility", "Open Accessibility Settings"}},
+        {false, {}},
+        {true, {"Ask Again"}},
     };
     openPanel();
     viewModel->errorMessage = std::string("Something failed.");
     for (const Case& c : cases) {
         viewModel->showCalendarSettingsAction = c.calendar;
-        viewModel->showAccessibilitySettingsAction = c.accessibility;
         settle();
         EXPECT_NE(card("Something failed."), nullptr);
-        EXPECT_EQ(permissionButtons(), c.buttons) << c.calendar << c.accessibility;
+        EXPECT_EQ(permissionButtons(), c.buttons) << c.calendar;
     }
     // The row belongs to the error group: without a message there are no buttons at all.
     viewModel->errorMessage = std::nullopt;
@@ -204,22 +201,19 @@ TEST_F(ContentViewTest, ThePermissionButtonsCallTheViewModel)
     openPanel();
     viewModel->errorMessage = std::string("Denied.");
     viewModel->showCalendarSettingsAction = true;
-    viewModel->showAccessibilitySettingsAction = true;
     settle();
-    for (const char* name : {"Open Calendar Settings", "Prompt Accessibility", "Open Accessibility Settings"}) {
-        buttonNamed(view.get(), name)->click();
-    }
-    EXPECT_EQ(services->forwarded, (std::vector<std::string>{"openCalendarSettings", "promptForAccessibilityPermission",
-                                                             "openAccessibilitySettings"}));
+    buttonNamed(view.get(), "Ask Again")->click();
+    EXPECT_EQ(services->forwarded, (std::vector<std::string>{"openCalendarSettings"}));
 }
 
 TEST_F(ContentViewTest, SuccessAndNoticeCards)
 {
     openPanel();
-    viewModel->successMessage = std::string(AppViewModel::eventSavedText);
+    const std::string saved = AppViewModel::savedText({SavedEvent::Place::calendarService, "Personal", {}, std::nullopt});
+    viewModel->successMessage = saved;
     settle();
-    ASSERT_NE(card(AppViewModel::eventSavedText), nullptr);
-    EXPECT_EQ(card(AppViewModel::eventSavedText)->fill(),
+    ASSERT_NE(card(saved.c_str()), nullptr);
+    EXPECT_EQ(card(saved.c_str())->fill(),
               views::ViewColors::withOpacity(views::ViewColors::green(), 0.14));
 
     const auto noticeCards = [this] {
@@ -347,7 +341,7 @@ TEST_F(ContentViewTest, DestinationButtonsSaveOrOpenTheirLink)
 {
     openPanel();
     showReady(lunch());
-    services->saves.push_back(answer(true));
+    services->saves.push_back(answer(SavedEvent{SavedEvent::Place::calendarService, "Personal", {}, std::nullopt}));
     const auto buttons = destinations();
     ASSERT_EQ(buttons.size(), 4u);
     buttons[1]->click();
@@ -356,6 +350,9 @@ TEST_F(ContentViewTest, DestinationButtonsSaveOrOpenTheirLink)
     ASSERT_TRUE(testing::waitUntil([this] { return viewModel->successMessage->has_value(); }));
     ASSERT_EQ(services->savedDetails.size(), 1u);
     EXPECT_EQ(services->savedDetails[0], lunch());
+    settle();
+    buttonNamed(view.get(), "Show")->click();
+    EXPECT_EQ(services->forwarded.back(), "showSavedEvent " + lunch().startDate + " Personal");
 }
 
 TEST_F(ContentViewTest, DestinationFacesFollowTheLinkId)
@@ -367,7 +364,7 @@ TEST_F(ContentViewTest, DestinationFacesFollowTheLinkId)
         QColor tint;
         const char* shortTitle;
     };
-    for (const Case& c : {Case{"apple", "apple.logo", views::ViewColors::green(), "Apple"},
+    for (const Case& c : {Case{"local", "calendar.check", views::ViewColors::green(), "Calendar"},
                           Case{"google", "globe", views::ViewColors::blue(), "GCal"},
                           Case{"outlook", "envelope.badge", views::ViewColors::indigo(), "Outlook"},
                           Case{"yahoo", "calendar", views::ViewColors::orange(), "Yahoo"},
@@ -387,16 +384,16 @@ TEST_F(ContentViewTest, DestinationFacesFollowTheLinkId)
     EXPECT_EQ(destinations()[0]->accessibleName(), "Team Planner");
 }
 
-TEST_F(ContentViewTest, TheCloseButtonPostsTheCloseNotification)
+TEST_F(ContentViewTest, TheCloseButtonRequestsClosingThePanelAndNothingElse)
 {
     openPanel();
-    std::vector<QString> posted;
-    QObject::connect(&notifications, &NotificationCenter::posted, [&posted](const QString& name, const QVariant& object) {
-        posted.push_back(name);
-        EXPECT_FALSE(object.isValid());
-    });
+    int closes = 0;
+    int shows = 0;
+    QObject::connect(&panelRequests, &PanelRequests::closeRequested, [&closes] { ++closes; });
+    QObject::connect(&panelRequests, &PanelRequests::showRequested, [&shows] { ++shows; });
     buttonNamed(view.get(), "Close")->click();
-    EXPECT_EQ(posted, std::vector<QString>{QString::fromLatin1(NotificationNames::closePlumcrestPopover.data())});
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(shows, 0);
 }
 
 TEST_F(ContentViewTest, RedrawsOnceAfterTheTurnFromTheCurrentValues)
@@ -445,6 +442,40 @@ TEST_F(ContentViewTest, LongTextsWrapAndTheContentScrolls)
     EXPECT_GT(view->findChild<QScrollArea*>()->verticalScrollBar()->maximum(), 0);
 }
 
+TEST_F(ContentViewTest, WithoutBlendingThePanelIsOpaqueWithSquareCorners)
+{
+    for (const bool blends : {true, false}) {
+        FakeCompositing compositing;
+        compositing.blends = blends;
+        views::ContentView panel(*viewModel, panelRequests, &compositing);
+        panel.resize(views::ContentView::panelWidth, views::ContentView::panelHeight);
+        QImage image(panel.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        static_cast<QWidget&>(panel).render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+        EXPECT_EQ(panel.testAttribute(Qt::WA_TranslucentBackground), blends);
+        EXPECT_EQ(qAlpha(image.pixel(0, 0)), blends ? 0 : 255) << blends;
+        EXPECT_EQ(qAlpha(image.pixel(panel.width() / 2, panel.height() / 2)), 255) << blends;
+    }
+}
+
+TEST_F(ContentViewTest, TheDestinationsAreInViewWithoutScrollingAndLongTextsWrap)
+{
+    openPanel();
+    CalendarEventDetails details = lunch();
+    details.description = "https://meet.example.org/a-very-long-meeting-address-without-any-spaces-at-all-0123456789";
+    showReady(details);
+    ASSERT_EQ(destinations().size(), 4u);
+    for (const auto* button : destinations()) {
+        const QRect inPanel(button->mapTo(view.get(), QPoint()), button->size());
+        EXPECT_TRUE(view->rect().contains(inPanel)) << button->accessibleName().toStdString();
+        EXPECT_EQ(button->visibleRegion().boundingRect(), button->rect()) << button->accessibleName().toStdString();
+    }
+    const auto* editor = view->findChild<QPlainTextEdit*>();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_FALSE(editor->horizontalScrollBar()->isVisible());
+    EXPECT_EQ(editor->horizontalScrollBar()->maximum(), 0);
+}
+
 TEST_F(ContentViewTest, EveryControlIsNamedAndTabFollowsTheForm)
 {
     openPanel();
@@ -454,19 +485,17 @@ TEST_F(ContentViewTest, EveryControlIsNamedAndTabFollowsTheForm)
         names.push_back(widget->accessibleName().toStdString());
     }
     EXPECT_EQ(names, (std::vector<std::string>{"Close", "Title", "Location", "Description", "Start Date", "Start Time",
-                                           "End Date", "End Time", "Time Zone", "Apple", "GCal", "Outlook", "Yahoo"}));
+                                           "End Date", "End Time", "Time Zone", "Calendar", "GCal", "Outlook", "Yahoo"}));
 
     viewModel->errorMessage = std::string("Denied.");
     viewModel->showCalendarSettingsAction = true;
-    viewModel->showAccessibilitySettingsAction = true;
     settle();
     names.clear();
     for (QWidget* widget : testing::tabOrder(view.get())) {
         names.push_back(widget->accessibleName().toStdString());
     }
-    ASSERT_EQ(names.size(), 16u);
-    EXPECT_EQ(names[13], "Open Calendar Settings");
-    EXPECT_EQ(names[15], "Open Accessibility Settings");
+    ASSERT_EQ(names.size(), 14u);
+    EXPECT_EQ(names[13], "Ask Again");
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 #include "views/HelpView.h"
 
 #include "model/PlatformFailure.h"
+#include "platform/fake/FakeAppIdentity.h"
 #include "platform/fake/FakeCalendarStore.h"
-#include "platform/fake/FakeMainBundle.h"
+#include "platform/fake/FakeLoginItems.h"
 #include "platform/fake/FakePreferenceStore.h"
+#include "platform/fake/FakeSettingsOpener.h"
 #include "platform/fake/FakeWorkspace.h"
 #include "services/AppServices.h"
 #include "support/FakeHttpSession.h"
@@ -12,6 +14,8 @@
 #include "views/StyledLabel.h"
 #include "ViewTesting.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -24,29 +28,29 @@ using testing::buttonNamed;
 using testing::settle;
 using testing::showsText;
 
-// The service object's calendar and opener operations, with the accessibility trust that a
+// The service object's calendar and opener operations, with the session capabilities that a
 // test sets.
 class HelpServicesOnFakes : public HelpDiagnosticsServices {
 public:
-    HelpServicesOnFakes(std::shared_ptr<FakeCalendarStore> calendar, std::shared_ptr<FakeWorkspace> workspace)
-        : m_services({std::make_shared<FakePreferenceStore>(), std::move(calendar), std::move(workspace),
-                      std::make_shared<FakeMainBundle>()},
+    HelpServicesOnFakes(std::shared_ptr<FakeCalendarStore> calendar, std::shared_ptr<FakeSettingsOpener> opener)
+        : m_services({std::make_shared<FakePreferenceStore>(), std::move(calendar), std::make_shared<FakeWorkspace>(),
+                      std::make_shared<FakeAppIdentity>(), systemTimeZone, nullptr, std::move(opener)},
                      APIClient(std::make_shared<testing::FakeHttpSession>(), QUrl("https://backend.test/functions/v1")))
     {
     }
 
-    bool trusted = false;
-    int prompts = 0;
+    SessionCapabilities capabilities;
 
-    bool accessibilityPermissionEnabled() const override { return trusted; }
-    void promptForAccessibilityPermission() override { ++prompts; }
+    SessionCapabilities sessionCapabilities() const override { return capabilities; }
     std::string calendarPermissionStatusText() const override { return m_services.calendarPermissionStatusText(); }
     QCoro::Task<bool> requestCalendarPermissionIfNeeded() override
     {
         return m_services.requestCalendarPermissionIfNeeded();
     }
-    void openAccessibilitySettings() override { m_services.openAccessibilitySettings(); }
+    void openKeyboardSettings() override { m_services.openKeyboardSettings(); }
     void openCalendarSettings() override { m_services.openCalendarSettings(); }
+    std::optional<std::string> targetCalendarName() const override { return m_services.targetCalendarName(); }
+    std::string calendarFilePath() const override { return "/home/ana/.local/share/plumcrest/calendar.ics"; }
 
 private:
     AppServices m_services;
@@ -55,14 +59,15 @@ private:
 class HelpViewTest : public ::testing::Test {
 protected:
     std::shared_ptr<FakeCalendarStore> calendar = std::make_shared<FakeCalendarStore>();
-    std::shared_ptr<FakeWorkspace> workspace = std::make_shared<FakeWorkspace>();
-    std::shared_ptr<HelpServicesOnFakes> services = std::make_shared<HelpServicesOnFakes>(calendar, workspace);
-    FakeMainBundle bundle;
+    std::shared_ptr<FakeSettingsOpener> opener = std::make_shared<FakeSettingsOpener>();
+    std::shared_ptr<HelpServicesOnFakes> services = std::make_shared<HelpServicesOnFakes>(calendar, opener);
+    FakeAppIdentity identity;
     HelpDiagnosticsModel diagnostics{services};
+    AppSettingsStore settings{{std::make_shared<FakePreferenceStore>(), std::make_shared<FakeLoginItems>()}};
 
     std::unique_ptr<views::HelpView> openHelp()
     {
-        auto view = std::make_unique<views::HelpView>(diagnostics, bundle);
+        auto view = std::make_unique<views::HelpView>(diagnostics, settings, identity);
         view->resize(440, 320);
         view->show();
         settle();
@@ -88,20 +93,12 @@ protected:
         return values;
     }
 
-    static QAbstractButton* openSettings(const views::HelpView& view, const QString& cardTitle)
-    {
-        for (auto* button : buttonsNamed(&view, "Open Settings")) {
-            if (card(view, cardTitle)->isAncestorOf(button)) {
-                return button;
-            }
-        }
-        return nullptr;
-    }
+    static constexpr const char* selectionCard = "Reading the selection";
 };
 
 TEST_F(HelpViewTest, BeforeTheFirstRefreshTheCalendarWordIsUnknown)
 {
-    EXPECT_FALSE(diagnostics.accessibilityEnabled);
+    EXPECT_EQ(diagnostics.capabilities.value(), SessionCapabilities{});
     EXPECT_EQ(diagnostics.calendarStatus.value(), "Unknown");
     EXPECT_FALSE(diagnostics.permissionMessage->has_value());
 }
@@ -109,63 +106,84 @@ TEST_F(HelpViewTest, BeforeTheFirstRefreshTheCalendarWordIsUnknown)
 TEST_F(HelpViewTest, FirstOpeningOnAFreshSystem)
 {
     auto view = openHelp();
-    EXPECT_EQ(card(*view, "Accessibility")->status(), "Not enabled");
+    EXPECT_EQ(card(*view, selectionCard)->status(), "Available");
     EXPECT_EQ(card(*view, "Calendar")->status(), "Not requested");
-    EXPECT_FALSE(showsText(view.get(), HelpDiagnosticsModel::accessibilityPromptText));
-    EXPECT_FALSE(showsText(view.get(), HelpDiagnosticsModel::calendarCheckCompletedText));
+    EXPECT_FALSE(showsText(view.get(), HelpDiagnosticsModel::calendarCheckCompletedText().toStdString()));
     EXPECT_FALSE(view->showDebugStatus());
-    EXPECT_FALSE(showsText(view.get(), "Bundle path"));
-    for (const char* text : {"How to use Plumcrest", "Highlight any date or event text in any app on your Mac.",
-                             "Permissions", "Needed only when you choose Apple Calendar, so the event can be created "
-                                            "on this Mac."}) {
+    EXPECT_FALSE(showsText(view.get(), "Program"));
+    EXPECT_EQ(buttonNamed(view.get(), "Open Keyboard Settings"), nullptr);
+    for (const char* text : {"How to use Plumcrest", "Highlight any date or event text in any application.",
+                             "Permissions", "Super+Shift+E opens the panel from any application.",
+                             "Needed only when you choose Calendar, so the event can be saved to your calendar."}) {
         EXPECT_TRUE(showsText(view.get(), text)) << text;
     }
 
     buttonNamed(view.get(), "Debug Status")->click();
     settle();
     EXPECT_TRUE(view->showDebugStatus());
-    EXPECT_TRUE(showsText(view.get(), "Bundle path"));
-    EXPECT_EQ(debugValues(*view), (std::vector<std::string>{"Accessibility trusted=No", "Calendar status=Not requested",
-                                                             "Bundle ID=plumcrest", "Bundle path=/usr/bin/plumcrest"}));
+    EXPECT_TRUE(showsText(view.get(), "Program"));
+    EXPECT_EQ(debugValues(*view),
+              (std::vector<std::string>{"Reading the selection=Available", "Calendar status=Not requested",
+                                        "Application ID=plumcrest", "Program=/usr/bin/plumcrest"}));
     const auto* valueLabel = view->findChildren<views::DebugRow*>().front()->valueLabel();
     EXPECT_TRUE(valueLabel->textInteractionFlags() & Qt::TextSelectableByMouse);
 }
 
-TEST_F(HelpViewTest, AMissingBundleIdentifierShowsMissing)
+TEST_F(HelpViewTest, AMissingApplicationIdShowsMissing)
 {
-    bundle.bundleIdentifier.reset();
+    identity.id.reset();
     auto view = openHelp();
-    EXPECT_EQ(debugValues(*view)[2], "Bundle ID=Missing");
+    EXPECT_EQ(debugValues(*view)[2], "Application ID=Missing");
 }
 
-TEST_F(HelpViewTest, PromptShowsItsMessageAndTheStatusDoesNotWaitForTheAnswer)
+TEST_F(HelpViewTest, TheSelectionCardTellsWhatThisSessionCanDo)
 {
-    auto view = openHelp();
-    buttonNamed(view.get(), "Prompt")->click();
-    settle();
-    EXPECT_EQ(services->prompts, 1);
-    EXPECT_TRUE(showsText(view.get(), HelpDiagnosticsModel::accessibilityPromptText));
-    EXPECT_EQ(card(*view, "Accessibility")->status(), "Not enabled");
-
-    // The user grants access in the settings; the card follows at the next showing.
-    services->trusted = true;
-    view->hide();
-    view->show();
-    settle();
-    EXPECT_EQ(card(*view, "Accessibility")->status(), "Enabled");
+    using Selection = SessionCapabilities::Selection;
+    using Shortcut = SessionCapabilities::Shortcut;
+    const std::string bindYourself = "This desktop gives the shortcut to no application: bind the command "
+                                     "\"plumcrest capture\" to a key in the desktop's keyboard settings.";
+    struct Case {
+        SessionCapabilities capabilities;
+        const char* status;
+        std::string shortcutLine;
+        bool keyboardButton;
+    };
+    const Case cases[] = {
+        {{Selection::available, Shortcut::grabbed}, "Available", "Super+Shift+K opens the panel from any application.",
+         false},
+        {{Selection::x11ApplicationsOnly, Shortcut::desktopSettings}, "X11 applications only", bindYourself, true},
+        {{Selection::available, Shortcut::desktopPortal}, "Available",
+         "Super+Shift+K is bound through the desktop's shortcut settings.", false},
+        {{Selection::whilePanelOpen, Shortcut::desktopSettings}, "Read when the panel opens", bindYourself, true},
+        {{Selection::unavailable, Shortcut::desktopSettings}, "Not available", bindYourself, true},
+    };
+    settings.setShortcutKey(ShortcutKey::fromRawValue("k").value());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.status);
+        services->capabilities = c.capabilities;
+        auto view = openHelp();
+        EXPECT_EQ(card(*view, selectionCard)->status(), c.status);
+        EXPECT_TRUE(showsText(view.get(), c.shortcutLine));
+        auto* button = buttonNamed(view.get(), "Open Keyboard Settings");
+        EXPECT_EQ(button != nullptr, c.keyboardButton);
+        if (button) {
+            button->click();
+            EXPECT_EQ(opener->opened.back(), SettingsOpener::Page::keyboardShortcuts);
+        }
+    }
 }
 
 TEST_F(HelpViewTest, VerifyRequestOutcomes)
 {
     struct Case {
-        int status;
+        CalendarAccess status;
         bool userAllows;
         int expectedPrompts;
         const char* word;
     };
-    for (const Case& c : {Case{CalendarStore::notDetermined, true, 1, "Write only"},
-                          Case{CalendarStore::notDetermined, false, 1, "Denied"},
-                          Case{CalendarStore::fullAccess, true, 0, "Full access"}}) {
+    for (const Case& c : {Case{CalendarAccess::notAsked, true, 1, "Allowed"},
+                          Case{CalendarAccess::notAsked, false, 1, "Denied"},
+                          Case{CalendarAccess::allowed, false, 0, "Allowed"}}) {
         calendar->status = c.status;
         calendar->promptAnswer = c.userAllows;
         calendar->promptCount = 0;
@@ -173,7 +191,7 @@ TEST_F(HelpViewTest, VerifyRequestOutcomes)
         buttonNamed(view.get(), "Verify / Request")->click();
         settle();
         EXPECT_EQ(calendar->promptCount, c.expectedPrompts) << c.word;
-        EXPECT_TRUE(showsText(view.get(), HelpDiagnosticsModel::calendarCheckCompletedText)) << c.word;
+        EXPECT_TRUE(showsText(view.get(), HelpDiagnosticsModel::calendarCheckCompletedText().toStdString())) << c.word;
         EXPECT_EQ(card(*view, "Calendar")->status(), c.word);
     }
 }
@@ -182,11 +200,11 @@ TEST_F(HelpViewTest, AFailedRequestShowsThePlatformDescriptionAndStillRefreshes)
 {
     auto view = openHelp();
     calendar->requestError = "The calendar service is not running.";
-    calendar->status = CalendarStore::restricted;
+    calendar->status = CalendarAccess::denied;
     buttonNamed(view.get(), "Verify / Request")->click();
     settle();
     EXPECT_TRUE(showsText(view.get(), "The calendar service is not running."));
-    EXPECT_EQ(card(*view, "Calendar")->status(), "Restricted");
+    EXPECT_EQ(card(*view, "Calendar")->status(), "Denied");
 }
 
 TEST_F(HelpViewTest, TheCheckReturnsAtOnceAndReportsLater)
@@ -195,21 +213,30 @@ TEST_F(HelpViewTest, TheCheckReturnsAtOnceAndReportsLater)
     diagnostics.requestCalendarPermission();
     EXPECT_FALSE(diagnostics.permissionMessage->has_value());
     settle();
-    EXPECT_EQ(diagnostics.permissionMessage.value(), std::optional<std::string>(HelpDiagnosticsModel::calendarCheckCompletedText));
+    EXPECT_EQ(diagnostics.permissionMessage.value(), std::optional<std::string>(HelpDiagnosticsModel::calendarCheckCompletedText().toStdString()));
 }
 
-TEST_F(HelpViewTest, OpenSettingsOpensWithoutChangingMessageOrStatus)
+TEST_F(HelpViewTest, AskAgainOpensWithoutChangingMessageOrStatus)
 {
     auto view = openHelp();
-    buttonNamed(view.get(), "Prompt")->click();
+    buttonNamed(view.get(), "Verify / Request")->click();
     settle();
-    calendar->status = CalendarStore::fullAccess;
-    openSettings(*view, "Accessibility")->click();
-    openSettings(*view, "Calendar")->click();
+    calendar->status = CalendarAccess::allowed;
+    buttonNamed(view.get(), "Ask Again")->click();
     settle();
-    EXPECT_EQ(workspace->opened.size(), 2u);
-    EXPECT_TRUE(showsText(view.get(), HelpDiagnosticsModel::accessibilityPromptText));
-    EXPECT_EQ(card(*view, "Calendar")->status(), "Not requested");
+    EXPECT_EQ(opener->opened, std::vector{SettingsOpener::Page::calendarAccess});
+    EXPECT_TRUE(showsText(view.get(), HelpDiagnosticsModel::calendarCheckCompletedText().toStdString()));
+    EXPECT_EQ(card(*view, "Calendar")->status(), "Allowed");
+}
+
+TEST_F(HelpViewTest, NamesTheTargetCalendarAndCopiesTheCalendarFilesPath)
+{
+    calendar->calendarName = "Personal";
+    auto view = openHelp();
+    EXPECT_TRUE(showsText(view.get(), "New events go to \u201cPersonal\u201d."));
+    EXPECT_TRUE(showsText(view.get(), "/home/ana/.local/share/plumcrest/calendar.ics"));
+    buttonNamed(view.get(), "Copy")->click();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "/home/ana/.local/share/plumcrest/calendar.ics");
 }
 
 TEST_F(HelpViewTest, ManyAnnouncementsInOneTurnRedrawOnce)
@@ -219,13 +246,13 @@ TEST_F(HelpViewTest, ManyAnnouncementsInOneTurnRedrawOnce)
     QObject::connect(&diagnostics, &ObservableObject::willChange, [&announcements] { ++announcements; });
     diagnostics.refresh();
     diagnostics.refresh();
-    EXPECT_EQ(announcements, 4);
+    EXPECT_EQ(announcements, 8);
     // Drawn from the current values once the turn ends, not at each announcement.
-    services->trusted = true;
+    services->capabilities.selection = SessionCapabilities::Selection::unavailable;
     diagnostics.refresh();
-    EXPECT_EQ(card(*view, "Accessibility")->status(), "Not enabled");
+    EXPECT_EQ(card(*view, selectionCard)->status(), "Available");
     settle();
-    EXPECT_EQ(card(*view, "Accessibility")->status(), "Enabled");
+    EXPECT_EQ(card(*view, selectionCard)->status(), "Not available");
 }
 
 TEST_F(HelpViewTest, EveryControlIsNamedAndTabFollowsTheReadingOrder)
@@ -236,9 +263,20 @@ TEST_F(HelpViewTest, EveryControlIsNamedAndTabFollowsTheReadingOrder)
     for (QWidget* widget : testing::tabOrder(view.get())) {
         names.push_back(widget->accessibleName().toStdString());
     }
-    EXPECT_EQ(names, (std::vector<std::string>{"Prompt", "Open Settings", "Verify / Request", "Open Settings",
-                                               "Debug Status", "Accessibility trusted", "Calendar status", "Bundle ID",
-                                               "Bundle path"}));
+    const std::vector<std::string> rest{"Verify / Request",      "Ask Again",       "Copy",           "Debug Status",
+                                        "Reading the selection", "Calendar status", "Application ID", "Program"};
+    EXPECT_EQ(names, rest);
+
+    services->capabilities.shortcut = SessionCapabilities::Shortcut::desktopSettings;
+    names.clear();
+    view = openHelp();
+    view->setShowDebugStatus(true);
+    for (QWidget* widget : testing::tabOrder(view.get())) {
+        names.push_back(widget->accessibleName().toStdString());
+    }
+    ASSERT_FALSE(names.empty());
+    EXPECT_EQ(names.front(), "Open Keyboard Settings");
+    EXPECT_EQ(std::vector<std::string>(names.begin() + 1, names.end()), rest);
 }
 
 }  // namespace

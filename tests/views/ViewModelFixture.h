@@ -7,7 +7,7 @@
 #include "state/AppViewModel.h"
 #include "state/FakeShortcutRegistrar.h"
 #include "state/FakeViewModelServices.h"
-#include "state/NotificationCenter.h"
+#include "state/PanelRequests.h"
 
 #include <gtest/gtest.h>
 
@@ -23,19 +23,25 @@ protected:
     std::shared_ptr<FakeViewModelServices> services = std::make_shared<FakeViewModelServices>();
     std::shared_ptr<FakeScreens> screens = std::make_shared<FakeScreens>();
     FakeShortcutRegistrar hotKeys;
-    NotificationCenter notifications;
+    PanelRequests panelRequests;
     std::unique_ptr<AppSettingsStore> settings;
     std::unique_ptr<AppViewModel> viewModel;
 
+    // What the settings' calendar listing finds.
+    std::vector<CalendarChoice> calendarChoices;
+
     void SetUp() override { makeState(); }
+
+    static QCoro::Task<std::vector<CalendarChoice>> listed(std::vector<CalendarChoice> choices) { co_return choices; }
 
     // Builds the state again, for tests that store preferences first.
     void makeState()
     {
         viewModel.reset();
-        settings = std::make_unique<AppSettingsStore>(AppSettingsStore::Collaborators{defaults, loginItems, &hotKeys});
+        settings = std::make_unique<AppSettingsStore>(AppSettingsStore::Collaborators{
+            defaults, loginItems, &hotKeys, [this] { return listed(calendarChoices); }});
         viewModel = std::make_unique<AppViewModel>(
-            AppViewModel::Collaborators{services, settings.get(), &hotKeys, screens, &notifications});
+            AppViewModel::Collaborators{services, settings.get(), &hotKeys, screens, &panelRequests});
     }
 };
 

@@ -1,15 +1,19 @@
 #include "app/cli/ConvertCommand.h"
 
 #include "app/BackendConnection.h"
+#include "app/DesktopCalendar.h"
+#include "app/cli/CalendarsCommand.h"
 #include "app/cli/ExitStatus.h"
 #include "app/cli/LinksCommand.h"
+#include "app/SessionAdapters.h"
+#include "backend/EmbeddedSession.h"
 #include "backend/TaskRunner.h"
 #include "model/AppError.h"
 #include "model/PlatformFailure.h"
 #include "model/UnicodeText.h"
 #include "platform/linux/DesktopWorkspace.h"
 #include "platform/linux/IcsCalendarStore.h"
-#include "platform/linux/InstalledBundle.h"
+#include "platform/linux/InstalledAppIdentity.h"
 #include "platform/linux/SettingsPreferenceStore.h"
 #include "protocol/JsonCodec.h"
 #include "services/AppServices.h"
@@ -18,59 +22,25 @@
 #include <boost/json/serialize.hpp>
 
 #include <fstream>
-#include <istream>
-#include <iterator>
 #include <ostream>
 #include <stdexcept>
 #include <string>
 
 namespace plumcrest::cli {
+
 namespace {
 
-constexpr const char* kConvertUsage =
-    "Usage: plumcrest convert [--json] TEXT...\n"
-    "       plumcrest convert [--json] -        (the text from standard input)\n"
-    "Converts the text into an event through the configured backend and prints the event, the\n"
-    "backend's notice and the calendar destinations; --json prints them as one JSON object.\n";
+const QString kJsonOption = QStringLiteral("json");
+const QString kYesOption = QStringLiteral("yes");
+const QString kSelectionOption = QStringLiteral("selection");
+const QString kCalendarOption = QStringLiteral("calendar");
 
-constexpr const char* kAddUsage =
-    "Usage: plumcrest add [--yes] TEXT...\n"
-    "       plumcrest add [--yes] -             (the text from standard input)\n"
-    "Converts the text and saves the event to the local calendar. While calendar access has not been\n"
-    "decided, asks on the terminal; --yes allows it without asking.\n";
+// Far more than any backend converts; reading stops there instead of filling the memory.
+constexpr std::size_t kMaxInputBytes = 4 * 1024 * 1024;
 
-struct Invocation {
-    bool json = false;
-    bool yes = false;
-    std::string text;
-};
-
-// Parses the flags the command takes; returns false with a message on the error stream otherwise.
-bool parse(const QStringList& arguments, const QString& allowedFlag, std::istream& in, std::ostream& err,
-           const char* usage, Invocation& invocation)
+std::string text(const QString& value)
 {
-    QStringList words;
-    for (const QString& argument : arguments) {
-        if (argument == allowedFlag) {
-            invocation.json = invocation.json || argument == QLatin1String("--json");
-            invocation.yes = invocation.yes || argument == QLatin1String("--yes");
-        } else if (argument.startsWith(QLatin1String("--")) && words.isEmpty()) {
-            err << "plumcrest: unknown option \"" << argument.toStdString() << "\".\n" << usage;
-            return false;
-        } else {
-            words << argument;
-        }
-    }
-    if (words.isEmpty()) {
-        err << usage;
-        return false;
-    }
-    if (words == QStringList{QStringLiteral("-")}) {
-        invocation.text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    } else {
-        invocation.text = words.join(QLatin1Char(' ')).toStdString();
-    }
-    return true;
+    return value.toStdString();
 }
 
 // The terminal question for calendar access, asked on the controlling terminal so that it works
@@ -78,12 +48,14 @@ bool parse(const QStringList& arguments, const QString& allowedFlag, std::istrea
 std::optional<bool> askOnTerminal(const std::filesystem::path& calendarFile)
 {
     std::fstream terminal("/dev/tty", std::ios::in | std::ios::out);
+    const QString file = QString::fromStdString(calendarFile.string());
     if (!terminal) {
-        throw PlatformFailure("Calendar access has not been decided and there is no terminal to ask on. "
-                              "Run again with --yes to allow Plumcrest to add events to "
-                              + calendarFile.string() + ".");
+        throw PlatformFailure(text(ConvertCommand::tr("Calendar access has not been decided and there is no terminal "
+                                                      "to ask on. Run again with --yes to allow Plumcrest to add "
+                                                      "events to %1.")
+                                       .arg(file)));
     }
-    terminal << "Allow Plumcrest to add events to your calendar (" << calendarFile.string() << ")? [y/N] "
+    terminal << text(ConvertCommand::tr("Allow Plumcrest to add events to your calendar (%1)? [y/N] ").arg(file))
              << std::flush;
     std::string answer;
     if (!std::getline(terminal, answer)) {
@@ -92,12 +64,31 @@ std::optional<bool> askOnTerminal(const std::filesystem::path& calendarFile)
     return answer == "y" || answer == "Y" || answer == "yes";
 }
 
+// Why the session's selection gave no text, for "convert --selection".
+QString whyNoSelection(SelectionSource::Missing missing)
+{
+    switch (missing) {
+    case SelectionSource::Missing::nothingSelected:
+    case SelectionSource::Missing::stale:
+        break;
+    case SelectionSource::Missing::noAnswer:
+        return ConvertCommand::tr("the application holding the highlighted text did not hand it over. Try again, "
+                                  "or give the text as arguments.");
+    case SelectionSource::Missing::unsupported:
+        return ConvertCommand::tr("the highlighted text cannot be read here: this session offers other programs no "
+                                  "way to read it (on GNOME only the window with the focus can). Press the Plumcrest "
+                                  "shortcut instead, or give the text as arguments.");
+    }
+    return QString::fromStdString(AppError::missingSelection().errorDescription());
+}
+
 struct Services {
-    std::shared_ptr<IcsCalendarStore> calendar;
+    bool builtInBackend = false;
     std::unique_ptr<AppServices> services;
 };
 
-Services makeServices(bool yes)
+// `calendar` is the id of the calendar to save to, absent for the one chosen in the settings.
+Services makeServices(bool yes, std::optional<std::string> calendar)
 {
     const BackendConnection backend = BackendConnection::configured();
     const auto paths = IcsCalendarStore::defaultPaths();
@@ -105,53 +96,170 @@ Services makeServices(bool yes)
         return yes ? std::optional<bool>(true) : askOnTerminal(file);
     };
     Services made;
-    made.calendar = std::make_shared<IcsCalendarStore>(prompt, paths);
+    made.builtInBackend = backend.builtIn;
+    const auto preferences = std::make_shared<SettingsPreferenceStore>();
     made.services = std::make_unique<AppServices>(
-        AppServices::Ports{std::make_shared<SettingsPreferenceStore>(), made.calendar,
-                           std::make_shared<DesktopWorkspace>(nullptr), std::make_shared<InstalledBundle>()},
+        AppServices::Ports{preferences, makeDesktopCalendar(prompt, preferences, std::move(calendar)),
+                           std::make_shared<DesktopWorkspace>(), std::make_shared<InstalledAppIdentity>()},
         APIClient(backend.session, backend.baseURL));
     return made;
 }
 
 void printEvent(const CalendarEventDetails& details, std::ostream& out)
 {
-    const auto line = [&out](const char* label, const std::string& value) {
+    const auto line = [&out](const QString& labelled, const std::string& value) {
         if (!value.empty()) {
-            out << label << value << '\n';
+            writeLine(out, text(labelled.arg(QString::fromStdString(value))));
         }
     };
-    line("Title:       ", details.title);
-    line("Location:    ", details.location);
-    line("Start date:  ", details.startDate);
-    line("Start time:  ", details.startTime);
-    line("End date:    ", details.endDate);
-    line("End time:    ", details.endTime);
-    line("Time zone:   ", details.timeZone);
+    line(ConvertCommand::tr("Title:       %1"), details.title);
+    line(ConvertCommand::tr("Location:    %1"), details.location);
+    line(ConvertCommand::tr("Start date:  %1"), details.startDate);
+    line(ConvertCommand::tr("Start time:  %1"), details.startTime);
+    line(ConvertCommand::tr("End date:    %1"), details.endDate);
+    line(ConvertCommand::tr("End time:    %1"), details.endTime);
+    line(ConvertCommand::tr("Time zone:   %1"), details.timeZone);
 }
 
 void printDestinations(const std::vector<CalendarDestinationLink>& links, std::ostream& out)
 {
-    out << "Destinations:\n";
+    writeLine(out, text(ConvertCommand::tr("Destinations:")));
     for (const auto& link : links) {
-        out << "  " << link.title << ": " << link.url.value_or(link.subtitle) << '\n';
+        writeLine(out, text(ConvertCommand::tr("  %1: %2")
+                                .arg(QString::fromStdString(link.title),
+                                     QString::fromStdString(link.url.value_or(link.subtitle)))));
     }
 }
 
-// Converts and, unless the dates are unusable, builds the destinations. Failures are reported
-// with the texts the panel shows; the return value is the exit status.
-int convert(AppServices& services, const Invocation& invocation, bool save, const IcsCalendarStore* calendar,
-            std::ostream& out, std::ostream& err)
+}  // namespace
+
+struct ConvertCommand::Invocation {
+    bool json = false;
+    bool save = false;
+    std::string text;
+};
+
+Subcommand ConvertCommand::convert()
 {
-    const std::string text = trimmed(invocation.text);
-    if (text.empty()) {
-        err << AppError::missingSelection().errorDescription() << '\n';
+    return textCommand(QStringLiteral("convert"),
+                       tr("convert a text into an event and print it with its calendar destinations"),
+                       tr("Converts the text into an event through the configured backend and prints the event, the\n"
+                          "backend's notice and the calendar destinations. With \"-\" in place of the text, reads it\n"
+                          "from standard input; with --selection, converts the text highlighted now."),
+                       {QCommandLineOption(kJsonOption, tr("print the answer and the destinations as one JSON object")),
+                        QCommandLineOption(kSelectionOption,
+                                           tr("convert the text highlighted now, in any application, in place of a "
+                                              "text given"))},
+                       false);
+}
+
+Subcommand ConvertCommand::add()
+{
+    return textCommand(QStringLiteral("add"), tr("convert a text and save the event to the local calendar"),
+                       tr("Converts the text and saves the event to the calendar chosen in the settings, or the one\n"
+                          "--calendar names, and says where it went. While calendar access has not been decided,\n"
+                          "asks on the terminal. With \"-\" in place of the text, reads it from standard input."),
+                       {QCommandLineOption(kYesOption, tr("allow calendar access without asking")),
+                        QCommandLineOption(kCalendarOption,
+                                           tr("save to this calendar: its name or id as \"plumcrest calendars\" "
+                                              "lists it, or \"file\" for the calendar file"),
+                                           tr("NAME|UID|file"))},
+                       true);
+}
+
+Subcommand ConvertCommand::textCommand(const QString& name, const QString& summary, const QString& description,
+                                       const QList<QCommandLineOption>& options, bool save)
+{
+    return Subcommand{name,
+                      summary,
+                      description,
+                      options,
+                      {{tr("text"), tr("the text to convert, or \"-\" for standard input"), tr("TEXT...")}},
+                      [save](const QCommandLineParser& parser, Streams& io) { return run(parser, io, save); }};
+}
+
+int ConvertCommand::run(const QCommandLineParser& parser, Streams& io, bool save)
+{
+    const QString name = save ? QStringLiteral("add") : QStringLiteral("convert");
+    const auto refuse = [&io, &name](const QString& why) {
+        writeLine(io.err, text(tr("plumcrest %1: %2").arg(name, why)));
+        return badInput;
+    };
+    const QStringList words = parser.positionalArguments();
+    const bool fromSelection = !save && parser.isSet(kSelectionOption);
+    if (fromSelection && !words.isEmpty()) {
+        return refuse(tr("--selection converts the highlighted text and takes no text of its own."));
+    }
+    if (words.isEmpty() && !fromSelection) {
+        return refuse(tr("no text given. Give the text as arguments, or \"-\" to read it from standard input."));
+    }
+    std::string input;
+    if (fromSelection) {
+        auto reading = selectionSource(displaySession())->highlightedText();
+        const auto* missing = std::get_if<SelectionSource::Missing>(&reading);
+        if (missing || trimmed(std::get<std::string>(reading)).empty()) {
+            return refuse(whyNoSelection(missing ? *missing : SelectionSource::Missing::nothingSelected));
+        }
+        input = std::move(std::get<std::string>(reading));
+        if (!isValidUtf8(input)) {
+            return refuse(tr("the highlighted text is not valid UTF-8."));
+        }
+    } else if (words == QStringList{QStringLiteral("-")}) {
+        auto read = readAtMost(io.in, kMaxInputBytes);
+        if (!read) {
+            return refuse(tr("the text on standard input is longer than %1 bytes, far longer than a backend converts.")
+                              .arg(kMaxInputBytes));
+        }
+        input = std::move(*read);
+        if (!isValidUtf8(input)) {
+            return refuse(tr("the text on standard input is not valid UTF-8. Convert it first, for example with iconv."));
+        }
+    } else {
+        input = text(words.join(QLatin1Char(' ')));
+    }
+    Invocation invocation{!save && parser.isSet(kJsonOption), save, trimmed(input)};
+    if (invocation.text.empty()) {
+        return refuse(tr("the text is empty. Give the text of an event to convert."));
+    }
+
+    std::optional<std::string> calendar;
+    if (save && parser.isSet(kCalendarOption)) {
+        try {
+            calendar = CalendarsCommand::resolve(CalendarsCommand::listed(false), parser.value(kCalendarOption), io);
+        } catch (const PlatformFailure& failure) {
+            writeLine(io.err, failure.description());
+            return calendarRefused;
+        }
+        if (!calendar) {
+            return badInput;
+        }
+    }
+
+    Services made;
+    try {
+        made = makeServices(save && parser.isSet(kYesOption), calendar);
+    } catch (const std::invalid_argument& error) {
+        writeLine(io.err, text(tr("plumcrest: %1").arg(QString::fromStdString(error.what()))));
         return badInput;
     }
+    // A server decides about length itself; the built-in backend's limit is known here.
+    if (const std::size_t length = codePointCount(invocation.text);
+        made.builtInBackend && length > EmbeddedSession::maxTextCharacters()) {
+        return refuse(tr("the text is %1 characters long; the built-in backend converts at most %2. "
+                         "Shorten it, then try again.")
+                          .arg(length)
+                          .arg(EmbeddedSession::maxTextCharacters()));
+    }
+    return convertAndSave(*made.services, invocation, io);
+}
+
+int ConvertCommand::convertAndSave(AppServices& services, const Invocation& invocation, Streams& io)
+{
     TextConversionResponse response;
     try {
-        response = runBlocking(services.convertSelection(text));
+        response = runBlocking(services.convertSelection(invocation.text));
     } catch (const std::exception& error) {
-        err << error.what() << '\n';
+        writeLine(io.err, error.what());
         return backendFailure;
     }
 
@@ -161,7 +269,7 @@ int convert(AppServices& services, const Invocation& invocation, bool save, cons
         try {
             links = services.calendarLinks(*response.details);
         } catch (const AppError& error) {
-            err << error.errorDescription() << '\n';
+            writeLine(io.err, error.errorDescription());
             status = unusableDates;
         }
     }
@@ -170,70 +278,43 @@ int convert(AppServices& services, const Invocation& invocation, bool save, cons
         boost::json::object object;
         object["response"] = boost::json::parse(encodeJson(response));
         object["links"] = links ? boost::json::value(destinationsJson(*links)) : boost::json::value(nullptr);
-        out << boost::json::serialize(object) << '\n';
+        io.out << boost::json::serialize(object) << '\n';
     } else {
         if (response.details) {
-            printEvent(*response.details, out);
+            printEvent(*response.details, io.out);
         }
         if (response.userMessage && !response.userMessage->empty()) {
-            out << "Notice:      " << *response.userMessage << '\n';
+            writeLine(io.out, text(tr("Notice:      %1").arg(QString::fromStdString(*response.userMessage))));
         }
         if (links) {
-            printDestinations(*links, out);
+            printDestinations(*links, io.out);
         }
     }
-    if (!save || status != done) {
+    if (!invocation.save || status != done) {
         return status;
     }
     if (!response.details) {
-        err << AppError::invalidDates().errorDescription() << '\n';
+        writeLine(io.err, AppError::invalidDates().errorDescription());
         return unusableDates;
     }
 
+    SavedEvent saved;
     try {
-        runBlocking(services.saveToCalendar(*response.details));
+        saved = runBlocking(services.saveToCalendar(*response.details));
     } catch (const AppError& error) {
-        err << error.errorDescription() << '\n';
+        writeLine(io.err, error.errorDescription());
         return error.kind() == AppError::Kind::invalidDates ? unusableDates : calendarRefused;
     } catch (const std::exception& error) {
-        err << error.what() << '\n';
+        writeLine(io.err, error.what());
         return calendarRefused;
     }
-    out << "Saved to " << calendar->calendarFile().string() << '\n';
+    if (saved.notice) {
+        writeLine(io.err, *saved.notice);
+    }
+    writeLine(io.out, text(saved.place == SavedEvent::Place::calendarFile
+                               ? tr("Saved to %1").arg(QString::fromStdString(saved.file))
+                               : tr("Saved to \u201c%1\u201d").arg(QString::fromStdString(saved.calendarName))));
     return done;
-}
-
-int run(const QStringList& arguments, const QString& flag, const char* usage, bool save, std::istream& in,
-        std::ostream& out, std::ostream& err)
-{
-    if (arguments == QStringList{QStringLiteral("--help")}) {
-        out << usage;
-        return done;
-    }
-    Invocation invocation;
-    if (!parse(arguments, flag, in, err, usage, invocation)) {
-        return badInput;
-    }
-    Services made;
-    try {
-        made = makeServices(invocation.yes);
-    } catch (const std::invalid_argument& error) {
-        err << "plumcrest: " << error.what() << '\n';
-        return badInput;
-    }
-    return convert(*made.services, invocation, save, made.calendar.get(), out, err);
-}
-
-}  // namespace
-
-int runConvertCommand(const QStringList& arguments, std::istream& in, std::ostream& out, std::ostream& err)
-{
-    return run(arguments, QStringLiteral("--json"), kConvertUsage, false, in, out, err);
-}
-
-int runAddCommand(const QStringList& arguments, std::istream& in, std::ostream& out, std::ostream& err)
-{
-    return run(arguments, QStringLiteral("--yes"), kAddUsage, true, in, out, err);
 }
 
 }  // namespace plumcrest::cli

@@ -1,16 +1,37 @@
 #pragma once
 
-#include <QStringList>
+#include "app/cli/CommandLine.h"
 
-#include <iosfwd>
+#include <QCoreApplication>
+
+namespace plumcrest {
+class AppServices;
+}  // namespace plumcrest
 
 namespace plumcrest::cli {
 
-// "plumcrest convert [--json] TEXT|-": converts through the configured backend and prints the
-// event, the backend's notice and the destinations. Returns an ExitStatus.
-int runConvertCommand(const QStringList& arguments, std::istream& in, std::ostream& out, std::ostream& err);
+// "plumcrest convert [--json] TEXT|-|--selection": converts through the configured backend (the
+// text given, or the session's highlighted text) and prints the event, the backend's notice and
+// the destinations. "plumcrest add [--yes] TEXT|-": converts, then saves to the calendar chosen in
+// the settings or with --calendar. Input that is not UTF-8, empty, or longer than the built-in
+// backend converts is refused before the backend is called.
+class ConvertCommand {
+    Q_DECLARE_TR_FUNCTIONS(ConvertCommand)
 
-// "plumcrest add [--yes] TEXT|-": converts, then saves to the local calendar.
-int runAddCommand(const QStringList& arguments, std::istream& in, std::ostream& out, std::ostream& err);
+public:
+    static Subcommand convert();
+    static Subcommand add();
+
+private:
+    struct Invocation;
+
+    // A subcommand that takes a text and options of its own; `save` tells add from convert.
+    static Subcommand textCommand(const QString& name, const QString& summary, const QString& description,
+                                  const QList<QCommandLineOption>& options, bool save);
+    static int run(const QCommandLineParser& parser, Streams& io, bool save);
+    // Converts and, unless the dates are unusable, builds the destinations and saves. Failures are
+    // reported with the texts the panel shows; the return value is the exit status.
+    static int convertAndSave(AppServices& services, const Invocation& invocation, Streams& io);
+};
 
 }  // namespace plumcrest::cli

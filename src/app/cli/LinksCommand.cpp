@@ -9,18 +9,14 @@
 #include <boost/json/object.hpp>
 #include <boost/json/serialize.hpp>
 
-#include <istream>
-#include <iterator>
 #include <ostream>
 #include <string>
 
 namespace plumcrest::cli {
 namespace {
 
-constexpr const char* kUsage =
-    "Usage: plumcrest links < event.json\n"
-    "Reads one event record (a JSON object with the string keys title, description, location, startDate,\n"
-    "endDate, startTime, endTime and timeZone) and prints its destinations as a JSON array.\n";
+// An event record is a few hundred bytes; reading stops here instead of filling the memory.
+constexpr std::size_t kMaxInputBytes = 1024 * 1024;
 
 boost::json::value linkJson(const CalendarDestinationLink& link)
 {
@@ -29,7 +25,7 @@ boost::json::value linkJson(const CalendarDestinationLink& link)
     object["title"] = link.title;
     object["subtitle"] = link.subtitle;
     object["url"] = link.url ? boost::json::value(*link.url) : boost::json::value(nullptr);
-    object["kind"] = link.kind == CalendarDestinationLink::DestinationKind::nativeApple ? "nativeApple" : "browser";
+    object["kind"] = link.kind == CalendarDestinationLink::DestinationKind::localCalendar ? "localCalendar" : "browser";
     return object;
 }
 
@@ -44,23 +40,35 @@ boost::json::array destinationsJson(const std::vector<CalendarDestinationLink>& 
     return array;
 }
 
-int runLinksCommand(const QStringList& arguments, std::istream& in, std::ostream& out, std::ostream& err)
+Subcommand LinksCommand::links()
 {
-    if (arguments == QStringList{QStringLiteral("--help")} || arguments == QStringList{QStringLiteral("-h")}) {
-        out << kUsage;
-        return done;
-    }
-    if (!arguments.isEmpty()) {
-        err << "plumcrest links: unexpected argument \"" << arguments.first().toStdString() << "\".\n" << kUsage;
+    Subcommand subcommand;
+    subcommand.name = QStringLiteral("links");
+    subcommand.summary = tr("print the calendar destinations of an event record read as JSON from standard input");
+    subcommand.description =
+        tr("Reads one event record from standard input (a JSON object with the string keys title,\n"
+           "description, location, startDate, endDate, startTime, endTime and timeZone) and prints its\n"
+           "destinations as a JSON array.");
+    subcommand.run = [](const QCommandLineParser&, Streams& io) { return run(io); };
+    return subcommand;
+}
+
+int LinksCommand::run(Streams& io)
+{
+    const auto input = readAtMost(io.in, kMaxInputBytes);
+    if (!input) {
+        writeLine(io.err, tr("plumcrest links: the input is larger than %1 bytes, not an event record.")
+                              .arg(kMaxInputBytes)
+                              .toStdString());
         return badInput;
     }
-
-    const std::string input{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     CalendarEventDetails details;
     try {
-        details = decodeJson<CalendarEventDetails>(input);
+        details = decodeJson<CalendarEventDetails>(*input);
     } catch (const JsonDecodeError& error) {
-        err << "plumcrest links: the input is not an event record. " << error.what() << '\n';
+        writeLine(io.err, tr("plumcrest links: the input is not an event record. %1")
+                              .arg(QString::fromStdString(error.what()))
+                              .toStdString());
         return badInput;
     }
 
@@ -68,10 +76,10 @@ int runLinksCommand(const QStringList& arguments, std::istream& in, std::ostream
     try {
         links = destinationsJson(calendarLinks(details));
     } catch (const AppError& error) {
-        err << error.errorDescription() << '\n';
+        writeLine(io.err, error.errorDescription());
         return unusableDates;
     }
-    out << boost::json::serialize(links) << '\n';
+    io.out << boost::json::serialize(links) << '\n';
     return done;
 }
 

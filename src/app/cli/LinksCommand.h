@@ -1,22 +1,30 @@
 #pragma once
 
+#include "app/cli/CommandLine.h"
 #include "model/CalendarDestinationLink.h"
 
-#include <QStringList>
+#include <QCoreApplication>
 
 #include <boost/json/array.hpp>
 
-#include <iosfwd>
 #include <vector>
 
 namespace plumcrest::cli {
 
-// "plumcrest links": one event record as JSON on the input, its four destinations as a JSON
-// array on the output. Returns an ExitStatus; failures are described on the error stream.
 // The destinations as printed: objects with "id", "title", "subtitle", "url" (null for the local
 // calendar) and "kind".
 boost::json::array destinationsJson(const std::vector<CalendarDestinationLink>& links);
 
-int runLinksCommand(const QStringList& arguments, std::istream& in, std::ostream& out, std::ostream& err);
+// "plumcrest links": one event record as JSON on the input, its four destinations as a JSON
+// array on the output; failures are described on the error stream.
+class LinksCommand {
+    Q_DECLARE_TR_FUNCTIONS(LinksCommand)
+
+public:
+    static Subcommand links();
+
+private:
+    static int run(Streams& io);
+};
 
 }  // namespace plumcrest::cli

@@ -4,26 +4,27 @@
 
 namespace plumcrest {
 
-void FakeCalendarStore::requestWriteOnlyAccessToEvents(AccessCompletion completion)
+void FakeCalendarStore::requestAccess(AccessCompletion completion)
 {
     ++requestCount;
     if (requestError) {
         completion(false, requestError);
         return;
     }
-    if (status == notDetermined) {
+    if (status == CalendarAccess::notAsked) {
         ++promptCount;
-        status = promptAnswer ? writeOnly : denied;
+        status = promptAnswer ? CalendarAccess::allowed : CalendarAccess::denied;
     }
-    completion(status == writeOnly || status == fullAccess, std::nullopt);
+    completion(status == CalendarAccess::allowed, std::nullopt);
 }
 
-void FakeCalendarStore::save(const CalendarEvent& event)
+SavedEvent FakeCalendarStore::save(const CalendarEvent& event)
 {
     if (saveError) {
         throw PlatformFailure(*saveError);
     }
     saved.push_back(event);
+    return savedTo;
 }
 
 }  // namespace plumcrest

@@ -6,23 +6,26 @@
 
 namespace plumcrest {
 
-// A calendar whose user answers the access prompt with `promptAnswer`.
+// A calendar whose user answers the access question with `promptAnswer`.
 class FakeCalendarStore : public CalendarStore {
 public:
-    int status = notDetermined;
+    CalendarAccess status = CalendarAccess::notAsked;
     bool promptAnswer = true;
     std::optional<std::string> requestError;
     std::optional<std::string> saveError;
-    std::optional<std::string> defaultCalendar = std::string("Calendar");
+    std::optional<std::string> calendarName = std::string("Calendar");
+    std::vector<CalendarChoice> choices;
+    SavedEvent savedTo{SavedEvent::Place::calendarService, "Calendar", {}, std::nullopt};
 
     int requestCount = 0;
     int promptCount = 0;
     std::vector<CalendarEvent> saved;
 
-    void requestWriteOnlyAccessToEvents(AccessCompletion completion) override;
-    int authorizationStatusForEvents() const override { return status; }
-    std::optional<std::string> defaultCalendarForNewEvents() const override { return defaultCalendar; }
-    void save(const CalendarEvent& event) override;
+    void requestAccess(AccessCompletion completion) override;
+    CalendarAccess access() const override { return status; }
+    std::optional<std::string> targetCalendarName() const override { return calendarName; }
+    std::vector<CalendarChoice> calendars() const override { return choices; }
+    SavedEvent save(const CalendarEvent& event) override;
 };
 
 }  // namespace plumcrest

@@ -84,6 +84,48 @@ void writeAll(int fd, std::string_view content, const std::filesystem::path& pat
     }
 }
 
+constexpr int kMaxSymlinkHops = 40;
+constexpr std::string_view kTemporaryInfix = ".tmp-";
+constexpr std::size_t kTemporaryRandomLength = 6;  // the XXXXXX of mkostemp
+
+// The file a symbolic link finally names, so the link stays and its target is replaced.
+std::filesystem::path followLinks(std::filesystem::path path)
+{
+    for (int hop = 0; hop < kMaxSymlinkHops; ++hop) {
+        std::error_code error;
+        if (!std::filesystem::is_symlink(path, error)) {
+            return path;
+        }
+        const std::filesystem::path target = std::filesystem::read_symlink(path, error);
+        if (error) {
+            throw PlatformFailure("Cannot read the link " + path.string() + ": " + error.message());
+        }
+        path = target.is_absolute() ? target : path.parent_path() / target;
+    }
+    throw PlatformFailure("Too many levels of links at " + path.string());
+}
+
+// ".calendar.ics.tmp-" for calendar.ics: hidden, and unlike any name a user would give a file.
+std::string temporaryPrefix(const std::filesystem::path& path)
+{
+    return "." + path.filename().string() + std::string(kTemporaryInfix);
+}
+
+// Under the lock no other save is writing, so a temporary file there was left by a save that
+// was killed.
+void removeLeftoverTemporaries(const std::filesystem::path& path)
+{
+    const std::string prefix = temporaryPrefix(path);
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(path.parent_path(), error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() == prefix.size() + kTemporaryRandomLength && name.compare(0, prefix.size(), prefix) == 0
+            && entry.is_regular_file(error)) {
+            std::filesystem::remove(entry.path(), error);
+        }
+    }
+}
+
 }  // namespace
 
 AtomicFile::AtomicFile(std::filesystem::path path)
@@ -93,14 +135,15 @@ AtomicFile::AtomicFile(std::filesystem::path path)
 
 void AtomicFile::update(const std::function<std::string(std::string_view current)>& change)
 {
-    const std::filesystem::path folder = m_path.parent_path().empty() ? "." : m_path.parent_path();
+    const std::filesystem::path target = followLinks(m_path);
+    const std::filesystem::path folder = target.parent_path().empty() ? "." : target.parent_path();
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error) {
         throw PlatformFailure("Cannot create the folder " + folder.string() + ": " + error.message());
     }
 
-    const std::filesystem::path lockPath = m_path.string() + ".lock";
+    const std::filesystem::path lockPath = target.string() + ".lock";
     const FileDescriptor lock(::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600));
     if (lock.get() < 0) {
         fail("Cannot open the lock file", lockPath, errno);
@@ -110,18 +153,19 @@ void AtomicFile::update(const std::function<std::string(std::string_view current
             fail("Cannot lock", lockPath, errno);
         }
     }
+    removeLeftoverTemporaries(folder / target.filename());
 
-    const std::string content = change(readAll(m_path));
+    const std::string content = change(readAll(target));
 
-    std::string temporaryName = m_path.string() + ".XXXXXX";
+    std::string temporaryName = (folder / (temporaryPrefix(target) + "XXXXXX")).string();
     FileDescriptor temporary(::mkostemp(temporaryName.data(), O_CLOEXEC));
     if (temporary.get() < 0) {
-        fail("Cannot create a temporary file beside", m_path, errno);
+        fail("Cannot create a temporary file beside", target, errno);
     }
     const std::filesystem::path temporaryPath = temporaryName;
     try {
         struct stat existing {};
-        const mode_t mode = ::stat(m_path.c_str(), &existing) == 0 ? (existing.st_mode & 07777) : 0600;
+        const mode_t mode = ::stat(target.c_str(), &existing) == 0 ? (existing.st_mode & 07777) : 0600;
         if (::fchmod(temporary.get(), mode) != 0) {
             fail("Cannot set the permissions of", temporaryPath, errno);
         }
@@ -132,8 +176,8 @@ void AtomicFile::update(const std::function<std::string(std::string_view current
         if (::close(temporary.release()) != 0) {
             fail("Cannot write", temporaryPath, errno);
         }
-        if (::rename(temporaryPath.c_str(), m_path.c_str()) != 0) {
-            fail("Cannot replace", m_path, errno);
+        if (::rename(temporaryPath.c_str(), target.c_str()) != 0) {
+            fail("Cannot replace", target, errno);
         }
     } catch (...) {
         ::unlink(temporaryPath.c_str());

@@ -10,7 +10,8 @@ namespace plumcrest {
 // A file replaced as a whole: under an exclusive lock on "<name>.lock" beside it, the new
 // content goes to a temporary file in the same folder, is synced and renamed over the old
 // one. Processes updating at once take turns, and a failed update leaves the old file as it
-// was.
+// was. A symbolic link stays a link: the file it points to is the one replaced. A temporary
+// file that a killed update left behind is removed by the next update.
 class AtomicFile {
 public:
     explicit AtomicFile(std::filesystem::path path);

@@ -1,5 +1,6 @@
 #include "platform/linux/CalendarConsent.h"
 
+#include "model/PlatformFailure.h"
 #include "platform/linux/AtomicFile.h"
 
 #include <fstream>
@@ -32,6 +33,13 @@ CalendarConsent::Answer CalendarConsent::answer() const
         return Answer::denied;
     }
     return Answer::notDetermined;
+}
+
+void CalendarConsent::requireGranted() const
+{
+    if (answer() != Answer::granted) {
+        throw PlatformFailure("Plumcrest has not been allowed to add events to the calendar.");
+    }
 }
 
 void CalendarConsent::record(Answer answer)

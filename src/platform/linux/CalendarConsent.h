@@ -24,6 +24,9 @@ public:
     // A missing or unreadable file, or one with other content, is not determined.
     Answer answer() const;
 
+    // Throws PlatformFailure unless the answer is granted.
+    void requireGranted() const;
+
     // Replaces the file atomically; throws PlatformFailure when it cannot be written.
     void record(Answer answer);
 

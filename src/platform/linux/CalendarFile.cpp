@@ -2,16 +2,20 @@
 
 #include "model/PlatformFailure.h"
 #include "model/UnicodeText.h"
+#include "platform/linux/IcalPointers.h"
 
 #include <plumcrest/BuildConfig.h>
 
-#include <unicode/gregocal.h>
 #include <unicode/timezone.h>
 #include <unicode/unistr.h>
 #include <unicode/vtzone.h>
 
+#include <QUuid>
+
+#include <algorithm>
+#include <cctype>
+#include <chrono>
 #include <cmath>
-#include <cstdio>
 #include <memory>
 #include <vector>
 
@@ -19,16 +23,10 @@ namespace plumcrest {
 
 namespace {
 
-constexpr std::size_t kMaxLineOctets = 75;
-constexpr std::string_view kCrlf = "\r\n";
+constexpr int kLatestYear = 9999;
 
-bool isUtf8Continuation(char c)
-{
-    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
-}
-
-// The zone as the time-zone database knows it; custom ids such as "GMT+5" are refused.
-std::unique_ptr<icu::TimeZone> systemZone(const std::string& zoneId)
+// Custom ids such as "GMT+5" are refused: only the time-zone database's own names are written.
+void checkSystemZone(const std::string& zoneId)
 {
     UErrorCode status = U_ZERO_ERROR;
     icu::UnicodeString canonical;
@@ -37,211 +35,237 @@ std::unique_ptr<icu::TimeZone> systemZone(const std::string& zoneId)
     if (U_FAILURE(status) || !isSystemId) {
         throw PlatformFailure("Unknown time zone \"" + zoneId + "\".");
     }
-    return std::unique_ptr<icu::TimeZone>(icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(zoneId)));
-}
-
-double wholeSeconds(double millis)
-{
-    if (!std::isfinite(millis)) {
-        throw PlatformFailure("The event has no valid date.");
-    }
-    return std::floor(millis / 1000.0) * 1000.0;
-}
-
-// "yyyyMMdd'T'HHmmss" of the instant in `zone`.
-std::string dateTimeText(double millis, const icu::TimeZone& zone)
-{
-    UErrorCode status = U_ZERO_ERROR;
-    icu::GregorianCalendar calendar(zone, status);
-    calendar.setTime(wholeSeconds(millis), status);
-    const int year = calendar.get(UCAL_EXTENDED_YEAR, status);
-    const int month = calendar.get(UCAL_MONTH, status) + 1;
-    const int day = calendar.get(UCAL_DATE, status);
-    const int hour = calendar.get(UCAL_HOUR_OF_DAY, status);
-    const int minute = calendar.get(UCAL_MINUTE, status);
-    const int second = calendar.get(UCAL_SECOND, status);
-    if (U_FAILURE(status) || year < 0 || year > 9999) {
-        throw PlatformFailure("The event's date cannot be written to a calendar file.");
-    }
-    char text[32];
-    std::snprintf(text, sizeof text, "%04d%02d%02dT%02d%02d%02d", year, month, day, hour, minute, second);
-    return text;
-}
-
-std::string utcDateTimeText(double millis)
-{
-    const std::unique_ptr<icu::TimeZone> utc(icu::TimeZone::createTimeZone("Etc/UTC"));
-    return dateTimeText(millis, *utc) + "Z";
-}
-
-std::string dateTimeProperty(std::string_view name, double millis, const std::string& zoneId)
-{
-    if (CalendarFile::isUtcZone(zoneId)) {
-        return std::string(name) + ":" + utcDateTimeText(millis);
-    }
-    const std::unique_ptr<icu::TimeZone> zone = systemZone(zoneId);
-    return std::string(name) + ";TZID=" + zoneId + ":" + dateTimeText(millis, *zone);
-}
-
-std::string textProperty(std::string_view name, std::string_view value)
-{
-    return CalendarFile::foldedLine(std::string(name) + ":" + CalendarFile::escapedText(value));
-}
-
-// Content lines with folding undone and line ends removed.
-std::vector<std::string> unfoldedLines(std::string_view text)
-{
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string_view::npos) {
-            end = text.size();
-        }
-        std::string_view line = text.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r') {
-            line.remove_suffix(1);
-        }
-        if (!lines.empty() && !line.empty() && (line.front() == ' ' || line.front() == '\t')) {
-            lines.back().append(line.substr(1));
-        } else {
-            lines.emplace_back(line);
-        }
-        start = end + 1;
-    }
-    return lines;
 }
 
 // ICU 72 writes its rule version as a bare "Europe/Berlin[2022e]" line where an X-TZINFO
-// property was meant; readers reject such lines, so only lines with a property name are kept.
+// property was meant; only lines with a property name are kept.
 bool isContentLine(std::string_view line)
 {
     const std::size_t nameEnd = line.find_first_of(":;");
     if (nameEnd == 0 || nameEnd == std::string_view::npos) {
         return false;
     }
-    for (const char c : line.substr(0, nameEnd)) {
-        if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-')) {
-            return false;
-        }
-    }
-    return true;
+    return std::all_of(line.begin(), line.begin() + static_cast<std::ptrdiff_t>(nameEnd),
+                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '-'; });
 }
 
-bool hasTimeZoneComponent(std::string_view calendarText, const std::string& zoneId)
+// The zone's whole rule history as ICU writes it, TZID the IANA identifier. libical 3.0's own
+// zones are named with a "/freeassociation.sourceforge.net/" prefix that cannot be switched off,
+// and their RRULEs end in UTC UNTIL values that some readers (python3-icalendar 4) reject.
+IcalComponentPtr ianaTimeZoneComponent(const std::string& zoneId)
 {
-    bool inTimeZone = false;
-    for (const std::string& line : unfoldedLines(calendarText)) {
-        if (line == "BEGIN:VTIMEZONE") {
-            inTimeZone = true;
-        } else if (line == "END:VTIMEZONE") {
-            inTimeZone = false;
-        } else if (inTimeZone && line == "TZID:" + zoneId) {
+    checkSystemZone(zoneId);
+    const std::unique_ptr<icu::VTimeZone> vtimezone(
+        icu::VTimeZone::createVTimeZoneByID(icu::UnicodeString::fromUTF8(zoneId)));
+    UErrorCode status = U_ZERO_ERROR;
+    icu::UnicodeString written;
+    if (vtimezone) {
+        vtimezone->write(written, status);
+    }
+    std::string utf8;
+    written.toUTF8String(utf8);
+    std::string text;
+    std::size_t start = 0;
+    while (start < utf8.size()) {
+        std::size_t end = utf8.find('\n', start);
+        end = end == std::string::npos ? utf8.size() : end;
+        std::string_view line(utf8.data() + start, end - start);
+        if (!line.empty() && line.back() == '\r') {
+            line.remove_suffix(1);
+        }
+        if (isContentLine(line) || (!line.empty() && line.front() == ' ')) {
+            text.append(line).append("\r\n");
+        }
+        start = end + 1;
+    }
+    IcalComponentPtr component(U_SUCCESS(status) ? icalparser_parse_string(text.c_str()) : nullptr);
+    if (!component || icalcomponent_isa(component.get()) != ICAL_VTIMEZONE_COMPONENT
+        || icalcomponent_count_errors(component.get()) != 0) {
+        throw PlatformFailure("The time zone \"" + zoneId + "\" cannot be written to a calendar.");
+    }
+    return component;
+}
+
+IcalTimeZonePtr ianaTimeZone(const std::string& zoneId)
+{
+    IcalTimeZonePtr zone(icaltimezone_new());
+    if (icaltimezone_set_component(zone.get(), ianaTimeZoneComponent(zoneId).release()) == 0) {
+        throw PlatformFailure("The time zone \"" + zoneId + "\" cannot be written to a calendar.");
+    }
+    return zone;
+}
+
+time_t wholeSeconds(double millis)
+{
+    if (!std::isfinite(millis)) {
+        throw PlatformFailure("The event has no valid date.");
+    }
+    return static_cast<time_t>(std::floor(millis / 1000.0));
+}
+
+icaltimetype timeIn(double millis, icaltimezone* zone)
+{
+    icaltimetype time = icaltime_from_timet_with_zone(wholeSeconds(millis), 0, zone);
+    time.zone = zone;
+    if (time.year < 0 || time.year > kLatestYear) {
+        throw PlatformFailure("The event's date cannot be written to a calendar.");
+    }
+    return time;
+}
+
+icalproperty* dateTimeProperty(icalproperty_kind kind, double millis, icaltimezone* zone, const std::string& zoneId)
+{
+    icalproperty* property = icalproperty_new(kind);
+    icalproperty_set_value(property, icalvalue_new_datetime(timeIn(millis, zone)));
+    if (zone != icaltimezone_get_utc_timezone()) {
+        icalproperty_add_parameter(property, icalparameter_new_tzid(zoneId.c_str()));
+    }
+    return property;
+}
+
+bool isBlank(std::string_view line)
+{
+    return std::all_of(line.begin(), line.end(), [](char c) { return std::isspace(static_cast<unsigned char>(c)); });
+}
+
+std::string upperTrimmed(std::string_view line)
+{
+    std::string text;
+    for (const char c : line) {
+        if (!std::isspace(static_cast<unsigned char>(c))) {
+            text += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        }
+    }
+    return text;
+}
+
+// libical skips text before the first and after the last component without an error; such a
+// file is refused rather than rewritten without that text.
+bool isFramedAsOneCalendar(std::string_view text)
+{
+    std::vector<std::string_view> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        end = end == std::string_view::npos ? text.size() : end;
+        const std::string_view line = text.substr(start, end - start);
+        if (!isBlank(line)) {
+            lines.push_back(line);
+        }
+        start = end + 1;
+    }
+    return !lines.empty() && upperTrimmed(lines.front()) == "BEGIN:VCALENDAR"
+        && upperTrimmed(lines.back()) == "END:VCALENDAR";
+}
+
+IcalComponentPtr newCalendar()
+{
+    IcalComponentPtr calendar(icalcomponent_new_vcalendar());
+    icalcomponent_add_property(calendar.get(), icalproperty_new_version("2.0"));
+    const std::string prodid = "-//Plumcrest//Plumcrest " + std::string(build::kVersion) + "//EN";
+    icalcomponent_add_property(calendar.get(), icalproperty_new_prodid(prodid.c_str()));
+    icalcomponent_add_property(calendar.get(), icalproperty_new_calscale("GREGORIAN"));
+    return calendar;
+}
+
+IcalComponentPtr readCalendar(std::string_view existing, const std::string& fileName)
+{
+    const std::string text(existing);
+    IcalComponentPtr calendar(isFramedAsOneCalendar(text) ? icalparser_parse_string(text.c_str()) : nullptr);
+    if (!calendar || icalcomponent_isa(calendar.get()) != ICAL_VCALENDAR_COMPONENT
+        || icalcomponent_count_errors(calendar.get()) != 0) {
+        throw PlatformFailure("The calendar file " + fileName
+                              + " cannot be read as an iCalendar file; it was left unchanged.");
+    }
+    return calendar;
+}
+
+bool hasTimeZone(icalcomponent* calendar, const std::string& zoneId)
+{
+    for (icalcomponent* zone = icalcomponent_get_first_component(calendar, ICAL_VTIMEZONE_COMPONENT); zone != nullptr;
+         zone = icalcomponent_get_next_component(calendar, ICAL_VTIMEZONE_COMPONENT)) {
+        icalproperty* tzid = icalcomponent_get_first_property(zone, ICAL_TZID_PROPERTY);
+        if (tzid != nullptr && zoneId == icalproperty_get_tzid(tzid)) {
             return true;
         }
     }
     return false;
 }
 
-// Offset of the line that starts with `line` (a whole physical line), or npos.
-std::size_t findLine(std::string_view text, std::string_view line, bool last)
+// libical only appends components; readers expect a zone before the events that use it, so
+// the calendar's components are put back in their order with the zone before the first event.
+void addTimeZoneBeforeEvents(icalcomponent* calendar, IcalComponentPtr zone)
 {
-    auto matchesAt = [&](std::size_t at) {
-        if (text.compare(at, line.size(), line) != 0) {
-            return false;
-        }
-        const std::size_t after = at + line.size();
-        return after == text.size() || text[after] == '\r' || text[after] == '\n';
-    };
-    auto startsLine = [&](std::size_t at) { return at == 0 || text[at - 1] == '\n'; };
-    std::size_t at = last ? text.rfind(line) : text.find(line);
-    while (at != std::string_view::npos) {
-        if (startsLine(at) && matchesAt(at)) {
-            return at;
-        }
-        if (last) {
-            if (at == 0) {
-                break;
-            }
-            at = text.rfind(line, at - 1);
-        } else {
-            at = text.find(line, at + 1);
-        }
+    std::vector<icalcomponent*> children;
+    for (icalcomponent* child = icalcomponent_get_first_component(calendar, ICAL_ANY_COMPONENT); child != nullptr;
+         child = icalcomponent_get_next_component(calendar, ICAL_ANY_COMPONENT)) {
+        children.push_back(child);
     }
-    return std::string_view::npos;
+    for (icalcomponent* child : children) {
+        icalcomponent_remove_component(calendar, child);
+    }
+    for (icalcomponent* child : children) {
+        if (zone && icalcomponent_isa(child) == ICAL_VEVENT_COMPONENT) {
+            icalcomponent_add_component(calendar, zone.release());
+        }
+        icalcomponent_add_component(calendar, child);
+    }
+    if (zone) {
+        icalcomponent_add_component(calendar, zone.release());
+    }
 }
 
-std::string calendarHeader()
+IcalComponentPtr eventComponentIn(const CalendarEvent& event, std::string_view uid, double stampMillis)
 {
-    std::string header;
-    header += "BEGIN:VCALENDAR\r\n";
-    header += "VERSION:2.0\r\n";
-    header += CalendarFile::foldedLine("PRODID:-//Plumcrest//Plumcrest " + std::string(build::kVersion) + "//EN");
-    header += "CALSCALE:GREGORIAN\r\n";
-    return header;
+    icaltimezone* utc = icaltimezone_get_utc_timezone();
+    const bool isUtc = CalendarFile::isUtcZone(event.timeZone);
+    const IcalTimeZonePtr own = isUtc ? nullptr : ianaTimeZone(event.timeZone);
+    icaltimezone* zone = isUtc ? utc : own.get();
+
+    IcalComponentPtr component(icalcomponent_new_vevent());
+    icalcomponent* vevent = component.get();
+    icalcomponent_add_property(vevent, icalproperty_new_uid(std::string(uid).c_str()));
+    icalcomponent_add_property(vevent, icalproperty_new_dtstamp(timeIn(stampMillis, utc)));
+    icalcomponent_add_property(vevent, dateTimeProperty(ICAL_DTSTART_PROPERTY, event.startDate, zone, event.timeZone));
+    icalcomponent_add_property(vevent, dateTimeProperty(ICAL_DTEND_PROPERTY, event.endDate, zone, event.timeZone));
+    icalcomponent_add_property(vevent, icalproperty_new_summary(CalendarFile::cleanedText(event.title).c_str()));
+    icalcomponent_add_property(vevent, icalproperty_new_location(CalendarFile::cleanedText(event.location).c_str()));
+    icalcomponent_add_property(vevent, icalproperty_new_description(CalendarFile::cleanedText(event.notes).c_str()));
+    return component;
 }
 
 }  // namespace
 
-std::string CalendarFile::escapedText(std::string_view text)
+std::string CalendarFile::cleanedText(std::string_view text)
 {
     if (!isValidUtf8(text)) {
         throw PlatformFailure("The event's text is not valid UTF-8.");
     }
-    std::string escaped;
-    escaped.reserve(text.size() + text.size() / 8);
+    std::string cleaned;
+    cleaned.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
-        switch (c) {
-        case '\\':
-            escaped += "\\\\";
-            break;
-        case ';':
-            escaped += "\\;";
-            break;
-        case ',':
-            escaped += "\\,";
-            break;
-        case '\r':
+        if (c == '\r') {
             if (i + 1 < text.size() && text[i + 1] == '\n') {
                 ++i;
             }
-            escaped += "\\n";
-            break;
-        case '\n':
-            escaped += "\\n";
-            break;
-        case '\t':
-            escaped += c;
-            break;
-        default:
-            if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7F) {
-                escaped += c;
-            }
+            cleaned += '\n';
+        } else if (c == '\n' || c == '\t' || (static_cast<unsigned char>(c) >= 0x20 && c != 0x7F)) {
+            cleaned += c;
         }
     }
-    return escaped;
+    return cleaned;
 }
 
-std::string CalendarFile::foldedLine(std::string_view line)
+std::string CalendarFile::newEventUid()
 {
-    std::string folded;
-    folded.reserve(line.size() + line.size() / 70 * 3 + 2);
-    std::size_t limit = kMaxLineOctets;
-    while (line.size() > limit) {
-        std::size_t cut = limit;
-        while (cut > 0 && isUtf8Continuation(line[cut])) {
-            --cut;
-        }
-        folded.append(line.substr(0, cut));
-        folded.append(kCrlf);
-        folded.push_back(' ');
-        line.remove_prefix(cut);
-        limit = kMaxLineOctets - 1;
-    }
-    folded.append(line);
-    folded.append(kCrlf);
-    return folded;
+    return QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString() + "@plumcrest";
+}
+
+double CalendarFile::nowMillis()
+{
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    return static_cast<double>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
 }
 
 bool CalendarFile::isUtcZone(const std::string& zoneId)
@@ -255,73 +279,24 @@ bool CalendarFile::isUtcZone(const std::string& zoneId)
 
 std::string CalendarFile::eventComponent(const CalendarEvent& event, std::string_view uid, double stampMillis)
 {
-    std::string component = "BEGIN:VEVENT\r\n";
-    component += foldedLine("UID:" + std::string(uid));
-    component += foldedLine("DTSTAMP:" + utcDateTimeText(stampMillis));
-    component += foldedLine(dateTimeProperty("DTSTART", event.startDate, event.timeZone));
-    component += foldedLine(dateTimeProperty("DTEND", event.endDate, event.timeZone));
-    component += textProperty("SUMMARY", event.title);
-    component += textProperty("LOCATION", event.location);
-    component += textProperty("DESCRIPTION", event.notes);
-    component += "END:VEVENT\r\n";
-    return component;
+    return icalText(eventComponentIn(event, uid, stampMillis).get());
 }
 
 std::string CalendarFile::timeZoneComponent(const std::string& zoneId)
 {
-    systemZone(zoneId);
-    const std::unique_ptr<icu::VTimeZone> vtimezone(
-        icu::VTimeZone::createVTimeZoneByID(icu::UnicodeString::fromUTF8(zoneId)));
-    UErrorCode status = U_ZERO_ERROR;
-    icu::UnicodeString written;
-    if (vtimezone) {
-        vtimezone->write(written, status);
-    }
-    if (!vtimezone || U_FAILURE(status)) {
-        throw PlatformFailure("The time zone \"" + zoneId + "\" cannot be written to a calendar file.");
-    }
-    std::string utf8;
-    written.toUTF8String(utf8);
-    std::string component;
-    for (const std::string& line : unfoldedLines(utf8)) {
-        if (isContentLine(line)) {
-            component += foldedLine(line);
-        }
-    }
-    return component;
+    return icalText(ianaTimeZoneComponent(zoneId).get());
 }
 
 std::string CalendarFile::withEvent(std::string_view existing, const CalendarEvent& event, std::string_view uid,
-                                    double stampMillis)
+                                    double stampMillis, const std::string& fileName)
 {
-    const std::string eventText = eventComponent(event, uid, stampMillis);
-    const bool needsZone = !isUtcZone(event.timeZone);
-    if (existing.empty()) {
-        std::string calendar = calendarHeader();
-        if (needsZone) {
-            calendar += timeZoneComponent(event.timeZone);
-        }
-        calendar += eventText;
-        calendar += "END:VCALENDAR\r\n";
-        return calendar;
+    IcalComponentPtr vevent = eventComponentIn(event, uid, stampMillis);
+    IcalComponentPtr calendar = isBlank(existing) ? newCalendar() : readCalendar(existing, fileName);
+    if (!isUtcZone(event.timeZone) && !hasTimeZone(calendar.get(), event.timeZone)) {
+        addTimeZoneBeforeEvents(calendar.get(), ianaTimeZoneComponent(event.timeZone));
     }
-
-    const std::size_t end = findLine(existing, "END:VCALENDAR", true);
-    const bool endsCalendar = end != std::string_view::npos
-        && existing.find_first_not_of("\r\n", end + std::string_view("END:VCALENDAR").size()) == std::string_view::npos;
-    if (findLine(existing, "BEGIN:VCALENDAR", false) != 0 || !endsCalendar) {
-        throw PlatformFailure("The calendar file is not an iCalendar file; it was left unchanged.");
-    }
-
-    std::string calendar(existing.substr(0, end));
-    if (needsZone && !hasTimeZoneComponent(existing, event.timeZone)) {
-        const std::size_t firstEvent = findLine(calendar, "BEGIN:VEVENT", false);
-        calendar.insert(firstEvent == std::string::npos ? calendar.size() : firstEvent,
-                        timeZoneComponent(event.timeZone));
-    }
-    calendar += eventText;
-    calendar += "END:VCALENDAR\r\n";
-    return calendar;
+    icalcomponent_add_component(calendar.get(), vevent.release());
+    return icalText(calendar.get());
 }
 
 }  // namespace plumcrest

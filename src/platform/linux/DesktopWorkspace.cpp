@@ -1,57 +1,41 @@
 #include "platform/linux/DesktopWorkspace.h"
 
+#include <QDate>
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QUrl>
 
 namespace plumcrest {
 
-namespace {
-
-constexpr const char* kPrivacyPrefix = "x-apple.systempreferences:com.apple.preference.security?";
-
-bool openAccessibilityPanel()
+bool DesktopWorkspace::open(const std::string& address)
 {
-    const QString desktop = qEnvironmentVariable("XDG_CURRENT_DESKTOP").toUpper();
-    if (desktop.contains(QLatin1String("GNOME")) || desktop.contains(QLatin1String("UNITY"))) {
-        return QProcess::startDetached(QStringLiteral("gnome-control-center"), {QStringLiteral("universal-access")});
+    const QUrl url(QString::fromStdString(address), QUrl::StrictMode);
+    if (!url.isValid()) {
+        return false;
     }
-    if (desktop.contains(QLatin1String("KDE"))) {
-        return QProcess::startDetached(QStringLiteral("systemsettings"), {QStringLiteral("kcm_access")});
+    if (url.isLocalFile() && !QFileInfo::exists(url.toLocalFile())) {
+        return false;
     }
-    return false;
+    return QDesktopServices::openUrl(url);
 }
 
-}  // namespace
-
-DesktopWorkspace::DesktopWorkspace(std::function<void()> showCalendarConsent)
-    : m_showCalendarConsent(std::move(showCalendarConsent))
+bool DesktopWorkspace::showCalendarDay(const std::string& isoDate, const SavedEvent& saved)
 {
-}
-
-bool DesktopWorkspace::open(const std::string& url)
-{
-    const std::string_view text(url);
-    if (text.rfind(kPrivacyPrefix, 0) == 0) {
-        const auto anchor = text.substr(std::string_view(kPrivacyPrefix).size());
-        if (anchor == "Privacy_Accessibility") {
-            return openAccessibilityPanel();
-        }
-        if (anchor == "Privacy_Calendars" && m_showCalendarConsent) {
-            m_showCalendarConsent();
-            return true;
-        }
+    if (saved.place == SavedEvent::Place::calendarFile) {
+        return open(QUrl::fromLocalFile(QFileInfo(QString::fromStdString(saved.file)).absolutePath()).toString().toStdString());
+    }
+    const QDate day = QDate::fromString(QString::fromStdString(isoDate), Qt::ISODate);
+    if (!day.isValid()) {
         return false;
     }
-    const QUrl address(QString::fromStdString(url), QUrl::StrictMode);
-    if (!address.isValid()) {
-        return false;
+    const QString gnomeCalendar = QStandardPaths::findExecutable(QStringLiteral("gnome-calendar"));
+    if (!gnomeCalendar.isEmpty()) {
+        return QProcess::startDetached(gnomeCalendar, {QStringLiteral("--date"), day.toString(Qt::ISODate)});
     }
-    if (address.isLocalFile() && !QFileInfo::exists(address.toLocalFile())) {
-        return false;
-    }
-    return QDesktopServices::openUrl(address);
+    const QString evolution = QStandardPaths::findExecutable(QStringLiteral("evolution"));
+    return !evolution.isEmpty() && QProcess::startDetached(evolution, {QStringLiteral("--component=calendar")});
 }
 
 }  // namespace plumcrest

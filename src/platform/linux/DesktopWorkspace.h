@@ -2,22 +2,15 @@
 
 #include "platform/Workspace.h"
 
-#include <functional>
-
 namespace plumcrest {
 
-// Web and file addresses go to the desktop's default handler (xdg-open). The privacy-settings
-// addresses the services use are mapped to what this desktop has: Accessibility to the
-// desktop's accessibility panel (GNOME, KDE), Calendars to the app's own consent dialog, since
-// no desktop panel knows that consent.
+// Addresses go to the desktop's default handler (xdg-open); a local file or folder that does
+// not exist opens nothing. A saved event's day opens in GNOME Calendar on that date, else in
+// Evolution's calendar, whichever is installed.
 class DesktopWorkspace : public Workspace {
 public:
-    explicit DesktopWorkspace(std::function<void()> showCalendarConsent);
-
-    bool open(const std::string& url) override;
-
-private:
-    std::function<void()> m_showCalendarConsent;
+    bool open(const std::string& address) override;
+    bool showCalendarDay(const std::string& isoDate, const SavedEvent& saved) override;
 };
 
 }  // namespace plumcrest

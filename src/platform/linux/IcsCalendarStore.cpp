@@ -3,19 +3,16 @@
 #include "model/PlatformFailure.h"
 #include "platform/linux/AtomicFile.h"
 #include "platform/linux/CalendarFile.h"
+#include "platform/linux/XdgDirectories.h"
 
+#include <QCoreApplication>
 #include <QStandardPaths>
-#include <QUuid>
-
-#include <chrono>
 
 namespace plumcrest {
 
 IcsCalendarStore::Paths IcsCalendarStore::defaultPaths()
 {
-    const std::filesystem::path folder
-        = std::filesystem::path(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation).toStdString())
-        / "plumcrest";
+    const std::filesystem::path folder = XdgDirectories::dataHome() / "plumcrest";
     return {folder / "calendar.ics", folder / "calendar-consent"};
 }
 
@@ -26,7 +23,7 @@ IcsCalendarStore::IcsCalendarStore(ConsentPrompt prompt, Paths paths)
 {
 }
 
-void IcsCalendarStore::requestWriteOnlyAccessToEvents(AccessCompletion completion)
+void IcsCalendarStore::requestAccess(AccessCompletion completion)
 {
     const CalendarConsent::Answer answer = m_consent.answer();
     if (answer != CalendarConsent::Answer::notDetermined) {
@@ -43,35 +40,41 @@ void IcsCalendarStore::requestWriteOnlyAccessToEvents(AccessCompletion completio
     completion(given == CalendarConsent::Answer::granted, std::nullopt);
 }
 
-int IcsCalendarStore::authorizationStatusForEvents() const
+CalendarAccess IcsCalendarStore::access() const
 {
     switch (m_consent.answer()) {
     case CalendarConsent::Answer::granted:
-        return writeOnly;
+        return CalendarAccess::allowed;
     case CalendarConsent::Answer::denied:
-        return denied;
+        return CalendarAccess::denied;
     case CalendarConsent::Answer::notDetermined:
         break;
     }
-    return notDetermined;
+    return CalendarAccess::notAsked;
 }
 
-std::optional<std::string> IcsCalendarStore::defaultCalendarForNewEvents() const
+std::optional<std::string> IcsCalendarStore::targetCalendarName() const
 {
-    return m_paths.calendarFile.string();
+    return m_paths.calendarFile.filename().string();
 }
 
-void IcsCalendarStore::save(const CalendarEvent& event)
+std::vector<CalendarChoice> IcsCalendarStore::calendars() const
 {
-    if (m_consent.answer() != CalendarConsent::Answer::granted) {
-        throw PlatformFailure("Plumcrest has not been allowed to add events to the calendar.");
-    }
-    const std::string uid = QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString() + "@plumcrest";
-    const auto now = std::chrono::system_clock::now().time_since_epoch();
-    const double stampMillis = static_cast<double>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
+    const QString name = QCoreApplication::translate("IcsCalendarStore", "Calendar file (%1)")
+                             .arg(QString::fromStdString(m_paths.calendarFile.filename().string()));
+    return {CalendarChoice{kFileChoiceId, name.toStdString(), m_paths.calendarFile.string(), true}};
+}
+
+SavedEvent IcsCalendarStore::save(const CalendarEvent& event)
+{
+    m_consent.requireGranted();
+    const std::string uid = CalendarFile::newEventUid();
+    const double stampMillis = CalendarFile::nowMillis();
     AtomicFile(m_paths.calendarFile).update([&](std::string_view current) {
-        return CalendarFile::withEvent(current, event, uid, stampMillis);
+        return CalendarFile::withEvent(current, event, uid, stampMillis, m_paths.calendarFile.string());
     });
+    return {SavedEvent::Place::calendarFile, m_paths.calendarFile.filename().string(), m_paths.calendarFile.string(),
+            std::nullopt};
 }
 
 }  // namespace plumcrest

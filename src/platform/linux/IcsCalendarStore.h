@@ -28,15 +28,18 @@ public:
     explicit IcsCalendarStore(ConsentPrompt prompt, Paths paths = defaultPaths());
 
     const std::filesystem::path& calendarFile() const { return m_paths.calendarFile; }
+    const std::filesystem::path& consentFile() const { return m_paths.consentFile; }
 
-    void requestWriteOnlyAccessToEvents(AccessCompletion completion) override;
-    int authorizationStatusForEvents() const override;
-    // The calendar file's path.
-    std::optional<std::string> defaultCalendarForNewEvents() const override;
+    void requestAccess(AccessCompletion completion) override;
+    CalendarAccess access() const override;
+    // The calendar file's name.
+    std::optional<std::string> targetCalendarName() const override;
+    // The calendar file alone.
+    std::vector<CalendarChoice> calendars() const override;
     // Appends the event to the calendar file; the event's `calendar` is not consulted since the
     // store has one calendar. Throws PlatformFailure without access or when the file cannot be
     // written, leaving the file as it was.
-    void save(const CalendarEvent& event) override;
+    SavedEvent save(const CalendarEvent& event) override;
 
 private:
     ConsentPrompt m_prompt;

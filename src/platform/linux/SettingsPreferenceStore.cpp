@@ -1,5 +1,12 @@
 #include "platform/linux/SettingsPreferenceStore.h"
 
+#include "model/AppPreferences.h"
+#include "platform/linux/XdgDirectories.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+
 namespace plumcrest {
 
 namespace {
@@ -9,23 +16,71 @@ QString keyText(std::string_view key)
     return QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size()));
 }
 
+bool isInstallState(std::string_view key)
+{
+    return std::find(AppPreferences::installState.begin(), AppPreferences::installState.end(), key)
+        != AppPreferences::installState.end();
+}
+
 }  // namespace
 
 SettingsPreferenceStore::SettingsPreferenceStore()
-    : m_settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("plumcrest"), QStringLiteral("plumcrest"))
+    : SettingsPreferenceStore(defaultFiles())
 {
 }
 
-SettingsPreferenceStore::SettingsPreferenceStore(const QString& fileName)
-    : m_settings(fileName, QSettings::IniFormat)
+SettingsPreferenceStore::SettingsPreferenceStore(const Files& files)
+    : m_choices(files.choices, QSettings::IniFormat)
+    , m_state(files.state, QSettings::IniFormat)
 {
+    // The install key is the install's credential with its backend: nobody else's to read.
+    XdgDirectories::createFolder(QFileInfo(files.state).absolutePath().toStdString());
+    moveStateFromChoices();
+}
+
+SettingsPreferenceStore::Files SettingsPreferenceStore::defaultFiles()
+{
+    return {QString::fromStdString((XdgDirectories::configHome() / "plumcrest/plumcrest.ini").string()),
+            QString::fromStdString((XdgDirectories::stateHome() / "plumcrest/state.ini").string())};
+}
+
+void SettingsPreferenceStore::moveStateFromChoices()
+{
+    QStringList moved;
+    for (const std::string_view key : AppPreferences::installState) {
+        const QString name = keyText(key);
+        if (m_choices.contains(name)) {
+            if (!m_state.contains(name)) {
+                m_state.setValue(name, m_choices.value(name));
+            }
+            moved << name;
+        }
+    }
+    if (moved.isEmpty()) {
+        return;
+    }
+    // Removed from the old place only once the new one holds it, so nothing is lost halfway.
+    m_state.sync();
+    if (m_state.status() != QSettings::NoError) {
+        return;
+    }
+    for (const QString& name : moved) {
+        m_choices.remove(name);
+    }
+    m_choices.sync();
+}
+
+QSettings& SettingsPreferenceStore::settingsFor(std::string_view key) const
+{
+    return isInstallState(key) ? m_state : m_choices;
 }
 
 std::optional<QString> SettingsPreferenceStore::text(std::string_view key) const
 {
     // Another process (the command line, a second window's store) may have written meanwhile.
-    m_settings.sync();
-    const QVariant value = m_settings.value(keyText(key));
+    QSettings& settings = settingsFor(key);
+    settings.sync();
+    const QVariant value = settings.value(keyText(key));
     if (!value.isValid()) {
         return std::nullopt;
     }
@@ -56,8 +111,9 @@ bool SettingsPreferenceStore::boolean(std::string_view key) const
 
 void SettingsPreferenceStore::write(std::string_view key, const QVariant& value)
 {
-    m_settings.setValue(keyText(key), value);
-    m_settings.sync();
+    QSettings& settings = settingsFor(key);
+    settings.setValue(keyText(key), value);
+    settings.sync();
 }
 
 void SettingsPreferenceStore::setString(std::string_view key, const std::string& value)
@@ -77,8 +133,9 @@ void SettingsPreferenceStore::setBoolean(std::string_view key, bool value)
 
 void SettingsPreferenceStore::remove(std::string_view key)
 {
-    m_settings.remove(keyText(key));
-    m_settings.sync();
+    QSettings& settings = settingsFor(key);
+    settings.remove(keyText(key));
+    settings.sync();
 }
 
 }  // namespace plumcrest

@@ -1,10 +1,13 @@
 #include "platform/linux/XdgAutostart.h"
 
+#include "platform/linux/XdgDirectories.h"
+
+#include <plumcrest/BuildConfig.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QStandardPaths>
 
 namespace plumcrest {
 
@@ -41,6 +44,11 @@ std::optional<std::string> quotedExecArgument(const std::string& path)
     return quoted;
 }
 
+QString autostartFolder()
+{
+    return QString::fromStdString((XdgDirectories::configHome() / "autostart").string()) + QStringLiteral("/");
+}
+
 }  // namespace
 
 XdgAutostart::XdgAutostart(std::string executablePath)
@@ -50,7 +58,22 @@ XdgAutostart::XdgAutostart(std::string executablePath)
 
 QString XdgAutostart::entryPath()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/autostart/plumcrest.desktop";
+    return autostartFolder() + QString::fromUtf8(build::kBundleIdentifier.data(),
+                                                 static_cast<qsizetype>(build::kBundleIdentifier.size()))
+           + QStringLiteral(".desktop");
+}
+
+void XdgAutostart::adoptLegacyEntry()
+{
+    const QString legacy = autostartFolder() + QStringLiteral("plumcrest.desktop");
+    const QString current = entryPath();
+    if (legacy == current || !QFile::exists(legacy)) {
+        return;
+    }
+    // A failure leaves the old entry, which still starts the app at login.
+    if (QFile::exists(current) || QFile::rename(legacy, current)) {
+        QFile::remove(legacy);
+    }
 }
 
 std::optional<std::string> XdgAutostart::entryText(const std::string& executablePath)

@@ -7,7 +7,7 @@
 namespace plumcrest {
 
 // Launch at login through the desktop's autostart folder: registering writes
-// $XDG_CONFIG_HOME/autostart/plumcrest.desktop, which starts the given executable, and
+// $XDG_CONFIG_HOME/autostart/<application id>.desktop, which starts the given executable, and
 // unregistering deletes it.
 class XdgAutostart : public LoginItems {
 public:
@@ -16,6 +16,10 @@ public:
 
     std::optional<std::string> registerItem() override;
     std::optional<std::string> unregisterItem() override;
+
+    // An entry under the name older versions used becomes the entry, edits kept, so launch at
+    // login stays as it was; when both exist the old one goes.
+    static void adoptLegacyEntry();
 
     // Where the entry lives; follows XDG_CONFIG_HOME at each call.
     static QString entryPath();

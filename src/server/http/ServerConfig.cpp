@@ -265,4 +265,13 @@ Exit status:
 )";
 }
 
+std::vector<std::string> serverOptionFlags()
+{
+    std::vector<std::string> flags;
+    for (const auto& option : options()) {
+        flags.push_back(option.flag);
+    }
+    return flags;
+}
+
 }  // namespace plumcrest::server::http

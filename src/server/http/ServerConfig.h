@@ -49,4 +49,7 @@ std::variant<ServerConfig, ShowHelp, ShowVersion, ConfigError> parseServerConfig
 
 std::string serverHelp();
 
+// The flags parseServerConfig takes besides --help and --version, each with a value.
+std::vector<std::string> serverOptionFlags();
+
 }  // namespace plumcrest::server::http

@@ -5,8 +5,11 @@ set -euo pipefail
 plumcrest=$1
 home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
-export XDG_DATA_HOME=$home/data XDG_CONFIG_HOME=$home/config TZ=Europe/Berlin
-unset PLUMCREST_BACKEND_URL
+export HOME=$home XDG_DATA_HOME=$home/data XDG_CONFIG_HOME=$home/config XDG_STATE_HOME=$home/state TZ=Europe/Berlin
+unset PLUMCREST_BACKEND_URL XDG_CONFIG_DIRS
+# No session bus: events go to the calendar file, never into the calendars of whoever runs the test.
+unset DBUS_SESSION_BUS_ADDRESS
+export XDG_RUNTIME_DIR=$home/runtime
 fail() { echo "FAIL: $*" >&2; exit 1; }
 text="Team sync tomorrow 10:00-11:00 in Room 4"
 tomorrow=$(date -d tomorrow +%F)
@@ -27,8 +30,8 @@ import json, sys
 value = json.loads(sys.argv[1])
 assert value["response"]["success"] is True
 assert value["response"]["total_conversions"] == 2, value["response"]
-assert [link["id"] for link in value["links"]] == ["apple", "google", "outlook", "yahoo"]
-assert value["links"][0]["url"] is None and value["links"][0]["kind"] == "nativeApple"
+assert [link["id"] for link in value["links"]] == ["local", "google", "outlook", "yahoo"]
+assert value["links"][0]["url"] is None and value["links"][0]["kind"] == "localCalendar"
 PY
 
 # No decision on calendar access, no terminal and no --yes: nothing asked, nothing recorded, 4.
@@ -69,4 +72,35 @@ status=0; PLUMCREST_BACKEND_URL=http://example.com/functions/v1 "$plumcrest" con
 [ "$status" = 1 ] || fail "invalid backend address exited $status"
 status=0; PLUMCREST_BACKEND_URL=https://127.0.0.1:9/functions/v1 "$plumcrest" convert x >/dev/null 2>&1 || status=$?
 [ "$status" = 3 ] || fail "unreachable backend exited $status"
+
+# The install key and counters are state, apart from the preferences.
+grep -q "^anonymized_key=" "$XDG_STATE_HOME/plumcrest/state.ini" || fail "no install key in the state folder"
+! grep -q "anonymized_key" "$XDG_CONFIG_HOME/plumcrest/plumcrest.ini" 2>/dev/null || fail "install key among the preferences"
+
+# Relative XDG folders are ignored: everything goes under the home, nothing under the current folder.
+mkdir "$home/cwd"
+(cd "$home/cwd" && XDG_DATA_HOME=data XDG_CONFIG_HOME=config XDG_STATE_HOME=state \
+   "$plumcrest" add --yes "Standup Monday 9am" >/dev/null) || fail "add with relative XDG folders exited $?"
+[ -z "$(ls -A "$home/cwd")" ] || fail "files under the current folder: $(ls -A "$home/cwd")"
+for file in .local/share/plumcrest/calendar.ics .local/share/plumcrest/plumcrest.db .local/state/plumcrest/state.ini; do
+  [ -e "$home/$file" ] || fail "$file is not under the home"
+done
+
+# Help of the subcommands that talk to the tray app prints the usage and starts nothing.
+export XDG_RUNTIME_DIR=$home/run
+mkdir -m 0700 "$XDG_RUNTIME_DIR"
+for subcommand in settings capture help-window; do
+  out=$("$plumcrest" "$subcommand" --help) || fail "$subcommand --help exited $?"
+  grep -q "^Usage: plumcrest $subcommand \[options\]$" <<<"$out" || fail "$subcommand --help: $out"
+done
+[ -z "$(ls -A "$XDG_RUNTIME_DIR")" ] || fail "help started the tray app: $(ls -A "$XDG_RUNTIME_DIR")"
+
+# Output that cannot be written fails the command.
+for arguments in "--help" "convert --help" "links --help"; do
+  status=0; "$plumcrest" $arguments >/dev/full 2>/dev/null || status=$?
+  [ "$status" = 1 ] || fail "$arguments into a full disk exited $status"
+done
+status=0; err=$("$plumcrest" convert "$text" 2>&1 >/dev/full) || status=$?
+[ "$status" = 1 ] || fail "convert into a full disk exited $status"
+grep -q "cannot write the output (No space left on device)" <<<"$err" || fail "full disk: $err"
 echo "convert and add: all checks passed"

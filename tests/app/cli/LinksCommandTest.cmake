@@ -31,7 +31,7 @@ check_links("unusable dates" "${FIXTURES}/unusable-dates.json" 2 ""
 check_links("missing key" "${FIXTURES}/missing-key.json" 1 "" "not an event record.*\"timeZone\" is missing")
 check_links("number value" "${FIXTURES}/number-value.json" 1 "" "not an event record.*\"startTime\" must hold")
 check_links("not JSON" "${FIXTURES}/not-json.txt" 1 "" "not an event record.*not valid JSON")
-check_links("extra argument" "${FIXTURES}/worked-example.json" 1 "" "unexpected argument \"--now\".*Usage: plumcrest links" --now)
+check_links("unknown option" "${FIXTURES}/worked-example.json" 1 "" "Unknown option 'now'.*plumcrest links --help" --now)
 
 execute_process(COMMAND "${PLUMCREST}" --help RESULT_VARIABLE status OUTPUT_VARIABLE out TIMEOUT 60)
 if(NOT status EQUAL 0 OR NOT out MATCHES "\n  links  ")

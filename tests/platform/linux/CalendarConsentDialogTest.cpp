@@ -1,5 +1,7 @@
 #include "platform/linux/CalendarConsentDialog.h"
 
+#include "support/OffscreenApplication.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QTimer>
@@ -9,21 +11,9 @@
 namespace plumcrest {
 namespace {
 
-QApplication& application()
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    static int argc = 1;
-    static char name[] = "plumcrest_calendar_store_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
-}
-
 std::optional<bool> askAndPress(QAbstractButton* (CalendarConsentDialog::*button)() const)
 {
-    application();
+    testing::offscreenApplication();
     CalendarConsentDialog dialog("/home/someone/.local/share/plumcrest/calendar.ics");
     QTimer::singleShot(0, &dialog, [&] { (dialog.*button)()->click(); });
     return dialog.ask();
@@ -31,7 +21,7 @@ std::optional<bool> askAndPress(QAbstractButton* (CalendarConsentDialog::*button
 
 TEST(CalendarConsentDialogTest, OffersAllowAndDontAllow)
 {
-    application();
+    testing::offscreenApplication();
     const CalendarConsentDialog dialog("/tmp/calendar.ics");
     EXPECT_EQ(dialog.allowButton()->text(), "Allow");
     EXPECT_EQ(dialog.denyButton()->text(), "Don't Allow");
@@ -46,7 +36,7 @@ TEST(CalendarConsentDialogTest, AnswersWithTheButtonPressed)
 
 TEST(CalendarConsentDialogTest, ClosingWithoutAnAnswerAnswersNothing)
 {
-    application();
+    testing::offscreenApplication();
     CalendarConsentDialog dialog("/tmp/calendar.ics");
     QTimer::singleShot(0, &dialog, [&] { dialog.done(0); });
     EXPECT_EQ(dialog.ask(), std::nullopt);

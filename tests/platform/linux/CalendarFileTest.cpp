@@ -57,6 +57,24 @@ CalendarEvent event(std::string zone, double start, double end, std::string titl
     return e;
 }
 
+// The content line of a property, folding undone.
+std::string unfoldedProperty(const std::string& text, const std::string& name)
+{
+    std::string unfolded;
+    bool inside = false;
+    for (const std::string& line : physicalLines(text)) {
+        if (inside && !line.empty() && line.front() == ' ') {
+            unfolded += line.substr(1);
+        } else if (inside) {
+            break;
+        } else if (line.rfind(name + ":", 0) == 0 || line.rfind(name + ";", 0) == 0) {
+            inside = true;
+            unfolded = line;
+        }
+    }
+    return unfolded;
+}
+
 struct EscapeCase {
     std::string text;
     std::string escaped;
@@ -66,7 +84,8 @@ class EscapeTest : public ::testing::TestWithParam<EscapeCase> {};
 
 TEST_P(EscapeTest, EscapesTextValues)
 {
-    EXPECT_EQ(CalendarFile::escapedText(GetParam().text), GetParam().escaped);
+    CalendarEvent e = event("UTC", kSummerMorning, kSummerMorning + kHour, GetParam().text);
+    EXPECT_EQ(unfoldedProperty(CalendarFile::eventComponent(e, "u", 0), "SUMMARY"), "SUMMARY:" + GetParam().escaped);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, EscapeTest,
@@ -81,7 +100,8 @@ INSTANTIATE_TEST_SUITE_P(Table, EscapeTest,
 
 TEST(CalendarFileTest, RefusesTextThatIsNotUtf8)
 {
-    EXPECT_THROW(CalendarFile::escapedText("bad \xC3("), PlatformFailure);
+    EXPECT_THROW(CalendarFile::cleanedText("bad \xC3("), PlatformFailure);
+    EXPECT_THROW(CalendarFile::eventComponent(event("UTC", 0, kHour, "bad \xC3("), "u", 0), PlatformFailure);
 }
 
 std::string repeated(const std::string& piece, int times)
@@ -103,40 +123,36 @@ class FoldTest : public ::testing::TestWithParam<FoldCase> {};
 TEST_P(FoldTest, FoldsAt75OctetsWithoutSplittingCharacters)
 {
     const std::string& line = GetParam().line;
-    const std::string folded = CalendarFile::foldedLine(line);
-    std::string unfolded;
-    const std::vector<std::string> lines = physicalLines(folded);
+    CalendarEvent e = event("UTC", kSummerMorning, kSummerMorning + kHour);
+    e.notes = line;
+    const std::string text = CalendarFile::eventComponent(e, "u", 0);
+    const std::vector<std::string> lines = physicalLines(text);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         EXPECT_LE(lines[i].size(), 75u) << "line " << i;
         EXPECT_FALSE(lines[i].empty());
-        if (i > 0) {
-            ASSERT_EQ(lines[i].front(), ' ');
-        }
-        const std::string content = i > 0 ? lines[i].substr(1) : lines[i];
+        const std::string content = lines[i].front() == ' ' ? lines[i].substr(1) : lines[i];
         ASSERT_FALSE(content.empty()) << "an empty continuation line";
         EXPECT_NE(static_cast<unsigned char>(content.front()) & 0xC0, 0x80) << "line " << i << " starts mid-character";
-        unfolded += content;
     }
-    EXPECT_EQ(unfolded, line);
+    EXPECT_EQ(unfoldedProperty(text, "DESCRIPTION"), "DESCRIPTION:" + line);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, FoldTest,
-    ::testing::Values(FoldCase{"Short", "SUMMARY:short"}, FoldCase{"Exactly75", "SUMMARY:" + std::string(67, 'a')},
-                      FoldCase{"Exactly76", "SUMMARY:" + std::string(68, 'a')},
-                      FoldCase{"Long", "DESCRIPTION:" + std::string(500, 'x')},
-                      FoldCase{"TwoByteAcrossTheEdge", "SUMMARY:" + std::string(66, 'a') + repeated("\xC3\xA9", 20)},
-                      FoldCase{"FourByteRun", "SUMMARY:x" + repeated("\xF0\x9F\x93\x85", 60)}),
+    ::testing::Values(FoldCase{"Short", "short"}, FoldCase{"Exactly75", std::string(63, 'a')},
+                      FoldCase{"Exactly76", std::string(64, 'a')}, FoldCase{"Long", std::string(500, 'x')},
+                      FoldCase{"TwoByteAcrossTheEdge", std::string(62, 'a') + repeated("\xC3\xA9", 20)},
+                      FoldCase{"FourByteRun", "x" + repeated("\xF0\x9F\x93\x85", 60)}),
     [](const auto& testCase) { return testCase.param.name; });
 
 TEST(CalendarFileTest, TitleWithLineBreaksAndComponentLinesStaysOneEvent)
 {
     const CalendarEvent e = event("Europe/Berlin", kSummerMorning, kSummerMorning + kHour,
                                   "Sync, part 1; room\r\nEND:VEVENT\nBEGIN:VEVENT\nSUMMARY:evil");
-    const std::string text = CalendarFile::withEvent({}, e, "uid-1@plumcrest", kSummerMorning);
+    const std::string text = CalendarFile::withEvent({}, e, "uid-1@plumcrest", kSummerMorning, "calendar.ics");
     EXPECT_EQ(countLines(text, "BEGIN:VEVENT"), 1);
     EXPECT_EQ(countLines(text, "END:VEVENT"), 1);
     EXPECT_EQ(countLines(text, "END:VCALENDAR"), 1);
-    EXPECT_THAT(text, HasSubstr("SUMMARY:Sync\\, part 1\\; room\\nEND:VEVENT\\nBEGIN:VEVENT\\nSUMMARY:evil\r\n"));
+    EXPECT_EQ(unfoldedProperty(text, "SUMMARY"), "SUMMARY:Sync\\, part 1\\; room\\nEND:VEVENT\\nBEGIN:VEVENT\\nSUMMARY:evil");
 }
 
 struct ZoneCase {
@@ -151,7 +167,7 @@ class ZoneTest : public ::testing::TestWithParam<ZoneCase> {};
 TEST_P(ZoneTest, WritesLocalTimesWithTzidAndAVtimezone)
 {
     const ZoneCase& c = GetParam();
-    const std::string text = CalendarFile::withEvent({}, event(c.zone, c.start, c.start + 1.5 * kHour), "u", c.start);
+    const std::string text = CalendarFile::withEvent({}, event(c.zone, c.start, c.start + 1.5 * kHour), "u", c.start, "calendar.ics");
     EXPECT_THAT(text, HasSubstr("DTSTART;TZID=" + c.zone + ":" + c.localStart + "\r\n"));
     EXPECT_THAT(text, HasSubstr("DTEND;TZID=" + c.zone + ":" + c.localEnd + "\r\n"));
     EXPECT_EQ(countLines(text, "BEGIN:VTIMEZONE"), 1);
@@ -170,7 +186,7 @@ INSTANTIATE_TEST_SUITE_P(Table, ZoneTest,
 TEST(CalendarFileTest, UtcIsWrittenWithZAndNoVtimezone)
 {
     for (const std::string zone : {"UTC", "Etc/UTC", "GMT"}) {
-        const std::string text = CalendarFile::withEvent({}, event(zone, kSummerMorning, kSummerMorning + kHour), "u", 0);
+        const std::string text = CalendarFile::withEvent({}, event(zone, kSummerMorning, kSummerMorning + kHour), "u", 0, "calendar.ics");
         EXPECT_THAT(text, HasSubstr("DTSTART:20260701T080000Z\r\n")) << zone;
         EXPECT_THAT(text, HasSubstr("DTEND:20260701T090000Z\r\n")) << zone;
         EXPECT_THAT(text, Not(HasSubstr("VTIMEZONE"))) << zone;
@@ -181,7 +197,7 @@ TEST(CalendarFileTest, UtcIsWrittenWithZAndNoVtimezone)
 TEST(CalendarFileTest, RefusesUnknownZonesAndInjectedZoneText)
 {
     for (const std::string zone : {"", "Mars/Olympus", "GMT+5", "Europe/Berlin:\r\nBEGIN:VEVENT"}) {
-        EXPECT_THROW(CalendarFile::withEvent({}, event(zone, kSummerMorning, kSummerMorning + kHour), "u", 0),
+        EXPECT_THROW(CalendarFile::withEvent({}, event(zone, kSummerMorning, kSummerMorning + kHour), "u", 0, "calendar.ics"),
                      PlatformFailure)
             << zone;
     }
@@ -190,7 +206,7 @@ TEST(CalendarFileTest, RefusesUnknownZonesAndInjectedZoneText)
 TEST(CalendarFileTest, WritesTheCalendarFrameAndEventProperties)
 {
     const std::string text
-        = CalendarFile::withEvent({}, event("UTC", kSummerMorning, kSummerMorning + kHour), "abc@plumcrest", kWinterMorning);
+        = CalendarFile::withEvent({}, event("UTC", kSummerMorning, kSummerMorning + kHour), "abc@plumcrest", kWinterMorning, "calendar.ics");
     const std::vector<std::string> lines = physicalLines(text);
     ASSERT_GE(lines.size(), 4u);
     EXPECT_EQ(lines.front(), "BEGIN:VCALENDAR");
@@ -205,10 +221,10 @@ TEST(CalendarFileTest, WritesTheCalendarFrameAndEventProperties)
 
 TEST(CalendarFileTest, AppendingReusesAZonesVtimezoneAndAddsNewOnes)
 {
-    std::string text = CalendarFile::withEvent({}, event("Europe/Berlin", kSummerMorning, kSummerMorning + kHour), "1", 0);
-    text = CalendarFile::withEvent(text, event("Europe/Berlin", kWinterMorning, kWinterMorning + kHour), "2", 0);
-    text = CalendarFile::withEvent(text, event("America/New_York", kWinterMorning, kWinterMorning + kHour), "3", 0);
-    text = CalendarFile::withEvent(text, event("UTC", kWinterMorning, kWinterMorning + kHour), "4", 0);
+    std::string text = CalendarFile::withEvent({}, event("Europe/Berlin", kSummerMorning, kSummerMorning + kHour), "1", 0, "calendar.ics");
+    text = CalendarFile::withEvent(text, event("Europe/Berlin", kWinterMorning, kWinterMorning + kHour), "2", 0, "calendar.ics");
+    text = CalendarFile::withEvent(text, event("America/New_York", kWinterMorning, kWinterMorning + kHour), "3", 0, "calendar.ics");
+    text = CalendarFile::withEvent(text, event("UTC", kWinterMorning, kWinterMorning + kHour), "4", 0, "calendar.ics");
     EXPECT_EQ(countLines(text, "BEGIN:VCALENDAR"), 1);
     EXPECT_EQ(countLines(text, "END:VCALENDAR"), 1);
     EXPECT_EQ(countLines(text, "BEGIN:VEVENT"), 4);
@@ -223,16 +239,27 @@ TEST(CalendarFileTest, RefusesToAppendToWhatIsNotACalendar)
     const CalendarEvent e = event("UTC", kSummerMorning, kSummerMorning + kHour);
     for (const std::string existing : {"hello\r\n", "BEGIN:VCALENDAR\r\nVERSION:2.0\r\n",
                                        "BEGIN:VCALENDAR\r\nEND:VCALENDAR\r\ntrailing\r\n", "X\r\nBEGIN:VCALENDAR\r\nEND:VCALENDAR\r\n"}) {
-        EXPECT_THROW(CalendarFile::withEvent(existing, e, "u", 0), PlatformFailure) << existing;
+        EXPECT_THROW(CalendarFile::withEvent(existing, e, "u", 0, "calendar.ics"), PlatformFailure) << existing;
     }
 }
 
 TEST(CalendarFileTest, AppendsToACalendarWrittenWithBareLineFeeds)
 {
     const std::string text = CalendarFile::withEvent("BEGIN:VCALENDAR\nVERSION:2.0\nPRODID:x\nEND:VCALENDAR\n",
-                                                     event("UTC", kSummerMorning, kSummerMorning + kHour), "u", 0);
-    EXPECT_EQ(text.find("BEGIN:VCALENDAR\nVERSION:2.0\nPRODID:x\nBEGIN:VEVENT\r\n"), 0u);
+                                                     event("UTC", kSummerMorning, kSummerMorning + kHour), "u", 0, "calendar.ics");
+    EXPECT_EQ(text.find("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:x\r\nBEGIN:VEVENT\r\n"), 0u);
     EXPECT_THAT(text, HasSubstr("END:VEVENT\r\nEND:VCALENDAR\r\n"));
+}
+
+TEST(CalendarFileTest, RefusesACalendarWithErrorsOrTwoCalendars)
+{
+    const CalendarEvent e = event("UTC", kSummerMorning, kSummerMorning + kHour);
+    for (const std::string existing :
+         {"BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nDTSTART:garbage\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n",
+          "BEGIN:VCALENDAR\r\nEND:VCALENDAR\r\nBEGIN:VCALENDAR\r\nEND:VCALENDAR\r\n",
+          "BEGIN:VCALENDAR\r\nno property here\r\nEND:VCALENDAR\r\n"}) {
+        EXPECT_THROW(CalendarFile::withEvent(existing, e, "u", 0, "calendar.ics"), PlatformFailure) << existing;
+    }
 }
 
 }  // namespace

@@ -1,14 +1,15 @@
 #include "platform/linux/IcsCalendarStore.h"
 
+#include "CommandOutput.h"
 #include "model/PlatformFailure.h"
 
 #include <boost/json.hpp>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <csignal>
-#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -26,6 +27,7 @@ namespace {
 
 namespace fs = std::filesystem;
 namespace json = boost::json;
+using namespace std::string_literals;
 
 constexpr double kSummerMorning = 1782892800000.0;  // 2026-07-01T08:00:00Z
 constexpr double kWinterMorning = 1768467600000.0;  // 2026-01-15T09:00:00Z
@@ -45,24 +47,9 @@ void writeFile(const fs::path& path, const std::string& content)
 // The file as python3-icalendar reads it (see read_ics.py).
 json::object readWithIcalendar(const fs::path& file)
 {
-    const std::string command = "/usr/bin/python3 " PLUMCREST_ICS_READER " '" + file.string() + "'";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    EXPECT_NE(pipe, nullptr);
-    if (pipe == nullptr) {
-        return {};
-    }
-    std::string output;
-    char buffer[4096];
-    std::size_t count = 0;
-    while ((count = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) {
-        output.append(buffer, count);
-    }
-    const int status = ::pclose(pipe);
-    EXPECT_EQ(status, 0) << "the reader failed on " << file;
-    if (status != 0) {
-        return {};
-    }
-    return json::parse(output).as_object();
+    const auto output = testing::commandOutput("/usr/bin/python3 " PLUMCREST_ICS_READER " '" + file.string() + "'");
+    EXPECT_TRUE(output) << "the reader failed on " << file;
+    return output ? json::parse(*output).as_object() : json::object();
 }
 
 std::string str(const json::value& value)
@@ -107,8 +94,8 @@ protected:
     IcsCalendarStore grantedStore()
     {
         IcsCalendarStore granted = store(true);
-        granted.requestWriteOnlyAccessToEvents([](bool, std::optional<std::string>) {});
-        EXPECT_EQ(granted.authorizationStatusForEvents(), CalendarStore::writeOnly);
+        granted.requestAccess([](bool, std::optional<std::string>) {});
+        EXPECT_EQ(granted.access(), CalendarAccess::allowed);
         return granted;
     }
 
@@ -121,7 +108,7 @@ protected:
     static Answer request(IcsCalendarStore& s)
     {
         Answer answer;
-        s.requestWriteOnlyAccessToEvents([&](bool granted, std::optional<std::string> error) {
+        s.requestAccess([&](bool granted, std::optional<std::string> error) {
             answer.granted = granted;
             answer.error = std::move(error);
             ++answer.calls;
@@ -146,18 +133,18 @@ protected:
 TEST_F(IcsCalendarStoreTest, AllowIsAskedOnceAndRemembered)
 {
     IcsCalendarStore s = store(true);
-    EXPECT_EQ(s.authorizationStatusForEvents(), CalendarStore::notDetermined);
+    EXPECT_EQ(s.access(), CalendarAccess::notAsked);
     EXPECT_EQ(m_prompts, 0);
 
     const Answer first = request(s);
     EXPECT_EQ(first.calls, 1);
     EXPECT_TRUE(first.granted);
     EXPECT_FALSE(first.error);
-    EXPECT_EQ(s.authorizationStatusForEvents(), CalendarStore::writeOnly);
+    EXPECT_EQ(s.access(), CalendarAccess::allowed);
 
     EXPECT_TRUE(request(s).granted);
     IcsCalendarStore later = store(false);
-    EXPECT_EQ(later.authorizationStatusForEvents(), CalendarStore::writeOnly);
+    EXPECT_EQ(later.access(), CalendarAccess::allowed);
     EXPECT_TRUE(request(later).granted);
     EXPECT_EQ(m_prompts, 1);
 }
@@ -169,11 +156,11 @@ TEST_F(IcsCalendarStoreTest, DontAllowIsRememberedAsDenied)
     EXPECT_EQ(first.calls, 1);
     EXPECT_FALSE(first.granted);
     EXPECT_FALSE(first.error);
-    EXPECT_EQ(s.authorizationStatusForEvents(), CalendarStore::denied);
+    EXPECT_EQ(s.access(), CalendarAccess::denied);
 
     IcsCalendarStore later = store(true);
     EXPECT_FALSE(request(later).granted);
-    EXPECT_EQ(later.authorizationStatusForEvents(), CalendarStore::denied);
+    EXPECT_EQ(later.access(), CalendarAccess::denied);
     EXPECT_EQ(m_prompts, 1);
 }
 
@@ -181,7 +168,7 @@ TEST_F(IcsCalendarStoreTest, ADismissedQuestionRecordsNothingAndIsAskedAgain)
 {
     IcsCalendarStore s = store(std::nullopt);
     EXPECT_FALSE(request(s).granted);
-    EXPECT_EQ(s.authorizationStatusForEvents(), CalendarStore::notDetermined);
+    EXPECT_EQ(s.access(), CalendarAccess::notAsked);
     EXPECT_FALSE(fs::exists(m_paths.consentFile));
     request(s);
     EXPECT_EQ(m_prompts, 2);
@@ -195,7 +182,7 @@ TEST_F(IcsCalendarStoreTest, APromptThatCannotAskFailsTheRequestAndRecordsNothin
     EXPECT_EQ(answer.calls, 1);
     EXPECT_FALSE(answer.granted);
     EXPECT_EQ(answer.error, "No terminal to ask; pass --yes.");
-    EXPECT_EQ(s.authorizationStatusForEvents(), CalendarStore::notDetermined);
+    EXPECT_EQ(s.access(), CalendarAccess::notAsked);
     EXPECT_FALSE(fs::exists(m_paths.consentFile));
 }
 
@@ -203,13 +190,13 @@ TEST_F(IcsCalendarStoreTest, ARefusalCanBeUndoneByAskingAgain)
 {
     IcsCalendarStore s = store(false);
     request(s);
-    ASSERT_EQ(s.authorizationStatusForEvents(), CalendarStore::denied);
+    ASSERT_EQ(s.access(), CalendarAccess::denied);
 
     CalendarConsent consent(m_paths.consentFile);
     EXPECT_EQ(consent.ask([] { return std::optional<bool>(); }), CalendarConsent::Answer::denied);
-    EXPECT_EQ(s.authorizationStatusForEvents(), CalendarStore::denied);
+    EXPECT_EQ(s.access(), CalendarAccess::denied);
     EXPECT_EQ(consent.ask([] { return std::optional<bool>(true); }), CalendarConsent::Answer::granted);
-    EXPECT_EQ(s.authorizationStatusForEvents(), CalendarStore::writeOnly);
+    EXPECT_EQ(s.access(), CalendarAccess::allowed);
     EXPECT_TRUE(request(s).granted);
 }
 
@@ -224,14 +211,14 @@ TEST_F(IcsCalendarStoreTest, AnAnswerThatCannotBeRecordedFailsTheRequest)
     EXPECT_FALSE(answer.granted);
     ASSERT_TRUE(answer.error);
     EXPECT_THAT(*answer.error, ::testing::HasSubstr("blocked/file"));
-    EXPECT_EQ(s.authorizationStatusForEvents(), CalendarStore::notDetermined);
+    EXPECT_EQ(s.access(), CalendarAccess::notAsked);
 }
 
 TEST_F(IcsCalendarStoreTest, AnUnreadableConsentFileIsNotDetermined)
 {
     fs::create_directories(m_paths.consentFile.parent_path());
     writeFile(m_paths.consentFile, "yes please\n");
-    EXPECT_EQ(store().authorizationStatusForEvents(), CalendarStore::notDetermined);
+    EXPECT_EQ(store().access(), CalendarAccess::notAsked);
 }
 
 TEST_F(IcsCalendarStoreTest, SavingWithoutConsentFailsAndWritesNothing)
@@ -252,7 +239,7 @@ TEST_F(IcsCalendarStoreTest, DefaultPathsFollowXdgDataHome)
     previous ? ::setenv("XDG_DATA_HOME", saved.c_str(), 1) : ::unsetenv("XDG_DATA_HOME");
     EXPECT_EQ(paths.calendarFile, m_folder / "plumcrest" / "calendar.ics");
     EXPECT_EQ(paths.consentFile.parent_path(), paths.calendarFile.parent_path());
-    EXPECT_EQ(store().defaultCalendarForNewEvents(), m_paths.calendarFile.string());
+    EXPECT_EQ(store().targetCalendarName(), "calendar.ics");
 }
 
 TEST_F(IcsCalendarStoreTest, AnIndependentParserReadsBackInstantsZonesAndTexts)
@@ -414,10 +401,102 @@ TEST_F(IcsCalendarStoreTest, AFailedWriteLeavesTheOldFileByteIdentical)
 TEST_F(IcsCalendarStoreTest, AFileThatIsNotACalendarIsNeitherReplacedNorChanged)
 {
     IcsCalendarStore s = grantedStore();
-    const std::string notes = "my notes, not a calendar\n";
-    writeFile(m_paths.calendarFile, notes);
-    EXPECT_THROW(s.save(event("x", "UTC", kSummerMorning, kSummerMorning + kHour)), PlatformFailure);
-    EXPECT_EQ(readFile(m_paths.calendarFile), notes);
+    for (const std::string& content : {"my notes, not a calendar\n"s,
+                                      "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nDTSTART:soon\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n"s,
+                                      "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nEND:VCALENDAR\r\nmore notes\r\n"s}) {
+        writeFile(m_paths.calendarFile, content);
+        try {
+            s.save(event("x", "UTC", kSummerMorning, kSummerMorning + kHour));
+            ADD_FAILURE() << "saved into " << content;
+        } catch (const PlatformFailure& failure) {
+            EXPECT_THAT(failure.description(), ::testing::HasSubstr(m_paths.calendarFile.string()));
+        }
+        EXPECT_EQ(readFile(m_paths.calendarFile), content);
+    }
+}
+
+TEST_F(IcsCalendarStoreTest, AFileAnotherProgramWroteKeepsEveryComponent)
+{
+    IcsCalendarStore s = grantedStore();
+    // Long lines left unfolded, CRLF and LF mixed, a to-do, an alarm and properties of its own.
+    const std::string longText(300, 'w');
+    const std::string written = "BEGIN:VCALENDAR\r\nVERSION:2.0\nPRODID:-//Other//Other 1.0//EN\r\n"
+                                "X-WR-CALNAME:Family\n"
+                                "BEGIN:VTODO\r\nUID:todo-1\nSUMMARY:Buy milk\\, bread\r\nDESCRIPTION:" + longText + "\n"
+                                "PRIORITY:1\r\nCATEGORIES:home,errands\nEND:VTODO\n"
+                                "BEGIN:VEVENT\r\nUID:ev-1\r\nDTSTAMP:20260101T000000Z\nDTSTART:20260301T100000Z\n"
+                                "DTEND:20260301T110000Z\r\nSUMMARY:Theirs\nX-OTHER-FLAG;X-P=1:yes\r\n"
+                                "RRULE:FREQ=WEEKLY;COUNT=3\n"
+                                "BEGIN:VALARM\r\nACTION:DISPLAY\nDESCRIPTION:Soon\nTRIGGER:-PT15M\r\nEND:VALARM\r\n"
+                                "END:VEVENT\nEND:VCALENDAR\n";
+    fs::create_directories(m_paths.calendarFile.parent_path());
+    writeFile(m_paths.calendarFile, written);
+    const json::array before = readWithIcalendar(m_paths.calendarFile).at("components").as_array();
+    ASSERT_EQ(before.size(), 3u);
+
+    s.save(event("Ours", "Europe/Berlin", kSummerMorning, kSummerMorning + kHour));
+
+    const json::object after = readWithIcalendar(m_paths.calendarFile);
+    const json::array& components = after.at("components").as_array();
+    for (const json::value& component : before) {
+        EXPECT_NE(std::find(components.begin(), components.end(), component), components.end())
+            << component << "\nnot in " << json::serialize(components);
+    }
+    ASSERT_EQ(after.at("events").as_array().size(), 2u);
+    EXPECT_EQ(str(after.at("events").as_array()[1].at("SUMMARY")), "Ours");
+    EXPECT_THAT(readFile(m_paths.calendarFile), ::testing::HasSubstr("X-WR-CALNAME:Family\r\n"));
+}
+
+TEST_F(IcsCalendarStoreTest, ALinkedCalendarFileStaysALinkAndItsTargetIsUpdated)
+{
+    IcsCalendarStore s = grantedStore();
+    const fs::path target = m_folder / "synced" / "mine.ics";
+    fs::create_directories(target.parent_path());
+    fs::create_directories(m_paths.calendarFile.parent_path());
+    fs::create_symlink("../synced/mine.ics", m_paths.calendarFile);
+
+    s.save(event("first", "UTC", kSummerMorning, kSummerMorning + kHour));
+    s.save(event("second", "UTC", kSummerMorning, kSummerMorning + kHour));
+
+    EXPECT_TRUE(fs::is_symlink(m_paths.calendarFile));
+    EXPECT_EQ(fs::read_symlink(m_paths.calendarFile), "../synced/mine.ics");
+    EXPECT_EQ(readWithIcalendar(target).at("events").as_array().size(), 2u);
+    for (const auto& entry : fs::directory_iterator(target.parent_path())) {
+        EXPECT_THAT(entry.path().filename().string(), ::testing::StartsWith("mine.ics"));
+    }
+}
+
+TEST_F(IcsCalendarStoreTest, TheTemporaryFileOfAKilledSaveIsRemovedByTheNextSave)
+{
+    IcsCalendarStore s = grantedStore();
+    s.save(event("kept", "UTC", kSummerMorning, kSummerMorning + kHour));
+    const std::set<std::string> entriesBefore = folderEntries();
+
+    // The file-size limit kills the saving process half-way through writing its temporary file.
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const rlim_t limit = readFile(m_paths.calendarFile).size() + 100;
+        const rlimit fileSize{limit, limit};
+        const rlimit noCore{0, 0};
+        ::setrlimit(RLIMIT_CORE, &noCore);
+        ::setrlimit(RLIMIT_FSIZE, &fileSize);
+        CalendarEvent big = event("lost", "UTC", kSummerMorning, kSummerMorning + kHour);
+        big.notes = std::string(8000, 'n');
+        try {
+            IcsCalendarStore([] { return std::optional<bool>(); }, m_paths).save(big);
+        } catch (...) {
+        }
+        ::_exit(0);
+    }
+    int status = -1;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ);
+    ASSERT_GT(folderEntries().size(), entriesBefore.size()) << "the killed save left nothing behind";
+
+    s.save(event("next", "UTC", kSummerMorning, kSummerMorning + kHour));
+    EXPECT_EQ(folderEntries(), entriesBefore);
+    EXPECT_EQ(readWithIcalendar(m_paths.calendarFile).at("events").as_array().size(), 2u);
 }
 
 TEST_F(IcsCalendarStoreTest, AnUnwritableLocationFailsWithTheSystemsReason)

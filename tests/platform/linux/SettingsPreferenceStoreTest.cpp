@@ -2,6 +2,8 @@
 
 #include "model/AppPreferences.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -11,12 +13,23 @@
 namespace plumcrest {
 namespace {
 
-TEST(SettingsPreferenceStoreTest, TypedValuesSurviveAReopenAndAbsentIsNotEmpty)
-{
-    QTemporaryDir dir;
-    const QString file = dir.filePath("plumcrest.ini");
+class SettingsPreferenceStoreTest : public ::testing::Test {
+protected:
+    QByteArray contentOf(const QString& file) const
     {
-        SettingsPreferenceStore store(file);
+        QFile opened(file);
+        return opened.open(QIODevice::ReadOnly) ? opened.readAll() : QByteArray();
+    }
+
+    QTemporaryDir dir;
+    SettingsPreferenceStore::Files files{dir.filePath("config/plumcrest/plumcrest.ini"),
+                                         dir.filePath("state/plumcrest/state.ini")};
+};
+
+TEST_F(SettingsPreferenceStoreTest, TypedValuesSurviveAReopenAndAbsentIsNotEmpty)
+{
+    {
+        SettingsPreferenceStore store(files);
         EXPECT_FALSE(store.string(AppPreferences::anonymizedKey));
         EXPECT_FALSE(store.integer(AppPreferences::totalConversions));
         EXPECT_FALSE(store.boolean(AppPreferences::launchAtLogin));
@@ -27,7 +40,7 @@ TEST(SettingsPreferenceStoreTest, TypedValuesSurviveAReopenAndAbsentIsNotEmpty)
         store.setInteger(AppPreferences::conversionsToday, 0);
         store.setBoolean(AppPreferences::launchAtLogin, true);
     }
-    SettingsPreferenceStore reopened(file);
+    SettingsPreferenceStore reopened(files);
     EXPECT_EQ(reopened.string(AppPreferences::anonymizedKey), "");
     EXPECT_EQ(reopened.string(AppPreferences::shortcutKey), "k=v; #not a comment");
     EXPECT_EQ(reopened.integer(AppPreferences::totalConversions), std::numeric_limits<std::int64_t>::max());
@@ -36,17 +49,60 @@ TEST(SettingsPreferenceStoreTest, TypedValuesSurviveAReopenAndAbsentIsNotEmpty)
     EXPECT_FALSE(reopened.integer(AppPreferences::shortcutKey));
 
     reopened.remove(AppPreferences::anonymizedKey);
-    EXPECT_FALSE(SettingsPreferenceStore(file).string(AppPreferences::anonymizedKey));
+    EXPECT_FALSE(SettingsPreferenceStore(files).string(AppPreferences::anonymizedKey));
 }
 
-TEST(SettingsPreferenceStoreTest, SeesWhatAnotherProcessWrote)
+TEST_F(SettingsPreferenceStoreTest, SeesWhatAnotherProcessWrote)
 {
-    QTemporaryDir dir;
-    const QString file = dir.filePath("plumcrest.ini");
-    SettingsPreferenceStore app(file);
+    SettingsPreferenceStore app(files);
     EXPECT_FALSE(app.string(AppPreferences::anonymizedKey));
-    SettingsPreferenceStore(file).setString(AppPreferences::anonymizedKey, "from the command line");
+    SettingsPreferenceStore(files).setString(AppPreferences::anonymizedKey, "from the command line");
     EXPECT_EQ(app.string(AppPreferences::anonymizedKey), "from the command line");
+}
+
+TEST_F(SettingsPreferenceStoreTest, TheInstallStateIsKeptApartFromTheChoicesInAPrivateFolder)
+{
+    SettingsPreferenceStore store(files);
+    store.setString(AppPreferences::anonymizedKey, "KEY");
+    store.setString(AppPreferences::anonymizedKeyBackend, "https://backend.test/functions/v1");
+    store.setInteger(AppPreferences::totalConversions, 7);
+    store.setString(AppPreferences::shortcutKey, "k");
+
+    const QByteArray choices = contentOf(files.choices);
+    const QByteArray state = contentOf(files.state);
+    EXPECT_TRUE(choices.contains("shortcut_key=k"));
+    EXPECT_FALSE(choices.contains("anonymized_key") || choices.contains("total_conversions"));
+    EXPECT_TRUE(state.contains("anonymized_key=KEY") && state.contains("total_conversions=7"));
+    EXPECT_FALSE(state.contains("shortcut_key"));
+    EXPECT_EQ(QFile::permissions(dir.filePath("state/plumcrest")) & 0x0077, 0);
+}
+
+TEST_F(SettingsPreferenceStoreTest, StateKeptAmongTheChoicesIsMovedOnceSoNobodyRegistersAgain)
+{
+    ASSERT_TRUE(QDir(dir.path()).mkpath("config/plumcrest"));
+    QFile old(files.choices);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("[General]\nanonymized_key=OLD-KEY\ntotal_conversions=41\nconversions_today=3\nshortcut_key=k\n");
+    old.close();
+    {
+        SettingsPreferenceStore store(files);
+        EXPECT_EQ(store.string(AppPreferences::anonymizedKey), "OLD-KEY");
+        EXPECT_EQ(store.integer(AppPreferences::totalConversions), 41);
+        EXPECT_EQ(store.string(AppPreferences::shortcutKey), "k");
+    }
+    const QByteArray choices = contentOf(files.choices);
+    EXPECT_FALSE(choices.contains("anonymized_key") || choices.contains("conversions")) << choices.toStdString();
+    EXPECT_TRUE(choices.contains("shortcut_key=k"));
+    EXPECT_TRUE(contentOf(files.state).contains("anonymized_key=OLD-KEY"));
+
+    // A key left at the old place later (an older version ran meanwhile) does not replace the moved one.
+    ASSERT_TRUE(old.open(QIODevice::Append));
+    old.write("anonymized_key=STRAY\n");
+    old.close();
+    SettingsPreferenceStore reopened(files);
+    EXPECT_EQ(reopened.string(AppPreferences::anonymizedKey), "OLD-KEY");
+    EXPECT_EQ(reopened.integer(AppPreferences::conversionsToday), 3);
+    EXPECT_FALSE(contentOf(files.choices).contains("STRAY"));
 }
 
 }  // namespace

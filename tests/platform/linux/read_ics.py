@@ -1,13 +1,34 @@
 """Reads a calendar file with python3-icalendar and prints its events as JSON.
 
 Each instant is given twice in UTC: as icalendar resolves the TZID by name, and as the file's
-own VTIMEZONE component says, so both the zone name and the written rules are checked.
+own VTIMEZONE component says, so both the zone name and the written rules are checked. Every
+component below the calendar is also listed with its own properties as icalendar writes them.
 """
 import json
+import re
 import sys
 
 import icalendar
 import pytz
+
+
+# Properties whose comma-separated values mean the same as one property per value; libical
+# writes them one per value.
+LIST_PROPERTIES = ('CATEGORIES', 'RESOURCES')
+
+
+def own_properties(component):
+    """The component's properties, with their parameters, as sorted content lines; a list
+    property gives one line per value."""
+    lines = []
+    for name, values in component.items():
+        for value in values if isinstance(values, list) else [values]:
+            params = value.params.to_ical().decode() if hasattr(value, 'params') else ''
+            text = value.to_ical()
+            text = text.decode() if isinstance(text, bytes) else text
+            for each in re.split(r'(?<!\\),', text) if name in LIST_PROPERTIES else [text]:
+                lines.append(name + (';' + params if params else '') + ':' + each)
+    return sorted(lines)
 
 
 def main(path):
@@ -29,7 +50,8 @@ def main(path):
                 own = zones[tzid].localize(value.replace(tzinfo=None))
                 item[key + '_VTIMEZONE'] = own.astimezone(pytz.utc).strftime('%Y-%m-%dT%H:%M:%SZ')
         events.append(item)
-    json.dump({'events': events, 'timezones': sorted(zones)}, sys.stdout)
+    components = [{'name': c.name, 'properties': own_properties(c)} for c in calendar.walk() if c is not calendar]
+    json.dump({'events': events, 'timezones': sorted(zones), 'components': components}, sys.stdout)
 
 
 if __name__ == '__main__':

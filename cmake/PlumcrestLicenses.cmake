@@ -1,0 +1,31 @@
+# Reads the list of linked libraries (PlumcrestLinkedLibraries.cmake) into one entry per package:
+# PLUMCREST_LINKED_<PACKAGE> holds "name|licence" items, for the copyright files and the About
+# dialog, and PLUMCREST_SONAMES_<PACKAGE> the globs of their shared objects, for the package test.
+set(PLUMCREST_LINKED_APP "")
+set(PLUMCREST_LINKED_SERVER "")
+set(PLUMCREST_SONAMES_APP "")
+set(PLUMCREST_SONAMES_SERVER "")
+function(plumcrest_linked_library)
+  cmake_parse_arguments(ARG "" "NAME;LICENSE" "PACKAGES;SONAMES" ${ARGN})
+  if(NOT ARG_NAME OR NOT ARG_LICENSE OR NOT ARG_PACKAGES OR NOT ARG_SONAMES OR ARG_UNPARSED_ARGUMENTS)
+    message(FATAL_ERROR "plumcrest_linked_library needs NAME, LICENSE, PACKAGES and SONAMES: ${ARGN}")
+  endif()
+  foreach(package IN LISTS ARG_PACKAGES)
+    string(TOUPPER "${package}" package)
+    if(NOT DEFINED PLUMCREST_LINKED_${package})
+      message(FATAL_ERROR "plumcrest_linked_library: no package '${package}' (app, server)")
+    endif()
+    list(APPEND PLUMCREST_LINKED_${package} "${ARG_NAME}|${ARG_LICENSE}")
+    list(APPEND PLUMCREST_SONAMES_${package} ${ARG_SONAMES})
+    set(PLUMCREST_LINKED_${package} "${PLUMCREST_LINKED_${package}}" PARENT_SCOPE)
+    set(PLUMCREST_SONAMES_${package} "${PLUMCREST_SONAMES_${package}}" PARENT_SCOPE)
+  endforeach()
+endfunction()
+include(PlumcrestLinkedLibraries)
+
+# The app's list as the initialiser of a C++ array of {name, licence}.
+set(PLUMCREST_APP_LINKED_LIBRARIES "")
+foreach(item IN LISTS PLUMCREST_LINKED_APP)
+  string(REPLACE "|" "\", \"" pair "${item}")
+  string(APPEND PLUMCREST_APP_LINKED_LIBRARIES "\n    LinkedLibrary{\"${pair}\"},")
+endforeach()

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "app/cli/Streams.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace plumcrest::cli {
+
+struct PositionalArgument {
+    QString name;
+    QString description;
+    // As the usage line shows it, e.g. "TEXT...".
+    QString syntax;
+};
+
+// One subcommand of plumcrest: its help and the options it takes. Every subcommand also takes
+// -h/--help (CommandLine::helpOption()); one without positional arguments refuses any.
+struct Subcommand {
+    QString name;
+    QString summary;
+    QString description;
+    QList<QCommandLineOption> options;
+    QList<PositionalArgument> arguments;
+    // Runs with the parsed arguments unless help was asked for; returns an ExitStatus.
+    std::function<int(const QCommandLineParser& parser, Streams& io)> run;
+};
+
+// plumcrest's command line on QCommandLineParser: the table of subcommands, their parsing,
+// help and errors, and the check that the output was written.
+class CommandLine {
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+
+public:
+    // Every subcommand, in the order the help lists them: the one table of the command line,
+    // which its shell completions are made from too.
+    static QList<Subcommand> subcommands();
+    // The options of plumcrest without a subcommand.
+    static QList<QCommandLineOption> topLevelOptions();
+    static QCommandLineOption helpOption();
+    static QCommandLineOption versionOption();
+
+    // The parser of one subcommand: its options, -h/--help and its arguments.
+    static void setUp(QCommandLineParser& parser, const Subcommand& subcommand);
+
+    // `arguments` follow the program's name, as the process got them. Returns an ExitStatus.
+    static int run(const std::vector<std::string>& arguments, Streams io);
+
+private:
+    static int runSubcommand(const Subcommand& subcommand, const QStringList& arguments, Streams& io);
+    static int runTopLevel(const QStringList& arguments, Streams& io);
+    static QString helpText(const QCommandLineParser& parser, const Subcommand& subcommand);
+    static QString topLevelHelp();
+    // Whatever the subcommand's status, output that could not be written fails it.
+    static int checkedOutput(int status, Streams& io);
+};
+
+}  // namespace plumcrest::cli

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/SelectionSource.h"
+#include "platform/x11/SelectionReader.h"
+
+#include <chrono>
+
+namespace plumcrest::x11 {
+
+// On X11 the highlighted text of the application that made the last selection is the PRIMARY
+// selection. A PRIMARY owned by another client than the active window's is stale: left behind
+// by an application the user has since left. Reading it costs at most the timeout, however the
+// owner behaves.
+class X11SelectionSource : public SelectionSource {
+public:
+    explicit X11SelectionSource(std::chrono::milliseconds timeout = SelectionReader::defaultTimeout);
+
+    Reading highlightedText() override;
+    // Available on an X11 session (XWayland included).
+    bool isAvailable() override;
+    // Every application's, but only the X11 ones' where the X server is XWayland.
+    Reach reach() override;
+    // X11 has no permission to grant: nothing to ask for.
+    void askForAccess() override {}
+
+private:
+    SelectionReader m_reader;
+    std::chrono::milliseconds m_timeout;
+};
+
+}  // namespace plumcrest::x11

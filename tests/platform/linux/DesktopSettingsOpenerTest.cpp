@@ -1,0 +1,27 @@
+#include "platform/linux/DesktopSettingsOpener.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace plumcrest {
+namespace {
+
+TEST(DesktopSettingsOpenerTest, PagesMapToWhatThisDesktopHas)
+{
+    int consentShown = 0;
+    DesktopSettingsOpener opener([&consentShown] { ++consentShown; });
+
+    EXPECT_TRUE(opener.open(SettingsOpener::Page::calendarAccess));
+    EXPECT_EQ(consentShown, 1);
+
+    // A desktop without a settings application of its own has no shortcuts page to open.
+    ::setenv("XDG_CURRENT_DESKTOP", "openbox", 1);
+    EXPECT_FALSE(opener.open(SettingsOpener::Page::keyboardShortcuts));
+    EXPECT_EQ(consentShown, 1);
+
+    EXPECT_FALSE(DesktopSettingsOpener(nullptr).open(SettingsOpener::Page::calendarAccess));
+}
+
+}  // namespace
+}  // namespace plumcrest
