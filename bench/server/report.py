@@ -100,10 +100,17 @@ def profile_entries(mix):
     if not os.path.exists(path):
         return []
     entries = []
+    in_functions = False
     for line in open(path, errors="replace"):
         if profiler == "callgrind":
+            # The functions' table follows the "file:function" heading and ends at a blank line.
+            if "file:function" in line:
+                in_functions = True
+                continue
+            if in_functions and not line.strip():
+                break
             match = re.match(r"\s*([\d,]+) \([ \d.]+%\)\s+(\S.*?)(?: \[(.+)\])?$", line)
-            if match and "PROGRAM TOTALS" not in line:
+            if in_functions and match:
                 function = match.group(2).split(":", 1)[-1]
                 entries.append((int(match.group(1).replace(",", "")), function, match.group(3) or ""))
         else:
@@ -136,7 +143,7 @@ def profile_lines(mix):
         lines.append(f"| {name} | {100 * cost / total:.1f}% |")
     lines += ["", "Costliest functions (own cost):", ""]
     for cost, function, obj in sorted(entries, key=lambda entry: -entry[0])[:12]:
-        short = re.sub(r"\(.*", "", function)[:110]
+        short = re.sub(r"\(.*", "", function.replace("(anonymous namespace)", "{anonymous}"))[:110]
         lines.append(f"- {100 * cost / total:.1f}% `{short}` ({os.path.basename(obj)})")
     return lines + [""]
 
