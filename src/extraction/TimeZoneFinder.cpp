@@ -301,15 +301,6 @@ bool isTimeWordAfterPlace(const Token& token)
 // Zeit", "Berliner Zeit", "San Francisco Ortszeit".
 std::optional<ZoneMention> placeThenTime(std::string_view /*text*/, const std::vector<Token>& tokens, std::size_t i)
 {
-    // Nearly every word has no word for a time after it, which spares the lookups.
-    constexpr std::size_t kReach = 6;
-    bool timeWordNear = false;
-    for (std::size_t k = i + 1; k < tokens.size() && k <= i + kReach && !timeWordNear; ++k) {
-        timeWordNear = isTimeWordAfterPlace(tokens[k]);
-    }
-    if (!timeWordNear) {
-        return std::nullopt;
-    }
     for (std::size_t count = 3; count >= 1; --count) {
         const auto words = wordsAt(tokens, i, count);
         if (!words || words->end >= tokens.size() || !isTimeWordAfterPlace(tokens[words->end])) {
@@ -330,10 +321,14 @@ std::optional<ZoneMention> placeThenTime(std::string_view /*text*/, const std::v
 
 // The word for a place's time, then the place: "heure de Paris", "heure française", "hora de
 // Londres", "hora peninsular", "Ortszeit San Francisco", "Ortszeit (New York)".
+bool isTimeWordBeforePlace(const Token& token)
+{
+    return token.is("heure") || token.is("hora") || token.is("ortszeit");
+}
+
 std::optional<ZoneMention> timeThenPlace(std::string_view /*text*/, const std::vector<Token>& tokens, std::size_t i)
 {
-    const Token& word = tokens[i];
-    if (!(word.is("heure") || word.is("hora") || word.is("ortszeit"))) {
+    if (!isTimeWordBeforePlace(tokens[i])) {
         return std::nullopt;
     }
     std::size_t at = i + 1;
@@ -361,8 +356,7 @@ std::optional<ZoneMention> timeThenPlace(std::string_view /*text*/, const std::v
 
 using ZoneForm = std::optional<ZoneMention> (*)(std::string_view, const std::vector<Token>&, std::size_t);
 
-// The ways a zone is written, tried in order at each word; every one of them starts with a
-// capital or with one of a few words ("heure", "hora", "deutscher").
+// The ways a zone is written, tried in order at each word that may start one (mayStartZone).
 constexpr ZoneForm kWordForms[] = {
     areaId,         // "Europe/Berlin"
     utcOffset,      // "UTC+2", "GMT-5"
@@ -372,18 +366,44 @@ constexpr ZoneForm kWordForms[] = {
     timeThenPlace,  // "heure de Paris", "Ortszeit San Francisco"
 };
 
+// How far after a place its word for the time may stand: three words and the marks between them.
+constexpr std::size_t kTimeWordReach = 6;
+
+// Whether any of kWordForms can match at word i: the ids, offsets and abbreviations start with a
+// capital, the names with one of their first words, and a place is followed by its word for the
+// time soon after. Nearly every word is none of these, which spares it the forms' lookups.
+bool mayStartZone(const Token& word, std::size_t i, std::size_t nextTimeWord)
+{
+    return word.capitalized || (nextTimeWord > i && nextTimeWord <= i + kTimeWordReach)
+           || startsZoneName(word.text) || isTimeWordBeforePlace(word);
+}
+
 }  // namespace
 
 std::optional<ZoneMention> findTimeZone(std::string_view text, const std::vector<Token>& tokens)
 {
+    // Indexes of the words for a place's time, in order; a text holds a few at most.
+    std::vector<std::size_t> timeWords;
     for (std::size_t i = 0; i < tokens.size(); ++i) {
-        if (auto offset = offsetAfterClock(tokens, i)) {
-            return offset;
+        if (tokens[i].isWord() && isTimeWordAfterPlace(tokens[i])) {
+            timeWords.push_back(i);
         }
-        if (auto label = invitationLabel(text, tokens, i)) {
-            return label;
+    }
+    auto nextTimeWord = timeWords.begin();
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        if (tokens[i].kind == Token::Kind::symbol) {
+            if (auto offset = offsetAfterClock(tokens, i)) {
+                return offset;
+            }
+            if (auto label = invitationLabel(text, tokens, i)) {
+                return label;
+            }
+            continue;
         }
-        if (!tokens[i].isWord()) {
+        while (nextTimeWord != timeWords.end() && *nextTimeWord <= i) {
+            ++nextTimeWord;
+        }
+        if (!tokens[i].isWord() || !mayStartZone(tokens[i], i, nextTimeWord == timeWords.end() ? 0 : *nextTimeWord)) {
             continue;
         }
         for (ZoneForm form : kWordForms) {
