@@ -159,28 +159,51 @@ struct Words {
     std::size_t end;   // the token after the last word
 };
 
-// `count` words from token `first` on one line, with the marks glued between them skipped
-// ("l'Est", "Saint-Denis"); nothing when a token on the way is no word.
-std::optional<Words> wordsAt(const std::vector<Token>& tokens, std::size_t first, std::size_t count)
+// The token after `count` words from token `first` on one line, with the marks glued between them
+// skipped ("l'Est", "Saint-Denis"); nothing when a token on the way is no word. Each word's
+// index goes to `at`, which holds `count` entries.
+std::optional<std::size_t> wordsEnd(const std::vector<Token>& tokens, std::size_t first, std::size_t count,
+                                    std::size_t* at)
 {
-    Words words{{}, first};
+    std::size_t end = first;
     for (std::size_t w = 0; w < count; ++w) {
-        std::size_t at = words.end;
-        if (w > 0 && at + 1 < tokens.size() && !tokens[at].spaceBefore && !tokens[at + 1].spaceBefore
-            && (tokens[at].isSymbol('\'') || tokens[at].is("\xE2\x80\x99") || tokens[at].isSymbol('-'))) {
-            ++at;
+        std::size_t word = end;
+        if (w > 0 && word + 1 < tokens.size() && !tokens[word].spaceBefore && !tokens[word + 1].spaceBefore
+            && (tokens[word].isSymbol('\'') || tokens[word].is("\xE2\x80\x99") || tokens[word].isSymbol('-'))) {
+            ++word;
         }
-        if (at >= tokens.size() || !tokens[at].isWord() || (w > 0 && tokens[at].lineBreakBefore)) {
+        if (word >= tokens.size() || !tokens[word].isWord() || (w > 0 && tokens[word].lineBreakBefore)) {
             return std::nullopt;
         }
-        words.text += (w > 0 ? " " : "") + tokens[at].text;
-        words.end = at + 1;
+        at[w] = word;
+        end = word + 1;
     }
-    return words;
+    return end;
+}
+
+std::string joinedWords(const std::vector<Token>& tokens, const std::size_t* at, std::size_t count)
+{
+    std::string text = tokens[at[0]].text;
+    for (std::size_t w = 1; w < count; ++w) {
+        text += ' ';
+        text += tokens[at[w]].text;
+    }
+    return text;
 }
 
 // The longest zone name of up to this many words at token i.
 constexpr std::size_t kNameWords = 5;
+
+// `count` words from token `first` on one line, as wordsEnd reads them.
+std::optional<Words> wordsAt(const std::vector<Token>& tokens, std::size_t first, std::size_t count)
+{
+    std::size_t at[kNameWords];
+    const auto end = wordsEnd(tokens, first, count, at);
+    if (!end) {
+        return std::nullopt;
+    }
+    return Words{joinedWords(tokens, at, count), *end};
+}
 
 std::optional<ZoneMention> namedZoneAt(const std::vector<Token>& tokens, std::size_t i)
 {
@@ -302,18 +325,19 @@ bool isTimeWordAfterPlace(const Token& token)
 std::optional<ZoneMention> placeThenTime(std::string_view /*text*/, const std::vector<Token>& tokens, std::size_t i)
 {
     for (std::size_t count = 3; count >= 1; --count) {
-        const auto words = wordsAt(tokens, i, count);
-        if (!words || words->end >= tokens.size() || !isTimeWordAfterPlace(tokens[words->end])) {
+        std::size_t at[3];
+        const auto end = wordsEnd(tokens, i, count, at);
+        if (!end || *end >= tokens.size() || !isTimeWordAfterPlace(tokens[*end])) {
             continue;
         }
-        const std::string& place = words->text;
+        const std::string place = joinedWords(tokens, at, count);
         auto zone = zoneOfPlace(place);
         // "Berliner", "New Yorker": the city's adjective.
-        if (!zone && place.size() > 2 && place.ends_with("er") && tokens[words->end].is("zeit")) {
+        if (!zone && place.size() > 2 && place.ends_with("er") && tokens[*end].is("zeit")) {
             zone = zoneOfPlace(place.substr(0, place.size() - 2));
         }
         if (zone) {
-            return ZoneMention{std::move(*zone), i, words->end + 1};
+            return ZoneMention{std::move(*zone), i, *end + 1};
         }
     }
     return std::nullopt;
