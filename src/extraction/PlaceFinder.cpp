@@ -360,7 +360,7 @@ std::optional<Place> streetAddress(const PlaceScan& scan)
     };
     for (std::size_t i = 0; i < scan.size(); ++i) {
         // "21st" is a day, "Main St" a street.
-        if (!scan.usable(i) || !t[i].isWord() || !t[i].spaceBefore || !numberNear(i)
+        if (!t[i].isWord() || !t[i].spaceBefore || !numberNear(i) || !scan.usable(i)
             || !isStreetWord(scan.lexicon, i, t[i].text)) {
             continue;
         }
@@ -391,7 +391,7 @@ std::optional<Place> roomName(const PlaceScan& scan)
 {
     const auto& t = scan.tokens;
     for (std::size_t i = 0; i + 1 < scan.size(); ++i) {
-        if (!scan.usable(i) || !t[i].isWord() || !scan.lexicon.inList(i, WordList::room) || !scan.usable(i + 1)
+        if (!t[i].isWord() || !scan.lexicon.inList(i, WordList::room) || !scan.usable(i) || !scan.usable(i + 1)
             || t[i + 1].lineBreakBefore || !(t[i + 1].isNumber() || t[i + 1].capitalized)) {
             continue;
         }
