@@ -261,6 +261,15 @@ void TextLayout::readChatStamps()
 // more than one space ("Alex Chen  2:14 PM") above the message.
 void TextLayout::markTrailingStamp(TextLine& line)
 {
+    // Either stamp ends the line with "]", the clock's minutes or its "am" or "pm": nearly every
+    // line ends otherwise and is not read further.
+    if (line.isEmpty()) {
+        return;
+    }
+    const Token& lastToken = m_tokens[line.endToken - 1];
+    if (!lastToken.isSymbol(']') && !lastToken.isNumber() && !lastToken.is("am") && !lastToken.is("pm")) {
+        return;
+    }
     for (std::size_t i = line.contentToken; i < line.endToken; ++i) {
         std::size_t end = stampEnd(i, line.endToken);
         const bool bracketed = end > i;
