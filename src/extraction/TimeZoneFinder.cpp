@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <initializer_list>
+#include <iterator>
 
 #include <unicode/timezone.h>
 #include <unicode/unistr.h>
@@ -380,7 +381,10 @@ std::optional<ZoneMention> timeThenPlace(std::string_view /*text*/, const std::v
 
 using ZoneForm = std::optional<ZoneMention> (*)(std::string_view, const std::vector<Token>&, std::size_t);
 
-// The ways a zone is written, tried in order at each word that may start one (mayStartZone).
+// How far after a place its word for the time may stand: three words and the marks between them.
+constexpr std::size_t kTimeWordReach = 6;
+
+// The ways a zone is written, tried in order at each word.
 constexpr ZoneForm kWordForms[] = {
     areaId,         // "Europe/Berlin"
     utcOffset,      // "UTC+2", "GMT-5"
@@ -390,16 +394,36 @@ constexpr ZoneForm kWordForms[] = {
     timeThenPlace,  // "heure de Paris", "Ortszeit San Francisco"
 };
 
-// How far after a place its word for the time may stand: three words and the marks between them.
-constexpr std::size_t kTimeWordReach = 6;
-
-// Whether any of kWordForms can match at word i: the ids, offsets and abbreviations start with a
-// capital, the names with one of their first words, and a place is followed by its word for the
-// time soon after. Nearly every word is none of these, which spares it the forms' lookups.
-bool mayStartZone(const Token& word, std::size_t i, std::size_t nextTimeWord)
+constexpr unsigned formBit(ZoneForm form)
 {
-    return word.capitalized || (nextTimeWord > i && nextTimeWord <= i + kTimeWordReach)
-           || startsZoneName(word.text) || isTimeWordBeforePlace(word);
+    for (unsigned k = 0; k < std::size(kWordForms); ++k) {
+        if (kWordForms[k] == form) {
+            return 1U << k;
+        }
+    }
+    return 0;
+}
+
+// The forms of kWordForms that can match at a word, one formBit each, from what the word shows
+// without a form's lookups: ids and abbreviations start with a capital, offsets are written in
+// capitals, names start with one of their first words, and a place is followed soon after by its
+// word for the time. Nearly every word is a lowercase one that starts none.
+unsigned formsThatMayStart(const Token& word, bool timeWordNear)
+{
+    unsigned forms = 0;
+    if (word.capitalized) {
+        forms |= formBit(areaId) | formBit(abbreviation) | (word.upperCase ? formBit(utcOffset) : 0);
+    }
+    if (timeWordNear) {
+        forms |= formBit(placeThenTime);
+    }
+    if (startsZoneName(word.text)) {
+        forms |= formBit(namedZone);
+    }
+    if (isTimeWordBeforePlace(word)) {
+        forms |= formBit(timeThenPlace);
+    }
+    return forms;
 }
 
 }  // namespace
@@ -427,11 +451,16 @@ std::optional<ZoneMention> findTimeZone(std::string_view text, const std::vector
         while (nextTimeWord != timeWords.end() && *nextTimeWord <= i) {
             ++nextTimeWord;
         }
-        if (!tokens[i].isWord() || !mayStartZone(tokens[i], i, nextTimeWord == timeWords.end() ? 0 : *nextTimeWord)) {
+        if (!tokens[i].isWord()) {
             continue;
         }
-        for (ZoneForm form : kWordForms) {
-            if (auto zone = form(text, tokens, i)) {
+        const unsigned forms =
+            formsThatMayStart(tokens[i], nextTimeWord != timeWords.end() && *nextTimeWord <= i + kTimeWordReach);
+        for (unsigned k = 0; k < std::size(kWordForms) && forms >> k != 0; ++k) {
+            if ((forms >> k & 1U) == 0) {
+                continue;
+            }
+            if (auto zone = kWordForms[k](text, tokens, i)) {
                 return zone;
             }
         }
