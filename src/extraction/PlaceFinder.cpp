@@ -350,17 +350,18 @@ std::optional<Place> streetAddress(const PlaceScan& scan)
 {
     const auto& t = scan.tokens;
     // A street's number stands near its street word, so words with no number that near (nearly
-    // all of them) are not looked up.
-    std::vector<std::size_t> numbersBefore(scan.size() + 1, 0);
-    for (std::size_t i = 0; i < scan.size(); ++i) {
-        numbersBefore[i + 1] = numbersBefore[i] + (t[i].isNumber() ? 1 : 0);
+    // all of them) are not looked up. numbersNear counts the numbers of [i - kStreetReach, i + kStreetReach).
+    std::size_t numbersNear = 0;
+    for (std::size_t k = 0; k < std::min(scan.size(), kStreetReach); ++k) {
+        numbersNear += t[k].isNumber() ? 1 : 0;
     }
-    const auto numberNear = [&](std::size_t i) {
-        return numbersBefore[std::min(scan.size(), i + kStreetReach)] > numbersBefore[i >= kStreetReach ? i - kStreetReach : 0];
-    };
     for (std::size_t i = 0; i < scan.size(); ++i) {
+        if (i > 0) {
+            numbersNear += i + kStreetReach - 1 < scan.size() && t[i + kStreetReach - 1].isNumber() ? 1 : 0;
+            numbersNear -= i > kStreetReach && t[i - kStreetReach - 1].isNumber() ? 1 : 0;
+        }
         // "21st" is a day, "Main St" a street.
-        if (!t[i].isWord() || !t[i].spaceBefore || !numberNear(i) || !scan.usable(i)
+        if (!t[i].isWord() || !t[i].spaceBefore || numbersNear == 0 || !scan.usable(i)
             || !isStreetWord(scan.lexicon, i, t[i].text)) {
             continue;
         }
