@@ -24,7 +24,7 @@ struct PlaceScan {
     std::string_view text;
     const std::vector<Token>& tokens;
     const TextLayout& layout;
-    const std::vector<bool>& taken;
+    const TokenFlags& taken;
     const Lexicon& lexicon;
     bool quoted;
 
@@ -573,7 +573,7 @@ constexpr PlaceForm kPlaceForms[] = {
 }  // namespace
 
 std::optional<Place> findPlace(std::string_view text, const std::vector<Token>& tokens, const TextLayout& layout,
-                               const std::vector<bool>& taken, const Lexicon& lexicon, bool eventQuoted)
+                               const TokenFlags& taken, const Lexicon& lexicon, bool eventQuoted)
 {
     // A quoted mail's places count only where the event itself comes from the quoted mail.
     for (const bool quoted : {false, true}) {

@@ -63,7 +63,7 @@ private:
     std::vector<std::uint32_t> m_lineOfToken;
     // Per token: whether a date or time there tells when the text was written. Asked of nearly
     // every token by the place finder, so worked out once.
-    std::vector<std::uint8_t> m_writingTime;
+    TokenFlags m_writingTime;
 };
 
 }  // namespace plumcrest::extraction
