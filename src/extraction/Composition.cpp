@@ -42,15 +42,21 @@ constexpr std::uint64_t startingKinds = [] {
 // Enough for any real text; a hostile one cannot make the refiners' lists grow without bound.
 constexpr std::size_t maxMentions = 4096;
 
-}  // namespace
-
-bool canStartMention(const ParseContext& context, std::size_t i)
+// Inline in the scan, which asks it of every token.
+inline bool mayStartAt(const ParseContext& context, std::size_t i)
 {
     const Token& token = context.tokens[i];
     if (token.isWord()) {
         return (context.lexicon.kindsAt(i) & startingKinds) != 0;
     }
     return token.isNumber() || token.isSymbol('+') || token.isSymbol('(');
+}
+
+}  // namespace
+
+bool canStartMention(const ParseContext& context, std::size_t i)
+{
+    return mayStartAt(context, i);
 }
 
 std::vector<Mention> findMentions(const ParseContext& context)
@@ -62,7 +68,7 @@ std::vector<Mention> findMentions(const ParseContext& context)
     std::optional<Mention> best;
     std::size_t i = 0;
     while (i < context.size() && mentions.size() < maxMentions) {
-        if (!canStartMention(context, i)) {
+        if (!mayStartAt(context, i)) {
             ++i;
             continue;
         }
