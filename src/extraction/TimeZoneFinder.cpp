@@ -316,9 +316,20 @@ std::optional<ZoneMention> namedZone(std::string_view /*text*/, const std::vecto
     return std::nullopt;
 }
 
+// By the first letter, so nearly every word meets no comparison: both are asked of every word.
+char firstLetter(const Token& token)
+{
+    return token.text.empty() ? '\0' : token.text[0];
+}
+
 bool isTimeWordAfterPlace(const Token& token)
 {
-    return token.is("time") || token.is("zeit") || token.is("ortszeit");
+    switch (firstLetter(token)) {
+    case 't': return token.is("time");
+    case 'z': return token.is("zeit");
+    case 'o': return token.is("ortszeit");
+    default: return false;
+    }
 }
 
 // A place, then the word for its time: "Berlin time", "New York time", "UK time", "deutscher
@@ -348,7 +359,11 @@ std::optional<ZoneMention> placeThenTime(std::string_view /*text*/, const std::v
 // Londres", "hora peninsular", "Ortszeit San Francisco", "Ortszeit (New York)".
 bool isTimeWordBeforePlace(const Token& token)
 {
-    return token.is("heure") || token.is("hora") || token.is("ortszeit");
+    switch (firstLetter(token)) {
+    case 'h': return token.is("heure") || token.is("hora");
+    case 'o': return token.is("ortszeit");
+    default: return false;
+    }
 }
 
 std::optional<ZoneMention> timeThenPlace(std::string_view /*text*/, const std::vector<Token>& tokens, std::size_t i)
