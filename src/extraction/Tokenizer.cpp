@@ -221,7 +221,8 @@ private:
 
     // Reads ASCII letters eight bytes at a time into `out`, lowercased, while eight bytes remain;
     // true when it found the end of the run, false when fewer than eight bytes are left to read.
-    // A word is nearly always read in one step.
+    // A word is nearly always read in one step. The ASCII word characters are the letters, so the
+    // run ends where wordByte would end it.
     bool readLetterChunks(std::string& out)
     {
         if constexpr (std::endian::native != std::endian::little) {
