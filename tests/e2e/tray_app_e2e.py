@@ -537,11 +537,22 @@ class TrayAppEndToEnd(DesktopSession):
 
     @staticmethod
     def line_of(process):
-        """The next line a helper process prints; a helper that says nothing fails the test."""
-        ready, _, _ = select.select([process.stdout], [], [], HANG_GUARD)
-        if not ready:
-            raise AssertionError("the helper said nothing")
-        return process.stdout.readline().strip()
+        """The next line a helper process prints; a helper that says nothing fails the test.
+
+        Read from the pipe itself: a buffered readline can take two lines at once, and select
+        would then wait for a line already read."""
+        unread = getattr(process, "unread", b"")
+        deadline = time.monotonic() + HANG_GUARD
+        while b"\n" not in unread:
+            ready, _, _ = select.select([process.stdout], [], [], max(0.0, deadline - time.monotonic()))
+            if not ready:
+                raise AssertionError("the helper said nothing")
+            chunk = os.read(process.stdout.fileno(), 4096)
+            if not chunk:
+                raise AssertionError("the helper ended without a line")
+            unread += chunk
+        line, _, process.unread = unread.partition(b"\n")
+        return line.decode().strip()
 
     def focused(self, node):
         node.clear_cache()
