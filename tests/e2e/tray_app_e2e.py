@@ -480,6 +480,11 @@ class TrayAppEndToEnd(DesktopSession):
     @without_tray
     def test_a_status_notifier_host_started_after_the_app_gets_the_item_and_its_menu(self):
         env = self.env
+        # The tray icon installed in the user's icon theme, as the package installs it system-wide.
+        icons = os.path.join(env["XDG_DATA_HOME"], "icons", "hicolor", "symbolic", "apps")
+        os.makedirs(icons)
+        shutil.copy(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "data", "icons",
+                                 "app.plumcrest.Plumcrest-symbolic.svg"), icons)
         app = self.start(ARGS.plumcrest)
         wait_for("the settings window", lambda: visible_windows_named("Settings", env))
 
@@ -503,6 +508,9 @@ class TrayAppEndToEnd(DesktopSession):
         self.assertEqual(item_property("Title"), "Plumcrest")
         self.assertEqual(item_property("Status"), "Active")
         self.assertFalse(item_property("ItemIsMenu"))
+        # Hosts look the icon up in their own theme by name; it is where every program looks.
+        self.assertEqual(item_property("IconName"), "app.plumcrest.Plumcrest-symbolic")
+        self.assertEqual(item_property("IconThemePath"), "")
         pixmaps = item_property("IconPixmap")
         self.assertIn(22, [width for width, _, _ in pixmaps])
         for width, height, pixels in pixmaps:
