@@ -1,7 +1,10 @@
 #include "extraction/Lexicon.h"
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 
@@ -18,8 +21,45 @@ struct KnownWord {
     std::uint32_t lists = 0;                                  // listBit of each word list holding it
 };
 
+// Hashes a word with a few whole-word reads, where boost::hash mixes every four bytes; the flat
+// table mixes the result once more, since this hash does not declare itself avalanching.
+struct WordHash {
+    std::size_t operator()(std::string_view word) const noexcept
+    {
+        constexpr std::uint64_t kMultiplier = 0x9E3779B97F4A7C15ULL;
+        const char* bytes = word.data();
+        const std::size_t size = word.size();
+        std::uint64_t hash = size;
+        if (size >= 8) {
+            for (std::size_t at = 0; at + 8 <= size; at += 8) {
+                hash = (hash ^ load<std::uint64_t>(bytes + at)) * kMultiplier;
+            }
+            // The last eight bytes, overlapping the chunks before.
+            return static_cast<std::size_t>((hash ^ load<std::uint64_t>(bytes + size - 8)) * kMultiplier);
+        }
+        // Two reads that overlap cover every byte of a shorter word.
+        std::uint64_t last = 0;
+        if (size >= 4) {
+            last = std::uint64_t{load<std::uint32_t>(bytes)} << 32 | load<std::uint32_t>(bytes + size - 4);
+        } else if (size > 0) {
+            last = static_cast<std::uint64_t>(static_cast<unsigned char>(bytes[0])) << 16
+                | static_cast<std::uint64_t>(static_cast<unsigned char>(bytes[size / 2])) << 8
+                | static_cast<unsigned char>(bytes[size - 1]);
+        }
+        return static_cast<std::size_t>((hash ^ last) * kMultiplier);
+    }
+
+    template <typename Chunk>
+    static Chunk load(const char* from)
+    {
+        Chunk chunk = 0;
+        std::memcpy(&chunk, from, sizeof chunk);
+        return chunk;
+    }
+};
+
 // Looked up for every word of every text: a flat table keeps a lookup to one or two cache lines.
-using KnownWords = boost::unordered_flat_map<std::string, KnownWord>;
+using KnownWords = boost::unordered_flat_map<std::string, KnownWord, WordHash>;
 
 const KnownWords& knownWords()
 {
