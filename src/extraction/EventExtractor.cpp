@@ -179,7 +179,7 @@ ExtractionResult extractEvent(std::string_view text, std::string_view referenceD
     const Lexicon lexicon(tokens, zoneLanguage(referenceZone));
     const ParseContext context{tokens, lexicon, readsDayFirst(lexicon.language(), referenceZone)};
     const std::vector<Mention> mentions = findMentions(context);
-    const auto zone = findTimeZone(source, tokens);
+    const auto zone = findTimeZone(source, tokens, lexicon);
     details.timeZone = zone ? zone->zoneId : std::string(referenceZone);
     TokenFlags taken = takenTokens(tokens.size(), mentions, zone);
 

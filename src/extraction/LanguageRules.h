@@ -102,6 +102,7 @@ enum class WordList : std::uint8_t {
     seat,          // where one sits or boards, not where one goes: "Seat 23A", "Platz 45", "Voie 7"
     personTitle,   // before a person's name, which is no place: "Dr.", "Frau", "Mme", "Sra."
     articlePreposition,  // before a place only with an article: "auf dem Schulhof", "sur la place"
+    zoneNameStart,       // the first word of a zone's name in any language, from the zone tables: "eastern", "heure"
 };
 
 // One language's words and phrases as data, with the longest-phrase lookup the parsers share.

@@ -10,6 +10,8 @@
 
 #include <boost/unordered/unordered_flat_map.hpp>
 
+#include "extraction/ZoneNames.h"
+
 namespace plumcrest::extraction {
 
 namespace {
@@ -80,6 +82,9 @@ const KnownWords& knownWords()
             for (const auto& [word, list] : LanguageRules::forLanguage(language).listedWords()) {
                 words[word].lists |= Lexicon::listBit(list);
             }
+        }
+        for (std::string_view word : zoneNameFirstWords()) {
+            words[std::string(word)].lists |= Lexicon::listBit(WordList::zoneNameStart);
         }
         return words;
     }();

@@ -208,9 +208,6 @@ std::optional<Words> wordsAt(const std::vector<Token>& tokens, std::size_t first
 
 std::optional<ZoneMention> namedZoneAt(const std::vector<Token>& tokens, std::size_t i)
 {
-    if (!startsZoneName(tokens[i].text)) {
-        return std::nullopt;
-    }
     for (std::size_t count = kNameWords; count >= 2; --count) {
         if (const auto words = wordsAt(tokens, i, count)) {
             if (auto zone = zoneOfName(words->text)) {
@@ -423,7 +420,7 @@ constexpr unsigned formBit(ZoneForm form)
 // without a form's lookups: ids and abbreviations start with a capital, offsets are written in
 // capitals, names start with one of their first words, and a place is followed soon after by its
 // word for the time. Nearly every word is a lowercase one that starts none.
-unsigned formsThatMayStart(const Token& word, bool timeWordNear)
+unsigned formsThatMayStart(const Token& word, bool startsZoneName, bool timeWordNear)
 {
     unsigned forms = 0;
     if (word.capitalized) {
@@ -432,7 +429,7 @@ unsigned formsThatMayStart(const Token& word, bool timeWordNear)
     if (timeWordNear) {
         forms |= formBit(placeThenTime);
     }
-    if (startsZoneName(word.text)) {
+    if (startsZoneName) {
         forms |= formBit(namedZone);
     }
     if (isTimeWordBeforePlace(word)) {
@@ -443,7 +440,7 @@ unsigned formsThatMayStart(const Token& word, bool timeWordNear)
 
 }  // namespace
 
-std::optional<ZoneMention> findTimeZone(std::string_view text, const std::vector<Token>& tokens)
+std::optional<ZoneMention> findTimeZone(std::string_view text, const std::vector<Token>& tokens, const Lexicon& lexicon)
 {
     // Indexes of the words for a place's time, in order; a text holds a few at most.
     std::vector<std::size_t> timeWords;
@@ -469,8 +466,8 @@ std::optional<ZoneMention> findTimeZone(std::string_view text, const std::vector
         if (!tokens[i].isWord()) {
             continue;
         }
-        const unsigned forms =
-            formsThatMayStart(tokens[i], nextTimeWord != timeWords.end() && *nextTimeWord <= i + kTimeWordReach);
+        const unsigned forms = formsThatMayStart(tokens[i], lexicon.inList(i, WordList::zoneNameStart),
+                                                 nextTimeWord != timeWords.end() && *nextTimeWord <= i + kTimeWordReach);
         for (unsigned k = 0; k < std::size(kWordForms) && forms >> k != 0; ++k) {
             if ((forms >> k & 1U) == 0) {
                 continue;

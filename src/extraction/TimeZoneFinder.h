@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "extraction/Lexicon.h"
 #include "extraction/Tokenizer.h"
 
 namespace plumcrest::extraction {
@@ -31,6 +32,7 @@ struct ZoneMention {
 //   SGT → Asia/Singapore         HKT → Asia/Hong_Kong             AEST, AEDT → Australia/Sydney
 //   ACST, ACDT → Australia/Adelaide AWST → Australia/Perth         NZST, NZDT → Pacific/Auckland
 //   BRT → America/Sao_Paulo      ART → America/Argentina/Buenos_Aires
-std::optional<ZoneMention> findTimeZone(std::string_view text, const std::vector<Token>& tokens);
+// The lexicon, built for these tokens, marks the words a zone's name starts with.
+std::optional<ZoneMention> findTimeZone(std::string_view text, const std::vector<Token>& tokens, const Lexicon& lexicon);
 
 }  // namespace plumcrest::extraction

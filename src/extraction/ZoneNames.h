@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace plumcrest::extraction {
 
@@ -17,8 +18,9 @@ std::optional<std::string> zoneOfPlace(std::string_view words);
 // A zone called by its name: "eastern time", "central european summer time", "heure de l est",
 // "hora del pacifico".
 std::optional<std::string> zoneOfName(std::string_view words);
-// Whether a zone's name starts with this word, which spares the lookups of longer names.
-bool startsZoneName(std::string_view word);
+// The first word of each zone name, repeated where names share it: the lexicon marks these words,
+// which spares the lookups of longer names at every other word.
+std::vector<std::string_view> zoneNameFirstWords();
 
 // The zone an invitation's label means by the first city of its list: "Amsterdam, Berlin, Bern,
 // Rome, Stockholm, Vienna" is Europe/Berlin, "Brussels, Copenhagen, Madrid, Paris" Europe/Paris.
