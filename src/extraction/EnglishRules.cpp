@@ -131,6 +131,7 @@ LanguageRules englishRules()
     r.list(WordList::status, {"confirmed", "cancelled", "canceled"});
     r.list(WordList::leadJoin, {"that", "for"});
     r.list(WordList::personTitle, {"dr", "mr", "mrs", "ms", "prof", "miss"});
+    r.list(WordList::timeAfterPlace, {"time"});
     return r.take();
 }
 

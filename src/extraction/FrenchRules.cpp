@@ -113,6 +113,7 @@ LanguageRules frenchRules()
     r.list(WordList::status, {"confirme", "confirmee", "annule", "annulee"});
     r.list(WordList::leadJoin, {"que", "pour"});
     r.list(WordList::personTitle, {"m", "mme", "mlle", "dr", "me", "pr", "madame", "monsieur"});
+    r.list(WordList::timeBeforePlace, {"heure"});
     return r.take();
 }
 

@@ -131,6 +131,8 @@ LanguageRules germanRules()
     r.list(WordList::status, {"bestatigt", "abgesagt"});
     r.list(WordList::leadJoin, {"an", "dass", "zum", "zur"});
     r.list(WordList::personTitle, {"dr", "prof", "frau", "herr", "herrn", "hr", "fr"});
+    r.list(WordList::timeAfterPlace, {"zeit", "ortszeit"});
+    r.list(WordList::timeBeforePlace, {"ortszeit"});
     return r.take();
 }
 

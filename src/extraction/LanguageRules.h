@@ -103,6 +103,8 @@ enum class WordList : std::uint8_t {
     personTitle,   // before a person's name, which is no place: "Dr.", "Frau", "Mme", "Sra."
     articlePreposition,  // before a place only with an article: "auf dem Schulhof", "sur la place"
     zoneNameStart,       // the first word of a zone's name in any language, from the zone tables: "eastern", "heure"
+    timeAfterPlace,      // the word for a place's time after it: "Berlin time", "deutscher Zeit"
+    timeBeforePlace,     // the word for a place's time before it: "heure de Paris", "Ortszeit San Francisco"
 };
 
 // One language's words and phrases as data, with the longest-phrase lookup the parsers share.

@@ -109,6 +109,7 @@ LanguageRules spanishRules()
     r.list(WordList::status, {"confirmada", "confirmado", "cancelada", "cancelado"});
     r.list(WordList::leadJoin, {"que", "para"});
     r.list(WordList::personTitle, {"dr", "dra", "sr", "sra", "srta", "don", "dona", "senor", "senora"});
+    r.list(WordList::timeBeforePlace, {"hora"});
     return r.take();
 }
 

@@ -126,7 +126,8 @@ bool isClockSuffix(const std::vector<Token>& tokens, std::size_t i)
 }
 
 // "UTC+2", "GMT-5", "UTC+05:30", "GMT+0100", from the "UTC" or "GMT" at i.
-std::optional<ZoneMention> utcOffset(std::string_view text, const std::vector<Token>& tokens, std::size_t i)
+std::optional<ZoneMention> utcOffset(std::string_view text, const std::vector<Token>& tokens, const Lexicon& /*lexicon*/,
+                                     std::size_t i)
 {
     const std::string_view written = sourceOf(text, tokens[i]);
     if (written != "UTC" && written != "GMT") {
@@ -221,7 +222,8 @@ std::optional<ZoneMention> namedZoneAt(const std::vector<Token>& tokens, std::si
 // The label of an invitation's zone: "(UTC-05:00) Eastern Time (US & Canada)", "(UTC+01:00)
 // Amsterdam, Berlin, Bern, Rome, Stockholm, Vienna", "(GMT) Coordinated Universal Time". The
 // label names a zone with its daylight saving time; the offset alone is only its winter's.
-std::optional<ZoneMention> invitationLabel(std::string_view text, const std::vector<Token>& tokens, std::size_t i)
+std::optional<ZoneMention> invitationLabel(std::string_view text, const std::vector<Token>& tokens, const Lexicon& lexicon,
+                                           std::size_t i)
 {
     if (!tokens[i].isSymbol('(') || i + 2 >= tokens.size()) {
         return std::nullopt;
@@ -230,7 +232,7 @@ std::optional<ZoneMention> invitationLabel(std::string_view text, const std::vec
     if (written != "UTC" && written != "GMT") {
         return std::nullopt;
     }
-    auto offset = utcOffset(text, tokens, i + 1);
+    auto offset = utcOffset(text, tokens, lexicon, i + 1);
     const std::size_t close = offset ? offset->last : i + 2;
     if (close >= tokens.size() || !tokens[close].isSymbol(')')) {
         return std::nullopt;
@@ -263,7 +265,8 @@ std::optional<ZoneMention> invitationLabel(std::string_view text, const std::vec
 }
 
 // "Europe/Berlin", "America/Argentina/Buenos_Aires".
-std::optional<ZoneMention> areaId(std::string_view text, const std::vector<Token>& tokens, std::size_t i)
+std::optional<ZoneMention> areaId(std::string_view text, const std::vector<Token>& tokens, const Lexicon& /*lexicon*/,
+                                  std::size_t i)
 {
     // Every area is written capitalised and followed at once by "/", which spares nearly every
     // word the comparisons.
@@ -286,7 +289,8 @@ std::optional<ZoneMention> areaId(std::string_view text, const std::vector<Token
 }
 
 // "EST", "CET", and "Z" glued to a timestamp.
-std::optional<ZoneMention> abbreviation(std::string_view text, const std::vector<Token>& tokens, std::size_t i)
+std::optional<ZoneMention> abbreviation(std::string_view text, const std::vector<Token>& tokens, const Lexicon& /*lexicon*/,
+                                        std::size_t i)
 {
     const std::string_view written = sourceOf(text, tokens[i]);
     if (written.size() > 5 || !std::all_of(written.begin(), written.end(), [](char c) { return c >= 'A' && c <= 'Z'; })) {
@@ -301,7 +305,8 @@ std::optional<ZoneMention> abbreviation(std::string_view text, const std::vector
 }
 
 // "Eastern Time", "Central European Summer Time", and after a time "2pm Eastern", "11am Pacific".
-std::optional<ZoneMention> namedZone(std::string_view /*text*/, const std::vector<Token>& tokens, std::size_t i)
+std::optional<ZoneMention> namedZone(std::string_view /*text*/, const std::vector<Token>& tokens, const Lexicon& /*lexicon*/,
+                                     std::size_t i)
 {
     if (auto named = namedZoneAt(tokens, i)) {
         return named;
@@ -313,30 +318,15 @@ std::optional<ZoneMention> namedZone(std::string_view /*text*/, const std::vecto
     return std::nullopt;
 }
 
-// By the first letter, so nearly every word meets no comparison: both are asked of every word.
-char firstLetter(const Token& token)
-{
-    return token.text.empty() ? '\0' : token.text[0];
-}
-
-bool isTimeWordAfterPlace(const Token& token)
-{
-    switch (firstLetter(token)) {
-    case 't': return token.is("time");
-    case 'z': return token.is("zeit");
-    case 'o': return token.is("ortszeit");
-    default: return false;
-    }
-}
-
 // A place, then the word for its time: "Berlin time", "New York time", "UK time", "deutscher
 // Zeit", "Berliner Zeit", "San Francisco Ortszeit".
-std::optional<ZoneMention> placeThenTime(std::string_view /*text*/, const std::vector<Token>& tokens, std::size_t i)
+std::optional<ZoneMention> placeThenTime(std::string_view /*text*/, const std::vector<Token>& tokens,
+                                         const Lexicon& lexicon, std::size_t i)
 {
     for (std::size_t count = 3; count >= 1; --count) {
         std::size_t at[3];
         const auto end = wordsEnd(tokens, i, count, at);
-        if (!end || *end >= tokens.size() || !isTimeWordAfterPlace(tokens[*end])) {
+        if (!end || *end >= tokens.size() || !lexicon.inList(*end, WordList::timeAfterPlace)) {
             continue;
         }
         const std::string place = joinedWords(tokens, at, count);
@@ -353,21 +343,11 @@ std::optional<ZoneMention> placeThenTime(std::string_view /*text*/, const std::v
 }
 
 // The word for a place's time, then the place: "heure de Paris", "heure française", "hora de
-// Londres", "hora peninsular", "Ortszeit San Francisco", "Ortszeit (New York)".
-bool isTimeWordBeforePlace(const Token& token)
+// Londres", "hora peninsular", "Ortszeit San Francisco", "Ortszeit (New York)". Token i is a
+// word of the lexicon's timeBeforePlace list.
+std::optional<ZoneMention> timeThenPlace(std::string_view /*text*/, const std::vector<Token>& tokens,
+                                         const Lexicon& /*lexicon*/, std::size_t i)
 {
-    switch (firstLetter(token)) {
-    case 'h': return token.is("heure") || token.is("hora");
-    case 'o': return token.is("ortszeit");
-    default: return false;
-    }
-}
-
-std::optional<ZoneMention> timeThenPlace(std::string_view /*text*/, const std::vector<Token>& tokens, std::size_t i)
-{
-    if (!isTimeWordBeforePlace(tokens[i])) {
-        return std::nullopt;
-    }
     std::size_t at = i + 1;
     const auto skip = [&](std::initializer_list<std::string_view> words) {
         for (std::string_view skipped : words) {
@@ -391,7 +371,7 @@ std::optional<ZoneMention> timeThenPlace(std::string_view /*text*/, const std::v
     return std::nullopt;
 }
 
-using ZoneForm = std::optional<ZoneMention> (*)(std::string_view, const std::vector<Token>&, std::size_t);
+using ZoneForm = std::optional<ZoneMention> (*)(std::string_view, const std::vector<Token>&, const Lexicon&, std::size_t);
 
 // How far after a place its word for the time may stand: three words and the marks between them.
 constexpr std::size_t kTimeWordReach = 6;
@@ -418,9 +398,10 @@ constexpr unsigned formBit(ZoneForm form)
 
 // The forms of kWordForms that can match at a word, one formBit each, from what the word shows
 // without a form's lookups: ids and abbreviations start with a capital, offsets are written in
-// capitals, names start with one of their first words, and a place is followed soon after by its
-// word for the time. Nearly every word is a lowercase one that starts none.
-unsigned formsThatMayStart(const Token& word, bool startsZoneName, bool timeWordNear)
+// capitals, names start with one of their first words, a place is followed soon after by its
+// word for the time, and that word may come first. Nearly every word is a lowercase one that
+// starts none.
+unsigned formsThatMayStart(const Token& word, const Lexicon& lexicon, std::size_t i, bool timeWordNear)
 {
     unsigned forms = 0;
     if (word.capitalized) {
@@ -429,10 +410,10 @@ unsigned formsThatMayStart(const Token& word, bool startsZoneName, bool timeWord
     if (timeWordNear) {
         forms |= formBit(placeThenTime);
     }
-    if (startsZoneName) {
+    if (lexicon.inList(i, WordList::zoneNameStart)) {
         forms |= formBit(namedZone);
     }
-    if (isTimeWordBeforePlace(word)) {
+    if (lexicon.inList(i, WordList::timeBeforePlace)) {
         forms |= formBit(timeThenPlace);
     }
     return forms;
@@ -445,7 +426,7 @@ std::optional<ZoneMention> findTimeZone(std::string_view text, const std::vector
     // Indexes of the words for a place's time, in order; a text holds a few at most.
     std::vector<std::size_t> timeWords;
     for (std::size_t i = 0; i < tokens.size(); ++i) {
-        if (tokens[i].isWord() && isTimeWordAfterPlace(tokens[i])) {
+        if (lexicon.inList(i, WordList::timeAfterPlace)) {
             timeWords.push_back(i);
         }
     }
@@ -455,7 +436,7 @@ std::optional<ZoneMention> findTimeZone(std::string_view text, const std::vector
             if (auto offset = offsetAfterClock(tokens, i)) {
                 return offset;
             }
-            if (auto label = invitationLabel(text, tokens, i)) {
+            if (auto label = invitationLabel(text, tokens, lexicon, i)) {
                 return label;
             }
             continue;
@@ -466,13 +447,13 @@ std::optional<ZoneMention> findTimeZone(std::string_view text, const std::vector
         if (!tokens[i].isWord()) {
             continue;
         }
-        const unsigned forms = formsThatMayStart(tokens[i], lexicon.inList(i, WordList::zoneNameStart),
-                                                 nextTimeWord != timeWords.end() && *nextTimeWord <= i + kTimeWordReach);
+        const unsigned forms =
+            formsThatMayStart(tokens[i], lexicon, i, nextTimeWord != timeWords.end() && *nextTimeWord <= i + kTimeWordReach);
         for (unsigned k = 0; k < std::size(kWordForms) && forms >> k != 0; ++k) {
             if ((forms >> k & 1U) == 0) {
                 continue;
             }
-            if (auto zone = kWordForms[k](text, tokens, i)) {
+            if (auto zone = kWordForms[k](text, tokens, lexicon, i)) {
                 return zone;
             }
         }
