@@ -21,6 +21,7 @@
 #include <QRegion>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace plumcrest::views {
@@ -344,6 +345,25 @@ void ContentView::render()
     const std::string& notice = m_viewModel.userMessage;
     m_noticeCard->setVisible(!notice.empty());
     m_noticeCard->showText(text(notice));
+
+    const bool resultShown = success.has_value() || error.has_value();
+    if (resultShown && !m_resultShown) {
+        revealResult();
+    }
+    m_resultShown = resultShown;
+}
+
+void ContentView::revealResult()
+{
+    // After the layout has made room for the new card: a save's result lands below the form,
+    // where a user who scrolled up to check the event would not see it.
+    QTimer::singleShot(0, this, [this] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QWidget* result = m_successCard->isVisible() ? static_cast<QWidget*>(m_successCard) : m_errorGroup;
+        if (result->isVisible()) {
+            m_scroll->ensureWidgetVisible(result, 0, 18);
+        }
+    });
 }
 
 void ContentView::renderDestinations()
