@@ -372,7 +372,7 @@ TEST_F(ContentViewTest, DestinationFacesFollowTheLinkId)
                           Case{"caldav", "calendar.badge.plus", views::ViewColors::accent(), "Team Planner"}}) {
         const auto face = views::CompactCalendarButton::appearanceFor({c.id, "Team Planner", "", {}, Kind::browser});
         EXPECT_EQ(face.iconName, c.icon) << c.id;
-        EXPECT_EQ(face.iconTint, c.tint) << c.id;
+        EXPECT_EQ(face.iconTint(), c.tint) << c.id;
         EXPECT_EQ(face.shortTitle, c.shortTitle) << c.id;
     }
 
