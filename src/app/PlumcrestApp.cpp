@@ -4,6 +4,7 @@
 #include "app/AppHelpDiagnosticsServices.h"
 #include "app/AppTranslations.h"
 #include "app/BackendConnection.h"
+#include "app/DesktopColorScheme.h"
 #include "app/InstanceChannel.h"
 #include "app/SessionAdapters.h"
 #include "model/AppLinkDestination.h"
@@ -28,7 +29,6 @@
 #include "views/HelpDiagnosticsModel.h"
 #include "views/HelpView.h"
 #include "views/SettingsView.h"
-#include "views/ViewColors.h"
 
 #include <plumcrest/BuildConfig.h>
 
@@ -66,22 +66,6 @@ void showCalendarConsent(QWidget* over)
         CalendarConsent(IcsCalendarStore::defaultPaths().consentFile).ask([over] { return askCalendarConsent(over); });
     } catch (const PlatformFailure&) {
         // Nothing to report to: the next save asks again and shows its own failure.
-    }
-}
-
-// GNOME tells its light or dark choice through the Settings portal, which Qt 6.4 does not read:
-// a dark choice under a light palette (or the reverse) switches the palette, and the views'
-// colours with it.
-void followDesktopColorScheme()
-{
-    const auto preference = PortalColorScheme::read(QDBusConnection::sessionBus());
-    if (!preference) {
-        return;
-    }
-    const auto wanted = *preference == PortalColorScheme::Preference::dark ? views::ViewColors::Scheme::dark
-                                                                           : views::ViewColors::Scheme::light;
-    if (views::ViewColors::scheme() != wanted) {
-        QApplication::setPalette(views::ViewColors::paletteFor(wanted));
     }
 }
 
@@ -210,7 +194,8 @@ int runTrayApp(int argc, char** argv)
     QApplication::setDesktopFileName(fromView(build::kBundleIdentifier));
     QApplication::setApplicationVersion(fromView(build::kVersion));
     installTranslations(app);
-    followDesktopColorScheme();
+    PortalColorScheme portalColorScheme(QDBusConnection::sessionBus());
+    DesktopColorScheme colorScheme(portalColorScheme);
 
     if (askRunningInstanceForSettings(*socketPath) == done) {
         return done;
