@@ -22,12 +22,8 @@ namespace {
 using testing::answer;
 using testing::buttonNamed;
 using testing::FakeViewModelServices;
+using testing::lunch;
 using testing::settle;
-
-CalendarEventDetails lunch()
-{
-    return {"Lunch with Ana", "Bring the draft.", "Cafe Rosa", "2025-03-14", "", "12:30", "", "Europe/Berlin"};
-}
 
 // What the user sees while the save they started asks the consent question: the real panel view
 // in the real shell, the question as the app asks it, over the window the shell names.

@@ -23,13 +23,9 @@ namespace {
 using testing::answer;
 using testing::buttonNamed;
 using testing::FakeViewModelServices;
+using testing::lunch;
 using testing::settle;
 using testing::showsText;
-
-CalendarEventDetails lunch()
-{
-    return {"Lunch with Ana", "Bring the draft.", "Cafe Rosa", "2025-03-14", "", "12:30", "", "Europe/Berlin"};
-}
 
 class ContentViewTest : public testing::ViewModelFixture {
 protected:
