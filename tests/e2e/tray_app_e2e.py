@@ -303,7 +303,8 @@ class TrayAppEndToEnd(DesktopSession):
         self.assertEqual(window_geometry(panel, env)[4], "IsViewable")
         scroll_bar.clear_cache()
         self.assertEqual(Atspi.Value.get_current_value(scroll_bar), scrolled)
-        self.press_by_keyboard(allow)
+        # By the pointer, which reaches the question wherever the window manager has the focus.
+        self.click_into(allow)
 
         # The session runs the calendar service, so the event goes to its default calendar.
         events = wait_for("the event in the calendar service", self.saved_events)
