@@ -32,7 +32,8 @@ struct ZoneMention {
 //   SGT → Asia/Singapore         HKT → Asia/Hong_Kong             AEST, AEDT → Australia/Sydney
 //   ACST, ACDT → Australia/Adelaide AWST → Australia/Perth         NZST, NZDT → Pacific/Auckland
 //   BRT → America/Sao_Paulo      ART → America/Argentina/Buenos_Aires
-// The lexicon, built for these tokens, marks the words a zone's name starts with.
+// The lexicon, built for these tokens, marks the words a zone's name starts with and the words
+// for a place's time.
 std::optional<ZoneMention> findTimeZone(std::string_view text, const std::vector<Token>& tokens, const Lexicon& lexicon);
 
 }  // namespace plumcrest::extraction

@@ -183,5 +183,34 @@ TEST(LexiconTest, TellsTheWordListsOfEachToken)
     EXPECT_FALSE(lexicon.inList(tokens.size(), WordList::street));
 }
 
+TEST(LexiconTest, MarksTheWordsOfZonesWhateverTheTextsLanguage)
+{
+    // "heure" both starts a zone's name ("heure de l est") and stands before a place; "Paris",
+    // "de" and "the" are neither.
+    const auto tokens = tokenize("Eastern Time or heure de Paris, Berlin Zeit, hora and Ortszeit; the time");
+    const Lexicon lexicon(tokens);
+    ASSERT_EQ(lexicon.language(), Language::english);
+    const std::vector<std::pair<std::size_t, std::vector<WordList>>> cases = {
+        {0, {WordList::zoneNameStart}},
+        {1, {WordList::timeAfterPlace}},
+        {3, {WordList::zoneNameStart, WordList::timeBeforePlace}},
+        {4, {}},
+        {5, {}},
+        {8, {WordList::timeAfterPlace}},
+        {10, {WordList::zoneNameStart, WordList::timeBeforePlace}},
+        {12, {WordList::timeAfterPlace, WordList::timeBeforePlace}},
+        {14, {}},
+        {15, {WordList::timeAfterPlace}},
+    };
+    constexpr WordList zoneLists[] = {WordList::zoneNameStart, WordList::timeAfterPlace, WordList::timeBeforePlace};
+    for (const auto& [token, lists] : cases) {
+        SCOPED_TRACE(tokens[token].text);
+        for (WordList list : zoneLists) {
+            const bool expected = std::find(lists.begin(), lists.end(), list) != lists.end();
+            EXPECT_EQ(lexicon.inList(token, list), expected) << static_cast<int>(list);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace plumcrest::extraction
