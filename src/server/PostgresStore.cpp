@@ -64,13 +64,27 @@ Result run(pg_conn* connection, std::string_view sql, const std::vector<std::str
     return result;
 }
 
-// One statement counts the whole group: one row of the arrays per install and day, with how many
-// conversions it had. The install rows are locked first, in key order, so groups of servers
-// sharing a database never deadlock one another; the day and week rows of an install are only
-// written while its row is locked. The two upserts take only the installs the update found, so
-// an unknown install changes nothing and answers no row. Answers one row per install (kind 0),
-// day (1) and week (2) counted, with the counter after the group. Prepared once per connection:
-// planned afresh for every group, it cost more than the rest of the commit.
+// One statement counts one install on one day, the usual group of a busy install: the two upserts
+// read the updated install row, so an unknown install changes nothing and answers no row.
+constexpr const char* kCountOneStatement = "count_conversions_of_one";
+constexpr std::string_view kCountOne =
+    "WITH total AS (UPDATE installs SET total_conversions = total_conversions + $4::bigint WHERE key_hash = $1"
+    " RETURNING total_conversions),"
+    " daily AS (INSERT INTO daily_conversions (key_hash, day, conversions) SELECT $1, $2, $4::bigint FROM total"
+    " ON CONFLICT (key_hash, day) DO UPDATE SET conversions = daily_conversions.conversions + excluded.conversions"
+    " RETURNING conversions),"
+    " weekly AS (INSERT INTO weekly_conversions (key_hash, week, conversions) SELECT $1, $3, $4::bigint FROM total"
+    " ON CONFLICT (key_hash, week) DO UPDATE SET conversions = weekly_conversions.conversions + excluded.conversions"
+    " RETURNING conversions)"
+    " SELECT total.total_conversions, daily.conversions, weekly.conversions FROM total, daily, weekly";
+
+// And one counts a group of several: one row of the arrays per install and day, with how many
+// conversions it had (a statement per install cost PostgreSQL more than the rest of the commit).
+// The install rows are locked first, in key order, so groups of servers sharing a database never
+// deadlock one another; the day and week rows of an install are only written while its row is
+// locked. Answers one row per install (kind 0), day (1) and week (2) counted, with the counter
+// after the group. Both are prepared once per connection: planned afresh for every group, they
+// cost more than the rest of the commit.
 constexpr const char* kCountStatement = "count_conversions";
 constexpr std::string_view kCount =
     "WITH input AS MATERIALIZED ("
@@ -287,9 +301,11 @@ void migrate(pg_conn* connection)
 
 void prepareStatements(pg_conn* connection)
 {
-    const Result result(PQprepare(connection, kCountStatement, std::string(kCount).c_str(), 4, nullptr), &PQclear);
-    if (!succeeded(result.get())) {
-        fail(connection, result.get());
+    for (const auto& [name, sql] : {std::pair(kCountOneStatement, kCountOne), std::pair(kCountStatement, kCount)}) {
+        const Result result(PQprepare(connection, name, std::string(sql).c_str(), 4, nullptr), &PQclear);
+        if (!succeeded(result.get())) {
+            fail(connection, result.get());
+        }
     }
 }
 
@@ -362,7 +378,11 @@ void PostgresStore::commitGroup(const std::vector<GroupCommit::Write*>& group)
     if (!withInstalls) {
         statements.push_back({"BEGIN", {}});
     }
-    if (!days.empty()) {
+    if (days.size() == 1) {
+        const auto& day = days.front();
+        statements.push_back(
+            {kCountOneStatement, {*day.keyHash, *day.day, *day.week, std::to_string(day.writes.size())}, true});
+    } else if (!days.empty()) {
         statements.push_back({kCountStatement,
                               {arrayOf(days, [](const auto& day) -> const std::string& { return *day.keyHash; }),
                                arrayOf(days, [](const auto& day) -> const std::string& { return *day.day; }),
@@ -383,8 +403,12 @@ void PostgresStore::commitGroup(const std::vector<GroupCommit::Write*>& group)
                 });
         }
         const auto results = runPipelined(connection, statements);
-        if (!days.empty()) {
-            assignCountsOfDays(days, results[withInstalls ? 0 : 1].get());
+        const auto& counted = results[withInstalls ? 0 : 1];
+        if (days.size() == 1 && PQntuples(counted.get()) > 0) {
+            GroupCommit::assignCounts(days.front(), ConversionCounts{integerAt(counted, 0, 1), integerAt(counted, 0, 2),
+                                                                     integerAt(counted, 0, 0)});
+        } else if (days.size() > 1) {
+            assignCountsOfDays(days, counted.get());
         }
     } catch (...) {
         if (PQstatus(connection) == CONNECTION_OK && PQtransactionStatus(connection) != PQTRANS_IDLE) {
