@@ -218,7 +218,10 @@ std::vector<Result> runPipelined(pg_conn* connection, const std::vector<Statemen
         results.push_back(std::move(result));
     }
     PQexitPipelineMode(connection);
-    if (failed) {
+    // Once every statement has succeeded, the last a COMMIT, the work is done: a server shutting
+    // down ends the session at the sync, and taking that for a failure would answer 503 for counts
+    // that were committed.
+    if (failed && results.size() < statements.size()) {
         fail(connection, failure.get());
     }
     return results;
