@@ -2,6 +2,9 @@
 
 #include <boost/json.hpp>
 
+#include <charconv>
+#include <cstdint>
+
 namespace plumcrest {
 
 namespace json = boost::json;
@@ -10,9 +13,11 @@ namespace {
 
 // Nesting deeper than any message needs is refused before it costs stack or memory.
 constexpr std::size_t kMaxDepth = 8;
-// Messages are small: parsed and built in a buffer on the stack, they spare the heap; a larger
-// one continues on the heap.
+// Messages are small: parsed in a buffer on the stack, they spare the heap; a larger one
+// continues on the heap.
 constexpr std::size_t kScratchBytes = 4096;
+// Enough for most answers in one allocation.
+constexpr std::size_t kTypicalMessageBytes = 512;
 
 // Hands the body's top-level object to `read`, which copies out what it needs: the object lives
 // only for the call.
@@ -34,14 +39,95 @@ auto readObject(std::string_view body, Read read)
     return read(value.as_object());
 }
 
+// Writes one object's members in order straight into the text: building a DOM only to
+// serialize it costs more than the rest of a conversion's JSON.
+class ObjectWriter {
+public:
+    explicit ObjectWriter(std::string& out)
+        : m_out(out)
+    {
+        m_out += '{';
+    }
+    ~ObjectWriter() { m_out += '}'; }
+    ObjectWriter(const ObjectWriter&) = delete;
+    ObjectWriter& operator=(const ObjectWriter&) = delete;
+
+    void put(std::string_view key, std::string_view value)
+    {
+        name(key);
+        m_serializer.reset(value);
+        char chunk[512];
+        while (!m_serializer.done()) {
+            m_out += m_serializer.read(chunk, sizeof chunk);
+        }
+    }
+    void put(std::string_view key, const std::string& value) { put(key, std::string_view(value)); }
+    // A literal would otherwise be taken for a boolean.
+    void put(std::string_view key, const char* value) = delete;
+    void put(std::string_view key, std::int64_t value)
+    {
+        name(key);
+        char digits[24];
+        m_out.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+    }
+    void put(std::string_view key, bool value)
+    {
+        name(key);
+        m_out += value ? "true" : "false";
+    }
+    template <class T>
+    void putOptional(std::string_view key, const std::optional<T>& value)
+    {
+        if (value) {
+            put(key, *value);
+        }
+    }
+    void put(std::string_view key, const CalendarEventDetails& details)
+    {
+        name(key);
+        ObjectWriter inner(m_out);
+        inner.putMembers(details);
+    }
+    void putMembers(const CalendarEventDetails& details)
+    {
+        put("title", details.title);
+        put("description", details.description);
+        put("location", details.location);
+        put("startDate", details.startDate);
+        put("endDate", details.endDate);
+        put("startTime", details.startTime);
+        put("endTime", details.endTime);
+        put("timeZone", details.timeZone);
+    }
+
+private:
+    // Keys are the messages' own names, which need no escaping.
+    void name(std::string_view key)
+    {
+        if (!m_first) {
+            m_out += ',';
+        }
+        m_first = false;
+        m_out += '"';
+        m_out += key;
+        m_out += "\":";
+    }
+
+    std::string& m_out;
+    bool m_first = true;
+    json::serializer m_serializer;
+};
+
 template <class Build>
 std::string writeObject(Build build)
 {
-    unsigned char scratch[kScratchBytes];
-    json::monotonic_resource resource(scratch, sizeof scratch);
-    json::object object(&resource);
-    build(object);
-    return json::serialize(object);
+    std::string out;
+    out.reserve(kTypicalMessageBytes);
+    {
+        ObjectWriter writer(out);
+        build(writer);
+    }
+    return out;
 }
 
 const json::value* present(const json::object& object, std::string_view key)
@@ -115,71 +201,47 @@ CalendarEventDetails detailsFrom(const json::object& object)
     };
 }
 
-json::object detailsObject(const CalendarEventDetails& details, json::storage_ptr storage)
-{
-    json::object object(std::move(storage));
-    object["title"] = details.title;
-    object["description"] = details.description;
-    object["location"] = details.location;
-    object["startDate"] = details.startDate;
-    object["endDate"] = details.endDate;
-    object["startTime"] = details.startTime;
-    object["endTime"] = details.endTime;
-    object["timeZone"] = details.timeZone;
-    return object;
-}
-
-template <class T>
-void putOptional(json::object& object, std::string_view key, const std::optional<T>& value)
-{
-    if (value) {
-        object[key] = *value;
-    }
-}
-
 }  // namespace
 
 std::string encodeJson(const CalendarEventDetails& details)
 {
-    return writeObject([&](json::object& object) { object = detailsObject(details, object.storage()); });
+    return writeObject([&](ObjectWriter& object) { object.putMembers(details); });
 }
 
 std::string encodeJson(const InstallRequest& message)
 {
-    return writeObject([&](json::object& object) {
-        object["browser"] = message.browser;
-        object["extension_version"] = message.extensionVersion;
-        putOptional(object, "email", message.email);
+    return writeObject([&](ObjectWriter& object) {
+        object.put("browser", message.browser);
+        object.put("extension_version", message.extensionVersion);
+        object.putOptional("email", message.email);
     });
 }
 
 std::string encodeJson(const InstallResponse& message)
 {
-    return writeObject([&](json::object& object) { object["anonymized_key"] = message.anonymizedKey; });
+    return writeObject([&](ObjectWriter& object) { object.put("anonymized_key", message.anonymizedKey); });
 }
 
 std::string encodeJson(const TextConversionRequest& message)
 {
-    return writeObject([&](json::object& object) {
-        object["text"] = message.text;
-        object["referenceDate"] = message.referenceDate;
-        object["referenceTimezone"] = message.referenceTimezone;
-        object["anonymized_key"] = message.anonymizedKey;
+    return writeObject([&](ObjectWriter& object) {
+        object.put("text", message.text);
+        object.put("referenceDate", message.referenceDate);
+        object.put("referenceTimezone", message.referenceTimezone);
+        object.put("anonymized_key", message.anonymizedKey);
     });
 }
 
 std::string encodeJson(const TextConversionResponse& message)
 {
-    return writeObject([&](json::object& object) {
-        object["success"] = message.success;
-        if (message.details) {
-            object["details"] = detailsObject(*message.details, object.storage());
-        }
-        putOptional(object, "conversions_today", message.conversionsToday);
-        putOptional(object, "conversions_this_week", message.conversionsThisWeek);
-        putOptional(object, "total_conversions", message.totalConversions);
-        putOptional(object, "user_message", message.userMessage);
-        putOptional(object, "error", message.error);
+    return writeObject([&](ObjectWriter& object) {
+        object.put("success", message.success);
+        object.putOptional("details", message.details);
+        object.putOptional("conversions_today", message.conversionsToday);
+        object.putOptional("conversions_this_week", message.conversionsThisWeek);
+        object.putOptional("total_conversions", message.totalConversions);
+        object.putOptional("user_message", message.userMessage);
+        object.putOptional("error", message.error);
     });
 }
 

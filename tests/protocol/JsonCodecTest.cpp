@@ -19,6 +19,18 @@ TEST(JsonCodecTest, RequestsAreCompactInFieldOrderWithTheMixedKeyStyle)
               R"("anonymized_key":"k"})");
 }
 
+TEST(JsonCodecTest, StringsAreEscapedWholeHoweverLong)
+{
+    // Control characters, quotes and backslashes escaped, other characters as they are, and a text
+    // longer than one piece of the writer's output.
+    const std::string text = std::string("Tab\t \"q\" \\ \x01 Café 😀") + std::string(3000, 'x') + "\n";
+    const std::string expected = std::string(R"({"text":"Tab\t \"q\" \\ \u0001 Café 😀)") + std::string(3000, 'x') +
+                                 R"(\n","referenceDate":"","referenceTimezone":"","anonymized_key":""})";
+    const auto encoded = encodeJson(TextConversionRequest{text, "", "", ""});
+    EXPECT_EQ(encoded, expected);
+    EXPECT_EQ(decodeJson<TextConversionRequest>(encoded).text, text);
+}
+
 TEST(JsonCodecTest, EventRecordRoundTripsAndNeedsAllEightStringKeys)
 {
     const auto details = decodeJson<CalendarEventDetails>(kDetails);
