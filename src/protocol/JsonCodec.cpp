@@ -2,6 +2,7 @@
 
 #include <boost/json.hpp>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 
@@ -55,6 +56,14 @@ public:
     void put(std::string_view key, std::string_view value)
     {
         name(key);
+        // Most values need no escape: Boost.JSON escapes only these characters.
+        if (std::none_of(value.begin(), value.end(),
+                         [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == '"' || c == '\\'; })) {
+            m_out += '"';
+            m_out += value;
+            m_out += '"';
+            return;
+        }
         m_serializer.reset(value);
         char chunk[512];
         while (!m_serializer.done()) {
