@@ -1,5 +1,6 @@
 #include "app/StatusItemController.h"
 
+#include "platform/linux/AppIconTheme.h"
 #include "platform/linux/QtScreens.h"
 
 #include <plumcrest/BuildConfig.h>
@@ -95,6 +96,11 @@ QIcon StatusItemController::trayIcon()
     const QString name = QString::fromUtf8(build::kBundleIdentifier.data(),
                                            static_cast<qsizetype>(build::kBundleIdentifier.size()))
                          + QStringLiteral("-symbolic");
+    // Installed under a prefix of its own, the icon is where the toolkit does not look by itself.
+    const QString ownIcons = AppIconTheme::privateSearchPath(QCoreApplication::applicationDirPath(), name);
+    if (!ownIcons.isEmpty() && !QIcon::themeSearchPaths().contains(ownIcons)) {
+        QIcon::setThemeSearchPaths(QIcon::themeSearchPaths() << ownIcons);
+    }
     return QIcon::fromTheme(name, statusIcon());
 }
 

@@ -34,7 +34,7 @@ QCoro::Task<TextConversionResponse> APIClient::convertText(std::string text, std
     const QByteArray body = co_await post(m_session, endpoint("text-conversion"), encodeJson(message));
     auto response = decodeJson<TextConversionResponse>(std::string_view(body.constData(), static_cast<size_t>(body.size())));
     if (!response.success) {
-        throw AppError::apiError(response.error.value_or("Text conversion failed."));
+        throw AppError::apiError(response.error.value_or(tr("Text conversion failed.").toStdString()));
     }
     co_return response;
 }
@@ -55,7 +55,7 @@ QCoro::Task<QByteArray> APIClient::post(std::shared_ptr<HttpSession> session, QU
 void APIClient::validate(const HttpResponse& response)
 {
     if (!response.isHttp) {
-        throw AppError::apiError("Unexpected response from the server.");
+        throw AppError::apiError(tr("Unexpected response from the server.").toStdString());
     }
     if (response.statusCode >= 200 && response.statusCode <= 299) {
         return;
@@ -66,7 +66,7 @@ void APIClient::validate(const HttpResponse& response)
             throw AppError::apiError(std::move(text), response.statusCode);
         }
     }
-    throw AppError::apiError("Server request failed with status " + std::to_string(response.statusCode) + ".",
+    throw AppError::apiError(tr("Server request failed with status %1.").arg(response.statusCode).toStdString(),
                              response.statusCode);
 }
 

@@ -4,6 +4,7 @@
 #include "backend/ReferenceClock.h"
 #include "protocol/WireMessages.h"
 
+#include <QCoreApplication>
 #include <QUrl>
 
 #include <QCoroTask>
@@ -18,6 +19,8 @@ namespace plumcrest {
 // AppError::apiError for status rules and unsuccessful conversions, PlatformFailure from the
 // session for transport failures, JsonDecodeError for unreadable answers.
 class APIClient {
+    Q_DECLARE_TR_FUNCTIONS(APIClient)
+
 public:
     static constexpr std::chrono::seconds timeout{60};
 

@@ -5,6 +5,7 @@
 #include "server/RateLimiter.h"
 #include "server/Store.h"
 
+#include <array>
 #include <chrono>
 #include <cstddef>
 #include <functional>
@@ -53,6 +54,11 @@ inline constexpr std::string_view kStoreUnavailable =
     "The server is busy for a moment. Press the shortcut again in a few seconds.";
 inline constexpr std::string_view kEmptyText =
     "There is no text to convert. Highlight the text of an event, then press the shortcut again.";
+
+// Every answer above, for the app's list of texts it translates.
+inline constexpr std::array kAll = {kUnregistered, kUnknownFunction, kMethodNotAllowed, kNotJson,
+                                    kBodyTooLarge,  kHeadersTooLarge, kTextTooLong,      kRateLimited,
+                                    kInternal,      kStoreUnavailable, kEmptyText};
 }  // namespace answers
 
 using Extractor = std::function<extraction::ExtractionResult(std::string_view text, std::string_view referenceDate,

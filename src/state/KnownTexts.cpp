@@ -11,8 +11,8 @@ namespace {
 
 constexpr const char* kContext = "plumcrest::KnownTexts";
 
-// Kept in step with the texts of AppError, the engine's notices, CalendarLinks and the calendar
-// access statuses; a test checks that each of those is here.
+// Kept in step with the texts of AppError, the engine's notices, the backend's one-line answers,
+// CalendarLinks and the calendar access statuses; a test checks that the list holds exactly those.
 constexpr std::array kTexts{
     QT_TRANSLATE_NOOP("plumcrest::KnownTexts",
                       "No text was highlighted. Highlight the text again, or copy it, then press the shortcut."),
@@ -24,8 +24,6 @@ constexpr std::array kTexts{
                       "more."),
     QT_TRANSLATE_NOOP("plumcrest::KnownTexts", "The converted event is missing a valid start date."),
     QT_TRANSLATE_NOOP("plumcrest::KnownTexts", "The date could be read as day/month or month/day: check the form."),
-    QT_TRANSLATE_NOOP("plumcrest::KnownTexts",
-                      "No date or time found in the text: the event is set for today. Check the form."),
     QT_TRANSLATE_NOOP("plumcrest::KnownTexts", "No date in the text: today is assumed."),
     QT_TRANSLATE_NOOP("plumcrest::KnownTexts", "This date is in the past."),
     QT_TRANSLATE_NOOP("plumcrest::KnownTexts", "Calendar"),
@@ -38,6 +36,28 @@ constexpr std::array kTexts{
     QT_TRANSLATE_NOOP("plumcrest::KnownTexts", "Allowed"),
     QT_TRANSLATE_NOOP("plumcrest::KnownTexts", "Unknown"),
     QT_TRANSLATE_NOOP("plumcrest::KnownTexts", "The operation could not be completed."),
+    QT_TRANSLATE_NOOP("plumcrest::KnownTexts",
+                      "This install is not registered with this server. Press the shortcut again to register anew."),
+    QT_TRANSLATE_NOOP("plumcrest::KnownTexts",
+                      "This server has no such function. Check that the backend address ends in /functions/v1."),
+    QT_TRANSLATE_NOOP("plumcrest::KnownTexts",
+                      "This function only accepts POST requests. Update the app, then try again."),
+    QT_TRANSLATE_NOOP("plumcrest::KnownTexts",
+                      "The request must be JSON (Content-Type: application/json). Update the app, then try again."),
+    QT_TRANSLATE_NOOP("plumcrest::KnownTexts",
+                      "The request is too large for this server. Select a shorter text and press the shortcut again."),
+    QT_TRANSLATE_NOOP("plumcrest::KnownTexts",
+                      "The request headers are too large for this server. Update the app, then try again."),
+    QT_TRANSLATE_NOOP("plumcrest::KnownTexts",
+                      "The selected text is too long to convert. Select a shorter passage and press the shortcut "
+                      "again."),
+    QT_TRANSLATE_NOOP("plumcrest::KnownTexts",
+                      "Too many requests in a short time. Wait a minute, then press the shortcut again."),
+    QT_TRANSLATE_NOOP("plumcrest::KnownTexts", "The server could not complete the request. Try again in a moment."),
+    QT_TRANSLATE_NOOP("plumcrest::KnownTexts",
+                      "The server is busy for a moment. Press the shortcut again in a few seconds."),
+    QT_TRANSLATE_NOOP("plumcrest::KnownTexts",
+                      "There is no text to convert. Highlight the text of an event, then press the shortcut again."),
 };
 
 }  // namespace

@@ -2,6 +2,221 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>APIClient</name>
+    <message>
+        <source>Text conversion failed.</source>
+        <translation>Die Umwandlung des Textes ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Unexpected response from the server.</source>
+        <translation>Unerwartete Antwort vom Server.</translation>
+    </message>
+    <message>
+        <source>Server request failed with status %1.</source>
+        <translation>Die Anfrage an den Server ist mit Status %1 fehlgeschlagen.</translation>
+    </message>
+</context>
+<context>
+    <name>AtomicFile</name>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot read the link %1: %2</source>
+        <translation>Die Verknüpfung %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>Too many levels of links at %1</source>
+        <translation>Zu viele Ebenen von Verknüpfungen bei %1</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1: %2</source>
+        <translation>Der Ordner %1 kann nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot open the lock file %1: %2</source>
+        <translation>Die Sperrdatei %1 kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot lock %1: %2</source>
+        <translation>%1 kann nicht gesperrt werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot create a temporary file beside %1: %2</source>
+        <translation>Neben %1 kann keine temporäre Datei angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot set the permissions of %1: %2</source>
+        <translation>Die Zugriffsrechte von %1 können nicht gesetzt werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot sync %1: %2</source>
+        <translation>%1 kann nicht auf den Datenträger geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot replace %1: %2</source>
+        <translation>%1 kann nicht ersetzt werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarConsent</name>
+    <message>
+        <source>Plumcrest has not been allowed to add events to the calendar.</source>
+        <translation>Plumcrest darf dem Kalender keine Termine hinzufügen.</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarFile</name>
+    <message>
+        <source>The time zone “%1” cannot be written to a calendar.</source>
+        <translation>Die Zeitzone „%1“ kann nicht in einen Kalender geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Unknown time zone “%1”.</source>
+        <translation>Unbekannte Zeitzone „%1“.</translation>
+    </message>
+    <message>
+        <source>The event has no valid date.</source>
+        <translation>Der Termin hat kein gültiges Datum.</translation>
+    </message>
+    <message>
+        <source>The event&apos;s date cannot be written to a calendar.</source>
+        <translation>Das Datum des Termins kann nicht in einen Kalender geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The calendar file %1 cannot be read as an iCalendar file; it was left unchanged.</source>
+        <translation>Die Kalenderdatei %1 kann nicht als iCalendar-Datei gelesen werden; sie wurde nicht verändert.</translation>
+    </message>
+    <message>
+        <source>The event&apos;s text is not valid UTF-8.</source>
+        <translation>Der Text des Termins ist kein gültiges UTF-8.</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopCalendarStore</name>
+    <message>
+        <source>The calendar chosen in Settings is not available; the event was saved to %1.</source>
+        <translation>Der in den Einstellungen gewählte Kalender ist nicht verfügbar; der Termin wurde in %1 gespeichert.</translation>
+    </message>
+</context>
+<context>
+    <name>EdsCalendars</name>
+    <message>
+        <source>no reason given</source>
+        <translation>kein Grund angegeben</translation>
+    </message>
+    <message>
+        <source>the calendar service did not answer within %1 seconds</source>
+        <translation>der Kalenderdienst hat nicht innerhalb von %1 Sekunden geantwortet</translation>
+    </message>
+    <message>
+        <source>Cannot reach the calendars of Evolution Data Server: %1.</source>
+        <translation>Die Kalender von Evolution Data Server sind nicht erreichbar: %1.</translation>
+    </message>
+    <message>
+        <source>The calendar “%1” cannot be opened: %2.</source>
+        <translation>Der Kalender „%1“ kann nicht geöffnet werden: %2.</translation>
+    </message>
+    <message>
+        <source>Evolution Data Server has no default calendar.</source>
+        <translation>Evolution Data Server hat keinen Standardkalender.</translation>
+    </message>
+    <message>
+        <source>The event cannot be written for the calendar.</source>
+        <translation>Der Termin kann nicht für den Kalender geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The calendar “%1” did not take the event&apos;s time zone: %2.</source>
+        <translation>Der Kalender „%1“ hat die Zeitzone des Termins nicht angenommen: %2.</translation>
+    </message>
+    <message>
+        <source>The calendar chosen in Settings is no longer there; the event was saved to “%1”.</source>
+        <translation>Der in den Einstellungen gewählte Kalender existiert nicht mehr; der Termin wurde in „%1“ gespeichert.</translation>
+    </message>
+    <message>
+        <source>The calendar “%1” is read-only; choose another calendar in Settings.</source>
+        <translation>Der Kalender „%1“ ist schreibgeschützt; wählen Sie in den Einstellungen einen anderen Kalender.</translation>
+    </message>
+    <message>
+        <source>The calendar “%1” did not take the event: %2.</source>
+        <translation>Der Kalender „%1“ hat den Termin nicht angenommen: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>IcsCalendarStore</name>
+    <message>
+        <source>Calendar file (%1)</source>
+        <translation>Kalenderdatei (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkSession</name>
+    <message>
+        <source>The backend&apos;s answer is larger than %1, far more than a Plumcrest backend sends. Check the backend address.</source>
+        <translation>Die Antwort des Backends ist größer als %1, weit mehr, als ein Plumcrest-Backend sendet. Prüfen Sie die Adresse des Backends.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The backend did not finish its answer within %n seconds. Try again in a moment.</source>
+        <translation>
+            <numerusform>Das Backend hat seine Antwort nicht innerhalb von %n Sekunde beendet. Versuchen Sie es gleich noch einmal.</numerusform>
+            <numerusform>Das Backend hat seine Antwort nicht innerhalb von %n Sekunden beendet. Versuchen Sie es gleich noch einmal.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The backend did not answer for %n seconds. Check the network connection, then try again.</source>
+        <translation>
+            <numerusform>Das Backend hat %n Sekunde lang nicht geantwortet. Prüfen Sie die Netzwerkverbindung und versuchen Sie es dann erneut.</numerusform>
+            <numerusform>Das Backend hat %n Sekunden lang nicht geantwortet. Prüfen Sie die Netzwerkverbindung und versuchen Sie es dann erneut.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>RuntimeFolder</name>
+    <message>
+        <source>Plumcrest has no private folder for its single-instance socket (%1). Set XDG_RUNTIME_DIR to a folder of yours with mode 0700.</source>
+        <translation>Plumcrest hat keinen privaten Ordner für den Socket, über den es als einzige Instanz läuft (%1). Setzen Sie XDG_RUNTIME_DIR auf einen Ordner, der Ihnen gehört, mit Modus 0700.</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder of yours</source>
+        <translation>%1 ist kein Ordner, der Ihnen gehört</translation>
+    </message>
+    <message>
+        <source>XDG_RUNTIME_DIR is not set; Plumcrest uses the private folder %1 instead.</source>
+        <translation>XDG_RUNTIME_DIR ist nicht gesetzt; Plumcrest verwendet stattdessen den privaten Ordner %1.</translation>
+    </message>
+    <message>
+        <source>XDG_RUNTIME_DIR (%1) is not an absolute path to a folder of yours with mode 0700 and room for a socket; Plumcrest uses the private folder %2 instead.</source>
+        <translation>XDG_RUNTIME_DIR (%1) ist kein absoluter Pfad zu einem Ordner, der Ihnen gehört, mit Modus 0700 und Platz für einen Socket; Plumcrest verwendet stattdessen den privaten Ordner %2.</translation>
+    </message>
+    <message>
+        <source>%1 is too long a path for a socket</source>
+        <translation>%1 ist ein zu langer Pfad für einen Socket</translation>
+    </message>
+</context>
+<context>
+    <name>XdgAutostart</name>
+    <message>
+        <source>The application&apos;s location cannot be started at login: %1</source>
+        <translation>Das Programm kann von diesem Ort aus nicht bei der Anmeldung gestartet werden: %1</translation>
+    </message>
+    <message>
+        <source>The autostart folder could not be created: %1</source>
+        <translation>Der Autostart-Ordner konnte nicht angelegt werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>plumcrest::AboutWindowController</name>
+    <message>
+        <source>About Plumcrest</source>
+        <translation>Über Plumcrest</translation>
+    </message>
+</context>
+<context>
     <name>plumcrest::AppSettingsStore</name>
     <message>
         <source>Starting at login could not be changed: %1</source>
@@ -21,6 +236,25 @@
     <message>
         <source>Save to %1</source>
         <translation>In %1 speichern</translation>
+    </message>
+</context>
+<context>
+    <name>plumcrest::CalendarConsentDialog</name>
+    <message>
+        <source>Plumcrest would like to add events to your calendar.</source>
+        <translation>Plumcrest möchte Ihrem Kalender Termine hinzufügen.</translation>
+    </message>
+    <message>
+        <source>Events are written to %1, which calendar applications can subscribe to. Plumcrest never reads your calendars.</source>
+        <translation>Termine werden in %1 geschrieben, das Kalenderprogramme abonnieren können. Plumcrest liest Ihre Kalender nie.</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Allow</source>
+        <translation>Nicht erlauben</translation>
+    </message>
+    <message>
+        <source>Allow</source>
+        <translation>Erlauben</translation>
     </message>
 </context>
 <context>
@@ -65,10 +299,6 @@
     <message>
         <source>The date could be read as day/month or month/day: check the form.</source>
         <translation>Das Datum lässt sich als Tag/Monat oder Monat/Tag lesen: Prüfen Sie das Formular.</translation>
-    </message>
-    <message>
-        <source>No date or time found in the text: the event is set for today. Check the form.</source>
-        <translation>Im Text wurde weder Datum noch Uhrzeit gefunden: Der Termin ist für heute eingetragen. Prüfen Sie das Formular.</translation>
     </message>
     <message>
         <source>No date in the text: today is assumed.</source>
@@ -118,6 +348,50 @@
         <source>The operation could not be completed.</source>
         <translation>Der Vorgang konnte nicht abgeschlossen werden.</translation>
     </message>
+    <message>
+        <source>This install is not registered with this server. Press the shortcut again to register anew.</source>
+        <translation>Diese Installation ist bei diesem Server nicht registriert. Drücken Sie das Tastenkürzel erneut, um sie neu zu registrieren.</translation>
+    </message>
+    <message>
+        <source>This server has no such function. Check that the backend address ends in /functions/v1.</source>
+        <translation>Dieser Server hat keine solche Funktion. Prüfen Sie, ob die Adresse des Backends auf /functions/v1 endet.</translation>
+    </message>
+    <message>
+        <source>This function only accepts POST requests. Update the app, then try again.</source>
+        <translation>Diese Funktion nimmt nur POST-Anfragen an. Aktualisieren Sie die App und versuchen Sie es dann erneut.</translation>
+    </message>
+    <message>
+        <source>The request must be JSON (Content-Type: application/json). Update the app, then try again.</source>
+        <translation>Die Anfrage muss JSON sein (Content-Type: application/json). Aktualisieren Sie die App und versuchen Sie es dann erneut.</translation>
+    </message>
+    <message>
+        <source>The request is too large for this server. Select a shorter text and press the shortcut again.</source>
+        <translation>Die Anfrage ist für diesen Server zu groß. Markieren Sie einen kürzeren Text und drücken Sie das Tastenkürzel erneut.</translation>
+    </message>
+    <message>
+        <source>The request headers are too large for this server. Update the app, then try again.</source>
+        <translation>Die Kopfzeilen der Anfrage sind für diesen Server zu groß. Aktualisieren Sie die App und versuchen Sie es dann erneut.</translation>
+    </message>
+    <message>
+        <source>The selected text is too long to convert. Select a shorter passage and press the shortcut again.</source>
+        <translation>Der markierte Text ist zu lang für die Umwandlung. Markieren Sie einen kürzeren Abschnitt und drücken Sie das Tastenkürzel erneut.</translation>
+    </message>
+    <message>
+        <source>Too many requests in a short time. Wait a minute, then press the shortcut again.</source>
+        <translation>Zu viele Anfragen in kurzer Zeit. Warten Sie eine Minute und drücken Sie dann das Tastenkürzel erneut.</translation>
+    </message>
+    <message>
+        <source>The server could not complete the request. Try again in a moment.</source>
+        <translation>Der Server konnte die Anfrage nicht abschließen. Versuchen Sie es gleich noch einmal.</translation>
+    </message>
+    <message>
+        <source>The server is busy for a moment. Press the shortcut again in a few seconds.</source>
+        <translation>Der Server ist gerade ausgelastet. Drücken Sie das Tastenkürzel in ein paar Sekunden erneut.</translation>
+    </message>
+    <message>
+        <source>There is no text to convert. Highlight the text of an event, then press the shortcut again.</source>
+        <translation>Es gibt keinen Text zum Umwandeln. Markieren Sie den Text eines Termins und drücken Sie dann das Tastenkürzel erneut.</translation>
+    </message>
 </context>
 <context>
     <name>plumcrest::SettingsWindowController</name>
@@ -147,6 +421,37 @@
     <message>
         <source>&amp;Quit</source>
         <translation>&amp;Beenden</translation>
+    </message>
+</context>
+<context>
+    <name>plumcrest::views::AboutView</name>
+    <message>
+        <source>Library</source>
+        <translation>Bibliothek</translation>
+    </message>
+    <message>
+        <source>Licence</source>
+        <translation>Lizenz</translation>
+    </message>
+    <message>
+        <source>Plumcrest</source>
+        <translation>Plumcrest</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Turns highlighted text into calendar events.</source>
+        <translation>Macht aus markiertem Text Kalendertermine.</translation>
+    </message>
+    <message>
+        <source>Licensed under the Apache License, Version 2.0.</source>
+        <translation>Lizenziert unter der Apache License, Version 2.0.</translation>
+    </message>
+    <message>
+        <source>Plumcrest uses these libraries, each under its own licence:</source>
+        <translation>Plumcrest verwendet diese Bibliotheken, jede unter ihrer eigenen Lizenz:</translation>
     </message>
 </context>
 <context>
@@ -441,6 +746,13 @@
     <message>
         <source>%1 — %2</source>
         <translation>%1 — %2</translation>
+    </message>
+</context>
+<context>
+    <name>plumcrest::wayland::PortalGlobalShortcut</name>
+    <message>
+        <source>Turn the highlighted text into an event</source>
+        <translation>Den markierten Text in einen Termin umwandeln</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,221 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>APIClient</name>
+    <message>
+        <source>Text conversion failed.</source>
+        <translation>No se pudo convertir el texto.</translation>
+    </message>
+    <message>
+        <source>Unexpected response from the server.</source>
+        <translation>Respuesta inesperada del servidor.</translation>
+    </message>
+    <message>
+        <source>Server request failed with status %1.</source>
+        <translation>La solicitud al servidor falló con el estado %1.</translation>
+    </message>
+</context>
+<context>
+    <name>AtomicFile</name>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>No se puede leer %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>No se puede escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot read the link %1: %2</source>
+        <translation>No se puede leer el enlace %1: %2</translation>
+    </message>
+    <message>
+        <source>Too many levels of links at %1</source>
+        <translation>Demasiados niveles de enlaces en %1</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1: %2</source>
+        <translation>No se puede crear la carpeta %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot open the lock file %1: %2</source>
+        <translation>No se puede abrir el archivo de bloqueo %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot lock %1: %2</source>
+        <translation>No se puede bloquear %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot create a temporary file beside %1: %2</source>
+        <translation>No se puede crear un archivo temporal junto a %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot set the permissions of %1: %2</source>
+        <translation>No se pueden establecer los permisos de %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot sync %1: %2</source>
+        <translation>No se puede escribir %1 en el disco: %2</translation>
+    </message>
+    <message>
+        <source>Cannot replace %1: %2</source>
+        <translation>No se puede reemplazar %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarConsent</name>
+    <message>
+        <source>Plumcrest has not been allowed to add events to the calendar.</source>
+        <translation>Plumcrest no tiene permiso para añadir eventos al calendario.</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarFile</name>
+    <message>
+        <source>The time zone “%1” cannot be written to a calendar.</source>
+        <translation>La zona horaria «%1» no se puede escribir en un calendario.</translation>
+    </message>
+    <message>
+        <source>Unknown time zone “%1”.</source>
+        <translation>Zona horaria desconocida: «%1».</translation>
+    </message>
+    <message>
+        <source>The event has no valid date.</source>
+        <translation>El evento no tiene una fecha válida.</translation>
+    </message>
+    <message>
+        <source>The event&apos;s date cannot be written to a calendar.</source>
+        <translation>La fecha del evento no se puede escribir en un calendario.</translation>
+    </message>
+    <message>
+        <source>The calendar file %1 cannot be read as an iCalendar file; it was left unchanged.</source>
+        <translation>El archivo de calendario %1 no se puede leer como archivo iCalendar; no se ha modificado.</translation>
+    </message>
+    <message>
+        <source>The event&apos;s text is not valid UTF-8.</source>
+        <translation>El texto del evento no es UTF-8 válido.</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopCalendarStore</name>
+    <message>
+        <source>The calendar chosen in Settings is not available; the event was saved to %1.</source>
+        <translation>El calendario elegido en Ajustes no está disponible; el evento se guardó en %1.</translation>
+    </message>
+</context>
+<context>
+    <name>EdsCalendars</name>
+    <message>
+        <source>no reason given</source>
+        <translation>sin motivo indicado</translation>
+    </message>
+    <message>
+        <source>the calendar service did not answer within %1 seconds</source>
+        <translation>el servicio de calendario no respondió en %1 segundos</translation>
+    </message>
+    <message>
+        <source>Cannot reach the calendars of Evolution Data Server: %1.</source>
+        <translation>No se puede acceder a los calendarios de Evolution Data Server: %1.</translation>
+    </message>
+    <message>
+        <source>The calendar “%1” cannot be opened: %2.</source>
+        <translation>No se puede abrir el calendario «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Evolution Data Server has no default calendar.</source>
+        <translation>Evolution Data Server no tiene un calendario predeterminado.</translation>
+    </message>
+    <message>
+        <source>The event cannot be written for the calendar.</source>
+        <translation>El evento no se puede escribir para el calendario.</translation>
+    </message>
+    <message>
+        <source>The calendar “%1” did not take the event&apos;s time zone: %2.</source>
+        <translation>El calendario «%1» no aceptó la zona horaria del evento: %2.</translation>
+    </message>
+    <message>
+        <source>The calendar chosen in Settings is no longer there; the event was saved to “%1”.</source>
+        <translation>El calendario elegido en Ajustes ya no existe; el evento se guardó en «%1».</translation>
+    </message>
+    <message>
+        <source>The calendar “%1” is read-only; choose another calendar in Settings.</source>
+        <translation>El calendario «%1» es de solo lectura; elija otro calendario en Ajustes.</translation>
+    </message>
+    <message>
+        <source>The calendar “%1” did not take the event: %2.</source>
+        <translation>El calendario «%1» no aceptó el evento: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>IcsCalendarStore</name>
+    <message>
+        <source>Calendar file (%1)</source>
+        <translation>Archivo de calendario (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkSession</name>
+    <message>
+        <source>The backend&apos;s answer is larger than %1, far more than a Plumcrest backend sends. Check the backend address.</source>
+        <translation>La respuesta del backend supera %1, mucho más de lo que envía un backend de Plumcrest. Compruebe la dirección del backend.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The backend did not finish its answer within %n seconds. Try again in a moment.</source>
+        <translation>
+            <numerusform>El backend no terminó su respuesta en %n segundo. Vuelva a intentarlo en un momento.</numerusform>
+            <numerusform>El backend no terminó su respuesta en %n segundos. Vuelva a intentarlo en un momento.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The backend did not answer for %n seconds. Check the network connection, then try again.</source>
+        <translation>
+            <numerusform>El backend no respondió durante %n segundo. Compruebe la conexión de red y vuelva a intentarlo.</numerusform>
+            <numerusform>El backend no respondió durante %n segundos. Compruebe la conexión de red y vuelva a intentarlo.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>RuntimeFolder</name>
+    <message>
+        <source>Plumcrest has no private folder for its single-instance socket (%1). Set XDG_RUNTIME_DIR to a folder of yours with mode 0700.</source>
+        <translation>Plumcrest no tiene una carpeta privada para el socket de su instancia única (%1). Establezca XDG_RUNTIME_DIR en una carpeta suya con modo 0700.</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder of yours</source>
+        <translation>%1 no es una carpeta suya</translation>
+    </message>
+    <message>
+        <source>XDG_RUNTIME_DIR is not set; Plumcrest uses the private folder %1 instead.</source>
+        <translation>XDG_RUNTIME_DIR no está definida; Plumcrest usa en su lugar la carpeta privada %1.</translation>
+    </message>
+    <message>
+        <source>XDG_RUNTIME_DIR (%1) is not an absolute path to a folder of yours with mode 0700 and room for a socket; Plumcrest uses the private folder %2 instead.</source>
+        <translation>XDG_RUNTIME_DIR (%1) no es una ruta absoluta a una carpeta suya con modo 0700 y espacio para un socket; Plumcrest usa en su lugar la carpeta privada %2.</translation>
+    </message>
+    <message>
+        <source>%1 is too long a path for a socket</source>
+        <translation>%1 es una ruta demasiado larga para un socket</translation>
+    </message>
+</context>
+<context>
+    <name>XdgAutostart</name>
+    <message>
+        <source>The application&apos;s location cannot be started at login: %1</source>
+        <translation>No se puede iniciar la aplicación desde esta ubicación al iniciar sesión: %1</translation>
+    </message>
+    <message>
+        <source>The autostart folder could not be created: %1</source>
+        <translation>No se pudo crear la carpeta de inicio automático: %1</translation>
+    </message>
+</context>
+<context>
+    <name>plumcrest::AboutWindowController</name>
+    <message>
+        <source>About Plumcrest</source>
+        <translation>Acerca de Plumcrest</translation>
+    </message>
+</context>
+<context>
     <name>plumcrest::AppSettingsStore</name>
     <message>
         <source>Starting at login could not be changed: %1</source>
@@ -21,6 +236,25 @@
     <message>
         <source>Save to %1</source>
         <translation>Guardar en %1</translation>
+    </message>
+</context>
+<context>
+    <name>plumcrest::CalendarConsentDialog</name>
+    <message>
+        <source>Plumcrest would like to add events to your calendar.</source>
+        <translation>Plumcrest quiere añadir eventos a su calendario.</translation>
+    </message>
+    <message>
+        <source>Events are written to %1, which calendar applications can subscribe to. Plumcrest never reads your calendars.</source>
+        <translation>Los eventos se escriben en %1, al que las aplicaciones de calendario pueden suscribirse. Plumcrest nunca lee sus calendarios.</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Allow</source>
+        <translation>No permitir</translation>
+    </message>
+    <message>
+        <source>Allow</source>
+        <translation>Permitir</translation>
     </message>
 </context>
 <context>
@@ -65,10 +299,6 @@
     <message>
         <source>The date could be read as day/month or month/day: check the form.</source>
         <translation>La fecha puede leerse como día/mes o mes/día: revise el formulario.</translation>
-    </message>
-    <message>
-        <source>No date or time found in the text: the event is set for today. Check the form.</source>
-        <translation>No se encontró fecha ni hora en el texto: el evento queda para hoy. Revise el formulario.</translation>
     </message>
     <message>
         <source>No date in the text: today is assumed.</source>
@@ -118,6 +348,50 @@
         <source>The operation could not be completed.</source>
         <translation>No se pudo completar la operación.</translation>
     </message>
+    <message>
+        <source>This install is not registered with this server. Press the shortcut again to register anew.</source>
+        <translation>Esta instalación no está registrada en este servidor. Pulse el atajo de nuevo para registrarla otra vez.</translation>
+    </message>
+    <message>
+        <source>This server has no such function. Check that the backend address ends in /functions/v1.</source>
+        <translation>Este servidor no tiene esa función. Compruebe que la dirección del backend termine en /functions/v1.</translation>
+    </message>
+    <message>
+        <source>This function only accepts POST requests. Update the app, then try again.</source>
+        <translation>Esta función solo acepta solicitudes POST. Actualice la aplicación y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>The request must be JSON (Content-Type: application/json). Update the app, then try again.</source>
+        <translation>La solicitud debe ser JSON (Content-Type: application/json). Actualice la aplicación y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>The request is too large for this server. Select a shorter text and press the shortcut again.</source>
+        <translation>La solicitud es demasiado grande para este servidor. Resalte un texto más corto y pulse el atajo de nuevo.</translation>
+    </message>
+    <message>
+        <source>The request headers are too large for this server. Update the app, then try again.</source>
+        <translation>Las cabeceras de la solicitud son demasiado grandes para este servidor. Actualice la aplicación y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>The selected text is too long to convert. Select a shorter passage and press the shortcut again.</source>
+        <translation>El texto resaltado es demasiado largo para convertirlo. Resalte un fragmento más corto y pulse el atajo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Too many requests in a short time. Wait a minute, then press the shortcut again.</source>
+        <translation>Demasiadas solicitudes en poco tiempo. Espere un minuto y luego pulse el atajo de nuevo.</translation>
+    </message>
+    <message>
+        <source>The server could not complete the request. Try again in a moment.</source>
+        <translation>El servidor no pudo completar la solicitud. Vuelva a intentarlo en un momento.</translation>
+    </message>
+    <message>
+        <source>The server is busy for a moment. Press the shortcut again in a few seconds.</source>
+        <translation>El servidor está ocupado en este momento. Pulse el atajo de nuevo dentro de unos segundos.</translation>
+    </message>
+    <message>
+        <source>There is no text to convert. Highlight the text of an event, then press the shortcut again.</source>
+        <translation>No hay texto que convertir. Resalte el texto de un evento y luego pulse el atajo de nuevo.</translation>
+    </message>
 </context>
 <context>
     <name>plumcrest::SettingsWindowController</name>
@@ -147,6 +421,37 @@
     <message>
         <source>&amp;Quit</source>
         <translation>&amp;Salir</translation>
+    </message>
+</context>
+<context>
+    <name>plumcrest::views::AboutView</name>
+    <message>
+        <source>Library</source>
+        <translation>Biblioteca</translation>
+    </message>
+    <message>
+        <source>Licence</source>
+        <translation>Licencia</translation>
+    </message>
+    <message>
+        <source>Plumcrest</source>
+        <translation>Plumcrest</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versión %1</translation>
+    </message>
+    <message>
+        <source>Turns highlighted text into calendar events.</source>
+        <translation>Convierte el texto resaltado en eventos de calendario.</translation>
+    </message>
+    <message>
+        <source>Licensed under the Apache License, Version 2.0.</source>
+        <translation>Con licencia Apache, versión 2.0.</translation>
+    </message>
+    <message>
+        <source>Plumcrest uses these libraries, each under its own licence:</source>
+        <translation>Plumcrest usa estas bibliotecas, cada una con su propia licencia:</translation>
     </message>
 </context>
 <context>
@@ -441,6 +746,13 @@
     <message>
         <source>%1 — %2</source>
         <translation>%1 — %2</translation>
+    </message>
+</context>
+<context>
+    <name>plumcrest::wayland::PortalGlobalShortcut</name>
+    <message>
+        <source>Turn the highlighted text into an event</source>
+        <translation>Convertir el texto resaltado en un evento</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,221 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>APIClient</name>
+    <message>
+        <source>Text conversion failed.</source>
+        <translation>La conversion du texte a échoué.</translation>
+    </message>
+    <message>
+        <source>Unexpected response from the server.</source>
+        <translation>Réponse inattendue du serveur.</translation>
+    </message>
+    <message>
+        <source>Server request failed with status %1.</source>
+        <translation>La requête au serveur a échoué avec le statut %1.</translation>
+    </message>
+</context>
+<context>
+    <name>AtomicFile</name>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>Impossible de lire %1 : %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Impossible d’écrire %1 : %2</translation>
+    </message>
+    <message>
+        <source>Cannot read the link %1: %2</source>
+        <translation>Impossible de lire le lien %1 : %2</translation>
+    </message>
+    <message>
+        <source>Too many levels of links at %1</source>
+        <translation>Trop de niveaux de liens à %1</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1: %2</source>
+        <translation>Impossible de créer le dossier %1 : %2</translation>
+    </message>
+    <message>
+        <source>Cannot open the lock file %1: %2</source>
+        <translation>Impossible d’ouvrir le fichier de verrou %1 : %2</translation>
+    </message>
+    <message>
+        <source>Cannot lock %1: %2</source>
+        <translation>Impossible de verrouiller %1 : %2</translation>
+    </message>
+    <message>
+        <source>Cannot create a temporary file beside %1: %2</source>
+        <translation>Impossible de créer un fichier temporaire à côté de %1 : %2</translation>
+    </message>
+    <message>
+        <source>Cannot set the permissions of %1: %2</source>
+        <translation>Impossible de définir les permissions de %1 : %2</translation>
+    </message>
+    <message>
+        <source>Cannot sync %1: %2</source>
+        <translation>Impossible d’écrire %1 sur le disque : %2</translation>
+    </message>
+    <message>
+        <source>Cannot replace %1: %2</source>
+        <translation>Impossible de remplacer %1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarConsent</name>
+    <message>
+        <source>Plumcrest has not been allowed to add events to the calendar.</source>
+        <translation>Plumcrest n’a pas été autorisé à ajouter des événements à l’agenda.</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarFile</name>
+    <message>
+        <source>The time zone “%1” cannot be written to a calendar.</source>
+        <translation>Le fuseau horaire « %1 » ne peut pas être écrit dans un agenda.</translation>
+    </message>
+    <message>
+        <source>Unknown time zone “%1”.</source>
+        <translation>Fuseau horaire inconnu : « %1 ».</translation>
+    </message>
+    <message>
+        <source>The event has no valid date.</source>
+        <translation>L’événement n’a pas de date valide.</translation>
+    </message>
+    <message>
+        <source>The event&apos;s date cannot be written to a calendar.</source>
+        <translation>La date de l’événement ne peut pas être écrite dans un agenda.</translation>
+    </message>
+    <message>
+        <source>The calendar file %1 cannot be read as an iCalendar file; it was left unchanged.</source>
+        <translation>Le fichier d’agenda %1 ne peut pas être lu comme fichier iCalendar ; il n’a pas été modifié.</translation>
+    </message>
+    <message>
+        <source>The event&apos;s text is not valid UTF-8.</source>
+        <translation>Le texte de l’événement n’est pas de l’UTF-8 valide.</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopCalendarStore</name>
+    <message>
+        <source>The calendar chosen in Settings is not available; the event was saved to %1.</source>
+        <translation>L’agenda choisi dans Paramètres n’est pas disponible ; l’événement a été enregistré dans %1.</translation>
+    </message>
+</context>
+<context>
+    <name>EdsCalendars</name>
+    <message>
+        <source>no reason given</source>
+        <translation>aucune raison donnée</translation>
+    </message>
+    <message>
+        <source>the calendar service did not answer within %1 seconds</source>
+        <translation>le service d’agenda n’a pas répondu en %1 secondes</translation>
+    </message>
+    <message>
+        <source>Cannot reach the calendars of Evolution Data Server: %1.</source>
+        <translation>Impossible de joindre les agendas d’Evolution Data Server : %1.</translation>
+    </message>
+    <message>
+        <source>The calendar “%1” cannot be opened: %2.</source>
+        <translation>L’agenda « %1 » ne peut pas être ouvert : %2.</translation>
+    </message>
+    <message>
+        <source>Evolution Data Server has no default calendar.</source>
+        <translation>Evolution Data Server n’a pas d’agenda par défaut.</translation>
+    </message>
+    <message>
+        <source>The event cannot be written for the calendar.</source>
+        <translation>L’événement ne peut pas être écrit pour l’agenda.</translation>
+    </message>
+    <message>
+        <source>The calendar “%1” did not take the event&apos;s time zone: %2.</source>
+        <translation>L’agenda « %1 » n’a pas accepté le fuseau horaire de l’événement : %2.</translation>
+    </message>
+    <message>
+        <source>The calendar chosen in Settings is no longer there; the event was saved to “%1”.</source>
+        <translation>L’agenda choisi dans Paramètres n’existe plus ; l’événement a été enregistré dans « %1 ».</translation>
+    </message>
+    <message>
+        <source>The calendar “%1” is read-only; choose another calendar in Settings.</source>
+        <translation>L’agenda « %1 » est en lecture seule ; choisissez un autre agenda dans Paramètres.</translation>
+    </message>
+    <message>
+        <source>The calendar “%1” did not take the event: %2.</source>
+        <translation>L’agenda « %1 » n’a pas accepté l’événement : %2.</translation>
+    </message>
+</context>
+<context>
+    <name>IcsCalendarStore</name>
+    <message>
+        <source>Calendar file (%1)</source>
+        <translation>Fichier d’agenda (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkSession</name>
+    <message>
+        <source>The backend&apos;s answer is larger than %1, far more than a Plumcrest backend sends. Check the backend address.</source>
+        <translation>La réponse du backend dépasse %1, bien plus que ce qu’envoie un backend Plumcrest. Vérifiez l’adresse du backend.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The backend did not finish its answer within %n seconds. Try again in a moment.</source>
+        <translation>
+            <numerusform>Le backend n’a pas terminé sa réponse en %n seconde. Réessayez dans un instant.</numerusform>
+            <numerusform>Le backend n’a pas terminé sa réponse en %n secondes. Réessayez dans un instant.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The backend did not answer for %n seconds. Check the network connection, then try again.</source>
+        <translation>
+            <numerusform>Le backend n’a pas répondu pendant %n seconde. Vérifiez la connexion réseau, puis réessayez.</numerusform>
+            <numerusform>Le backend n’a pas répondu pendant %n secondes. Vérifiez la connexion réseau, puis réessayez.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>RuntimeFolder</name>
+    <message>
+        <source>Plumcrest has no private folder for its single-instance socket (%1). Set XDG_RUNTIME_DIR to a folder of yours with mode 0700.</source>
+        <translation>Plumcrest n’a pas de dossier privé pour le socket de son instance unique (%1). Définissez XDG_RUNTIME_DIR sur un dossier qui vous appartient, avec le mode 0700.</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder of yours</source>
+        <translation>%1 n’est pas un dossier qui vous appartient</translation>
+    </message>
+    <message>
+        <source>XDG_RUNTIME_DIR is not set; Plumcrest uses the private folder %1 instead.</source>
+        <translation>XDG_RUNTIME_DIR n’est pas défini ; Plumcrest utilise à la place le dossier privé %1.</translation>
+    </message>
+    <message>
+        <source>XDG_RUNTIME_DIR (%1) is not an absolute path to a folder of yours with mode 0700 and room for a socket; Plumcrest uses the private folder %2 instead.</source>
+        <translation>XDG_RUNTIME_DIR (%1) n’est pas un chemin absolu vers un dossier qui vous appartient, avec le mode 0700 et la place pour un socket ; Plumcrest utilise à la place le dossier privé %2.</translation>
+    </message>
+    <message>
+        <source>%1 is too long a path for a socket</source>
+        <translation>%1 est un chemin trop long pour un socket</translation>
+    </message>
+</context>
+<context>
+    <name>XdgAutostart</name>
+    <message>
+        <source>The application&apos;s location cannot be started at login: %1</source>
+        <translation>Le programme ne peut pas être lancé à la connexion depuis cet emplacement : %1</translation>
+    </message>
+    <message>
+        <source>The autostart folder could not be created: %1</source>
+        <translation>Le dossier de démarrage automatique n’a pas pu être créé : %1</translation>
+    </message>
+</context>
+<context>
+    <name>plumcrest::AboutWindowController</name>
+    <message>
+        <source>About Plumcrest</source>
+        <translation>À propos de Plumcrest</translation>
+    </message>
+</context>
+<context>
     <name>plumcrest::AppSettingsStore</name>
     <message>
         <source>Starting at login could not be changed: %1</source>
@@ -21,6 +236,25 @@
     <message>
         <source>Save to %1</source>
         <translation>Enregistrer dans %1</translation>
+    </message>
+</context>
+<context>
+    <name>plumcrest::CalendarConsentDialog</name>
+    <message>
+        <source>Plumcrest would like to add events to your calendar.</source>
+        <translation>Plumcrest souhaite ajouter des événements à votre agenda.</translation>
+    </message>
+    <message>
+        <source>Events are written to %1, which calendar applications can subscribe to. Plumcrest never reads your calendars.</source>
+        <translation>Les événements sont écrits dans %1, auquel les applications d’agenda peuvent s’abonner. Plumcrest ne lit jamais vos agendas.</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Allow</source>
+        <translation>Ne pas autoriser</translation>
+    </message>
+    <message>
+        <source>Allow</source>
+        <translation>Autoriser</translation>
     </message>
 </context>
 <context>
@@ -65,10 +299,6 @@
     <message>
         <source>The date could be read as day/month or month/day: check the form.</source>
         <translation>La date peut se lire jour/mois ou mois/jour : vérifiez le formulaire.</translation>
-    </message>
-    <message>
-        <source>No date or time found in the text: the event is set for today. Check the form.</source>
-        <translation>Aucune date ni heure trouvée dans le texte : l’événement est fixé à aujourd’hui. Vérifiez le formulaire.</translation>
     </message>
     <message>
         <source>No date in the text: today is assumed.</source>
@@ -118,6 +348,50 @@
         <source>The operation could not be completed.</source>
         <translation>L’opération n’a pas pu être effectuée.</translation>
     </message>
+    <message>
+        <source>This install is not registered with this server. Press the shortcut again to register anew.</source>
+        <translation>Cette installation n’est pas enregistrée auprès de ce serveur. Appuyez à nouveau sur le raccourci pour l’enregistrer de nouveau.</translation>
+    </message>
+    <message>
+        <source>This server has no such function. Check that the backend address ends in /functions/v1.</source>
+        <translation>Ce serveur n’a pas cette fonction. Vérifiez que l’adresse du backend se termine par /functions/v1.</translation>
+    </message>
+    <message>
+        <source>This function only accepts POST requests. Update the app, then try again.</source>
+        <translation>Cette fonction n’accepte que les requêtes POST. Mettez l’application à jour, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>The request must be JSON (Content-Type: application/json). Update the app, then try again.</source>
+        <translation>La requête doit être en JSON (Content-Type: application/json). Mettez l’application à jour, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>The request is too large for this server. Select a shorter text and press the shortcut again.</source>
+        <translation>La requête est trop volumineuse pour ce serveur. Surlignez un texte plus court et appuyez à nouveau sur le raccourci.</translation>
+    </message>
+    <message>
+        <source>The request headers are too large for this server. Update the app, then try again.</source>
+        <translation>Les en-têtes de la requête sont trop volumineux pour ce serveur. Mettez l’application à jour, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>The selected text is too long to convert. Select a shorter passage and press the shortcut again.</source>
+        <translation>Le texte surligné est trop long pour être converti. Surlignez un passage plus court et appuyez à nouveau sur le raccourci.</translation>
+    </message>
+    <message>
+        <source>Too many requests in a short time. Wait a minute, then press the shortcut again.</source>
+        <translation>Trop de requêtes en peu de temps. Attendez une minute, puis appuyez à nouveau sur le raccourci.</translation>
+    </message>
+    <message>
+        <source>The server could not complete the request. Try again in a moment.</source>
+        <translation>Le serveur n’a pas pu traiter la requête. Réessayez dans un instant.</translation>
+    </message>
+    <message>
+        <source>The server is busy for a moment. Press the shortcut again in a few seconds.</source>
+        <translation>Le serveur est occupé pour le moment. Appuyez à nouveau sur le raccourci dans quelques secondes.</translation>
+    </message>
+    <message>
+        <source>There is no text to convert. Highlight the text of an event, then press the shortcut again.</source>
+        <translation>Il n’y a aucun texte à convertir. Surlignez le texte d’un événement, puis appuyez à nouveau sur le raccourci.</translation>
+    </message>
 </context>
 <context>
     <name>plumcrest::SettingsWindowController</name>
@@ -147,6 +421,37 @@
     <message>
         <source>&amp;Quit</source>
         <translation>&amp;Quitter</translation>
+    </message>
+</context>
+<context>
+    <name>plumcrest::views::AboutView</name>
+    <message>
+        <source>Library</source>
+        <translation>Bibliothèque</translation>
+    </message>
+    <message>
+        <source>Licence</source>
+        <translation>Licence</translation>
+    </message>
+    <message>
+        <source>Plumcrest</source>
+        <translation>Plumcrest</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Turns highlighted text into calendar events.</source>
+        <translation>Transforme le texte surligné en événements d’agenda.</translation>
+    </message>
+    <message>
+        <source>Licensed under the Apache License, Version 2.0.</source>
+        <translation>Distribué sous la licence Apache, version 2.0.</translation>
+    </message>
+    <message>
+        <source>Plumcrest uses these libraries, each under its own licence:</source>
+        <translation>Plumcrest utilise ces bibliothèques, chacune sous sa propre licence :</translation>
     </message>
 </context>
 <context>
@@ -441,6 +746,13 @@
     <message>
         <source>%1 — %2</source>
         <translation>%1 — %2</translation>
+    </message>
+</context>
+<context>
+    <name>plumcrest::wayland::PortalGlobalShortcut</name>
+    <message>
+        <source>Turn the highlighted text into an event</source>
+        <translation>Transformer le texte surligné en événement</translation>
     </message>
 </context>
 </TS>

@@ -480,6 +480,11 @@ class TrayAppEndToEnd(DesktopSession):
     @without_tray
     def test_a_status_notifier_host_started_after_the_app_gets_the_item_and_its_menu(self):
         env = self.env
+        # The tray icon installed in the user's icon theme, as the package installs it system-wide.
+        icons = os.path.join(env["XDG_DATA_HOME"], "icons", "hicolor", "symbolic", "apps")
+        os.makedirs(icons)
+        shutil.copy(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "data", "icons",
+                                 "app.plumcrest.Plumcrest-symbolic.svg"), icons)
         app = self.start(ARGS.plumcrest)
         wait_for("the settings window", lambda: visible_windows_named("Settings", env))
 
@@ -503,6 +508,9 @@ class TrayAppEndToEnd(DesktopSession):
         self.assertEqual(item_property("Title"), "Plumcrest")
         self.assertEqual(item_property("Status"), "Active")
         self.assertFalse(item_property("ItemIsMenu"))
+        # Hosts look the icon up in their own theme by name; it is where every program looks.
+        self.assertEqual(item_property("IconName"), "app.plumcrest.Plumcrest-symbolic")
+        self.assertEqual(item_property("IconThemePath"), "")
         pixmaps = item_property("IconPixmap")
         self.assertIn(22, [width for width, _, _ in pixmaps])
         for width, height, pixels in pixmaps:
@@ -537,11 +545,22 @@ class TrayAppEndToEnd(DesktopSession):
 
     @staticmethod
     def line_of(process):
-        """The next line a helper process prints; a helper that says nothing fails the test."""
-        ready, _, _ = select.select([process.stdout], [], [], HANG_GUARD)
-        if not ready:
-            raise AssertionError("the helper said nothing")
-        return process.stdout.readline().strip()
+        """The next line a helper process prints; a helper that says nothing fails the test.
+
+        Read from the pipe itself: a buffered readline can take two lines at once, and select
+        would then wait for a line already read."""
+        unread = getattr(process, "unread", b"")
+        deadline = time.monotonic() + HANG_GUARD
+        while b"\n" not in unread:
+            ready, _, _ = select.select([process.stdout], [], [], max(0.0, deadline - time.monotonic()))
+            if not ready:
+                raise AssertionError("the helper said nothing")
+            chunk = os.read(process.stdout.fileno(), 4096)
+            if not chunk:
+                raise AssertionError("the helper ended without a line")
+            unread += chunk
+        line, _, process.unread = unread.partition(b"\n")
+        return line.decode().strip()
 
     def focused(self, node):
         node.clear_cache()

@@ -2,6 +2,8 @@
 
 #include "model/PlatformFailure.h"
 
+#include <QString>
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -15,9 +17,16 @@ namespace plumcrest {
 
 namespace {
 
-[[noreturn]] void fail(const std::string& what, const std::filesystem::path& path, int error)
+QString text(const std::filesystem::path& path)
 {
-    throw PlatformFailure(what + " " + path.string() + ": " + std::strerror(error));
+    return QString::fromStdString(path.string());
+}
+
+// `what` names the file as %1 and the system's reason as %2. Translated here, after errno was read.
+[[noreturn]] void fail(const char* what, const std::filesystem::path& path, int error)
+{
+    const QString reason = QString::fromUtf8(std::strerror(error));
+    throw PlatformFailure(AtomicFile::tr(what).arg(text(path), reason).toStdString());
 }
 
 class FileDescriptor {
@@ -51,7 +60,7 @@ std::string readAll(const std::filesystem::path& path)
         if (errno == ENOENT) {
             return {};
         }
-        fail("Cannot read", path, errno);
+        fail(QT_TRANSLATE_NOOP("AtomicFile", "Cannot read %1: %2"), path, errno);
     }
     std::string content;
     char buffer[65536];
@@ -61,7 +70,7 @@ std::string readAll(const std::filesystem::path& path)
             continue;
         }
         if (count < 0) {
-            fail("Cannot read", path, errno);
+            fail(QT_TRANSLATE_NOOP("AtomicFile", "Cannot read %1: %2"), path, errno);
         }
         if (count == 0) {
             return content;
@@ -78,7 +87,7 @@ void writeAll(int fd, std::string_view content, const std::filesystem::path& pat
             continue;
         }
         if (count < 0) {
-            fail("Cannot write", path, errno);
+            fail(QT_TRANSLATE_NOOP("AtomicFile", "Cannot write %1: %2"), path, errno);
         }
         content.remove_prefix(static_cast<std::size_t>(count));
     }
@@ -98,11 +107,13 @@ std::filesystem::path followLinks(std::filesystem::path path)
         }
         const std::filesystem::path target = std::filesystem::read_symlink(path, error);
         if (error) {
-            throw PlatformFailure("Cannot read the link " + path.string() + ": " + error.message());
+            throw PlatformFailure(AtomicFile::tr("Cannot read the link %1: %2")
+                                      .arg(text(path), QString::fromStdString(error.message()))
+                                      .toStdString());
         }
         path = target.is_absolute() ? target : path.parent_path() / target;
     }
-    throw PlatformFailure("Too many levels of links at " + path.string());
+    throw PlatformFailure(AtomicFile::tr("Too many levels of links at %1").arg(text(path)).toStdString());
 }
 
 // ".calendar.ics.tmp-" for calendar.ics: hidden, and unlike any name a user would give a file.
@@ -140,17 +151,19 @@ void AtomicFile::update(const std::function<std::string(std::string_view current
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error) {
-        throw PlatformFailure("Cannot create the folder " + folder.string() + ": " + error.message());
+        throw PlatformFailure(AtomicFile::tr("Cannot create the folder %1: %2")
+                                  .arg(text(folder), QString::fromStdString(error.message()))
+                                  .toStdString());
     }
 
     const std::filesystem::path lockPath = target.string() + ".lock";
     const FileDescriptor lock(::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600));
     if (lock.get() < 0) {
-        fail("Cannot open the lock file", lockPath, errno);
+        fail(QT_TRANSLATE_NOOP("AtomicFile", "Cannot open the lock file %1: %2"), lockPath, errno);
     }
     while (::flock(lock.get(), LOCK_EX) != 0) {
         if (errno != EINTR) {
-            fail("Cannot lock", lockPath, errno);
+            fail(QT_TRANSLATE_NOOP("AtomicFile", "Cannot lock %1: %2"), lockPath, errno);
         }
     }
     removeLeftoverTemporaries(folder / target.filename());
@@ -160,24 +173,24 @@ void AtomicFile::update(const std::function<std::string(std::string_view current
     std::string temporaryName = (folder / (temporaryPrefix(target) + "XXXXXX")).string();
     FileDescriptor temporary(::mkostemp(temporaryName.data(), O_CLOEXEC));
     if (temporary.get() < 0) {
-        fail("Cannot create a temporary file beside", target, errno);
+        fail(QT_TRANSLATE_NOOP("AtomicFile", "Cannot create a temporary file beside %1: %2"), target, errno);
     }
     const std::filesystem::path temporaryPath = temporaryName;
     try {
         struct stat existing {};
         const mode_t mode = ::stat(target.c_str(), &existing) == 0 ? (existing.st_mode & 07777) : 0600;
         if (::fchmod(temporary.get(), mode) != 0) {
-            fail("Cannot set the permissions of", temporaryPath, errno);
+            fail(QT_TRANSLATE_NOOP("AtomicFile", "Cannot set the permissions of %1: %2"), temporaryPath, errno);
         }
         writeAll(temporary.get(), content, temporaryPath);
         if (::fsync(temporary.get()) != 0) {
-            fail("Cannot sync", temporaryPath, errno);
+            fail(QT_TRANSLATE_NOOP("AtomicFile", "Cannot sync %1: %2"), temporaryPath, errno);
         }
         if (::close(temporary.release()) != 0) {
-            fail("Cannot write", temporaryPath, errno);
+            fail(QT_TRANSLATE_NOOP("AtomicFile", "Cannot write %1: %2"), temporaryPath, errno);
         }
         if (::rename(temporaryPath.c_str(), target.c_str()) != 0) {
-            fail("Cannot replace", target, errno);
+            fail(QT_TRANSLATE_NOOP("AtomicFile", "Cannot replace %1: %2"), target, errno);
         }
     } catch (...) {
         ::unlink(temporaryPath.c_str());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -13,6 +15,8 @@ namespace plumcrest {
 // was. A symbolic link stays a link: the file it points to is the one replaced. A temporary
 // file that a killed update left behind is removed by the next update.
 class AtomicFile {
+    Q_DECLARE_TR_FUNCTIONS(AtomicFile)
+
 public:
     explicit AtomicFile(std::filesystem::path path);
 

@@ -38,7 +38,7 @@ CalendarConsent::Answer CalendarConsent::answer() const
 void CalendarConsent::requireGranted() const
 {
     if (answer() != Answer::granted) {
-        throw PlatformFailure("Plumcrest has not been allowed to add events to the calendar.");
+        throw PlatformFailure(tr("Plumcrest has not been allowed to add events to the calendar.").toStdString());
     }
 }
 

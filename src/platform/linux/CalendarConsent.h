@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -10,6 +12,8 @@ namespace plumcrest {
 // in the app's data directory. Read afresh on every call, so the app and the command line see
 // each other's answer.
 class CalendarConsent {
+    Q_DECLARE_TR_FUNCTIONS(CalendarConsent)
+
 public:
     enum class Answer { notDetermined, granted, denied };
 

@@ -11,12 +11,12 @@ CalendarConsentDialog::CalendarConsentDialog(const std::filesystem::path& calend
     setWindowTitle(QStringLiteral("Plumcrest"));
     setIcon(QMessageBox::Question);
     setTextFormat(Qt::PlainText);
-    setText(QStringLiteral("Plumcrest would like to add events to your calendar."));
-    setInformativeText(QStringLiteral("Events are written to %1, which calendar applications can subscribe to. "
-                                      "Plumcrest never reads your calendars.")
+    setText(tr("Plumcrest would like to add events to your calendar."));
+    setInformativeText(tr("Events are written to %1, which calendar applications can subscribe to. "
+                          "Plumcrest never reads your calendars.")
                            .arg(QString::fromStdString(calendarFile.string())));
-    m_deny = addButton(QStringLiteral("Don't Allow"), QMessageBox::RejectRole);
-    m_allow = addButton(QStringLiteral("Allow"), QMessageBox::AcceptRole);
+    m_deny = addButton(tr("Don't Allow"), QMessageBox::RejectRole);
+    m_allow = addButton(tr("Allow"), QMessageBox::AcceptRole);
     setDefaultButton(static_cast<QPushButton*>(m_allow));
 }
 

@@ -10,6 +10,7 @@
 #include <unicode/unistr.h>
 #include <unicode/vtzone.h>
 
+#include <QString>
 #include <QUuid>
 
 #include <algorithm>
@@ -23,6 +24,13 @@ namespace plumcrest {
 
 namespace {
 
+std::string unwritableZone(const std::string& zoneId)
+{
+    return CalendarFile::tr("The time zone \u201c%1\u201d cannot be written to a calendar.")
+        .arg(QString::fromStdString(zoneId))
+        .toStdString();
+}
+
 constexpr int kLatestYear = 9999;
 
 // Custom ids such as "GMT+5" are refused: only the time-zone database's own names are written.
@@ -33,7 +41,8 @@ void checkSystemZone(const std::string& zoneId)
     UBool isSystemId = false;
     icu::TimeZone::getCanonicalID(icu::UnicodeString::fromUTF8(zoneId), canonical, isSystemId, status);
     if (U_FAILURE(status) || !isSystemId) {
-        throw PlatformFailure("Unknown time zone \"" + zoneId + "\".");
+        throw PlatformFailure(
+            CalendarFile::tr("Unknown time zone \u201c%1\u201d.").arg(QString::fromStdString(zoneId)).toStdString());
     }
 }
 
@@ -81,7 +90,7 @@ IcalComponentPtr ianaTimeZoneComponent(const std::string& zoneId)
     IcalComponentPtr component(U_SUCCESS(status) ? icalparser_parse_string(text.c_str()) : nullptr);
     if (!component || icalcomponent_isa(component.get()) != ICAL_VTIMEZONE_COMPONENT
         || icalcomponent_count_errors(component.get()) != 0) {
-        throw PlatformFailure("The time zone \"" + zoneId + "\" cannot be written to a calendar.");
+        throw PlatformFailure(unwritableZone(zoneId));
     }
     return component;
 }
@@ -90,7 +99,7 @@ IcalTimeZonePtr ianaTimeZone(const std::string& zoneId)
 {
     IcalTimeZonePtr zone(icaltimezone_new());
     if (icaltimezone_set_component(zone.get(), ianaTimeZoneComponent(zoneId).release()) == 0) {
-        throw PlatformFailure("The time zone \"" + zoneId + "\" cannot be written to a calendar.");
+        throw PlatformFailure(unwritableZone(zoneId));
     }
     return zone;
 }
@@ -98,7 +107,7 @@ IcalTimeZonePtr ianaTimeZone(const std::string& zoneId)
 time_t wholeSeconds(double millis)
 {
     if (!std::isfinite(millis)) {
-        throw PlatformFailure("The event has no valid date.");
+        throw PlatformFailure(CalendarFile::tr("The event has no valid date.").toStdString());
     }
     return static_cast<time_t>(std::floor(millis / 1000.0));
 }
@@ -108,7 +117,7 @@ icaltimetype timeIn(double millis, icaltimezone* zone)
     icaltimetype time = icaltime_from_timet_with_zone(wholeSeconds(millis), 0, zone);
     time.zone = zone;
     if (time.year < 0 || time.year > kLatestYear) {
-        throw PlatformFailure("The event's date cannot be written to a calendar.");
+        throw PlatformFailure(CalendarFile::tr("The event's date cannot be written to a calendar.").toStdString());
     }
     return time;
 }
@@ -174,8 +183,10 @@ IcalComponentPtr readCalendar(std::string_view existing, const std::string& file
     IcalComponentPtr calendar(isFramedAsOneCalendar(text) ? icalparser_parse_string(text.c_str()) : nullptr);
     if (!calendar || icalcomponent_isa(calendar.get()) != ICAL_VCALENDAR_COMPONENT
         || icalcomponent_count_errors(calendar.get()) != 0) {
-        throw PlatformFailure("The calendar file " + fileName
-                              + " cannot be read as an iCalendar file; it was left unchanged.");
+        throw PlatformFailure(
+            CalendarFile::tr("The calendar file %1 cannot be read as an iCalendar file; it was left unchanged.")
+                .arg(QString::fromStdString(fileName))
+                .toStdString());
     }
     return calendar;
 }
@@ -239,7 +250,7 @@ IcalComponentPtr eventComponentIn(const CalendarEvent& event, std::string_view u
 std::string CalendarFile::cleanedText(std::string_view text)
 {
     if (!isValidUtf8(text)) {
-        throw PlatformFailure("The event's text is not valid UTF-8.");
+        throw PlatformFailure(tr("The event's text is not valid UTF-8.").toStdString());
     }
     std::string cleaned;
     cleaned.reserve(text.size());

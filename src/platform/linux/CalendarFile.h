@@ -2,6 +2,8 @@
 
 #include "platform/CalendarStore.h"
 
+#include <QCoreApplication>
+
 #include <string>
 #include <string_view>
 
@@ -10,6 +12,8 @@ namespace plumcrest {
 // iCalendar text of one new event and of the calendar file it is added to, written and read
 // with libical. Zones are named by their IANA identifiers.
 class CalendarFile {
+    Q_DECLARE_TR_FUNCTIONS(CalendarFile)
+
 public:
     // The text as a calendar text value holds it: line breaks (LF, CRLF, lone CR) become LF and
     // other control characters but tab are dropped. Throws PlatformFailure for text that is not

@@ -38,10 +38,10 @@ struct GErrorFree {
 };
 using GErrorPtr = std::unique_ptr<GError, GErrorFree>;
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("EdsCalendars", text);
-}
+// The texts of this file, under the name lupdate and the translations know them by.
+class Texts {
+    Q_DECLARE_TR_FUNCTIONS(EdsCalendars)
+};
 
 QString qText(const char* text)
 {
@@ -93,10 +93,10 @@ private:
 [[noreturn]] void fail(GError* raw, const Deadline& deadline, const QString& what)
 {
     const GErrorPtr error(raw);
-    QString reason = error ? qText(error->message) : tr("no reason given");
+    QString reason = error ? qText(error->message) : Texts::tr("no reason given");
     if (error && g_error_matches(error.get(), G_IO_ERROR, G_IO_ERROR_CANCELLED)) {
         const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(deadline.timeout()).count();
-        reason = tr("the calendar service did not answer within %1 seconds").arg(seconds);
+        reason = Texts::tr("the calendar service did not answer within %1 seconds").arg(seconds);
     }
     throw PlatformFailure(what.arg(reason).toStdString());
 }
@@ -106,7 +106,7 @@ GObjectPtr<ESourceRegistry> openRegistry(const Deadline& deadline)
     GError* error = nullptr;
     GObjectPtr<ESourceRegistry> registry(e_source_registry_new_sync(deadline.cancellable(), &error));
     if (!registry) {
-        fail(error, deadline, tr("Cannot reach the calendars of Evolution Data Server: %1."));
+        fail(error, deadline, Texts::tr("Cannot reach the calendars of Evolution Data Server: %1."));
     }
     return registry;
 }
@@ -180,7 +180,7 @@ GObjectPtr<ECalClient> connect(ESource* source, const OwnMainContext& context, c
     }
     if (connecting.client == nullptr) {
         fail(connecting.error, deadline,
-             tr("The calendar \u201c%1\u201d cannot be opened: %2.").arg(QString::fromStdString(name)));
+             Texts::tr("The calendar \u201c%1\u201d cannot be opened: %2.").arg(QString::fromStdString(name)));
     }
     return GObjectPtr<ECalClient>(E_CAL_CLIENT(connecting.client));
 }
@@ -203,7 +203,7 @@ GObjectPtr<ESource> defaultCalendar(ESourceRegistry* registry)
 {
     GObjectPtr<ESource> source(e_source_registry_ref_default_calendar(registry));
     if (!source) {
-        throw PlatformFailure(tr("Evolution Data Server has no default calendar.").toStdString());
+        throw PlatformFailure(Texts::tr("Evolution Data Server has no default calendar.").toStdString());
     }
     return source;
 }
@@ -212,7 +212,7 @@ GObjectPtr<ICalComponent> icalComponent(const std::string& text)
 {
     GObjectPtr<ICalComponent> component(i_cal_component_new_from_string(text.c_str()));
     if (!component) {
-        throw PlatformFailure(tr("The event cannot be written for the calendar.").toStdString());
+        throw PlatformFailure(Texts::tr("The event cannot be written for the calendar.").toStdString());
     }
     return component;
 }
@@ -224,7 +224,8 @@ void addTimeZone(ECalClient* client, const std::string& zoneId, const Deadline& 
     i_cal_timezone_set_component(zone.get(), component.get());
     GError* error = nullptr;
     if (!e_cal_client_add_timezone_sync(client, zone.get(), deadline.cancellable(), &error)) {
-        fail(error, deadline, tr("The calendar \u201c%1\u201d did not take the event's time zone: %2.").arg(name));
+        fail(error, deadline,
+             Texts::tr("The calendar \u201c%1\u201d did not take the event's time zone: %2.").arg(name));
     }
 }
 
@@ -315,15 +316,18 @@ SavedEvent EdsCalendars::save(const CalendarEvent& event, const std::optional<st
     saved.calendarName = qText(e_source_get_display_name(source.get())).toStdString();
     const QString name = QString::fromStdString(saved.calendarName);
     if (id && !id->empty() && sourceUid(source.get()) != *id) {
-        saved.notice = tr("The calendar chosen in Settings is no longer there; the event was saved to \u201c%1\u201d.")
-                           .arg(name)
-                           .toStdString();
+        saved.notice =
+            Texts::tr("The calendar chosen in Settings is no longer there; the event was saved to \u201c%1\u201d.")
+                .arg(name)
+                .toStdString();
     }
 
     const GObjectPtr<ECalClient> client = connect(source.get(), context, deadline, saved.calendarName);
     if (e_client_is_readonly(E_CLIENT(client.get()))) {
         throw PlatformFailure(
-            tr("The calendar \u201c%1\u201d is read-only; choose another calendar in Settings.").arg(name).toStdString());
+            Texts::tr("The calendar \u201c%1\u201d is read-only; choose another calendar in Settings.")
+                .arg(name)
+                .toStdString());
     }
     if (needsZone) {
         addTimeZone(client.get(), event.timeZone, deadline, name);
@@ -333,7 +337,7 @@ SavedEvent EdsCalendars::save(const CalendarEvent& event, const std::optional<st
     gchar* createdUid = nullptr;
     if (!e_cal_client_create_object_sync(client.get(), component.get(), E_CAL_OPERATION_FLAG_NONE, &createdUid,
                                          deadline.cancellable(), &error)) {
-        fail(error, deadline, tr("The calendar \u201c%1\u201d did not take the event: %2.").arg(name));
+        fail(error, deadline, Texts::tr("The calendar \u201c%1\u201d did not take the event: %2.").arg(name));
     }
     g_free(createdUid);
     return saved;

@@ -1,5 +1,6 @@
 #include "platform/linux/StatusNotifierItem.h"
 
+#include "platform/linux/AppIconTheme.h"
 #include "platform/linux/DBusMenuExporter.h"
 
 #include <QCoreApplication>
@@ -78,11 +79,18 @@ const QString kMenuPath = QStringLiteral("/MenuBar");
 // A bus call at start must not hold the app up when the watcher does not answer.
 constexpr int kWatcherTimeoutMs = 2000;
 
+// The sizes tray hosts draw at; a theme icon may be scalable, with no sizes of its own.
+constexpr int kPixmapSides[] = {16, 22, 24, 32, 48, 64};
+
+// Images for hosts that draw pixels rather than look the icon's name up in their theme.
 StatusNotifierPixmaps pixmapsOf(const QIcon& icon)
 {
     StatusNotifierPixmaps result;
-    for (const QSize size : icon.availableSizes()) {
-        const QImage image = icon.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32);
+    for (const int side : kPixmapSides) {
+        const QImage image = icon.pixmap(QSize(side, side), 1.0).toImage().convertToFormat(QImage::Format_ARGB32);
+        if (image.isNull() || image.width() != side) {
+            continue;
+        }
         StatusNotifierPixmap pixmap{image.width(), image.height(), {}};
         pixmap.pixels.resize(static_cast<qsizetype>(image.width()) * image.height() * 4);
         auto* out = reinterpret_cast<quint32*>(pixmap.pixels.data());
@@ -106,7 +114,8 @@ class StatusNotifierItemAdaptor : public QDBusAbstractAdaptor {
     Q_PROPERTY(QString Title READ title)
     Q_PROPERTY(QString Status READ status)
     Q_PROPERTY(int WindowId READ windowId)
-    Q_PROPERTY(QString IconName READ emptyName)
+    Q_PROPERTY(QString IconName READ iconName)
+    Q_PROPERTY(QString IconThemePath READ iconThemePath)
     Q_PROPERTY(plumcrest::StatusNotifierPixmaps IconPixmap READ iconPixmap)
     Q_PROPERTY(QString OverlayIconName READ emptyName)
     Q_PROPERTY(plumcrest::StatusNotifierPixmaps OverlayIconPixmap READ noPixmaps)
@@ -130,6 +139,9 @@ public:
     QString status() const { return QStringLiteral("Active"); }
     int windowId() const { return 0; }
     QString emptyName() const { return {}; }
+    // The theme icon's name, empty when the icon is drawn by the app.
+    QString iconName() const { return m_item.icon().name(); }
+    QString iconThemePath() const { return m_item.iconThemePath(); }
     StatusNotifierPixmaps iconPixmap() const { return pixmapsOf(m_item.icon()); }
     StatusNotifierPixmaps noPixmaps() const { return {}; }
     StatusNotifierToolTip toolTip() const { return {{}, {}, m_item.name(), {}}; }
@@ -193,6 +205,7 @@ void StatusNotifierItem::offer(const QIcon& icon, const QString& name, QMenu& me
         return;
     }
     m_icon = icon;
+    m_iconThemePath = AppIconTheme::privateSearchPath(QCoreApplication::applicationDirPath(), icon.name());
     m_name = name;
     m_menu = &menu;
     m_activated = std::move(activated);

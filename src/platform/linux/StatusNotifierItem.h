@@ -33,6 +33,8 @@ public:
     void activate() const;
     void showMenu(int x, int y) const;
     const QIcon& icon() const { return m_icon; }
+    // Where hosts find the theme icon when it lies outside the desktop's icon folders.
+    const QString& iconThemePath() const { return m_iconThemePath; }
     const QString& name() const { return m_name; }
 
     // The bus name this item is known by, once offered.
@@ -44,6 +46,7 @@ private:
     QDBusConnection m_connection;
     QDBusServiceWatcher m_watcher;
     QIcon m_icon;
+    QString m_iconThemePath;
     QString m_name;
     QPointer<QMenu> m_menu;
     std::function<void()> m_activated;

@@ -98,11 +98,13 @@ std::optional<std::string> XdgAutostart::registerItem()
 {
     const auto text = entryText(m_executablePath);
     if (!text) {
-        return "The application's location cannot be started at login: " + m_executablePath;
+        return tr("The application's location cannot be started at login: %1")
+            .arg(QString::fromStdString(m_executablePath))
+            .toStdString();
     }
     const QString path = entryPath();
     if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
-        return "The autostart folder could not be created: " + QFileInfo(path).absolutePath().toStdString();
+        return tr("The autostart folder could not be created: %1").arg(QFileInfo(path).absolutePath()).toStdString();
     }
     // Written whole or not at all, so a session never starts from a half-written entry.
     QSaveFile file(path);

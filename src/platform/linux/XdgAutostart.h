@@ -2,6 +2,7 @@
 
 #include "platform/LoginItems.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 namespace plumcrest {
@@ -10,6 +11,8 @@ namespace plumcrest {
 // $XDG_CONFIG_HOME/autostart/<application id>.desktop, which starts the given executable, and
 // unregistering deletes it.
 class XdgAutostart : public LoginItems {
+    Q_DECLARE_TR_FUNCTIONS(XdgAutostart)
+
 public:
     // executablePath: the absolute path of the installed executable.
     explicit XdgAutostart(std::string executablePath);

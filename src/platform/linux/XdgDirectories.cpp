@@ -26,6 +26,24 @@ std::filesystem::path baseDirectory(const char* variable, const char* underHome)
     return absoluteVariable(variable).value_or(XdgDirectories::home() / underHome);
 }
 
+// The absolute entries of a colon-separated list in order; `fallback` when there are none.
+std::vector<std::filesystem::path> absoluteList(const char* variable, std::vector<std::filesystem::path> fallback)
+{
+    std::vector<std::filesystem::path> dirs;
+    if (const char* value = std::getenv(variable)) {
+        std::string_view rest(value);
+        while (!rest.empty()) {
+            const auto colon = rest.find(':');
+            const std::string_view entry = rest.substr(0, colon);
+            if (!entry.empty() && entry.front() == '/') {
+                dirs.emplace_back(entry);
+            }
+            rest = colon == std::string_view::npos ? std::string_view() : rest.substr(colon + 1);
+        }
+    }
+    return dirs.empty() ? fallback : dirs;
+}
+
 }  // namespace
 
 std::filesystem::path XdgDirectories::home()
@@ -61,22 +79,12 @@ std::filesystem::path XdgDirectories::cacheHome()
 
 std::vector<std::filesystem::path> XdgDirectories::configDirs()
 {
-    std::vector<std::filesystem::path> dirs;
-    if (const char* value = std::getenv("XDG_CONFIG_DIRS")) {
-        std::string_view rest(value);
-        while (!rest.empty()) {
-            const auto colon = rest.find(':');
-            const std::string_view entry = rest.substr(0, colon);
-            if (!entry.empty() && entry.front() == '/') {
-                dirs.emplace_back(entry);
-            }
-            rest = colon == std::string_view::npos ? std::string_view() : rest.substr(colon + 1);
-        }
-    }
-    if (dirs.empty()) {
-        dirs.emplace_back("/etc/xdg");
-    }
-    return dirs;
+    return absoluteList("XDG_CONFIG_DIRS", {"/etc/xdg"});
+}
+
+std::vector<std::filesystem::path> XdgDirectories::dataDirs()
+{
+    return absoluteList("XDG_DATA_DIRS", {"/usr/local/share", "/usr/share"});
 }
 
 std::optional<std::filesystem::path> XdgDirectories::runtimeDir()

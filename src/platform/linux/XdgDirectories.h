@@ -21,6 +21,9 @@ public:
 
     // The absolute entries of $XDG_CONFIG_DIRS in order of preference; /etc/xdg when there are none.
     static std::vector<std::filesystem::path> configDirs();
+    // The absolute entries of $XDG_DATA_DIRS in order of preference; /usr/local/share and
+    // /usr/share when there are none.
+    static std::vector<std::filesystem::path> dataDirs();
 
     // $XDG_RUNTIME_DIR when absolute; whether it is fit for use is the caller's to check.
     static std::optional<std::filesystem::path> runtimeDir();

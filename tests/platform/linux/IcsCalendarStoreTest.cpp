@@ -2,6 +2,8 @@
 
 #include "CommandOutput.h"
 #include "model/PlatformFailure.h"
+#include "support/OffscreenApplication.h"
+#include "support/ScopedTranslation.h"
 
 #include <boost/json.hpp>
 #include <gmock/gmock.h>
@@ -129,6 +131,22 @@ protected:
     IcsCalendarStore::Paths m_paths;
     int m_prompts = 0;
 };
+
+TEST_F(IcsCalendarStoreTest, TheFileIsOfferedAsACalendarNamedInTheUsersLanguage)
+{
+    testing::offscreenApplication();
+    EXPECT_EQ(store().calendars().at(0).name, "Calendar file (calendar.ics)");
+    const std::pair<const char*, const char*> cases[] = {
+        {"de", "Kalenderdatei (calendar.ics)"},
+        {"fr", "Fichier d\u2019agenda (calendar.ics)"},
+        {"es", "Archivo de calendario (calendar.ics)"},
+    };
+    for (const auto& [language, name] : cases) {
+        const testing::ScopedTranslation translation(QString::fromLatin1(language));
+        ASSERT_TRUE(translation.loaded()) << language;
+        EXPECT_EQ(store().calendars().at(0).name, name) << language;
+    }
+}
 
 TEST_F(IcsCalendarStoreTest, AllowIsAskedOnceAndRemembered)
 {

@@ -61,6 +61,15 @@ TEST(XdgDirectoriesTest, ConfigDirsKeepTheirOrderAndDropRelativeEntries)
     }
 }
 
+TEST(XdgDirectoriesTest, DataDirsKeepTheirOrderAndFallBackToTheStandardPair)
+{
+    ScopedEnvironment environment;
+    environment.set("XDG_DATA_DIRS", "/opt/plumcrest/share:relative:/usr/share");
+    EXPECT_EQ(XdgDirectories::dataDirs(), (std::vector<std::filesystem::path>{"/opt/plumcrest/share", "/usr/share"}));
+    environment.set("XDG_DATA_DIRS", std::nullopt);
+    EXPECT_EQ(XdgDirectories::dataDirs(), (std::vector<std::filesystem::path>{"/usr/local/share", "/usr/share"}));
+}
+
 // A relative XDG_DATA_HOME once put the calendar and the settings under the current folder.
 TEST(XdgDirectoriesTest, EveryFolderOfTheAppFollowsTheOneRule)
 {
