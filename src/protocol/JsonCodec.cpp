@@ -20,8 +20,8 @@ constexpr std::size_t kMaxDepth = 8;
 // Messages are small: parsed in a buffer on the stack, they spare the heap; a larger one
 // continues on the heap.
 constexpr std::size_t kScratchBytes = 4096;
-// Enough for most answers in one allocation.
-constexpr std::size_t kTypicalMessageBytes = 512;
+// The keys, punctuation and counters of a conversion answer, besides its strings.
+constexpr std::size_t kConversionFramingBytes = 256;
 
 // Hands the body's top-level object to `read`, which copies out what it needs: the object lives
 // only for the call.
@@ -130,11 +130,12 @@ private:
     json::serializer m_serializer;
 };
 
+// `expectedBytes` is reserved up front: a message of known size then costs one allocation.
 template <class Build>
-std::string writeObject(Build build)
+std::string writeObject(Build build, std::size_t expectedBytes = 0)
 {
     std::string out;
-    out.reserve(kTypicalMessageBytes);
+    out.reserve(expectedBytes);
     {
         ObjectWriter writer(out);
         build(writer);
@@ -410,6 +411,14 @@ std::string encodeJson(const TextConversionRequest& message)
 
 std::string encodeJson(const TextConversionResponse& message)
 {
+    std::size_t expectedBytes = kConversionFramingBytes + (message.userMessage ? message.userMessage->size() : 0) +
+                                (message.error ? message.error->size() : 0);
+    if (const auto& details = message.details) {
+        for (const auto* text : {&details->title, &details->description, &details->location, &details->startDate,
+                                 &details->endDate, &details->startTime, &details->endTime, &details->timeZone}) {
+            expectedBytes += text->size();
+        }
+    }
     return writeObject([&](ObjectWriter& object) {
         object.put("success", message.success);
         object.putOptional("details", message.details);
@@ -418,7 +427,7 @@ std::string encodeJson(const TextConversionResponse& message)
         object.putOptional("total_conversions", message.totalConversions);
         object.putOptional("user_message", message.userMessage);
         object.putOptional("error", message.error);
-    });
+    }, expectedBytes);
 }
 
 template <>
