@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "ServerTexts.h"
 #include "extraction/EventExtractor.h"
 
 namespace {
@@ -23,28 +24,10 @@ std::string repeated(const std::string& unit, std::size_t size)
     return text;
 }
 
-// The two request texts of the server load benchmark (bench/server/run), with its reference day.
-constexpr const char* serverShort = "Team lunch with Anna on Friday at 12:30 in Room 4";
-constexpr const char* serverLong =
-    "Hi all,\n"
-    "\n"
-    "as discussed in last week's planning meeting, we would like to invite the whole product team to our\n"
-    "quarterly review. We will look back at what shipped this quarter, go through the support numbers and\n"
-    "the feedback from the customer interviews, and agree on the three themes for the next quarter. Please\n"
-    "bring your notes and any questions you collected from your teams; there will be time for open discussion\n"
-    "at the end, and we will order pizza for everyone who stays.\n"
-    "\n"
-    "The review takes place on Thursday, January 14 from 2pm to 4:30pm in the large conference room on the\n"
-    "third floor (Building B, Room 3.14). If you cannot make it in person, the video link will be in the\n"
-    "calendar invitation that follows this mail. A short agenda and the slides will be shared the day before.\n"
-    "\n"
-    "Thanks, and see you there!\n"
-    "Maria";
-
 void run(benchmark::State& state, const std::string& text, const char* referenceDate = "2026-03-10")
 {
     for (auto _ : state) {
-        auto result = plumcrest::extraction::extractEvent(text, referenceDate, "Europe/Berlin");
+        auto result = plumcrest::extraction::extractEvent(text, referenceDate, plumcrest::bench::kServerReferenceZone);
         benchmark::DoNotOptimize(result);
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
@@ -58,12 +41,12 @@ void invitationText(benchmark::State& state)
 
 void serverShortText(benchmark::State& state)
 {
-    run(state, serverShort, "2026-12-18");
+    run(state, plumcrest::bench::kServerShortText, plumcrest::bench::kServerReferenceDate);
 }
 
 void serverLongText(benchmark::State& state)
 {
-    run(state, serverLong, "2026-12-18");
+    run(state, plumcrest::bench::kServerLongText, plumcrest::bench::kServerReferenceDate);
 }
 
 void digitWall(benchmark::State& state)

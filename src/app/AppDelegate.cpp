@@ -83,6 +83,19 @@ void AppDelegate::closePanel()
     }
 }
 
+QWidget* AppDelegate::windowForQuestions() const
+{
+    if (QWidget* active = QApplication::activeWindow()) {
+        return active;
+    }
+    // A click into the panel asks for the activation, which the window manager may not have
+    // granted yet when the click's action asks its question.
+    if (m_panelController && m_panelController->isVisible()) {
+        return &m_panelController->panel();
+    }
+    return nullptr;
+}
+
 void AppDelegate::openSettings()
 {
     if (m_settingsWindowController) {

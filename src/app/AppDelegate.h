@@ -43,6 +43,11 @@ public:
     void showPanel(const std::optional<FloatingPanelRequest>& request);
     void closePanel();
 
+    // The window a question of the app (the calendar consent) opens over, so that it is stacked
+    // above that window and the window stays while it is asked: the active one of the app, else
+    // the panel when it is shown; none when the app shows no window.
+    QWidget* windowForQuestions() const;
+
     // Requests from later starts and subcommands; nothing happens before launching has finished.
     void openSettings();
     void openHelp();

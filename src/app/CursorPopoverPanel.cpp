@@ -67,11 +67,27 @@ bool CursorPopoverPanel::acceptsFocus() const
 bool CursorPopoverPanel::event(QEvent* event)
 {
     // Only a panel the user clicked into has been active on purpose; one that never was keeps
-    // floating while the user works elsewhere.
-    if (event->type() == QEvent::WindowDeactivate && isVisible() && acceptsFocus()) {
+    // floating while the user works elsewhere. A question of ours over the panel (the calendar
+    // consent) takes the activation for a moment, and the user's work in the panel goes on after it.
+    if (event->type() == QEvent::WindowDeactivate && isVisible() && acceptsFocus() && !ownWindowOver()) {
         hide();
     }
     return QWidget::event(event);
+}
+
+bool CursorPopoverPanel::ownWindowOver() const
+{
+    // The window taking the activation, or the one just closing, which may still count as active
+    // while the activation comes back; a window being shown may not count as visible yet.
+    if (const QWidget* active = QApplication::activeWindow(); active && active->parentWidget() == this) {
+        return true;
+    }
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child->isWindow() && !child->isHidden()) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool CursorPopoverPanel::eventFilter(QObject* watched, QEvent* event)
@@ -79,6 +95,14 @@ bool CursorPopoverPanel::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType()
         && static_cast<QWidget*>(watched)->window() == this && !acceptsFocus()) {
         becomeFocusable();
+    }
+    // The keyboard goes back to the panel once a question over it is answered, so that leaving
+    // the panel afterwards hides it as before.
+    if (event->type() == QEvent::Hide && watched->isWidgetType() && isVisible() && acceptsFocus()) {
+        const auto* closed = static_cast<QWidget*>(watched);
+        if (closed->isWindow() && closed->parentWidget() == this) {
+            activateWindow();
+        }
     }
     return false;
 }

@@ -16,7 +16,8 @@ enum class PanelWindowKind {
 // The quick-event panel's window: frameless and translucent outside the content's card. Near
 // the pointer it floats above other windows, shown without taking focus from the application
 // the user works in, and a click into it makes it focusable so its fields take typing. Once it
-// has been active, losing activation hides it.
+// has been active, losing activation hides it, except to a window of the panel's own (a dialog
+// it is the parent of), which hands the activation back when it closes.
 class CursorPopoverPanel : public QWidget {
     Q_OBJECT
 
@@ -37,6 +38,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // Whether a window whose parent is the panel, such as a question asked over it, is open or
+    // takes the activation.
+    bool ownWindowOver() const;
     void becomeFocusable();
     void setAcceptsFocus(bool accepts);
 

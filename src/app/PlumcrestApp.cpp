@@ -4,6 +4,7 @@
 #include "app/AppHelpDiagnosticsServices.h"
 #include "app/AppTranslations.h"
 #include "app/BackendConnection.h"
+#include "app/DesktopColorScheme.h"
 #include "app/InstanceChannel.h"
 #include "app/SessionAdapters.h"
 #include "model/AppLinkDestination.h"
@@ -28,7 +29,6 @@
 #include "views/HelpDiagnosticsModel.h"
 #include "views/HelpView.h"
 #include "views/SettingsView.h"
-#include "views/ViewColors.h"
 
 #include <plumcrest/BuildConfig.h>
 
@@ -53,35 +53,19 @@ constexpr const char* waylandNotice =
     "and reading the selection work only for X11 applications. Bind a shortcut to the command "
     "\"plumcrest capture\" in your desktop's keyboard settings to capture from any application.";
 
-std::optional<bool> askCalendarConsent()
+std::optional<bool> askCalendarConsent(QWidget* over)
 {
-    CalendarConsentDialog dialog(IcsCalendarStore::defaultPaths().calendarFile);
+    CalendarConsentDialog dialog(IcsCalendarStore::defaultPaths().calendarFile, over);
     return dialog.ask();
 }
 
 // The calendar "settings" of this desktop: the consent question again, so a refusal can be undone.
-void showCalendarConsent()
+void showCalendarConsent(QWidget* over)
 {
     try {
-        CalendarConsent(IcsCalendarStore::defaultPaths().consentFile).ask(&askCalendarConsent);
+        CalendarConsent(IcsCalendarStore::defaultPaths().consentFile).ask([over] { return askCalendarConsent(over); });
     } catch (const PlatformFailure&) {
         // Nothing to report to: the next save asks again and shows its own failure.
-    }
-}
-
-// GNOME tells its light or dark choice through the Settings portal, which Qt 6.4 does not read:
-// a dark choice under a light palette (or the reverse) switches the palette, and the views'
-// colours with it.
-void followDesktopColorScheme()
-{
-    const auto preference = PortalColorScheme::read(QDBusConnection::sessionBus());
-    if (!preference) {
-        return;
-    }
-    const auto wanted = *preference == PortalColorScheme::Preference::dark ? views::ViewColors::Scheme::dark
-                                                                           : views::ViewColors::Scheme::light;
-    if (views::ViewColors::scheme() != wanted) {
-        QApplication::setPalette(views::ViewColors::paletteFor(wanted));
     }
 }
 
@@ -106,11 +90,15 @@ std::shared_ptr<LateTrayHost> lateTrayHost()
 
 // The ports of this desktop and the objects made from them; they live as long as the app runs.
 struct Desktop {
+    // The window the consent question opens over; the shell tells it once it exists.
+    std::function<QWidget*()> questionWindow = [] { return QApplication::activeWindow(); };
     std::shared_ptr<PreferenceStore> defaults = std::make_shared<SettingsPreferenceStore>();
     std::shared_ptr<AppIdentity> identity = std::make_shared<InstalledAppIdentity>();
     std::shared_ptr<Workspace> workspace = std::make_shared<DesktopWorkspace>();
-    std::shared_ptr<SettingsOpener> settingsOpener = std::make_shared<DesktopSettingsOpener>(&showCalendarConsent);
-    std::shared_ptr<CalendarStore> calendar = makeDesktopCalendar(&askCalendarConsent, defaults);
+    std::shared_ptr<SettingsOpener> settingsOpener =
+        std::make_shared<DesktopSettingsOpener>([this] { showCalendarConsent(questionWindow()); });
+    std::shared_ptr<CalendarStore> calendar =
+        makeDesktopCalendar([this] { return askCalendarConsent(questionWindow()); }, defaults);
     std::shared_ptr<Screens> screens = std::make_shared<QtScreens>();
     SessionAdapters session;
     std::shared_ptr<SelectionCapture> selection;
@@ -122,6 +110,9 @@ struct Desktop {
         , backend(std::move(connection))
     {
     }
+    // The calendar and the settings opener refer back to it.
+    Desktop(const Desktop&) = delete;
+    Desktop& operator=(const Desktop&) = delete;
 
     std::shared_ptr<AppServices> makeServices() const
     {
@@ -203,7 +194,8 @@ int runTrayApp(int argc, char** argv)
     QApplication::setDesktopFileName(fromView(build::kBundleIdentifier));
     QApplication::setApplicationVersion(fromView(build::kVersion));
     installTranslations(app);
-    followDesktopColorScheme();
+    PortalColorScheme portalColorScheme(QDBusConnection::sessionBus());
+    DesktopColorScheme colorScheme(portalColorScheme);
 
     if (askRunningInstanceForSettings(*socketPath) == done) {
         return done;
@@ -263,6 +255,7 @@ int runTrayApp(int argc, char** argv)
                          session == DisplaySession::wayland ? PanelWindowKind::byCompositor
                                                             : PanelWindowKind::nearPointer,
                          lateTrayHost());
+    desktop.questionWindow = [&delegate] { return delegate.windowForQuestions(); };
     instance.setHandler(QStringLiteral("settings"), [&delegate] { delegate.openSettings(); });
     instance.setHandler(QStringLiteral("help-window"), [&delegate] { delegate.openHelp(); });
     instance.setHandler(QStringLiteral("capture"), [&viewModel] { viewModel.handleShortcutPress(); });

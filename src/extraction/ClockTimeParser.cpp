@@ -1,4 +1,5 @@
 #include <array>
+#include <cstdint>
 #include <string_view>
 
 #include "extraction/ParseContext.h"
@@ -493,6 +494,12 @@ bool gluedCodeFollows(const ParseContext& context, std::size_t i)
 // afterAtWord: the clock follows "at", "um", "à", where a bare number reads as an hour.
 std::optional<Clock> clockAt(const ParseContext& context, std::size_t i, bool afterAtWord)
 {
+    // Every form starts with digits, a number word or the words before an hour ("half past",
+    // "Viertel nach"); the parsers ask here at many words that are none of them.
+    constexpr std::uint64_t starts = Lexicon::kindBit(K::number) | Lexicon::kindBit(K::clockOffset);
+    if (!context.isNumber(i, 1, SIZE_MAX) && (context.lexicon.kindsAt(i) & starts) == 0) {
+        return std::nullopt;
+    }
     for (ClockForm form : clockForms) {
         if (auto clock = form(context, i, afterAtWord)) {
             if (gluedCodeFollows(context, clock->next)) {

@@ -133,6 +133,11 @@ std::optional<Mention> lastingLength(const ParseContext& context, std::size_t i)
 
 std::optional<Mention> parseDuration(const ParseContext& context, std::size_t i)
 {
+    // A length is labelled, bracketed or introduced ("for", "während"); nearly no token is either.
+    constexpr std::uint64_t starts = Lexicon::kindBit(K::durationLabel) | Lexicon::kindBit(K::lasting);
+    if (!context.isSymbol(i, '(') && (context.lexicon.kindsAt(i) & starts) == 0) {
+        return std::nullopt;
+    }
     for (auto form : {labelledLength, bracketedLength, lastingLength}) {
         if (auto mention = form(context, i)) {
             return mention;

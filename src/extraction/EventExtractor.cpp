@@ -121,12 +121,12 @@ CivilDate referenceDay(std::string_view referenceDate)
 
 // The tokens a title leaves out: those of the dates, times, lengths and the zone. A part of the
 // day on its own ("Jazz Night") stays in the title.
-std::vector<bool> takenTokens(std::size_t count, const std::vector<Mention>& mentions, const std::optional<ZoneMention>& zone)
+TokenFlags takenTokens(std::size_t count, const std::vector<Mention>& mentions, const std::optional<ZoneMention>& zone)
 {
-    std::vector<bool> taken(count, false);
+    TokenFlags taken(count, 0);
     const auto take = [&taken](std::size_t first, std::size_t last) {
         for (std::size_t i = first; i < last && i < taken.size(); ++i) {
-            taken[i] = true;
+            taken[i] = 1;
         }
     };
     for (const Mention& mention : mentions) {
@@ -181,7 +181,7 @@ ExtractionResult extractEvent(std::string_view text, std::string_view referenceD
     const std::vector<Mention> mentions = findMentions(context);
     const auto zone = findTimeZone(source, tokens);
     details.timeZone = zone ? zone->zoneId : std::string(referenceZone);
-    std::vector<bool> taken = takenTokens(tokens.size(), mentions, zone);
+    TokenFlags taken = takenTokens(tokens.size(), mentions, zone);
 
     const TextLayout layout(tokens, lexicon);
     const Mention* primary = primaryMention(mentions, layout);
@@ -191,7 +191,7 @@ ExtractionResult extractEvent(std::string_view text, std::string_view referenceD
     if (auto place = findPlace(source, tokens, layout, taken, lexicon, eventQuoted)) {
         details.location = place->text;
         for (std::size_t i = place->first; i < place->last; ++i) {
-            taken[i] = true;
+            taken[i] = 1;
         }
     }
     details.title = findTitle(source, tokens, layout, taken, lexicon, primary != nullptr ? primary->first : tokens.size());

@@ -61,6 +61,14 @@ Language bestLanguage(const std::array<int, 4>& scores, Language likely)
     return kLanguages[best];
 }
 
+// False where the word after token i rules out a phrase of several words at once: the phrases of
+// a common first word ("in", "the") nearly all differ at the next word. A mark between words
+// ("aujourd'hui") is left to the whole phrase's reading.
+bool mayContinue(const LanguageRules::Phrase& phrase, const std::vector<Token>& tokens, std::size_t i)
+{
+    return i + 1 < tokens.size() && (!tokens[i + 1].isWord() || tokens[i + 1].text == phrase.words[1]);
+}
+
 }  // namespace
 
 Lexicon::Lexicon(const std::vector<Token>& tokens, std::optional<Language> likely)
@@ -123,6 +131,9 @@ bool Lexicon::addCandidates(const LanguageRules::Phrases* phrases, const std::ve
     }
     const std::size_t begin = m_candidates.size();
     for (const LanguageRules::Phrase& phrase : *phrases) {
+        if (phrase.words.size() > 1 && !mayContinue(phrase, tokens, i)) {
+            continue;
+        }
         if (const auto end = phrase.words.size() == 1 ? i + 1 : LanguageRules::phraseEnd(phrase, tokens, i)) {
             m_candidates.push_back({&phrase.terms, *end});
             for (const Term& term : phrase.terms) {

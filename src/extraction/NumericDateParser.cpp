@@ -225,6 +225,10 @@ constexpr NumericForm numericForms[] = {
 std::optional<Mention> parseNumericDate(const ParseContext& context, std::size_t i)
 {
     const auto& t = context.tokens;
+    // Every form starts with a day, a month or a year in digits.
+    if (!context.isNumber(i, 1, 4)) {
+        return std::nullopt;
+    }
     // The middle or end of a group already read from its start: "2015-05-25" at "05".
     if (i >= 2 && context.isNumber(i, 1, 4) && isDateSeparator(t[i - 1]) && !t[i - 1].spaceBefore
         && !t[i].spaceBefore && t[i - 2].isNumber()) {

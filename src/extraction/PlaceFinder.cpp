@@ -24,7 +24,7 @@ struct PlaceScan {
     std::string_view text;
     const std::vector<Token>& tokens;
     const TextLayout& layout;
-    const std::vector<bool>& taken;
+    const TokenFlags& taken;
     const Lexicon& lexicon;
     bool quoted;
 
@@ -350,17 +350,18 @@ std::optional<Place> streetAddress(const PlaceScan& scan)
 {
     const auto& t = scan.tokens;
     // A street's number stands near its street word, so words with no number that near (nearly
-    // all of them) are not looked up.
-    std::vector<std::size_t> numbersBefore(scan.size() + 1, 0);
-    for (std::size_t i = 0; i < scan.size(); ++i) {
-        numbersBefore[i + 1] = numbersBefore[i] + (t[i].isNumber() ? 1 : 0);
+    // all of them) are not looked up. numbersNear counts the numbers of [i - kStreetReach, i + kStreetReach).
+    std::size_t numbersNear = 0;
+    for (std::size_t k = 0; k < std::min(scan.size(), kStreetReach); ++k) {
+        numbersNear += t[k].isNumber() ? 1 : 0;
     }
-    const auto numberNear = [&](std::size_t i) {
-        return numbersBefore[std::min(scan.size(), i + kStreetReach)] > numbersBefore[i >= kStreetReach ? i - kStreetReach : 0];
-    };
     for (std::size_t i = 0; i < scan.size(); ++i) {
+        if (i > 0) {
+            numbersNear += i + kStreetReach - 1 < scan.size() && t[i + kStreetReach - 1].isNumber() ? 1 : 0;
+            numbersNear -= i > kStreetReach && t[i - kStreetReach - 1].isNumber() ? 1 : 0;
+        }
         // "21st" is a day, "Main St" a street.
-        if (!scan.usable(i) || !t[i].isWord() || !t[i].spaceBefore || !numberNear(i)
+        if (!t[i].isWord() || !t[i].spaceBefore || numbersNear == 0 || !scan.usable(i)
             || !isStreetWord(scan.lexicon, i, t[i].text)) {
             continue;
         }
@@ -391,7 +392,7 @@ std::optional<Place> roomName(const PlaceScan& scan)
 {
     const auto& t = scan.tokens;
     for (std::size_t i = 0; i + 1 < scan.size(); ++i) {
-        if (!scan.usable(i) || !t[i].isWord() || !scan.lexicon.inList(i, WordList::room) || !scan.usable(i + 1)
+        if (!t[i].isWord() || !scan.lexicon.inList(i, WordList::room) || !scan.usable(i) || !scan.usable(i + 1)
             || t[i + 1].lineBreakBefore || !(t[i + 1].isNumber() || t[i + 1].capitalized)) {
             continue;
         }
@@ -572,7 +573,7 @@ constexpr PlaceForm kPlaceForms[] = {
 }  // namespace
 
 std::optional<Place> findPlace(std::string_view text, const std::vector<Token>& tokens, const TextLayout& layout,
-                               const std::vector<bool>& taken, const Lexicon& lexicon, bool eventQuoted)
+                               const TokenFlags& taken, const Lexicon& lexicon, bool eventQuoted)
 {
     // A quoted mail's places count only where the event itself comes from the quoted mail.
     for (const bool quoted : {false, true}) {

@@ -26,6 +26,6 @@ struct Place {
 // dates, times and zones and so cannot be part of a place; a signature's or a header's tokens are
 // none either, and a quoted mail's only where the event is quoted (eventQuoted).
 std::optional<Place> findPlace(std::string_view text, const std::vector<Token>& tokens, const TextLayout& layout,
-                               const std::vector<bool>& taken, const Lexicon& lexicon, bool eventQuoted);
+                               const TokenFlags& taken, const Lexicon& lexicon, bool eventQuoted);
 
 }  // namespace plumcrest::extraction

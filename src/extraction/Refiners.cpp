@@ -279,22 +279,26 @@ bool introducedBy(const ParseContext& context, const Mention& mention, Term::Kin
 
 }  // namespace
 
+// In place: the mentions kept so far are mentions[0, kept), and kept never passes k.
 void mergeAdjacent(const ParseContext& context, std::vector<Mention>& mentions)
 {
-    std::vector<Mention> result;
-    result.reserve(mentions.size());
-    for (Mention& mention : mentions) {
-        if (!result.empty()) {
-            Mention& previous = result.back();
+    std::size_t kept = 0;
+    for (std::size_t k = 0; k < mentions.size(); ++k) {
+        const Mention& mention = mentions[k];
+        if (kept > 0) {
+            Mention& previous = mentions[kept - 1];
             const auto gap = glueEnd(context, previous.last, mention.first);
             if (gap && *gap == mention.first && canMerge(context, previous, mention)) {
                 previous = merged(context, previous, mention);
                 continue;
             }
         }
-        result.push_back(std::move(mention));
+        if (kept != k) {
+            mentions[kept] = mention;
+        }
+        ++kept;
     }
-    mentions = std::move(result);
+    mentions.resize(kept);
 }
 
 void buildRanges(const ParseContext& context, std::vector<Mention>& mentions)

@@ -31,7 +31,7 @@ bool isRuleSymbol(const Token& token)
 }  // namespace
 
 TextLayout::TextLayout(const std::vector<Token>& tokens, const Lexicon& lexicon)
-    : m_tokens(tokens), m_lexicon(lexicon), m_lineOfToken(tokens.size(), 0), m_stamp(tokens.size(), false)
+    : m_tokens(tokens), m_lexicon(lexicon), m_lineOfToken(tokens.size(), 0), m_writingTime(tokens.size(), 0)
 {
     splitLines();
     readLabels();
@@ -40,16 +40,19 @@ TextLayout::TextLayout(const std::vector<Token>& tokens, const Lexicon& lexicon)
     readAttributions();
     readChatStamps();
     readSignatures();
+    markWritingTimes();
 }
 
-bool TextLayout::isWritingTime(std::size_t token) const
+// The chat stamps are marked already; the tokens of the lines that tell when the text was written
+// are added.
+void TextLayout::markWritingTimes()
 {
-    if (token >= m_tokens.size()) {
-        return false;
+    for (const TextLine& line : m_lines) {
+        if (line.label == Label::header || line.attribution || line.stampOnly || line.part == Part::signature) {
+            std::fill(m_writingTime.begin() + static_cast<std::ptrdiff_t>(line.firstToken),
+                      m_writingTime.begin() + static_cast<std::ptrdiff_t>(line.endToken), 1);
+        }
     }
-    const TextLine& line = lineOf(token);
-    return m_stamp[token] || line.label == Label::header || line.attribution || line.stampOnly
-           || line.part == Part::signature;
 }
 
 void TextLayout::splitLines()
@@ -221,7 +224,7 @@ void TextLayout::readChatStamps()
         const std::size_t start = line.contentToken;
         const std::size_t stamped = stampEnd(start, line.endToken);
         for (std::size_t i = start; i < stamped; ++i) {
-            m_stamp[i] = true;
+            m_writingTime[i] = 1;
         }
         line.contentToken = stamped;
         if (stamped == start) {
@@ -258,6 +261,15 @@ void TextLayout::readChatStamps()
 // more than one space ("Alex Chen  2:14 PM") above the message.
 void TextLayout::markTrailingStamp(TextLine& line)
 {
+    // Either stamp ends the line with "]", the clock's minutes or its "am" or "pm": nearly every
+    // line ends otherwise and is not read further.
+    if (line.isEmpty()) {
+        return;
+    }
+    const Token& lastToken = m_tokens[line.endToken - 1];
+    if (!lastToken.isSymbol(']') && !lastToken.isNumber() && !lastToken.is("am") && !lastToken.is("pm")) {
+        return;
+    }
     for (std::size_t i = line.contentToken; i < line.endToken; ++i) {
         std::size_t end = stampEnd(i, line.endToken);
         const bool bracketed = end > i;
@@ -271,7 +283,7 @@ void TextLayout::markTrailingStamp(TextLine& line)
                 return;
             }
             for (std::size_t t = i; t < end; ++t) {
-                m_stamp[t] = true;
+                m_writingTime[t] = 1;
             }
             line.stampOnly = names <= 4;
             return;

@@ -40,7 +40,7 @@ public:
     const TextLine& lineOf(std::size_t token) const { return m_lines[m_lineOfToken[token]]; }
     // Whether a date or time at this token tells when the text was written, not when the event is:
     // an e-mail's header, the line that introduces a quoted reply, a chat stamp, a signature.
-    bool isWritingTime(std::size_t token) const;
+    bool isWritingTime(std::size_t token) const { return token < m_writingTime.size() && m_writingTime[token] != 0; }
 
 private:
     void splitLines();
@@ -52,6 +52,7 @@ private:
     void markTrailingStamp(TextLine& line);
     std::size_t clockEnd(std::size_t i, std::size_t limit) const;
     void readSignatures();
+    void markWritingTimes();
     void markQuotedAfter(std::size_t line);
     // A bracketed group that holds a clock time, from token i: "[14:07]", "[09.03.26 14:07]".
     std::size_t stampEnd(std::size_t i, std::size_t limit) const;
@@ -60,7 +61,9 @@ private:
     const Lexicon& m_lexicon;
     std::vector<TextLine> m_lines;
     std::vector<std::uint32_t> m_lineOfToken;
-    std::vector<bool> m_stamp;
+    // Per token: whether a date or time there tells when the text was written. Asked of nearly
+    // every token by the place finder, so worked out once.
+    TokenFlags m_writingTime;
 };
 
 }  // namespace plumcrest::extraction

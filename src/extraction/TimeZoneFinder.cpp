@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <initializer_list>
+#include <iterator>
 
 #include <unicode/timezone.h>
 #include <unicode/unistr.h>
@@ -159,28 +160,51 @@ struct Words {
     std::size_t end;   // the token after the last word
 };
 
-// `count` words from token `first` on one line, with the marks glued between them skipped
-// ("l'Est", "Saint-Denis"); nothing when a token on the way is no word.
-std::optional<Words> wordsAt(const std::vector<Token>& tokens, std::size_t first, std::size_t count)
+// The token after `count` words from token `first` on one line, with the marks glued between them
+// skipped ("l'Est", "Saint-Denis"); nothing when a token on the way is no word. Each word's
+// index goes to `at`, which holds `count` entries.
+std::optional<std::size_t> wordsEnd(const std::vector<Token>& tokens, std::size_t first, std::size_t count,
+                                    std::size_t* at)
 {
-    Words words{{}, first};
+    std::size_t end = first;
     for (std::size_t w = 0; w < count; ++w) {
-        std::size_t at = words.end;
-        if (w > 0 && at + 1 < tokens.size() && !tokens[at].spaceBefore && !tokens[at + 1].spaceBefore
-            && (tokens[at].isSymbol('\'') || tokens[at].is("\xE2\x80\x99") || tokens[at].isSymbol('-'))) {
-            ++at;
+        std::size_t word = end;
+        if (w > 0 && word + 1 < tokens.size() && !tokens[word].spaceBefore && !tokens[word + 1].spaceBefore
+            && (tokens[word].isSymbol('\'') || tokens[word].is("\xE2\x80\x99") || tokens[word].isSymbol('-'))) {
+            ++word;
         }
-        if (at >= tokens.size() || !tokens[at].isWord() || (w > 0 && tokens[at].lineBreakBefore)) {
+        if (word >= tokens.size() || !tokens[word].isWord() || (w > 0 && tokens[word].lineBreakBefore)) {
             return std::nullopt;
         }
-        words.text += (w > 0 ? " " : "") + tokens[at].text;
-        words.end = at + 1;
+        at[w] = word;
+        end = word + 1;
     }
-    return words;
+    return end;
+}
+
+std::string joinedWords(const std::vector<Token>& tokens, const std::size_t* at, std::size_t count)
+{
+    std::string text = tokens[at[0]].text;
+    for (std::size_t w = 1; w < count; ++w) {
+        text += ' ';
+        text += tokens[at[w]].text;
+    }
+    return text;
 }
 
 // The longest zone name of up to this many words at token i.
 constexpr std::size_t kNameWords = 5;
+
+// `count` words from token `first` on one line, as wordsEnd reads them.
+std::optional<Words> wordsAt(const std::vector<Token>& tokens, std::size_t first, std::size_t count)
+{
+    std::size_t at[kNameWords];
+    const auto end = wordsEnd(tokens, first, count, at);
+    if (!end) {
+        return std::nullopt;
+    }
+    return Words{joinedWords(tokens, at, count), *end};
+}
 
 std::optional<ZoneMention> namedZoneAt(const std::vector<Token>& tokens, std::size_t i)
 {
@@ -292,37 +316,40 @@ std::optional<ZoneMention> namedZone(std::string_view /*text*/, const std::vecto
     return std::nullopt;
 }
 
+// By the first letter, so nearly every word meets no comparison: both are asked of every word.
+char firstLetter(const Token& token)
+{
+    return token.text.empty() ? '\0' : token.text[0];
+}
+
 bool isTimeWordAfterPlace(const Token& token)
 {
-    return token.is("time") || token.is("zeit") || token.is("ortszeit");
+    switch (firstLetter(token)) {
+    case 't': return token.is("time");
+    case 'z': return token.is("zeit");
+    case 'o': return token.is("ortszeit");
+    default: return false;
+    }
 }
 
 // A place, then the word for its time: "Berlin time", "New York time", "UK time", "deutscher
 // Zeit", "Berliner Zeit", "San Francisco Ortszeit".
 std::optional<ZoneMention> placeThenTime(std::string_view /*text*/, const std::vector<Token>& tokens, std::size_t i)
 {
-    // Nearly every word has no word for a time after it, which spares the lookups.
-    constexpr std::size_t kReach = 6;
-    bool timeWordNear = false;
-    for (std::size_t k = i + 1; k < tokens.size() && k <= i + kReach && !timeWordNear; ++k) {
-        timeWordNear = isTimeWordAfterPlace(tokens[k]);
-    }
-    if (!timeWordNear) {
-        return std::nullopt;
-    }
     for (std::size_t count = 3; count >= 1; --count) {
-        const auto words = wordsAt(tokens, i, count);
-        if (!words || words->end >= tokens.size() || !isTimeWordAfterPlace(tokens[words->end])) {
+        std::size_t at[3];
+        const auto end = wordsEnd(tokens, i, count, at);
+        if (!end || *end >= tokens.size() || !isTimeWordAfterPlace(tokens[*end])) {
             continue;
         }
-        const std::string& place = words->text;
+        const std::string place = joinedWords(tokens, at, count);
         auto zone = zoneOfPlace(place);
         // "Berliner", "New Yorker": the city's adjective.
-        if (!zone && place.size() > 2 && place.ends_with("er") && tokens[words->end].is("zeit")) {
+        if (!zone && place.size() > 2 && place.ends_with("er") && tokens[*end].is("zeit")) {
             zone = zoneOfPlace(place.substr(0, place.size() - 2));
         }
         if (zone) {
-            return ZoneMention{std::move(*zone), i, words->end + 1};
+            return ZoneMention{std::move(*zone), i, *end + 1};
         }
     }
     return std::nullopt;
@@ -330,10 +357,18 @@ std::optional<ZoneMention> placeThenTime(std::string_view /*text*/, const std::v
 
 // The word for a place's time, then the place: "heure de Paris", "heure française", "hora de
 // Londres", "hora peninsular", "Ortszeit San Francisco", "Ortszeit (New York)".
+bool isTimeWordBeforePlace(const Token& token)
+{
+    switch (firstLetter(token)) {
+    case 'h': return token.is("heure") || token.is("hora");
+    case 'o': return token.is("ortszeit");
+    default: return false;
+    }
+}
+
 std::optional<ZoneMention> timeThenPlace(std::string_view /*text*/, const std::vector<Token>& tokens, std::size_t i)
 {
-    const Token& word = tokens[i];
-    if (!(word.is("heure") || word.is("hora") || word.is("ortszeit"))) {
+    if (!isTimeWordBeforePlace(tokens[i])) {
         return std::nullopt;
     }
     std::size_t at = i + 1;
@@ -361,8 +396,10 @@ std::optional<ZoneMention> timeThenPlace(std::string_view /*text*/, const std::v
 
 using ZoneForm = std::optional<ZoneMention> (*)(std::string_view, const std::vector<Token>&, std::size_t);
 
-// The ways a zone is written, tried in order at each word; every one of them starts with a
-// capital or with one of a few words ("heure", "hora", "deutscher").
+// How far after a place its word for the time may stand: three words and the marks between them.
+constexpr std::size_t kTimeWordReach = 6;
+
+// The ways a zone is written, tried in order at each word.
 constexpr ZoneForm kWordForms[] = {
     areaId,         // "Europe/Berlin"
     utcOffset,      // "UTC+2", "GMT-5"
@@ -372,22 +409,73 @@ constexpr ZoneForm kWordForms[] = {
     timeThenPlace,  // "heure de Paris", "Ortszeit San Francisco"
 };
 
+constexpr unsigned formBit(ZoneForm form)
+{
+    for (unsigned k = 0; k < std::size(kWordForms); ++k) {
+        if (kWordForms[k] == form) {
+            return 1U << k;
+        }
+    }
+    return 0;
+}
+
+// The forms of kWordForms that can match at a word, one formBit each, from what the word shows
+// without a form's lookups: ids and abbreviations start with a capital, offsets are written in
+// capitals, names start with one of their first words, and a place is followed soon after by its
+// word for the time. Nearly every word is a lowercase one that starts none.
+unsigned formsThatMayStart(const Token& word, bool timeWordNear)
+{
+    unsigned forms = 0;
+    if (word.capitalized) {
+        forms |= formBit(areaId) | formBit(abbreviation) | (word.upperCase ? formBit(utcOffset) : 0);
+    }
+    if (timeWordNear) {
+        forms |= formBit(placeThenTime);
+    }
+    if (startsZoneName(word.text)) {
+        forms |= formBit(namedZone);
+    }
+    if (isTimeWordBeforePlace(word)) {
+        forms |= formBit(timeThenPlace);
+    }
+    return forms;
+}
+
 }  // namespace
 
 std::optional<ZoneMention> findTimeZone(std::string_view text, const std::vector<Token>& tokens)
 {
+    // Indexes of the words for a place's time, in order; a text holds a few at most.
+    std::vector<std::size_t> timeWords;
     for (std::size_t i = 0; i < tokens.size(); ++i) {
-        if (auto offset = offsetAfterClock(tokens, i)) {
-            return offset;
+        if (tokens[i].isWord() && isTimeWordAfterPlace(tokens[i])) {
+            timeWords.push_back(i);
         }
-        if (auto label = invitationLabel(text, tokens, i)) {
-            return label;
+    }
+    auto nextTimeWord = timeWords.begin();
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        if (tokens[i].kind == Token::Kind::symbol) {
+            if (auto offset = offsetAfterClock(tokens, i)) {
+                return offset;
+            }
+            if (auto label = invitationLabel(text, tokens, i)) {
+                return label;
+            }
+            continue;
+        }
+        while (nextTimeWord != timeWords.end() && *nextTimeWord <= i) {
+            ++nextTimeWord;
         }
         if (!tokens[i].isWord()) {
             continue;
         }
-        for (ZoneForm form : kWordForms) {
-            if (auto zone = form(text, tokens, i)) {
+        const unsigned forms =
+            formsThatMayStart(tokens[i], nextTimeWord != timeWords.end() && *nextTimeWord <= i + kTimeWordReach);
+        for (unsigned k = 0; k < std::size(kWordForms) && forms >> k != 0; ++k) {
+            if ((forms >> k & 1U) == 0) {
+                continue;
+            }
+            if (auto zone = kWordForms[k](text, tokens, i)) {
                 return zone;
             }
         }

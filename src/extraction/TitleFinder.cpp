@@ -35,7 +35,7 @@ struct TitleScan {
     const std::vector<Token>& tokens;
     const TextLayout& layout;
     const Lexicon& lexicon;
-    std::vector<bool> keep;
+    TokenFlags keep;
     std::size_t maxBytes;
 
     bool inList(std::size_t i, WordList list) const { return lexicon.inList(i, list); }
@@ -60,18 +60,18 @@ bool isIntroducer(const Lexicon& lexicon, const std::vector<Token>& tokens, std:
            || match.has(K::lasting);
 }
 
-std::vector<bool> keptTokens(const std::vector<Token>& tokens, const std::vector<bool>& taken, const Lexicon& lexicon)
+TokenFlags keptTokens(const std::vector<Token>& tokens, const TokenFlags& taken, const Lexicon& lexicon)
 {
-    std::vector<bool> keep(tokens.size(), true);
+    TokenFlags keep(tokens.size(), 1);
     for (std::size_t i = 0; i < tokens.size(); ++i) {
         if (!taken[i]) {
             continue;
         }
-        keep[i] = false;
+        keep[i] = 0;
         // Also drop the little words that led into the removed phrase.
         for (std::size_t back = i; back > 0 && keep[back - 1] && isIntroducer(lexicon, tokens, back - 1) && i - back < 2;
              --back) {
-            keep[back - 1] = false;
+            keep[back - 1] = 0;
         }
     }
     return keep;
@@ -452,7 +452,7 @@ constexpr TitleForm kTitleForms[] = {
 }  // namespace
 
 std::string findTitle(std::string_view text, const std::vector<Token>& tokens, const TextLayout& layout,
-                      const std::vector<bool>& taken, const Lexicon& lexicon, std::size_t eventToken, std::size_t maxBytes)
+                      const TokenFlags& taken, const Lexicon& lexicon, std::size_t eventToken, std::size_t maxBytes)
 {
     const TitleScan scan{text, tokens, layout, lexicon, keptTokens(tokens, taken, lexicon), maxBytes};
     for (TitleForm form : kTitleForms) {

@@ -18,6 +18,6 @@ namespace plumcrest::extraction {
 // capital; only a date or a time gives the first line as written. Empty only when the text has no
 // words or digits.
 std::string findTitle(std::string_view text, const std::vector<Token>& tokens, const TextLayout& layout,
-                      const std::vector<bool>& taken, const Lexicon& lexicon, std::size_t eventToken, std::size_t maxBytes = 80);
+                      const TokenFlags& taken, const Lexicon& lexicon, std::size_t eventToken, std::size_t maxBytes = 80);
 
 }  // namespace plumcrest::extraction

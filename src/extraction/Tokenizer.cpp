@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 
 #include <unicode/normalizer2.h>
 #include <unicode/uchar.h>
@@ -201,20 +204,57 @@ private:
     bool readAsciiRun(std::string& out)
     {
         const int32_t run = m_position;
-        while (m_position < m_length && m_ascii.wordByte[m_bytes[m_position]]) {
-            ++m_position;
+        if (!readLetterChunks(out)) {
+            const int32_t rest = m_position;
+            while (m_position < m_length && m_ascii.wordByte[m_bytes[m_position]]) {
+                ++m_position;
+            }
+            const std::size_t at = out.size();
+            out.resize(at + static_cast<std::size_t>(m_position - rest));
+            char* write = out.data() + at;
+            for (int32_t k = rest; k < m_position; ++k) {
+                *write++ = m_ascii.lower[m_bytes[k]];
+            }
         }
-        if (m_position == run) {
+        return m_position > run;
+    }
+
+    // Reads ASCII letters eight bytes at a time into `out`, lowercased, while eight bytes remain;
+    // true when it found the end of the run, false when fewer than eight bytes are left to read.
+    // A word is nearly always read in one step. The ASCII word characters are the letters, so the
+    // run ends where wordByte would end it.
+    bool readLetterChunks(std::string& out)
+    {
+        if constexpr (std::endian::native != std::endian::little) {
             return false;
         }
-        const std::size_t at = out.size();
-        out.resize(at + static_cast<std::size_t>(m_position - run));
-        char* write = out.data() + at;
-        for (int32_t k = run; k < m_position; ++k) {
-            *write++ = m_ascii.lower[m_bytes[k]];
+        while (m_length - m_position >= 8) {
+            std::uint64_t bytes = 0;
+            std::memcpy(&bytes, m_bytes + m_position, sizeof bytes);
+            const std::uint64_t letters = asciiLetterBits(bytes);
+            // Setting bit 5 lowercases an ASCII letter; the first byte is the lowest.
+            const std::uint64_t lowered = bytes | 0x2020202020202020ULL;
+            const int count = letters == kHighBits ? 8 : std::countr_zero(~letters & kHighBits) / 8;
+            out.append(reinterpret_cast<const char*>(&lowered), static_cast<std::size_t>(count));
+            m_position += count;
+            if (count < 8) {
+                return true;
+            }
         }
-        return true;
+        return false;
     }
+
+    // The high bit of each byte of `bytes` that is an ASCII letter, and no other bit.
+    static std::uint64_t asciiLetterBits(std::uint64_t bytes)
+    {
+        // Bit 5 set makes capitals small; without the high bit no byte carries into the next.
+        const std::uint64_t folded = (bytes | 0x2020202020202020ULL) & 0x7F7F7F7F7F7F7F7FULL;
+        const std::uint64_t fromA = folded + (kHighBits - 0x6161616161616161ULL);  // high bit: >= 'a'
+        const std::uint64_t pastZ = folded + (kHighBits - 0x7B7B7B7B7B7B7B7BULL);  // high bit: > 'z'
+        return fromA & ~pastZ & ~bytes & kHighBits;
+    }
+
+    static constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
 
     void readSymbol(Token& token, int32_t start, UChar32 c)
     {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +34,10 @@ struct Token {
     bool isSymbol(char c) const { return kind == Kind::symbol && text.size() == 1 && text[0] == c; }
     std::size_t digits() const { return kind == Kind::number ? text.size() : 0; }
 };
+
+// A flag for each token, one byte each: the finders read one for nearly every token, where a
+// vector<bool> costs a shift and a mask per read.
+using TokenFlags = std::vector<std::uint8_t>;
 
 // Splits a text into words, digit runs and single symbols; white space only sets the flags
 // of the next token. Invalid UTF-8 bytes become U+FFFD symbols, so any byte sequence is accepted.

@@ -1,5 +1,7 @@
 #include "extraction/ZoneNames.h"
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
 #include <unordered_set>
@@ -186,16 +188,41 @@ std::optional<std::string> zoneOfName(std::string_view words)
     return lookUp(names, words);
 }
 
+namespace {
+
+// The first words of the zone names, with a filter by first letter and length in front: nearly
+// every word of a text is asked about, and nearly none passes the filter.
+struct FirstWords {
+    std::unordered_set<std::string_view> words;
+    std::array<std::uint32_t, 256> lengthsByFirstByte{};  // bit n: some first word of n bytes
+
+    static std::uint32_t lengthBit(std::size_t length) { return length < 32 ? std::uint32_t{1} << length : 0; }
+};
+
+const FirstWords& firstWords()
+{
+    static const FirstWords table = [] {
+        FirstWords first;
+        for (const auto& [name, zone] : kNamedZones) {
+            const std::string_view word = name.substr(0, name.find(' '));
+            first.words.insert(word);
+            first.lengthsByFirstByte[static_cast<unsigned char>(word[0])] |= FirstWords::lengthBit(word.size());
+        }
+        return first;
+    }();
+    return table;
+}
+
+}  // namespace
+
 bool startsZoneName(std::string_view word)
 {
-    static const std::unordered_set<std::string_view> firstWords = [] {
-        std::unordered_set<std::string_view> words;
-        for (const auto& [name, zone] : kNamedZones) {
-            words.insert(name.substr(0, name.find(' ')));
-        }
-        return words;
-    }();
-    return firstWords.contains(word);
+    const FirstWords& first = firstWords();
+    if (word.empty()
+        || (first.lengthsByFirstByte[static_cast<unsigned char>(word[0])] & FirstWords::lengthBit(word.size())) == 0) {
+        return false;
+    }
+    return first.words.contains(word);
 }
 
 std::optional<std::string> zoneOfLabelCity(std::string_view word)

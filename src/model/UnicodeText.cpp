@@ -68,11 +68,11 @@ bool isValidUtf8(std::string_view text)
     const auto length = static_cast<int32_t>(text.size());
     int32_t i = 0;
     while (i < length) {
-        // Runs of ASCII, most of a text, are passed over eight bytes at a time.
+        // Eight ASCII bytes at a time: nearly every text is mostly ASCII.
         if (length - i >= 8) {
             std::uint64_t eight = 0;
             std::memcpy(&eight, bytes + i, sizeof eight);
-            if ((eight & 0x8080808080808080u) == 0) {
+            if ((eight & 0x8080808080808080ULL) == 0) {
                 i += 8;
                 continue;
             }

@@ -49,18 +49,18 @@ void CompactCalendarButton::setLink(CalendarDestinationLink link)
 CompactCalendarButton::Appearance CompactCalendarButton::appearanceFor(const CalendarDestinationLink& link)
 {
     if (link.id == "local") {
-        return {"calendar.check", ViewColors::green(), tr("Calendar")};
+        return {"calendar.check", ViewColors::green, tr("Calendar")};
     }
     if (link.id == "google") {
-        return {"globe", ViewColors::blue(), tr("GCal")};
+        return {"globe", ViewColors::blue, tr("GCal")};
     }
     if (link.id == "outlook") {
-        return {"envelope.badge", ViewColors::indigo(), tr("Outlook")};
+        return {"envelope.badge", ViewColors::indigo, tr("Outlook")};
     }
     if (link.id == "yahoo") {
-        return {"calendar", ViewColors::orange(), tr("Yahoo")};
+        return {"calendar", ViewColors::orange, tr("Yahoo")};
     }
-    return {"calendar.badge.plus", ViewColors::accent(), QString::fromStdString(link.title)};
+    return {"calendar.badge.plus", ViewColors::accent, QString::fromStdString(link.title)};
 }
 
 QSize CompactCalendarButton::sizeHint() const
@@ -90,9 +90,9 @@ void CompactCalendarButton::paintFace(QPainter& painter)
     const int top = content.top() + (content.height() - stackHeight) / 2;
 
     const QRectF frame(content.center().x() - iconFrame / 2.0 + 0.5, top, iconFrame, iconFrame);
-    painter.fillPath(RoundedSurface::roundedPath(frame, 10), ViewColors::withOpacity(m_appearance.iconTint, 0.12));
+    painter.fillPath(RoundedSurface::roundedPath(frame, 10), ViewColors::withOpacity(m_appearance.iconTint(), 0.12));
     const QPixmap icon =
-        Symbols::pixmap(m_appearance.iconName, symbolSize, m_appearance.iconTint, devicePixelRatioF());
+        Symbols::pixmap(m_appearance.iconName, symbolSize, m_appearance.iconTint(), devicePixelRatioF());
     painter.drawPixmap(QPointF(frame.center().x() - symbolSize / 2.0, frame.center().y() - symbolSize / 2.0), icon);
 
     painter.setFont(font);

@@ -2,8 +2,7 @@
 
 #include "model/CalendarDestinationLink.h"
 #include "views/PlainButton.h"
-
-#include <QColor>
+#include "views/ViewColors.h"
 
 #include <string>
 
@@ -16,7 +15,7 @@ class CompactCalendarButton : public PlainButton {
 public:
     struct Appearance {
         std::string iconName;
-        QColor iconTint;
+        ViewColors::Source iconTint;
         QString shortTitle;
     };
 

@@ -6,6 +6,7 @@
 #include "views/LabeledEditor.h"
 #include "views/LabeledField.h"
 #include "views/MessageCard.h"
+#include "views/PaletteFollower.h"
 #include "views/ProgressSpinner.h"
 #include "views/RedrawScheduler.h"
 #include "views/RoundedSurface.h"
@@ -21,17 +22,18 @@
 #include <QRegion>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace plumcrest::views {
 
 namespace {
 
-// A thin scroll bar kept clear of the card's rounded corners, on a transparent track.
-QString scrollStyle()
+// A thin scroll bar kept clear of the card's rounded corners, on a transparent track. Set on the
+// bar alone: a style sheet over the form would hold its labels to the palette they first had.
+QString scrollBarStyle()
 {
-    return QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"
-                          "QScrollBar:vertical { background: transparent; width: 9px; margin: 28px 3px 28px 0; }"
+    return QStringLiteral("QScrollBar:vertical { background: transparent; width: 9px; margin: 28px 3px 28px 0; }"
                           "QScrollBar::handle:vertical { background: %1; border-radius: 3px; min-height: 28px; }"
                           "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
                           "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }")
@@ -40,7 +42,7 @@ QString scrollStyle()
 
 RoundedSurface* makeCard(QWidget* parent = nullptr)
 {
-    auto* card = new RoundedSurface(ViewColors::cardFill(), 18, parent);
+    auto* card = new RoundedSurface(ViewColors::cardFill, 18, parent);
     card->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     return card;
 }
@@ -89,8 +91,8 @@ ContentView::ContentView(AppViewModel& viewModel, PanelRequests& panelRequests, 
     stack->addWidget(makeLoadingCard());
     stack->addWidget(makeEventForm());
     stack->addWidget(makeErrorGroup());
-    m_successCard = new MessageCard(QString(), ViewColors::withOpacity(ViewColors::green(), 0.14), ViewColors::green());
-    m_noticeCard = new MessageCard(QString(), ViewColors::withOpacity(ViewColors::yellow(), 0.18), ViewColors::orange());
+    m_successCard = new MessageCard(QString(), ViewColors::successFill, ViewColors::green);
+    m_noticeCard = new MessageCard(QString(), ViewColors::noticeFill, ViewColors::orange);
     m_showSavedEvent = new CapsuleLabelButton("calendar", tr("Show"));
     connect(m_showSavedEvent, &QAbstractButton::clicked, this, [this] { m_viewModel.showSavedEvent(); });
     auto* successRow = new QHBoxLayout;
@@ -107,7 +109,8 @@ ContentView::ContentView(AppViewModel& viewModel, PanelRequests& panelRequests, 
     m_scroll->setFocusPolicy(Qt::NoFocus);
     m_scroll->setWidgetResizable(true);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_scroll->setStyleSheet(scrollStyle());
+    // Followed from the view: the bar's own palette is the style sheet's and never changes.
+    PaletteFollower::follow(this, [bar = m_scroll->verticalScrollBar()] { bar->setStyleSheet(scrollBarStyle()); });
     m_scroll->viewport()->setAutoFillBackground(false);
     content->setAutoFillBackground(false);
     m_scroll->setWidget(content);
@@ -134,8 +137,8 @@ QWidget* ContentView::makeHeader()
     auto* header = new QWidget;
     auto* titles = new QVBoxLayout;
     titles->setSpacing(4);
-    titles->addWidget(new StyledLabel(tr("Plumcrest"), systemFont(22, QFont::Bold), ViewColors::primary()));
-    m_headerLine = new StyledLabel(QString(), textFont(TextStyle::caption), ViewColors::secondary(),
+    titles->addWidget(new StyledLabel(tr("Plumcrest"), systemFont(22, QFont::Bold), ViewColors::primary));
+    m_headerLine = new StyledLabel(QString(), textFont(TextStyle::caption), ViewColors::secondary,
                                    StyledLabel::Wrap::words);
     titles->addWidget(m_headerLine);
 
@@ -157,10 +160,10 @@ QWidget* ContentView::makeWelcomeCard()
     layout->setContentsMargins(16, 16, 16, 16);
     layout->setSpacing(10);
     layout->addWidget(new StyledLabel(tr("Ready when you are"), textFont(TextStyle::headline),
-                                      ViewColors::primary()));
+                                      ViewColors::primary));
     layout->addWidget(new StyledLabel(
         tr("Use the global shortcut to capture your current selection and open a prefilled event here."),
-        textFont(TextStyle::subheadline), ViewColors::secondary(), StyledLabel::Wrap::words));
+        textFont(TextStyle::subheadline), ViewColors::secondary, StyledLabel::Wrap::words));
     m_pill = new ShortcutPill(QString());
     layout->addWidget(m_pill, 0, Qt::AlignLeft);
     m_welcome = card;
@@ -170,8 +173,8 @@ QWidget* ContentView::makeWelcomeCard()
 QWidget* ContentView::makeLoadingCard()
 {
     auto* card = makeCard();
-    m_loadingHeading = new StyledLabel(QString(), textFont(TextStyle::headline), ViewColors::primary());
-    m_loadingDetail = new StyledLabel(QString(), textFont(TextStyle::subheadline), ViewColors::secondary(),
+    m_loadingHeading = new StyledLabel(QString(), textFont(TextStyle::headline), ViewColors::primary);
+    m_loadingDetail = new StyledLabel(QString(), textFont(TextStyle::subheadline), ViewColors::secondary,
                                       StyledLabel::Wrap::words);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(4);
@@ -183,7 +186,7 @@ QWidget* ContentView::makeLoadingCard()
     status->addWidget(new ProgressSpinner, 0, Qt::AlignVCenter);
     status->addLayout(texts, 1);
 
-    auto* placeholder = new RoundedSurface(ViewColors::placeholderFill(), 14);
+    auto* placeholder = new RoundedSurface(ViewColors::placeholderFill, 14);
     placeholder->setFixedHeight(190);
     auto* bars = new QVBoxLayout(placeholder);
     bars->setContentsMargins(18, 18, 18, 18);
@@ -209,7 +212,7 @@ QWidget* ContentView::makeEventForm()
     layout->setContentsMargins(16, 16, 16, 16);
     layout->setSpacing(12);
     layout->addWidget(new StyledLabel(tr("Event Details"), textFont(TextStyle::headline),
-                                      ViewColors::primary()));
+                                      ViewColors::primary));
 
     const auto field = [this](Field which, const QString& title) {
         auto* labeled = new LabeledField(title);
@@ -250,7 +253,7 @@ QWidget* ContentView::makeDestinationCard()
     layout->setContentsMargins(16, 16, 16, 16);
     layout->setSpacing(12);
     layout->addWidget(new StyledLabel(tr("Add To Calendar"), textFont(TextStyle::headline),
-                                      ViewColors::primary()));
+                                      ViewColors::primary));
     m_destinationRow = new QHBoxLayout;
     m_destinationRow->setSpacing(8);
     layout->addLayout(m_destinationRow);
@@ -261,7 +264,7 @@ QWidget* ContentView::makeDestinationCard()
 QWidget* ContentView::makeErrorGroup()
 {
     auto* group = new QWidget;
-    m_errorCard = new MessageCard(QString(), ViewColors::withOpacity(ViewColors::red(), 0.14), ViewColors::red());
+    m_errorCard = new MessageCard(QString(), ViewColors::errorFill, ViewColors::red);
 
     // This desktop's calendar "settings" are the consent question itself, asked again.
     m_openCalendarSettings = new CapsuleLabelButton("gearshape", tr("Ask Again"));
@@ -344,6 +347,25 @@ void ContentView::render()
     const std::string& notice = m_viewModel.userMessage;
     m_noticeCard->setVisible(!notice.empty());
     m_noticeCard->showText(text(notice));
+
+    const bool resultShown = success.has_value() || error.has_value();
+    if (resultShown && !m_resultShown) {
+        revealResult();
+    }
+    m_resultShown = resultShown;
+}
+
+void ContentView::revealResult()
+{
+    // After the layout has made room for the new card: a save's result lands below the form,
+    // where a user who scrolled up to check the event would not see it.
+    QTimer::singleShot(0, this, [this] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QWidget* result = m_successCard->isVisible() ? static_cast<QWidget*>(m_successCard) : m_errorGroup;
+        if (result->isVisible()) {
+            m_scroll->ensureWidgetVisible(result, 0, 18);
+        }
+    });
 }
 
 void ContentView::renderDestinations()

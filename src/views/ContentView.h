@@ -60,6 +60,8 @@ private:
     void followEventDetails();
     void render();
     void renderDestinations();
+    // Scrolls the success or error card into view once it is laid out.
+    void revealResult();
     void chainTabOrder();
 
     AppViewModel& m_viewModel;
@@ -70,6 +72,8 @@ private:
     qreal m_cornerRadius;
     // The record as last seen, for the change watch; the view's first showing is not a change.
     CalendarEventDetails m_watchedDetails;
+    // Whether a success or error card was shown at the last drawing, so only a new one scrolls.
+    bool m_resultShown = false;
 
     QScrollArea* m_scroll = nullptr;
     CloseButton* m_close = nullptr;

@@ -11,15 +11,15 @@ namespace plumcrest::views {
 
 DebugRow::DebugRow(const QString& label, QWidget* parent)
     : QWidget(parent)
-    , m_label(new StyledLabel(label, textFont(TextStyle::caption, QFont::DemiBold), ViewColors::secondary()))
-    , m_value(new StyledLabel(QString(), monospacedCaptionFont(), ViewColors::primary(), StyledLabel::Wrap::words))
+    , m_label(new StyledLabel(label, textFont(TextStyle::caption, QFont::DemiBold), ViewColors::secondary))
+    , m_value(new StyledLabel(QString(), monospacedCaptionFont(), ViewColors::primary, StyledLabel::Wrap::words))
 {
     m_value->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     m_value->setFocusPolicy(Qt::StrongFocus);
     m_value->setAccessibleName(label);
     m_label->setBuddy(m_value);
 
-    auto* box = new RoundedSurface(ViewColors::shade(0.05), 10);
+    auto* box = new RoundedSurface([] { return ViewColors::shade(0.05); }, 10);
     auto* boxLayout = new QVBoxLayout(box);
     boxLayout->setContentsMargins(10, 10, 10, 10);
     boxLayout->addWidget(m_value);

@@ -45,7 +45,7 @@ HelpStep::HelpStep(const QString& number, const QString& text, QWidget* parent)
     , m_number(number)
     , m_text(text)
 {
-    auto* label = new StyledLabel(text, textFont(TextStyle::body), ViewColors::primary(), StyledLabel::Wrap::words);
+    auto* label = new StyledLabel(text, textFont(TextStyle::body), ViewColors::primary, StyledLabel::Wrap::words);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(12);

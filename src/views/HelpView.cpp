@@ -2,6 +2,7 @@
 
 #include "views/DebugRow.h"
 #include "views/HelpStep.h"
+#include "views/PaletteFollower.h"
 #include "views/PermissionCard.h"
 #include "views/RedrawScheduler.h"
 #include "views/StyledLabel.h"
@@ -62,16 +63,22 @@ QString shortcutLine(SessionCapabilities::Shortcut shortcut, const QString& keys
                         "to a key in the desktop's keyboard settings.");
 }
 
+QString prominentStyle()
+{
+    const QColor accent = ViewColors::accent();
+    return QStringLiteral("QPushButton { background: %1; color: white; border: 2px solid transparent;"
+                          " border-radius: 5px; padding: 3px 10px; }"
+                          "QPushButton:pressed { background: %2; }"
+                          "QPushButton:focus { border: 2px solid %3; }")
+        .arg(accent.name(), accent.darker(120).name(), accent.darker(160).name());
+}
+
+// Styled in the accent colour by the view, which follows the palette for it: the button's own
+// palette is its style sheet's and does not change.
 QPushButton* prominentButton(const QString& text)
 {
     auto* button = new QPushButton(text);
     button->setAccessibleName(text);
-    const QColor accent = ViewColors::accent();
-    button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: 2px solid transparent;"
-                                         " border-radius: 5px; padding: 3px 10px; }"
-                                         "QPushButton:pressed { background: %2; }"
-                                         "QPushButton:focus { border: 2px solid %3; }")
-                              .arg(accent.name(), accent.darker(120).name(), accent.darker(160).name()));
     return button;
 }
 
@@ -95,12 +102,12 @@ HelpView::HelpView(HelpDiagnosticsModel& diagnostics, const AppSettingsStore& se
     , m_selectionCard(new PermissionCard(
           tr("Reading the selection"),
           tr("How Plumcrest reads the text you highlight in other applications on this desktop.")))
-    , m_shortcutLine(new StyledLabel(QString(), textFont(TextStyle::caption), ViewColors::secondary(),
+    , m_shortcutLine(new StyledLabel(QString(), textFont(TextStyle::caption), ViewColors::secondary,
                                      StyledLabel::Wrap::words))
     , m_openKeyboardSettings(borderedButton(tr("Open Keyboard Settings"), tr("Keyboard settings")))
     , m_calendarCard(new PermissionCard(
           tr("Calendar"), tr("Needed only when you choose Calendar, so the event can be saved to your calendar.")))
-    , m_permissionMessage(new StyledLabel(QString(), textFont(TextStyle::caption), ViewColors::secondary(),
+    , m_permissionMessage(new StyledLabel(QString(), textFont(TextStyle::caption), ViewColors::secondary,
                                           StyledLabel::Wrap::words))
     , m_debugToggle(new QToolButton)
     , m_debugContent(new QWidget)
@@ -114,9 +121,11 @@ HelpView::HelpView(HelpDiagnosticsModel& diagnostics, const AppSettingsStore& se
     setWidgetResizable(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    QPalette windowPalette = palette();
-    windowPalette.setColor(QPalette::Window, ViewColors::windowBackground());
-    setPalette(windowPalette);
+    PaletteFollower::follow(this, [this] {
+        QPalette windowPalette = palette();
+        windowPalette.setColor(QPalette::Window, ViewColors::windowBackground());
+        setPalette(windowPalette);
+    });
     viewport()->setBackgroundRole(QPalette::Window);
 
     auto* content = new QWidget;
@@ -126,12 +135,13 @@ HelpView::HelpView(HelpDiagnosticsModel& diagnostics, const AppSettingsStore& se
     layout->setSpacing(18);
 
     layout->addWidget(
-        new StyledLabel(tr("How to use Plumcrest"), systemFont(24, QFont::Bold), ViewColors::primary()));
+        new StyledLabel(tr("How to use Plumcrest"), systemFont(24, QFont::Bold), ViewColors::primary));
     for (size_t index = 0; index < steps.size(); ++index) {
         layout->addWidget(new HelpStep(QString::number(index + 1), tr(steps[index])));
     }
 
     auto* verify = prominentButton(tr("Verify / Request"));
+    PaletteFollower::follow(this, [verify] { verify->setStyleSheet(prominentStyle()); });
     auto* openCalendar = borderedButton(tr("Ask Again"), tr("Answer the calendar question again"));
     m_selectionCard->addContent(m_shortcutLine);
     m_selectionCard->addAction(m_openKeyboardSettings);
@@ -144,7 +154,7 @@ HelpView::HelpView(HelpDiagnosticsModel& diagnostics, const AppSettingsStore& se
     auto* permissions = new QVBoxLayout;
     permissions->setSpacing(12);
     permissions->addWidget(
-        new StyledLabel(tr("Permissions"), textFont(TextStyle::headline), ViewColors::primary()));
+        new StyledLabel(tr("Permissions"), textFont(TextStyle::headline), ViewColors::primary));
     permissions->addWidget(m_selectionCard);
     permissions->addWidget(m_calendarCard);
     layout->addLayout(permissions);
@@ -155,7 +165,7 @@ HelpView::HelpView(HelpDiagnosticsModel& diagnostics, const AppSettingsStore& se
     layout->addWidget(new StyledLabel(tr("Tip: You can change the shortcut and launch-at-login behavior from "
                                          "Settings in the tray icon's menu, or with the command \"plumcrest "
                                          "settings\"."),
-                                      textFont(TextStyle::caption), ViewColors::secondary(), StyledLabel::Wrap::words));
+                                      textFont(TextStyle::caption), ViewColors::secondary, StyledLabel::Wrap::words));
 
     m_debugToggle->setText(tr("Debug Status"));
     m_debugToggle->setAccessibleName(tr("Debug Status"));
@@ -164,9 +174,12 @@ HelpView::HelpView(HelpDiagnosticsModel& diagnostics, const AppSettingsStore& se
     m_debugToggle->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     m_debugToggle->setArrowType(Qt::RightArrow);
     m_debugToggle->setFont(textFont(TextStyle::subheadline, QFont::DemiBold));
-    // A disclosure label, not a toggle button: no frame in either state.
-    m_debugToggle->setStyleSheet(QStringLiteral("QToolButton { border: none; background: transparent; padding: 0; }"
-                                                "QToolButton:focus { text-decoration: underline; }"));
+    // A disclosure label, not a toggle button: no frame in either state. Set again for each
+    // palette, which the style sheet would otherwise keep as it first found it.
+    PaletteFollower::follow(this, [toggle = m_debugToggle] {
+        toggle->setStyleSheet(QStringLiteral("QToolButton { border: none; background: transparent; padding: 0; }"
+                                             "QToolButton:focus { text-decoration: underline; }"));
+    });
     connect(m_debugToggle, &QToolButton::toggled, this, &HelpView::setShowDebugStatus);
 
     auto* debugLayout = new QVBoxLayout(m_debugContent);
@@ -206,9 +219,9 @@ HelpView::HelpView(HelpDiagnosticsModel& diagnostics, const AppSettingsStore& se
 
 QLayout* HelpView::makeCalendarFileGroup()
 {
-    m_targetCalendar = new StyledLabel(QString(), textFont(TextStyle::subheadline), ViewColors::primary(),
+    m_targetCalendar = new StyledLabel(QString(), textFont(TextStyle::subheadline), ViewColors::primary,
                                        StyledLabel::Wrap::words);
-    m_calendarFile = new StyledLabel(QString(), textFont(TextStyle::caption), ViewColors::secondary(),
+    m_calendarFile = new StyledLabel(QString(), textFont(TextStyle::caption), ViewColors::secondary,
                                      StyledLabel::Wrap::words);
     m_calendarFile->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_copyCalendarFile = borderedButton(tr("Copy"), tr("Copy the calendar file's path"));
@@ -223,13 +236,13 @@ QLayout* HelpView::makeCalendarFileGroup()
     auto* group = new QVBoxLayout;
     group->setSpacing(8);
     group->addWidget(m_targetCalendar);
-    group->addWidget(new StyledLabel(tr("Calendar file"), textFont(TextStyle::headline), ViewColors::primary()));
+    group->addWidget(new StyledLabel(tr("Calendar file"), textFont(TextStyle::headline), ViewColors::primary));
     group->addWidget(new StyledLabel(
         tr("Where the desktop keeps no calendars of its own, events are saved to this file. To see them, add it as "
            "a calendar: in KOrganizer, Settings \u2192 Configure KOrganizer \u2192 Calendars \u2192 Add \u2192 "
            "Calendar in Local File; in Thunderbird, File \u2192 New \u2192 Calendar \u2192 On the Network, with "
            "the file's address (file:// followed by the path) as its location."),
-        textFont(TextStyle::caption), ViewColors::secondary(), StyledLabel::Wrap::words));
+        textFont(TextStyle::caption), ViewColors::secondary, StyledLabel::Wrap::words));
     group->addLayout(fileRow);
     return group;
 }

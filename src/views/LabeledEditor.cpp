@@ -17,7 +17,7 @@ constexpr int editorHeight = 84;
 
 LabeledEditor::LabeledEditor(const QString& title, QWidget* parent)
     : QWidget(parent)
-    , m_title(new StyledLabel(title, textFont(TextStyle::caption, QFont::DemiBold), ViewColors::secondary()))
+    , m_title(new StyledLabel(title, textFont(TextStyle::caption, QFont::DemiBold), ViewColors::secondary))
     , m_editor(new QPlainTextEdit)
 {
     m_editor->setAccessibleName(title);
@@ -29,11 +29,15 @@ LabeledEditor::LabeledEditor(const QString& title, QWidget* parent)
     m_editor->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_editor->viewport()->setAutoFillBackground(false);
     m_editor->setAutoFillBackground(false);
-    m_editor->setStyleSheet(QStringLiteral("QPlainTextEdit { background: transparent; }"));
+    // The card shows through. A palette role rather than a style sheet, which would keep the text
+    // in the colour it first had when the desktop switches between light and dark.
+    QPalette seeThrough = m_editor->palette();
+    seeThrough.setColor(QPalette::Base, Qt::transparent);
+    m_editor->setPalette(seeThrough);
     m_editor->document()->setDocumentMargin(0);
     m_title->setBuddy(m_editor);
 
-    auto* card = new RoundedSurface(ViewColors::controlFill(), 12);
+    auto* card = new RoundedSurface(ViewColors::controlFill, 12);
     auto* cardLayout = new QVBoxLayout(card);
     cardLayout->setContentsMargins(10, 10, 10, 10);
     cardLayout->addWidget(m_editor);

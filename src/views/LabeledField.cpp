@@ -1,5 +1,6 @@
 #include "views/LabeledField.h"
 
+#include "views/PaletteFollower.h"
 #include "views/StyledLabel.h"
 #include "views/TextStyle.h"
 #include "views/ViewColors.h"
@@ -10,13 +11,15 @@ namespace plumcrest::views {
 
 LabeledField::LabeledField(const QString& title, QWidget* parent)
     : QWidget(parent)
-    , m_title(new StyledLabel(title, textFont(TextStyle::caption, QFont::DemiBold), ViewColors::secondary()))
+    , m_title(new StyledLabel(title, textFont(TextStyle::caption, QFont::DemiBold), ViewColors::secondary))
     , m_field(new QLineEdit)
 {
     m_field->setPlaceholderText(title);
-    QPalette fieldPalette = m_field->palette();
-    fieldPalette.setColor(QPalette::PlaceholderText, ViewColors::placeholderText());
-    m_field->setPalette(fieldPalette);
+    PaletteFollower::follow(m_field, [field = m_field] {
+        QPalette fieldPalette = field->palette();
+        fieldPalette.setColor(QPalette::PlaceholderText, ViewColors::placeholderText());
+        field->setPalette(fieldPalette);
+    });
     m_field->setAccessibleName(title);
     m_title->setBuddy(m_field);
 

@@ -7,7 +7,8 @@
 
 namespace plumcrest::views {
 
-MessageCard::MessageCard(const QString& text, QColor tint, QColor foreground, QWidget* parent)
+MessageCard::MessageCard(const QString& text, ViewColors::Source tint, ViewColors::Source foreground,
+                         QWidget* parent)
     : RoundedSurface(tint, 14, parent)
     , m_label(new StyledLabel(text, textFont(TextStyle::subheadline), foreground, StyledLabel::Wrap::words))
 {

@@ -10,7 +10,7 @@ class StyledLabel;
 class MessageCard : public RoundedSurface {
     Q_OBJECT
 public:
-    MessageCard(const QString& text, QColor tint, QColor foreground, QWidget* parent = nullptr);
+    MessageCard(const QString& text, ViewColors::Source tint, ViewColors::Source foreground, QWidget* parent = nullptr);
 
     QString text() const;
     void showText(const QString& text);

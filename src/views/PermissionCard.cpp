@@ -10,13 +10,13 @@
 namespace plumcrest::views {
 
 PermissionCard::PermissionCard(const QString& title, const QString& reason, QWidget* parent)
-    : RoundedSurface(ViewColors::shade(0.04), 14, parent)
-    , m_title(new StyledLabel(title, textFont(TextStyle::subheadline, QFont::DemiBold), ViewColors::primary()))
-    , m_status(new StyledLabel(QString(), textFont(TextStyle::caption, QFont::DemiBold), ViewColors::primary()))
+    : RoundedSurface([] { return ViewColors::shade(0.04); }, 14, parent)
+    , m_title(new StyledLabel(title, textFont(TextStyle::subheadline, QFont::DemiBold), ViewColors::primary))
+    , m_status(new StyledLabel(QString(), textFont(TextStyle::caption, QFont::DemiBold), ViewColors::primary))
     , m_content(new QVBoxLayout)
     , m_actions(new QHBoxLayout)
 {
-    auto* badge = new RoundedSurface(ViewColors::shade(0.06), RoundedSurface::capsule);
+    auto* badge = new RoundedSurface([] { return ViewColors::shade(0.06); }, RoundedSurface::capsule);
     auto* badgeLayout = new QHBoxLayout(badge);
     badgeLayout->setContentsMargins(10, 5, 10, 5);
     badgeLayout->addWidget(m_status);
@@ -34,7 +34,7 @@ PermissionCard::PermissionCard(const QString& title, const QString& reason, QWid
     layout->setSpacing(10);
     layout->addLayout(heading);
     layout->addWidget(
-        new StyledLabel(reason, textFont(TextStyle::caption), ViewColors::secondary(), StyledLabel::Wrap::words));
+        new StyledLabel(reason, textFont(TextStyle::caption), ViewColors::secondary, StyledLabel::Wrap::words));
     m_content->setSpacing(10);
     layout->addLayout(m_content);
     layout->addLayout(m_actions);

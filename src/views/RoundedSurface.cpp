@@ -6,7 +6,7 @@
 
 namespace plumcrest::views {
 
-RoundedSurface::RoundedSurface(QColor fill, qreal cornerRadius, QWidget* parent)
+RoundedSurface::RoundedSurface(ViewColors::Source fill, qreal cornerRadius, QWidget* parent)
     : QWidget(parent)
     , m_fill(fill)
     , m_cornerRadius(cornerRadius)
@@ -14,7 +14,7 @@ RoundedSurface::RoundedSurface(QColor fill, qreal cornerRadius, QWidget* parent)
     setAttribute(Qt::WA_TranslucentBackground);
 }
 
-void RoundedSurface::setFill(QColor fill)
+void RoundedSurface::setFill(ViewColors::Source fill)
 {
     m_fill = fill;
     update();
@@ -33,7 +33,7 @@ void RoundedSurface::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillPath(roundedPath(rect(), m_cornerRadius), m_fill);
+    painter.fillPath(roundedPath(rect(), m_cornerRadius), m_fill());
 }
 
 }  // namespace plumcrest::views

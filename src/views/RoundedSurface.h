@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QColor>
+#include "views/ViewColors.h"
+
 #include <QPainterPath>
 #include <QWidget>
 
@@ -14,11 +15,12 @@ class RoundedSurface : public QWidget {
 public:
     static constexpr qreal capsule = -1;
 
-    RoundedSurface(QColor fill, qreal cornerRadius, QWidget* parent = nullptr);
+    RoundedSurface(ViewColors::Source fill, qreal cornerRadius, QWidget* parent = nullptr);
 
-    QColor fill() const { return m_fill; }
+    // The fill in the current scheme.
+    QColor fill() const { return m_fill(); }
     qreal cornerRadius() const { return m_cornerRadius; }
-    void setFill(QColor fill);
+    void setFill(ViewColors::Source fill);
 
     // The shape every rounded view draws, so all corners look alike.
     static QPainterPath roundedPath(const QRectF& rect, qreal cornerRadius);
@@ -27,7 +29,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QColor m_fill;
+    ViewColors::Source m_fill;
     qreal m_cornerRadius;
 };
 

@@ -59,13 +59,13 @@ SettingsView::SettingsView(AppViewModel& viewModel, QWidget* parent)
     , m_launchAtLogin(new ToggleSwitch(tr("Launch at login")))
     , m_shortcutMenu(new QComboBox)
     , m_calendarMenu(new QComboBox)
-    , m_currentShortcut(new StyledLabel(QString(), textFont(TextStyle::caption), ViewColors::secondary()))
+    , m_currentShortcut(new StyledLabel(QString(), textFont(TextStyle::caption), ViewColors::secondary))
     , m_shortcutUnavailable(
-          new StyledLabel(QString(), textFont(TextStyle::caption), ViewColors::secondary(), StyledLabel::Wrap::words))
+          new StyledLabel(QString(), textFont(TextStyle::caption), ViewColors::secondary, StyledLabel::Wrap::words))
     , m_trayMissing(
-          new StyledLabel(QString(), textFont(TextStyle::caption), ViewColors::secondary(), StyledLabel::Wrap::words))
+          new StyledLabel(QString(), textFont(TextStyle::caption), ViewColors::secondary, StyledLabel::Wrap::words))
     , m_launchAtLoginError(
-          new StyledLabel(QString(), textFont(TextStyle::caption), ViewColors::red(), StyledLabel::Wrap::words))
+          new StyledLabel(QString(), textFont(TextStyle::caption), ViewColors::red, StyledLabel::Wrap::words))
 {
     // Before the pickers' first accessibility event, which makes and keeps its interface.
     static const bool factoryInstalled = [] {
@@ -80,9 +80,9 @@ SettingsView::SettingsView(AppViewModel& viewModel, QWidget* parent)
 
     auto* header = new QVBoxLayout;
     header->setSpacing(6);
-    header->addWidget(new StyledLabel(tr("Settings"), systemFont(24, QFont::Bold), ViewColors::primary()));
+    header->addWidget(new StyledLabel(tr("Settings"), systemFont(24, QFont::Bold), ViewColors::primary));
     header->addWidget(new StyledLabel(tr("Choose how Plumcrest should behave in the background."),
-                                      textFont(TextStyle::subheadline), ViewColors::secondary(),
+                                      textFont(TextStyle::subheadline), ViewColors::secondary,
                                       StyledLabel::Wrap::words));
 
     for (const ShortcutKey key : ShortcutKey::allCases()) {
@@ -92,7 +92,7 @@ SettingsView::SettingsView(AppViewModel& viewModel, QWidget* parent)
     m_shortcutMenu->setMaxVisibleItems(static_cast<int>(ShortcutKey::count));
     m_shortcutMenu->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     auto* shortcutTitle = new StyledLabel(tr("Shortcut key"),
-                                          textFont(TextStyle::subheadline, QFont::DemiBold), ViewColors::primary());
+                                          textFont(TextStyle::subheadline, QFont::DemiBold), ViewColors::primary);
     shortcutTitle->setBuddy(m_shortcutMenu);
 
     auto* shortcutGroup = new QVBoxLayout;
@@ -104,7 +104,7 @@ SettingsView::SettingsView(AppViewModel& viewModel, QWidget* parent)
     m_calendarMenu->setAccessibleName(tr("Save events to"));
     m_calendarMenu->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     auto* calendarTitle = new StyledLabel(tr("Save events to"), textFont(TextStyle::subheadline, QFont::DemiBold),
-                                          ViewColors::primary());
+                                          ViewColors::primary);
     calendarTitle->setBuddy(m_calendarMenu);
     auto* calendarGroup = new QVBoxLayout;
     calendarGroup->setSpacing(8);

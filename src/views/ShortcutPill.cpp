@@ -9,8 +9,8 @@
 namespace plumcrest::views {
 
 ShortcutPill::ShortcutPill(const QString& text, QWidget* parent)
-    : RoundedSurface(ViewColors::shade(0.08), capsule, parent)
-    , m_label(new StyledLabel(text, textFont(TextStyle::caption, QFont::DemiBold), ViewColors::primary()))
+    : RoundedSurface([] { return ViewColors::shade(0.08); }, capsule, parent)
+    , m_label(new StyledLabel(text, textFont(TextStyle::caption, QFont::DemiBold), ViewColors::primary))
 {
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(12, 8, 12, 8);

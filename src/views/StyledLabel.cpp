@@ -1,12 +1,16 @@
 #include "views/StyledLabel.h"
 
+#include "views/PaletteFollower.h"
+
 namespace plumcrest::views {
 
-StyledLabel::StyledLabel(const QString& text, const QFont& font, const QColor& colour, Wrap wrap, QWidget* parent)
+StyledLabel::StyledLabel(const QString& text, const QFont& font, ViewColors::Source colour, Wrap wrap,
+                         QWidget* parent)
     : QLabel(text, parent)
+    , m_colour(colour)
 {
     setFont(font);
-    setColour(colour);
+    PaletteFollower::follow(this, [this] { applyColour(); });
     setTextFormat(Qt::PlainText);
     // A label given more height than its lines need keeps its text at the top, beside what it
     // is aligned with.
@@ -17,8 +21,15 @@ StyledLabel::StyledLabel(const QString& text, const QFont& font, const QColor& c
     }
 }
 
-void StyledLabel::setColour(const QColor& colour)
+void StyledLabel::setColour(ViewColors::Source colour)
 {
+    m_colour = colour;
+    applyColour();
+}
+
+void StyledLabel::applyColour()
+{
+    const QColor colour = m_colour();
     QPalette palette = this->palette();
     palette.setColor(QPalette::WindowText, colour);
     palette.setColor(QPalette::Text, colour);

@@ -122,6 +122,21 @@ QColor shade(double strength)
     return withOpacity(dark() ? white() : black(), strength);
 }
 
+QColor successFill()
+{
+    return withOpacity(green(), 0.14);
+}
+
+QColor errorFill()
+{
+    return withOpacity(red(), 0.14);
+}
+
+QColor noticeFill()
+{
+    return withOpacity(yellow(), 0.18);
+}
+
 QColor red() { return pick({0xb4, 0x1c, 0x22}, {0xff, 0x8a, 0x85}); }
 QColor green() { return pick({0x12, 0x66, 0x36}, {0x6f, 0xd8, 0x99}); }
 QColor yellow() { return pick({0xf2, 0xc0, 0x1e}, {0xf2, 0xc0, 0x1e}); }

@@ -13,6 +13,10 @@ namespace ViewColors {
 
 enum class Scheme { light, dark };
 
+// A named colour as a widget keeps it: asked again whenever the palette changes, so an open
+// window follows the desktop from light to dark and back.
+using Source = QColor (*)();
+
 Scheme scheme();
 // A palette of the given scheme built from Qt's own style palette, for a desktop that asks for
 // dark while the platform theme hands Qt a light palette (and for tests).
@@ -34,6 +38,11 @@ QColor controlFill();
 QColor placeholderFill();
 // A shade of the scheme's ink for badges, tracks and boxes: `strength` between 0 and 1.
 QColor shade(double strength);
+
+// The tints behind a success, an error and a notice.
+QColor successFill();
+QColor errorFill();
+QColor noticeFill();
 
 // Status colours, dark enough on light surfaces and light enough on dark ones to read as text.
 QColor red();

@@ -287,12 +287,24 @@ class TrayAppEndToEnd(DesktopSession):
         local = self.find("the local-calendar button",
                           lambda node: node.get_role() == Atspi.Role.PUSH_BUTTON
                           and node.get_name() == "Calendar")
-        self.press_by_keyboard(local)
+        # Scrolled a little, as a user checking the form would be.
+        scroll_bar = self.find("the form's scroll bar", lambda node: node.get_role() == Atspi.Role.SCROLL_BAR
+                               and node.get_state_set().contains(Atspi.StateType.SHOWING))
+        self.click_into(title)
+        run("xdotool", "click", "5", env=env)
+        scroll_bar.clear_cache()
+        scrolled = wait_for("the form to scroll", lambda: Atspi.Value.get_current_value(scroll_bar))
+        self.click_into(local)
         wait_for("the consent question", lambda: active_window(env) not in (panel, holder_window))
         allow = self.find("the Allow button",
                           lambda node: node.get_role() == Atspi.Role.PUSH_BUTTON and node.get_name() == "Allow")
         self.screenshot("02-calendar-consent.png")
-        self.press_by_keyboard(allow)
+        # The question is the panel's own: the panel stays where it was, scrolled as it was.
+        self.assertEqual(window_geometry(panel, env)[4], "IsViewable")
+        scroll_bar.clear_cache()
+        self.assertEqual(Atspi.Value.get_current_value(scroll_bar), scrolled)
+        # By the pointer, which reaches the question wherever the window manager has the focus.
+        self.click_into(allow)
 
         # The session runs the calendar service, so the event goes to its default calendar.
         events = wait_for("the event in the calendar service", self.saved_events)
@@ -301,9 +313,24 @@ class TrayAppEndToEnd(DesktopSession):
         # 12:30 in Berlin's winter is 11:30 UTC.
         self.assertEqual((events[0]["DTSTART"], events[0]["DTSTART_TZID"]), ("20261219T113000Z", ZONE))
         self.assertFalse(os.path.exists(os.path.join(env["XDG_DATA_HOME"], "plumcrest", "calendar.ics")))
-        # The consent question took the activation from the panel, which hid. A left click on the
-        # tray icon brings it back under the icon with the saved event's message; a second one
-        # hides it again.
+        # After the answer the panel is still up, with the result scrolled into view, and has the
+        # activation back.
+        saved_line = self.find("the saved message", lambda node: node.get_role() == Atspi.Role.LABEL
+                               and node.get_name().startswith("Event saved")
+                               and node.get_state_set().contains(Atspi.StateType.SHOWING))
+        self.assertEqual(visible_windows_named("Quick Event", env), [panel])
+        panel_x, panel_y, panel_width, panel_height, _ = window_geometry(panel, env)
+
+        def saved_line_in_panel():
+            box = Atspi.Component.get_extents(saved_line, Atspi.CoordType.SCREEN)
+            return (panel_x <= box.x and box.x + box.width <= panel_x + panel_width
+                    and panel_y <= box.y and box.y + box.height <= panel_y + panel_height)
+        wait_for("the saved message in view", saved_line_in_panel)
+        wait_for("the activation back on the panel", lambda: active_window(env) == panel)
+        self.screenshot("03-panel-after-saving.png")
+        # Leaving it hides it as before. A left click on the tray icon brings it back under the icon
+        # with the saved event's message; a second one hides it again.
+        run("xdotool", "windowactivate", "--sync", str(holder_window), env=env)
         wait_for("the panel to hide", lambda: not visible_windows_named("Quick Event", env))
         icon_x, icon_y, icon_width, icon_height = tray_icons(env)[0]
         run("xdotool", "mousemove", "--sync", str(icon_x + icon_width // 2), str(icon_y + icon_height // 2),
@@ -317,7 +344,7 @@ class TrayAppEndToEnd(DesktopSession):
         self.find("the saved message", lambda node: node.get_role() == Atspi.Role.LABEL
                   and node.get_name().startswith("Event saved")
                   and node.get_state_set().contains(Atspi.StateType.SHOWING))
-        self.screenshot("03-panel-after-saving.png")
+        self.screenshot("03-panel-under-the-tray-icon.png")
         # Pressed through its accessible action: the panel under the tray icon does not have the
         # focus for the keyboard, and a pointer click would leave the pointer off the icon.
         show = self.find("the Show button", lambda node: node.get_role() == Atspi.Role.PUSH_BUTTON

@@ -40,6 +40,40 @@ TEST(TokenizerTest, TurnsInvalidBytesIntoReplacementSymbolsAndCapsLongDigitRuns)
     EXPECT_EQ(tokens[3].value, -1);
 }
 
+// Long words are read several bytes at a time: a word's end, an accent, a capital or a symbol at
+// any place within or after such a step still ends or continues the word where it should.
+TEST(TokenizerTest, ReadsWordsOfAnyLengthWhateverFollowsThem)
+{
+    struct Case {
+        std::string text;
+        std::vector<std::string> words;
+        std::size_t firstEnd;  // byte offset where the first word ends
+        bool upperCase;
+    };
+    const std::vector<Case> cases = {
+        {"Donaudampfschifffahrt", {"donaudampfschifffahrt"}, 21, false},
+        {"abcdefgh", {"abcdefgh"}, 8, false},
+        {"abcdefg[h", {"abcdefg", "[", "h"}, 7, false},
+        {"ABCDEFGHIJ@kl", {"abcdefghij", "@", "kl"}, 10, true},
+        {"Kapit\xC3\xA4nsm\xC3\xBCtzentr\xC3\xA4ger", {"kapitansmutzentrager"}, 23, false},
+        {"Generalversammlung\xC3\xA9", {"generalversammlunge"}, 20, false},
+        {"zyxwvuts`{zyxwvut", {"zyxwvuts", "`", "{", "zyxwvut"}, 8, false},
+        {"ABCDEFGH\x80", {"abcdefgh", "\xEF\xBF\xBD"}, 8, true},
+        {"meetingroom 12", {"meetingroom", "12"}, 11, false},
+    };
+    for (const Case& c : cases) {
+        const auto tokens = tokenize(c.text);
+        std::vector<std::string> texts;
+        for (const Token& token : tokens) {
+            texts.push_back(token.text);
+        }
+        EXPECT_EQ(texts, c.words) << c.text;
+        ASSERT_FALSE(tokens.empty());
+        EXPECT_EQ(tokens[0].end, c.firstEnd) << c.text;
+        EXPECT_EQ(tokens[0].upperCase, c.upperCase) << c.text;
+    }
+}
+
 TEST(TokenizerTest, StopsAtTheTokenLimit)
 {
     EXPECT_EQ(tokenize("a b c d e f", 4).size(), 4u);

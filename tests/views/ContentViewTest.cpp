@@ -23,13 +23,9 @@ namespace {
 using testing::answer;
 using testing::buttonNamed;
 using testing::FakeViewModelServices;
+using testing::lunch;
 using testing::settle;
 using testing::showsText;
-
-CalendarEventDetails lunch()
-{
-    return {"Lunch with Ana", "Bring the draft.", "Cafe Rosa", "2025-03-14", "", "12:30", "", "Europe/Berlin"};
-}
 
 class ContentViewTest : public testing::ViewModelFixture {
 protected:
@@ -372,7 +368,7 @@ TEST_F(ContentViewTest, DestinationFacesFollowTheLinkId)
                           Case{"caldav", "calendar.badge.plus", views::ViewColors::accent(), "Team Planner"}}) {
         const auto face = views::CompactCalendarButton::appearanceFor({c.id, "Team Planner", "", {}, Kind::browser});
         EXPECT_EQ(face.iconName, c.icon) << c.id;
-        EXPECT_EQ(face.iconTint, c.tint) << c.id;
+        EXPECT_EQ(face.iconTint(), c.tint) << c.id;
         EXPECT_EQ(face.shortTitle, c.shortTitle) << c.id;
     }
 

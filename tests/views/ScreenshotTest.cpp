@@ -28,6 +28,8 @@
 
 #include <cmath>
 #include <map>
+#include <memory>
+#include <utility>
 
 namespace plumcrest {
 namespace {
@@ -273,6 +275,74 @@ TEST_P(Screenshots, Help)
     view.setShowDebugStatus(true);
     view.resize(440, 980);
     shoot(view, "help-expanded");
+}
+
+// An open window follows the desktop from one scheme to the other: once switched it looks exactly
+// as if it had been opened in the new scheme, and every text stays readable.
+class LiveSchemeChange : public testing::ViewModelFixture {
+protected:
+    void TearDown() override { QApplication::setPalette(m_palette); }
+
+    // Renders a view opened in `from` and switched to `to`, and one opened in `to`.
+    template <class MakeView>
+    void expectSwitchedLikeOpened(const MakeView& makeView, const QString& name)
+    {
+        for (const auto& [from, to] : {std::pair{Scheme::light, Scheme::dark}, std::pair{Scheme::dark, Scheme::light}}) {
+            QApplication::setPalette(views::ViewColors::paletteFor(from));
+            const std::unique_ptr<QWidget> switched = makeView();
+            switched->show();
+            settle();
+            QApplication::setPalette(views::ViewColors::paletteFor(to));
+            settle();
+            const std::unique_ptr<QWidget> opened = makeView();
+            opened->show();
+            settle();
+            // Only the window shown last is active and draws its focus.
+            if (QWidget* focused = QApplication::focusWidget()) {
+                focused->clearFocus();
+            }
+            const QString picture = name + (to == Scheme::dark ? QStringLiteral("-to-dark") : QStringLiteral("-to-light"));
+            const QImage image = render(*switched, 1, views::ViewColors::windowBackground());
+            save(image, picture);
+            EXPECT_EQ(views::ViewColors::scheme(), to);
+            EXPECT_TRUE(image == render(*opened, 1, views::ViewColors::windowBackground())) << picture.toStdString();
+            expectEveryTextReadable(*switched, image, 1, picture);
+        }
+    }
+
+private:
+    QPalette m_palette = QApplication::palette();
+};
+
+TEST_F(LiveSchemeChange, ThePanelSettingsAndHelpRedrawInTheNewScheme)
+{
+    viewModel->phase = ParserPhase::ready;
+    viewModel->eventDetails = CalendarEventDetails{"Lunch with Ana", "Bring the contract draft.", "Cafe Rosa",
+                                                   "2025-03-14", "", "12:30", "", "Europe/Berlin"};
+    viewModel->calendarLinks = testing::FakeViewModelServices::fourDestinations(viewModel->eventDetails);
+    viewModel->successMessage = AppViewModel::savedText({SavedEvent::Place::calendarService, "Personal", {}, std::nullopt});
+    viewModel->userMessage = "This date is in the past.";
+    expectSwitchedLikeOpened([this] { return std::make_unique<views::ContentView>(*viewModel, panelRequests); },
+                             QStringLiteral("panel-ready"));
+
+    expectSwitchedLikeOpened(
+        [this] {
+            auto view = std::make_unique<views::SettingsView>(*viewModel);
+            view->resize(420, 480);
+            return view;
+        },
+        QStringLiteral("settings"));
+
+    HelpDiagnosticsModel diagnostics(std::make_shared<StaticHelpServices>());
+    FakeAppIdentity identity;
+    expectSwitchedLikeOpened(
+        [&] {
+            auto view = std::make_unique<views::HelpView>(diagnostics, *settings, identity);
+            view->setShowDebugStatus(true);
+            view->resize(440, 980);
+            return view;
+        },
+        QStringLiteral("help"));
 }
 
 std::string lookName(const ::testing::TestParamInfo<Look>& look)

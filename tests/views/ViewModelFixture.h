@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/CalendarEventDetails.h"
 #include "platform/fake/FakeLoginItems.h"
 #include "platform/fake/FakePreferenceStore.h"
 #include "platform/fake/FakeScreens.h"
@@ -14,6 +15,12 @@
 #include <memory>
 
 namespace plumcrest::testing {
+
+// An event as a conversion fills the form.
+inline CalendarEventDetails lunch()
+{
+    return {"Lunch with Ana", "Bring the draft.", "Cafe Rosa", "2025-03-14", "", "12:30", "", "Europe/Berlin"};
+}
 
 // The real view model and settings store over fakes, as the views observe them.
 class ViewModelFixture : public ::testing::Test {

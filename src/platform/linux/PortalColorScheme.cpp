@@ -4,9 +4,15 @@
 #include <QDBusMessage>
 #include <QDBusVariant>
 
-namespace plumcrest::PortalColorScheme {
+namespace plumcrest {
 
 namespace {
+
+const QString kPortalService = QStringLiteral("org.freedesktop.portal.Desktop");
+const QString kPortalPath = QStringLiteral("/org/freedesktop/portal/desktop");
+const QString kSettingsInterface = QStringLiteral("org.freedesktop.portal.Settings");
+const QString kAppearance = QStringLiteral("org.freedesktop.appearance");
+const QString kColorScheme = QStringLiteral("color-scheme");
 
 // The portal answers from memory; a slower answer means it is starting or stuck, and the app
 // starts with the palette's own scheme instead of waiting.
@@ -22,7 +28,29 @@ QVariant unwrapped(QVariant value)
 
 }  // namespace
 
-std::optional<Preference> fromReply(const QVariant& reply)
+PortalColorScheme::PortalColorScheme(QDBusConnection bus, QObject* parent)
+    : QObject(parent)
+    , m_preference(read(bus))
+{
+    if (bus.isConnected()) {
+        bus.connect(kPortalService, kPortalPath, kSettingsInterface, QStringLiteral("SettingChanged"), this,
+                    SLOT(settingChanged(QString, QString, QDBusVariant)));
+    }
+}
+
+void PortalColorScheme::settingChanged(const QString& group, const QString& key, const QDBusVariant& value)
+{
+    if (group != kAppearance || key != kColorScheme) {
+        return;
+    }
+    const std::optional<Preference> changed = fromReply(value.variant());
+    if (changed != m_preference) {
+        m_preference = changed;
+        emit preferenceChanged();
+    }
+}
+
+std::optional<PortalColorScheme::Preference> PortalColorScheme::fromReply(const QVariant& reply)
 {
     bool isNumber = false;
     const uint scheme = unwrapped(reply).toUInt(&isNumber);
@@ -39,15 +67,14 @@ std::optional<Preference> fromReply(const QVariant& reply)
     }
 }
 
-std::optional<Preference> read(const QDBusConnection& bus)
+std::optional<PortalColorScheme::Preference> PortalColorScheme::read(const QDBusConnection& bus)
 {
     if (!bus.isConnected()) {
         return std::nullopt;
     }
-    QDBusMessage call = QDBusMessage::createMethodCall(
-        QStringLiteral("org.freedesktop.portal.Desktop"), QStringLiteral("/org/freedesktop/portal/desktop"),
-        QStringLiteral("org.freedesktop.portal.Settings"), QStringLiteral("Read"));
-    call << QStringLiteral("org.freedesktop.appearance") << QStringLiteral("color-scheme");
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(kPortalService, kPortalPath, kSettingsInterface, QStringLiteral("Read"));
+    call << kAppearance << kColorScheme;
     // The portal is not started for this question: without a running one there is no preference.
     call.setAutoStartService(false);
     const QDBusMessage reply = bus.call(call, QDBus::Block, kReplyTimeoutMs);
@@ -57,4 +84,4 @@ std::optional<Preference> read(const QDBusConnection& bus)
     return fromReply(reply.arguments().constFirst());
 }
 
-}  // namespace plumcrest::PortalColorScheme
+}  // namespace plumcrest

@@ -1,5 +1,6 @@
 #include "platform/wayland/PortalGlobalShortcut.h"
 
+#include "support/PrivateBus.h"
 #include "support/RunTask.h"
 
 #include <gtest/gtest.h>
@@ -22,76 +23,18 @@
 namespace plumcrest::wayland {
 namespace {
 
+using testing::PrivateBus;
+using testing::waitForCondition;
+using testing::writeFile;
+
 const QString kBackendName = QStringLiteral("org.freedesktop.impl.portal.desktop.plumcresttest");
 const QString kDesktopName = QStringLiteral("plumcrest-test");
 const QString kApplicationId = QStringLiteral("app.plumcrest.Plumcrest");
-// Only to turn a hang into a failure.
-constexpr int kHangGuardMs = 30000;
 
 ShortcutKey letter(char name)
 {
     return *ShortcutKey::fromRawValue(std::string(1, name));
 }
-
-bool waitUntil(const std::function<bool()>& condition)
-{
-    QDeadlineTimer guard(kHangGuardMs);
-    while (!condition()) {
-        if (guard.hasExpired()) {
-            return false;
-        }
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return true;
-}
-
-void writeFile(const QString& path, const QByteArray& content)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(content);
-}
-
-// A session bus of the test's own, which activates nothing: every service on it is one the test
-// started.
-class PrivateBus {
-public:
-    explicit PrivateBus(const QString& folder, const QString& connectionName)
-    {
-        const QString config = folder + QStringLiteral("/bus.conf");
-        writeFile(config, "<busconfig><type>session</type><listen>unix:dir=" + folder.toUtf8()
-                              + "</listen><auth>EXTERNAL</auth><policy context=\"default\">"
-                                "<allow send_destination=\"*\" eavesdrop=\"true\"/><allow eavesdrop=\"true\"/>"
-                                "<allow own=\"*\"/></policy></busconfig>");
-        m_daemon.start(QStringLiteral("dbus-daemon"),
-                       {QStringLiteral("--nofork"), QStringLiteral("--print-address=1"),
-                        QStringLiteral("--config-file=") + config});
-        if (m_daemon.waitForStarted() && waitUntil([this] { return m_daemon.canReadLine(); })) {
-            m_address = QString::fromUtf8(m_daemon.readLine().trimmed());
-        }
-        m_name = connectionName;
-    }
-
-    ~PrivateBus()
-    {
-        QDBusConnection::disconnectFromBus(m_name);
-        m_daemon.terminate();
-        m_daemon.waitForFinished();
-    }
-
-    const QString& address() const { return m_address; }
-    QDBusConnection connection() const { return QDBusConnection::connectToBus(m_address, m_name); }
-
-    bool hasService(const QString& name) const
-    {
-        return waitUntil([this, &name] { return connection().interface()->isServiceRegistered(name).value(); });
-    }
-
-private:
-    QProcess m_daemon;
-    QString m_address;
-    QString m_name;
-};
 
 // The desktop portal's real frontend with the test backend behind it, on a private bus.
 class PortalGlobalShortcutTest : public ::testing::Test {
@@ -169,13 +112,13 @@ TEST_F(PortalGlobalShortcutTest, BindsTheTriggerAndEveryActivationReachesThePres
     control(QStringLiteral("Activate"), QStringLiteral("capture"));
     control(QStringLiteral("Activate"), QStringLiteral("something-else"));
     control(QStringLiteral("Activate"), QStringLiteral("capture"));
-    EXPECT_TRUE(waitUntil([&presses] { return presses == 2; }));
+    EXPECT_TRUE(waitForCondition([&presses] { return presses == 2; }));
 
     // A new letter binds in a session of its own; activations reach the handler from there.
     ASSERT_TRUE(plumcrest::testing::runTask(shortcut.bind(letter('k'))));
     EXPECT_EQ(control(QStringLiteral("LastTrigger"), {}).toString(), QStringLiteral("LOGO+SHIFT+k"));
     control(QStringLiteral("Activate"), QStringLiteral("capture"));
-    EXPECT_TRUE(waitUntil([&presses] { return presses == 3; }));
+    EXPECT_TRUE(waitForCondition([&presses] { return presses == 3; }));
 
     // Once released, the session is gone and a press no longer counts.
     shortcut.release();
@@ -204,14 +147,14 @@ TEST_F(PortalGlobalShortcutTest, AGrabIsAnsweredThroughTheOutcomeHandler)
 
     EXPECT_TRUE(shortcut.grab(letter('e')));
     EXPECT_TRUE(shortcut.grab(letter('k')));
-    ASSERT_TRUE(waitUntil([&outcomes] { return !outcomes.empty(); }));
+    ASSERT_TRUE(waitForCondition([&outcomes] { return !outcomes.empty(); }));
     QCoreApplication::processEvents(QEventLoop::AllEvents, 200);
     EXPECT_EQ(outcomes, std::vector<bool>{true});
     EXPECT_EQ(control(QStringLiteral("LastTrigger"), {}).toString(), QStringLiteral("LOGO+SHIFT+k"));
 
     control(QStringLiteral("SetRefuse"), true);
     EXPECT_TRUE(shortcut.grab(letter('j')));
-    ASSERT_TRUE(waitUntil([&outcomes] { return outcomes.size() == 2; }));
+    ASSERT_TRUE(waitForCondition([&outcomes] { return outcomes.size() == 2; }));
     EXPECT_FALSE(outcomes.back());
 }
 
