@@ -86,6 +86,7 @@ int main(int argc, char** argv)
         std::cerr << "usage: plumcrest-completions FOLDER\n";
         return 2;
     }
+    // No translator is installed, so the scripts carry the English texts whatever the builder's locale.
     try {
         writeScripts(argv[1], appCommandLine());
         writeScripts(argv[1], serverCommandLine());

@@ -98,6 +98,336 @@
     </message>
 </context>
 <context>
+    <name>CalendarsCommand</name>
+    <message>
+        <source>list the calendars that add can save to</source>
+        <translation>die Kalender auflisten, in denen add speichern kann</translation>
+    </message>
+    <message>
+        <source>Lists the calendars events can be saved to, one a line: the default marked with &quot;*&quot;, the
+name, the account and, in brackets, what &quot;add --calendar&quot; takes. The calendar file comes
+last, with its path.</source>
+        <translation>Listet die Kalender, in denen Termine gespeichert werden können, einen je Zeile: der
+Standardkalender mit „*“ markiert, der Name, das Konto und in eckigen Klammern, was
+„add --calendar“ annimmt. Die Kalenderdatei steht zuletzt, mit ihrem Pfad.</translation>
+    </message>
+    <message>
+        <source>%1 %2 [%3]</source>
+        <translation>%1 %2 [%3]</translation>
+    </message>
+    <message>
+        <source>%1 %2 — %3 [%4]</source>
+        <translation>%1 %2 — %3 [%4]</translation>
+    </message>
+    <message>
+        <source>plumcrest add: no calendar is called “%1”. The calendars are:</source>
+        <translation>plumcrest add: Kein Kalender heißt „%1“. Die Kalender sind:</translation>
+    </message>
+    <message numerus="yes">
+        <source>plumcrest add: %n calendars are called “%1”; give the one you mean by what is in brackets:</source>
+        <translation>
+            <numerusform>plumcrest add: %n Kalender heißt „%1“; geben Sie den gemeinten mit dem an, was in eckigen Klammern steht:</numerusform>
+            <numerusform>plumcrest add: %n Kalender heißen „%1“; geben Sie den gemeinten mit dem an, was in eckigen Klammern steht:</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>capture the current selection in the running tray app, as the shortcut does</source>
+        <translation>die aktuelle Auswahl in der laufenden Anwendung im Benachrichtigungsfeld übernehmen, wie es das Tastenkürzel tut</translation>
+    </message>
+    <message>
+        <source>Asks the running tray app to capture the current selection, as the shortcut does; bind
+it to a shortcut of the desktop where the app&apos;s own shortcut does not work.</source>
+        <translation>Bittet die laufende Anwendung im Benachrichtigungsfeld, die aktuelle Auswahl zu übernehmen,
+wie es das Tastenkürzel tut; belegen Sie damit ein Tastenkürzel der Arbeitsumgebung, wo das
+eigene Tastenkürzel der Anwendung nicht funktioniert.</translation>
+    </message>
+    <message>
+        <source>open the settings window of the running tray app, starting it if needed</source>
+        <translation>das Einstellungsfenster der laufenden Anwendung im Benachrichtigungsfeld öffnen und sie bei Bedarf starten</translation>
+    </message>
+    <message>
+        <source>Opens the settings window of the running tray app, starting the app if needed.</source>
+        <translation>Öffnet das Einstellungsfenster der laufenden Anwendung im Benachrichtigungsfeld und startet
+die Anwendung bei Bedarf.</translation>
+    </message>
+    <message>
+        <source>open the help window of the running tray app, starting it if needed</source>
+        <translation>das Hilfefenster der laufenden Anwendung im Benachrichtigungsfeld öffnen und sie bei Bedarf starten</translation>
+    </message>
+    <message>
+        <source>Opens the help window of the running tray app, starting the app if needed.</source>
+        <translation>Öffnet das Hilfefenster der laufenden Anwendung im Benachrichtigungsfeld und startet die
+Anwendung bei Bedarf.</translation>
+    </message>
+    <message>
+        <source>display this help and exit</source>
+        <translation>diese Hilfe anzeigen und beenden</translation>
+    </message>
+    <message>
+        <source>output version information and exit</source>
+        <translation>Versionsinformation ausgeben und beenden</translation>
+    </message>
+    <message>
+        <source>plumcrest: argument %1 is not valid UTF-8 text.</source>
+        <translation>plumcrest: Argument %1 ist kein gültiger UTF-8-Text.</translation>
+    </message>
+    <message>
+        <source>plumcrest %1: %2 Run &quot;plumcrest %1 --help&quot; for its usage.</source>
+        <translation>plumcrest %1: %2 „plumcrest %1 --help“ zeigt die Verwendung.</translation>
+    </message>
+    <message>
+        <source>plumcrest %1: unexpected argument &quot;%2&quot;. Run &quot;plumcrest %1 --help&quot; for its usage.</source>
+        <translation>plumcrest %1: unerwartetes Argument „%2“. „plumcrest %1 --help“ zeigt die Verwendung.</translation>
+    </message>
+    <message>
+        <source>plumcrest: %1 See plumcrest --help.</source>
+        <translation>plumcrest: %1 Siehe plumcrest --help.</translation>
+    </message>
+    <message>
+        <source>plumcrest: unknown subcommand &quot;%1&quot;. See plumcrest --help.</source>
+        <translation>plumcrest: unbekannter Unterbefehl „%1“. Siehe plumcrest --help.</translation>
+    </message>
+    <message>
+        <source>plumcrest: nothing to do. See plumcrest --help.</source>
+        <translation>plumcrest: nichts zu tun. Siehe plumcrest --help.</translation>
+    </message>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Aufruf: %1</translation>
+    </message>
+    <message>
+        <source>Usage: plumcrest [OPTION]
+  or:  plumcrest SUBCOMMAND [OPTION]... [ARGUMENT]...
+Turns highlighted text into calendar events. Without a subcommand, starts the tray
+application: highlight text anywhere and press Super+Shift+E.
+
+Subcommands:
+%1Run &quot;plumcrest SUBCOMMAND --help&quot; for a subcommand&apos;s options and arguments.
+
+Options:
+%2
+Environment:
+  PLUMCREST_BACKEND_URL  &apos;embedded&apos; (the built-in backend, the default) or
+                         https://HOST[:PORT]/functions/v1 of a plumcrest-server
+  PLUMCREST_CA_BUNDLE    PEM file of extra trusted certificate authorities
+  XDG_CONFIG_HOME        the preferences (plumcrest/plumcrest.ini)
+  XDG_STATE_HOME         the install key and counters (plumcrest/state.ini)
+  XDG_DATA_HOME          the calendar file and the built-in backend&apos;s data
+  XDG_CONFIG_DIRS        where a team&apos;s plumcrest/plumcrest.conf may set backend_url
+  XDG_RUNTIME_DIR        where the running tray app listens
+
+Exit status:
+  0  done
+  1  bad input or usage, or the output could not be written
+  2  the event&apos;s dates are unusable
+  3  the backend failed
+  4  calendar access was refused
+</source>
+        <translation>Aufruf: plumcrest [OPTION]
+  oder: plumcrest UNTERBEFEHL [OPTION]... [ARGUMENT]...
+Macht aus markiertem Text Kalendertermine. Ohne Unterbefehl startet die Anwendung im
+Benachrichtigungsfeld: Markieren Sie irgendwo Text und drücken Sie Super+Umschalt+E.
+
+Unterbefehle:
+%1„plumcrest UNTERBEFEHL --help“ zeigt die Optionen und Argumente eines Unterbefehls.
+
+Optionen:
+%2
+Umgebung:
+  PLUMCREST_BACKEND_URL  „embedded“ (das eingebaute Backend, die Voreinstellung) oder
+                         https://HOST[:PORT]/functions/v1 eines plumcrest-server
+  PLUMCREST_CA_BUNDLE    PEM-Datei mit zusätzlichen vertrauenswürdigen Zertifizierungsstellen
+  XDG_CONFIG_HOME        die Einstellungen (plumcrest/plumcrest.ini)
+  XDG_STATE_HOME         der Installationsschlüssel und die Zähler (plumcrest/state.ini)
+  XDG_DATA_HOME          die Kalenderdatei und die Daten des eingebauten Backends
+  XDG_CONFIG_DIRS        wo die plumcrest/plumcrest.conf eines Teams backend_url setzen kann
+  XDG_RUNTIME_DIR        wo die laufende Anwendung im Benachrichtigungsfeld lauscht
+
+Rückgabewert:
+  0  erledigt
+  1  ungültige Eingabe oder Verwendung, oder die Ausgabe konnte nicht geschrieben werden
+  2  die Daten des Termins sind unbrauchbar
+  3  das Backend ist gescheitert
+  4  der Zugriff auf den Kalender wurde verweigert
+</translation>
+    </message>
+    <message>
+        <source>plumcrest: cannot write the output (%1).</source>
+        <translation>plumcrest: Die Ausgabe kann nicht geschrieben werden (%1).</translation>
+    </message>
+    <message>
+        <source>plumcrest: cannot write the output.</source>
+        <translation>plumcrest: Die Ausgabe kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <translation>[Optionen]</translation>
+    </message>
+</context>
+<context>
+    <name>ConvertCommand</name>
+    <message>
+        <source>Calendar access has not been decided and there is no terminal to ask on. Run again with --yes to allow Plumcrest to add events to %1.</source>
+        <translation>Über den Kalenderzugriff ist noch nicht entschieden, und es gibt kein Terminal, um zu fragen. Führen Sie den Befehl mit --yes erneut aus, um Plumcrest zu erlauben, Termine zu %1 hinzuzufügen.</translation>
+    </message>
+    <message>
+        <source>Allow Plumcrest to add events to your calendar (%1)? [y/N] </source>
+        <translation>Plumcrest erlauben, Ihrem Kalender (%1) Termine hinzuzufügen? [y/N] </translation>
+    </message>
+    <message>
+        <source>the application holding the highlighted text did not hand it over. Try again, or give the text as arguments.</source>
+        <translation>Die Anwendung mit dem markierten Text hat ihn nicht herausgegeben. Versuchen Sie es erneut, oder geben Sie den Text als Argumente an.</translation>
+    </message>
+    <message>
+        <source>the highlighted text cannot be read here: this session offers other programs no way to read it (on GNOME only the window with the focus can). Press the Plumcrest shortcut instead, or give the text as arguments.</source>
+        <translation>Der markierte Text kann hier nicht gelesen werden: Diese Sitzung bietet anderen Programmen keinen Weg, ihn zu lesen (unter GNOME kann das nur das Fenster mit dem Fokus). Drücken Sie stattdessen das Plumcrest-Tastenkürzel, oder geben Sie den Text als Argumente an.</translation>
+    </message>
+    <message>
+        <source>Title:       %1</source>
+        <translation>Titel:       %1</translation>
+    </message>
+    <message>
+        <source>Location:    %1</source>
+        <translation>Ort:         %1</translation>
+    </message>
+    <message>
+        <source>Start date:  %1</source>
+        <translation>Startdatum:  %1</translation>
+    </message>
+    <message>
+        <source>Start time:  %1</source>
+        <translation>Startzeit:   %1</translation>
+    </message>
+    <message>
+        <source>End date:    %1</source>
+        <translation>Enddatum:    %1</translation>
+    </message>
+    <message>
+        <source>End time:    %1</source>
+        <translation>Endzeit:     %1</translation>
+    </message>
+    <message>
+        <source>Time zone:   %1</source>
+        <translation>Zeitzone:    %1</translation>
+    </message>
+    <message>
+        <source>Destinations:</source>
+        <translation>Ziele:</translation>
+    </message>
+    <message>
+        <source>  %1: %2</source>
+        <translation>  %1: %2</translation>
+    </message>
+    <message>
+        <source>convert a text into an event and print it with its calendar destinations</source>
+        <translation>einen Text in einen Termin umwandeln und ihn mit seinen Kalenderzielen ausgeben</translation>
+    </message>
+    <message>
+        <source>Converts the text into an event through the configured backend and prints the event, the
+backend&apos;s notice and the calendar destinations. With &quot;-&quot; in place of the text, reads it
+from standard input; with --selection, converts the text highlighted now.</source>
+        <translation>Wandelt den Text über das eingestellte Backend in einen Termin um und gibt den Termin, den
+Hinweis des Backends und die Kalenderziele aus. Mit „-“ anstelle des Textes wird er von der
+Standardeingabe gelesen; mit --selection wird der gerade markierte Text umgewandelt.</translation>
+    </message>
+    <message>
+        <source>print the answer and the destinations as one JSON object</source>
+        <translation>die Antwort und die Ziele als ein JSON-Objekt ausgeben</translation>
+    </message>
+    <message>
+        <source>convert the text highlighted now, in any application, in place of a text given</source>
+        <translation>statt eines angegebenen Textes den gerade markierten Text umwandeln, in einer beliebigen Anwendung</translation>
+    </message>
+    <message>
+        <source>convert a text and save the event to the local calendar</source>
+        <translation>einen Text umwandeln und den Termin im lokalen Kalender speichern</translation>
+    </message>
+    <message>
+        <source>Converts the text and saves the event to the calendar chosen in the settings, or the one
+--calendar names, and says where it went. While calendar access has not been decided,
+asks on the terminal. With &quot;-&quot; in place of the text, reads it from standard input.</source>
+        <translation>Wandelt den Text um, speichert den Termin in dem in den Einstellungen gewählten Kalender oder
+in dem, den --calendar nennt, und sagt, wohin er ging. Solange über den Kalenderzugriff nicht
+entschieden ist, wird im Terminal gefragt. Mit „-“ anstelle des Textes wird er von der
+Standardeingabe gelesen.</translation>
+    </message>
+    <message>
+        <source>allow calendar access without asking</source>
+        <translation>den Kalenderzugriff ohne Nachfrage erlauben</translation>
+    </message>
+    <message>
+        <source>save to this calendar: its name or id as &quot;plumcrest calendars&quot; lists it, or &quot;file&quot; for the calendar file</source>
+        <translation>in diesem Kalender speichern: sein Name oder seine ID, wie „plumcrest calendars“ sie auflistet, oder „file“ für die Kalenderdatei</translation>
+    </message>
+    <message>
+        <source>NAME|UID|file</source>
+        <translation>NAME|UID|file</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>the text to convert, or &quot;-&quot; for standard input</source>
+        <translation>der umzuwandelnde Text, oder „-“ für die Standardeingabe</translation>
+    </message>
+    <message>
+        <source>TEXT...</source>
+        <translation>TEXT...</translation>
+    </message>
+    <message>
+        <source>plumcrest %1: %2</source>
+        <translation>plumcrest %1: %2</translation>
+    </message>
+    <message>
+        <source>--selection converts the highlighted text and takes no text of its own.</source>
+        <translation>--selection wandelt den markierten Text um und nimmt keinen eigenen Text an.</translation>
+    </message>
+    <message>
+        <source>no text given. Give the text as arguments, or &quot;-&quot; to read it from standard input.</source>
+        <translation>kein Text angegeben. Geben Sie den Text als Argumente an, oder „-“, um ihn von der Standardeingabe zu lesen.</translation>
+    </message>
+    <message>
+        <source>the highlighted text is not valid UTF-8.</source>
+        <translation>Der markierte Text ist kein gültiges UTF-8.</translation>
+    </message>
+    <message>
+        <source>the text on standard input is longer than %1 bytes, far longer than a backend converts.</source>
+        <translation>Der Text auf der Standardeingabe ist länger als %1 Bytes, weit länger, als ein Backend umwandelt.</translation>
+    </message>
+    <message>
+        <source>the text on standard input is not valid UTF-8. Convert it first, for example with iconv.</source>
+        <translation>Der Text auf der Standardeingabe ist kein gültiges UTF-8. Wandeln Sie ihn zuerst um, zum Beispiel mit iconv.</translation>
+    </message>
+    <message>
+        <source>the text is empty. Give the text of an event to convert.</source>
+        <translation>Der Text ist leer. Geben Sie den Text eines Termins zum Umwandeln an.</translation>
+    </message>
+    <message>
+        <source>plumcrest: %1</source>
+        <translation>plumcrest: %1</translation>
+    </message>
+    <message>
+        <source>the text is %1 characters long; the built-in backend converts at most %2. Shorten it, then try again.</source>
+        <translation>Der Text ist %1 Zeichen lang; das eingebaute Backend wandelt höchstens %2 um. Kürzen Sie ihn und versuchen Sie es dann erneut.</translation>
+    </message>
+    <message>
+        <source>Notice:      %1</source>
+        <translation>Hinweis:     %1</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Gespeichert in %1</translation>
+    </message>
+    <message>
+        <source>Saved to “%1”</source>
+        <translation>Gespeichert in „%1“</translation>
+    </message>
+</context>
+<context>
     <name>DesktopCalendarStore</name>
     <message>
         <source>The calendar chosen in Settings is not available; the event was saved to %1.</source>
@@ -152,6 +482,29 @@
     <message>
         <source>Calendar file (%1)</source>
         <translation>Kalenderdatei (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>LinksCommand</name>
+    <message>
+        <source>print the calendar destinations of an event record read as JSON from standard input</source>
+        <translation>die Kalenderziele eines Terminsatzes ausgeben, der als JSON von der Standardeingabe gelesen wird</translation>
+    </message>
+    <message>
+        <source>Reads one event record from standard input (a JSON object with the string keys title,
+description, location, startDate, endDate, startTime, endTime and timeZone) and prints its
+destinations as a JSON array.</source>
+        <translation>Liest einen Terminsatz von der Standardeingabe (ein JSON-Objekt mit den Zeichenketten-Schlüsseln
+title, description, location, startDate, endDate, startTime, endTime und timeZone) und gibt
+seine Ziele als JSON-Array aus.</translation>
+    </message>
+    <message>
+        <source>plumcrest links: the input is larger than %1 bytes, not an event record.</source>
+        <translation>plumcrest links: Die Eingabe ist größer als %1 Bytes und kein Terminsatz.</translation>
+    </message>
+    <message>
+        <source>plumcrest links: the input is not an event record. %1</source>
+        <translation>plumcrest links: Die Eingabe ist kein Terminsatz. %1</translation>
     </message>
 </context>
 <context>

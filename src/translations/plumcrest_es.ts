@@ -98,6 +98,335 @@
     </message>
 </context>
 <context>
+    <name>CalendarsCommand</name>
+    <message>
+        <source>list the calendars that add can save to</source>
+        <translation>listar los calendarios en los que add puede guardar</translation>
+    </message>
+    <message>
+        <source>Lists the calendars events can be saved to, one a line: the default marked with &quot;*&quot;, the
+name, the account and, in brackets, what &quot;add --calendar&quot; takes. The calendar file comes
+last, with its path.</source>
+        <translation>Enumera los calendarios en los que se pueden guardar eventos, uno por línea: el
+predeterminado marcado con «*», el nombre, la cuenta y, entre corchetes, lo que acepta
+«add --calendar». El archivo de calendario va al final, con su ruta.</translation>
+    </message>
+    <message>
+        <source>%1 %2 [%3]</source>
+        <translation>%1 %2 [%3]</translation>
+    </message>
+    <message>
+        <source>%1 %2 — %3 [%4]</source>
+        <translation>%1 %2 — %3 [%4]</translation>
+    </message>
+    <message>
+        <source>plumcrest add: no calendar is called “%1”. The calendars are:</source>
+        <translation>plumcrest add: ningún calendario se llama «%1». Los calendarios son:</translation>
+    </message>
+    <message numerus="yes">
+        <source>plumcrest add: %n calendars are called “%1”; give the one you mean by what is in brackets:</source>
+        <translation>
+            <numerusform>plumcrest add: %n calendario se llama «%1»; indique el que quiere con lo que figura entre corchetes:</numerusform>
+            <numerusform>plumcrest add: %n calendarios se llaman «%1»; indique el que quiere con lo que figura entre corchetes:</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>capture the current selection in the running tray app, as the shortcut does</source>
+        <translation>capturar la selección actual en la aplicación de la bandeja del sistema en ejecución, como hace el atajo</translation>
+    </message>
+    <message>
+        <source>Asks the running tray app to capture the current selection, as the shortcut does; bind
+it to a shortcut of the desktop where the app&apos;s own shortcut does not work.</source>
+        <translation>Pide a la aplicación de la bandeja del sistema en ejecución que capture la selección actual,
+como hace el atajo; asígnelo a un atajo del escritorio donde el atajo propio de la aplicación
+no funcione.</translation>
+    </message>
+    <message>
+        <source>open the settings window of the running tray app, starting it if needed</source>
+        <translation>abrir la ventana de ajustes de la aplicación de la bandeja del sistema, iniciándola si hace falta</translation>
+    </message>
+    <message>
+        <source>Opens the settings window of the running tray app, starting the app if needed.</source>
+        <translation>Abre la ventana de ajustes de la aplicación de la bandeja del sistema, iniciando la aplicación
+si hace falta.</translation>
+    </message>
+    <message>
+        <source>open the help window of the running tray app, starting it if needed</source>
+        <translation>abrir la ventana de ayuda de la aplicación de la bandeja del sistema, iniciándola si hace falta</translation>
+    </message>
+    <message>
+        <source>Opens the help window of the running tray app, starting the app if needed.</source>
+        <translation>Abre la ventana de ayuda de la aplicación de la bandeja del sistema, iniciando la aplicación
+si hace falta.</translation>
+    </message>
+    <message>
+        <source>display this help and exit</source>
+        <translation>mostrar esta ayuda y salir</translation>
+    </message>
+    <message>
+        <source>output version information and exit</source>
+        <translation>mostrar la información de versión y salir</translation>
+    </message>
+    <message>
+        <source>plumcrest: argument %1 is not valid UTF-8 text.</source>
+        <translation>plumcrest: el argumento %1 no es texto UTF-8 válido.</translation>
+    </message>
+    <message>
+        <source>plumcrest %1: %2 Run &quot;plumcrest %1 --help&quot; for its usage.</source>
+        <translation>plumcrest %1: %2 Ejecute «plumcrest %1 --help» para ver su uso.</translation>
+    </message>
+    <message>
+        <source>plumcrest %1: unexpected argument &quot;%2&quot;. Run &quot;plumcrest %1 --help&quot; for its usage.</source>
+        <translation>plumcrest %1: argumento inesperado «%2». Ejecute «plumcrest %1 --help» para ver su uso.</translation>
+    </message>
+    <message>
+        <source>plumcrest: %1 See plumcrest --help.</source>
+        <translation>plumcrest: %1 Consulte plumcrest --help.</translation>
+    </message>
+    <message>
+        <source>plumcrest: unknown subcommand &quot;%1&quot;. See plumcrest --help.</source>
+        <translation>plumcrest: subcomando desconocido «%1». Consulte plumcrest --help.</translation>
+    </message>
+    <message>
+        <source>plumcrest: nothing to do. See plumcrest --help.</source>
+        <translation>plumcrest: nada que hacer. Consulte plumcrest --help.</translation>
+    </message>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Uso: %1</translation>
+    </message>
+    <message>
+        <source>Usage: plumcrest [OPTION]
+  or:  plumcrest SUBCOMMAND [OPTION]... [ARGUMENT]...
+Turns highlighted text into calendar events. Without a subcommand, starts the tray
+application: highlight text anywhere and press Super+Shift+E.
+
+Subcommands:
+%1Run &quot;plumcrest SUBCOMMAND --help&quot; for a subcommand&apos;s options and arguments.
+
+Options:
+%2
+Environment:
+  PLUMCREST_BACKEND_URL  &apos;embedded&apos; (the built-in backend, the default) or
+                         https://HOST[:PORT]/functions/v1 of a plumcrest-server
+  PLUMCREST_CA_BUNDLE    PEM file of extra trusted certificate authorities
+  XDG_CONFIG_HOME        the preferences (plumcrest/plumcrest.ini)
+  XDG_STATE_HOME         the install key and counters (plumcrest/state.ini)
+  XDG_DATA_HOME          the calendar file and the built-in backend&apos;s data
+  XDG_CONFIG_DIRS        where a team&apos;s plumcrest/plumcrest.conf may set backend_url
+  XDG_RUNTIME_DIR        where the running tray app listens
+
+Exit status:
+  0  done
+  1  bad input or usage, or the output could not be written
+  2  the event&apos;s dates are unusable
+  3  the backend failed
+  4  calendar access was refused
+</source>
+        <translation>Uso: plumcrest [OPCIÓN]
+  o:  plumcrest SUBCOMANDO [OPCIÓN]... [ARGUMENTO]...
+Convierte el texto resaltado en eventos de calendario. Sin subcomando, inicia la aplicación
+de la bandeja del sistema: resalte texto en cualquier lugar y pulse Súper+Mayús+E.
+
+Subcomandos:
+%1Ejecute «plumcrest SUBCOMANDO --help» para ver las opciones y los argumentos de un subcomando.
+
+Opciones:
+%2
+Entorno:
+  PLUMCREST_BACKEND_URL  «embedded» (el backend integrado, el predeterminado) o
+                         https://HOST[:PUERTO]/functions/v1 de un plumcrest-server
+  PLUMCREST_CA_BUNDLE    archivo PEM de autoridades de certificación de confianza adicionales
+  XDG_CONFIG_HOME        las preferencias (plumcrest/plumcrest.ini)
+  XDG_STATE_HOME         la clave de instalación y los contadores (plumcrest/state.ini)
+  XDG_DATA_HOME          el archivo de calendario y los datos del backend integrado
+  XDG_CONFIG_DIRS        donde el plumcrest/plumcrest.conf de un equipo puede fijar backend_url
+  XDG_RUNTIME_DIR        donde escucha la aplicación de la bandeja del sistema en ejecución
+
+Estado de salida:
+  0  hecho
+  1  entrada o uso incorrectos, o no se pudo escribir la salida
+  2  las fechas del evento no son utilizables
+  3  el backend falló
+  4  se denegó el acceso al calendario
+</translation>
+    </message>
+    <message>
+        <source>plumcrest: cannot write the output (%1).</source>
+        <translation>plumcrest: no se puede escribir la salida (%1).</translation>
+    </message>
+    <message>
+        <source>plumcrest: cannot write the output.</source>
+        <translation>plumcrest: no se puede escribir la salida.</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <translation>[opciones]</translation>
+    </message>
+</context>
+<context>
+    <name>ConvertCommand</name>
+    <message>
+        <source>Calendar access has not been decided and there is no terminal to ask on. Run again with --yes to allow Plumcrest to add events to %1.</source>
+        <translation>Aún no se ha decidido el acceso al calendario y no hay ningún terminal en el que preguntar. Vuelva a ejecutarlo con --yes para permitir que Plumcrest añada eventos a %1.</translation>
+    </message>
+    <message>
+        <source>Allow Plumcrest to add events to your calendar (%1)? [y/N] </source>
+        <translation>¿Permitir que Plumcrest añada eventos a su calendario (%1)? [y/N] </translation>
+    </message>
+    <message>
+        <source>the application holding the highlighted text did not hand it over. Try again, or give the text as arguments.</source>
+        <translation>la aplicación que tiene el texto resaltado no lo entregó. Vuelva a intentarlo, o indique el texto como argumentos.</translation>
+    </message>
+    <message>
+        <source>the highlighted text cannot be read here: this session offers other programs no way to read it (on GNOME only the window with the focus can). Press the Plumcrest shortcut instead, or give the text as arguments.</source>
+        <translation>el texto resaltado no se puede leer aquí: esta sesión no ofrece a otros programas ninguna forma de leerlo (en GNOME solo puede la ventana con el foco). Pulse en su lugar el atajo de Plumcrest, o indique el texto como argumentos.</translation>
+    </message>
+    <message>
+        <source>Title:       %1</source>
+        <translation>Título:           %1</translation>
+    </message>
+    <message>
+        <source>Location:    %1</source>
+        <translation>Ubicación:        %1</translation>
+    </message>
+    <message>
+        <source>Start date:  %1</source>
+        <translation>Fecha de inicio:  %1</translation>
+    </message>
+    <message>
+        <source>Start time:  %1</source>
+        <translation>Hora de inicio:   %1</translation>
+    </message>
+    <message>
+        <source>End date:    %1</source>
+        <translation>Fecha de fin:     %1</translation>
+    </message>
+    <message>
+        <source>End time:    %1</source>
+        <translation>Hora de fin:      %1</translation>
+    </message>
+    <message>
+        <source>Time zone:   %1</source>
+        <translation>Zona horaria:     %1</translation>
+    </message>
+    <message>
+        <source>Destinations:</source>
+        <translation>Destinos:</translation>
+    </message>
+    <message>
+        <source>  %1: %2</source>
+        <translation>  %1: %2</translation>
+    </message>
+    <message>
+        <source>convert a text into an event and print it with its calendar destinations</source>
+        <translation>convertir un texto en un evento y mostrarlo con sus destinos de calendario</translation>
+    </message>
+    <message>
+        <source>Converts the text into an event through the configured backend and prints the event, the
+backend&apos;s notice and the calendar destinations. With &quot;-&quot; in place of the text, reads it
+from standard input; with --selection, converts the text highlighted now.</source>
+        <translation>Convierte el texto en un evento mediante el backend configurado y muestra el evento, el aviso
+del backend y los destinos de calendario. Con «-» en lugar del texto, lo lee de la entrada
+estándar; con --selection, convierte el texto resaltado en ese momento.</translation>
+    </message>
+    <message>
+        <source>print the answer and the destinations as one JSON object</source>
+        <translation>mostrar la respuesta y los destinos como un único objeto JSON</translation>
+    </message>
+    <message>
+        <source>convert the text highlighted now, in any application, in place of a text given</source>
+        <translation>convertir el texto resaltado en ese momento, en cualquier aplicación, en lugar de un texto indicado</translation>
+    </message>
+    <message>
+        <source>convert a text and save the event to the local calendar</source>
+        <translation>convertir un texto y guardar el evento en el calendario local</translation>
+    </message>
+    <message>
+        <source>Converts the text and saves the event to the calendar chosen in the settings, or the one
+--calendar names, and says where it went. While calendar access has not been decided,
+asks on the terminal. With &quot;-&quot; in place of the text, reads it from standard input.</source>
+        <translation>Convierte el texto y guarda el evento en el calendario elegido en los ajustes, o en el que
+indique --calendar, y dice dónde se guardó. Mientras no se haya decidido el acceso al
+calendario, pregunta en el terminal. Con «-» en lugar del texto, lo lee de la entrada estándar.</translation>
+    </message>
+    <message>
+        <source>allow calendar access without asking</source>
+        <translation>permitir el acceso al calendario sin preguntar</translation>
+    </message>
+    <message>
+        <source>save to this calendar: its name or id as &quot;plumcrest calendars&quot; lists it, or &quot;file&quot; for the calendar file</source>
+        <translation>guardar en este calendario: su nombre o id tal como lo lista «plumcrest calendars», o «file» para el archivo de calendario</translation>
+    </message>
+    <message>
+        <source>NAME|UID|file</source>
+        <translation>NOMBRE|UID|file</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>texto</translation>
+    </message>
+    <message>
+        <source>the text to convert, or &quot;-&quot; for standard input</source>
+        <translation>el texto que convertir, o «-» para la entrada estándar</translation>
+    </message>
+    <message>
+        <source>TEXT...</source>
+        <translation>TEXTO...</translation>
+    </message>
+    <message>
+        <source>plumcrest %1: %2</source>
+        <translation>plumcrest %1: %2</translation>
+    </message>
+    <message>
+        <source>--selection converts the highlighted text and takes no text of its own.</source>
+        <translation>--selection convierte el texto resaltado y no admite un texto propio.</translation>
+    </message>
+    <message>
+        <source>no text given. Give the text as arguments, or &quot;-&quot; to read it from standard input.</source>
+        <translation>no se indicó ningún texto. Indique el texto como argumentos, o «-» para leerlo de la entrada estándar.</translation>
+    </message>
+    <message>
+        <source>the highlighted text is not valid UTF-8.</source>
+        <translation>el texto resaltado no es UTF-8 válido.</translation>
+    </message>
+    <message>
+        <source>the text on standard input is longer than %1 bytes, far longer than a backend converts.</source>
+        <translation>el texto de la entrada estándar supera los %1 bytes, mucho más de lo que convierte un backend.</translation>
+    </message>
+    <message>
+        <source>the text on standard input is not valid UTF-8. Convert it first, for example with iconv.</source>
+        <translation>el texto de la entrada estándar no es UTF-8 válido. Conviértalo primero, por ejemplo con iconv.</translation>
+    </message>
+    <message>
+        <source>the text is empty. Give the text of an event to convert.</source>
+        <translation>el texto está vacío. Indique el texto de un evento que convertir.</translation>
+    </message>
+    <message>
+        <source>plumcrest: %1</source>
+        <translation>plumcrest: %1</translation>
+    </message>
+    <message>
+        <source>the text is %1 characters long; the built-in backend converts at most %2. Shorten it, then try again.</source>
+        <translation>el texto tiene %1 caracteres; el backend integrado convierte como máximo %2. Acórtelo y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Notice:      %1</source>
+        <translation>Aviso:            %1</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Guardado en %1</translation>
+    </message>
+    <message>
+        <source>Saved to “%1”</source>
+        <translation>Guardado en «%1»</translation>
+    </message>
+</context>
+<context>
     <name>DesktopCalendarStore</name>
     <message>
         <source>The calendar chosen in Settings is not available; the event was saved to %1.</source>
@@ -152,6 +481,29 @@
     <message>
         <source>Calendar file (%1)</source>
         <translation>Archivo de calendario (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>LinksCommand</name>
+    <message>
+        <source>print the calendar destinations of an event record read as JSON from standard input</source>
+        <translation>mostrar los destinos de calendario de un registro de evento leído como JSON de la entrada estándar</translation>
+    </message>
+    <message>
+        <source>Reads one event record from standard input (a JSON object with the string keys title,
+description, location, startDate, endDate, startTime, endTime and timeZone) and prints its
+destinations as a JSON array.</source>
+        <translation>Lee un registro de evento de la entrada estándar (un objeto JSON con las claves de cadena title,
+description, location, startDate, endDate, startTime, endTime y timeZone) y muestra sus
+destinos como un array JSON.</translation>
+    </message>
+    <message>
+        <source>plumcrest links: the input is larger than %1 bytes, not an event record.</source>
+        <translation>plumcrest links: la entrada supera los %1 bytes, no es un registro de evento.</translation>
+    </message>
+    <message>
+        <source>plumcrest links: the input is not an event record. %1</source>
+        <translation>plumcrest links: la entrada no es un registro de evento. %1</translation>
     </message>
 </context>
 <context>

@@ -98,6 +98,336 @@
     </message>
 </context>
 <context>
+    <name>CalendarsCommand</name>
+    <message>
+        <source>list the calendars that add can save to</source>
+        <translation>lister les agendas dans lesquels add peut enregistrer</translation>
+    </message>
+    <message>
+        <source>Lists the calendars events can be saved to, one a line: the default marked with &quot;*&quot;, the
+name, the account and, in brackets, what &quot;add --calendar&quot; takes. The calendar file comes
+last, with its path.</source>
+        <translation>Liste les agendas dans lesquels les événements peuvent être enregistrés, un par ligne :
+l’agenda par défaut marqué d’un « * », le nom, le compte et, entre crochets, ce qu’accepte
+« add --calendar ». Le fichier d’agenda vient en dernier, avec son chemin.</translation>
+    </message>
+    <message>
+        <source>%1 %2 [%3]</source>
+        <translation>%1 %2 [%3]</translation>
+    </message>
+    <message>
+        <source>%1 %2 — %3 [%4]</source>
+        <translation>%1 %2 — %3 [%4]</translation>
+    </message>
+    <message>
+        <source>plumcrest add: no calendar is called “%1”. The calendars are:</source>
+        <translation>plumcrest add : aucun agenda ne s’appelle « %1 ». Les agendas sont :</translation>
+    </message>
+    <message numerus="yes">
+        <source>plumcrest add: %n calendars are called “%1”; give the one you mean by what is in brackets:</source>
+        <translation>
+            <numerusform>plumcrest add : %n agenda s’appelle « %1 » ; indiquez celui que vous voulez par ce qui figure entre crochets :</numerusform>
+            <numerusform>plumcrest add : %n agendas s’appellent « %1 » ; indiquez celui que vous voulez par ce qui figure entre crochets :</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>capture the current selection in the running tray app, as the shortcut does</source>
+        <translation>saisir la sélection actuelle dans l’application active de la zone de notification, comme le fait le raccourci</translation>
+    </message>
+    <message>
+        <source>Asks the running tray app to capture the current selection, as the shortcut does; bind
+it to a shortcut of the desktop where the app&apos;s own shortcut does not work.</source>
+        <translation>Demande à l’application active de la zone de notification de saisir la sélection actuelle,
+comme le fait le raccourci ; attribuez-la à un raccourci du bureau là où le raccourci propre
+de l’application ne fonctionne pas.</translation>
+    </message>
+    <message>
+        <source>open the settings window of the running tray app, starting it if needed</source>
+        <translation>ouvrir la fenêtre des paramètres de l’application de la zone de notification, en la lançant au besoin</translation>
+    </message>
+    <message>
+        <source>Opens the settings window of the running tray app, starting the app if needed.</source>
+        <translation>Ouvre la fenêtre des paramètres de l’application de la zone de notification, en lançant
+l’application au besoin.</translation>
+    </message>
+    <message>
+        <source>open the help window of the running tray app, starting it if needed</source>
+        <translation>ouvrir la fenêtre d’aide de l’application de la zone de notification, en la lançant au besoin</translation>
+    </message>
+    <message>
+        <source>Opens the help window of the running tray app, starting the app if needed.</source>
+        <translation>Ouvre la fenêtre d’aide de l’application de la zone de notification, en lançant l’application
+au besoin.</translation>
+    </message>
+    <message>
+        <source>display this help and exit</source>
+        <translation>afficher cette aide et quitter</translation>
+    </message>
+    <message>
+        <source>output version information and exit</source>
+        <translation>afficher les informations de version et quitter</translation>
+    </message>
+    <message>
+        <source>plumcrest: argument %1 is not valid UTF-8 text.</source>
+        <translation>plumcrest : l’argument %1 n’est pas un texte UTF-8 valide.</translation>
+    </message>
+    <message>
+        <source>plumcrest %1: %2 Run &quot;plumcrest %1 --help&quot; for its usage.</source>
+        <translation>plumcrest %1 : %2 Lancez « plumcrest %1 --help » pour son utilisation.</translation>
+    </message>
+    <message>
+        <source>plumcrest %1: unexpected argument &quot;%2&quot;. Run &quot;plumcrest %1 --help&quot; for its usage.</source>
+        <translation>plumcrest %1 : argument inattendu « %2 ». Lancez « plumcrest %1 --help » pour son utilisation.</translation>
+    </message>
+    <message>
+        <source>plumcrest: %1 See plumcrest --help.</source>
+        <translation>plumcrest : %1 Voir plumcrest --help.</translation>
+    </message>
+    <message>
+        <source>plumcrest: unknown subcommand &quot;%1&quot;. See plumcrest --help.</source>
+        <translation>plumcrest : sous-commande inconnue « %1 ». Voir plumcrest --help.</translation>
+    </message>
+    <message>
+        <source>plumcrest: nothing to do. See plumcrest --help.</source>
+        <translation>plumcrest : rien à faire. Voir plumcrest --help.</translation>
+    </message>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Utilisation : %1</translation>
+    </message>
+    <message>
+        <source>Usage: plumcrest [OPTION]
+  or:  plumcrest SUBCOMMAND [OPTION]... [ARGUMENT]...
+Turns highlighted text into calendar events. Without a subcommand, starts the tray
+application: highlight text anywhere and press Super+Shift+E.
+
+Subcommands:
+%1Run &quot;plumcrest SUBCOMMAND --help&quot; for a subcommand&apos;s options and arguments.
+
+Options:
+%2
+Environment:
+  PLUMCREST_BACKEND_URL  &apos;embedded&apos; (the built-in backend, the default) or
+                         https://HOST[:PORT]/functions/v1 of a plumcrest-server
+  PLUMCREST_CA_BUNDLE    PEM file of extra trusted certificate authorities
+  XDG_CONFIG_HOME        the preferences (plumcrest/plumcrest.ini)
+  XDG_STATE_HOME         the install key and counters (plumcrest/state.ini)
+  XDG_DATA_HOME          the calendar file and the built-in backend&apos;s data
+  XDG_CONFIG_DIRS        where a team&apos;s plumcrest/plumcrest.conf may set backend_url
+  XDG_RUNTIME_DIR        where the running tray app listens
+
+Exit status:
+  0  done
+  1  bad input or usage, or the output could not be written
+  2  the event&apos;s dates are unusable
+  3  the backend failed
+  4  calendar access was refused
+</source>
+        <translation>Utilisation : plumcrest [OPTION]
+         ou : plumcrest SOUS-COMMANDE [OPTION]... [ARGUMENT]...
+Transforme le texte surligné en événements d’agenda. Sans sous-commande, lance l’application
+de la zone de notification : surlignez du texte n’importe où et appuyez sur Super+Maj+E.
+
+Sous-commandes :
+%1Lancez « plumcrest SOUS-COMMANDE --help » pour les options et les arguments d’une sous-commande.
+
+Options :
+%2
+Environnement :
+  PLUMCREST_BACKEND_URL  « embedded » (le backend intégré, par défaut) ou
+                         https://HÔTE[:PORT]/functions/v1 d’un plumcrest-server
+  PLUMCREST_CA_BUNDLE    fichier PEM d’autorités de certification de confiance supplémentaires
+  XDG_CONFIG_HOME        les préférences (plumcrest/plumcrest.ini)
+  XDG_STATE_HOME         la clé d’installation et les compteurs (plumcrest/state.ini)
+  XDG_DATA_HOME          le fichier d’agenda et les données du backend intégré
+  XDG_CONFIG_DIRS        où le plumcrest/plumcrest.conf d’une équipe peut définir backend_url
+  XDG_RUNTIME_DIR        où l’application de la zone de notification attend les commandes
+
+Code de sortie :
+  0  terminé
+  1  entrée ou utilisation incorrecte, ou la sortie n’a pas pu être écrite
+  2  les dates de l’événement sont inutilisables
+  3  le backend a échoué
+  4  l’accès à l’agenda a été refusé
+</translation>
+    </message>
+    <message>
+        <source>plumcrest: cannot write the output (%1).</source>
+        <translation>plumcrest : impossible d’écrire la sortie (%1).</translation>
+    </message>
+    <message>
+        <source>plumcrest: cannot write the output.</source>
+        <translation>plumcrest : impossible d’écrire la sortie.</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <translation>[options]</translation>
+    </message>
+</context>
+<context>
+    <name>ConvertCommand</name>
+    <message>
+        <source>Calendar access has not been decided and there is no terminal to ask on. Run again with --yes to allow Plumcrest to add events to %1.</source>
+        <translation>L’accès à l’agenda n’a pas encore été décidé et aucun terminal ne permet de poser la question. Relancez avec --yes pour autoriser Plumcrest à ajouter des événements à %1.</translation>
+    </message>
+    <message>
+        <source>Allow Plumcrest to add events to your calendar (%1)? [y/N] </source>
+        <translation>Autoriser Plumcrest à ajouter des événements à votre agenda (%1) ? [y/N] </translation>
+    </message>
+    <message>
+        <source>the application holding the highlighted text did not hand it over. Try again, or give the text as arguments.</source>
+        <translation>l’application qui détient le texte surligné ne l’a pas transmis. Réessayez, ou donnez le texte en arguments.</translation>
+    </message>
+    <message>
+        <source>the highlighted text cannot be read here: this session offers other programs no way to read it (on GNOME only the window with the focus can). Press the Plumcrest shortcut instead, or give the text as arguments.</source>
+        <translation>le texte surligné ne peut pas être lu ici : cette session n’offre aux autres programmes aucun moyen de le lire (sous GNOME, seule la fenêtre qui a le focus le peut). Appuyez plutôt sur le raccourci de Plumcrest, ou donnez le texte en arguments.</translation>
+    </message>
+    <message>
+        <source>Title:       %1</source>
+        <translation>Titre :           %1</translation>
+    </message>
+    <message>
+        <source>Location:    %1</source>
+        <translation>Lieu :            %1</translation>
+    </message>
+    <message>
+        <source>Start date:  %1</source>
+        <translation>Date de début :   %1</translation>
+    </message>
+    <message>
+        <source>Start time:  %1</source>
+        <translation>Heure de début :  %1</translation>
+    </message>
+    <message>
+        <source>End date:    %1</source>
+        <translation>Date de fin :     %1</translation>
+    </message>
+    <message>
+        <source>End time:    %1</source>
+        <translation>Heure de fin :    %1</translation>
+    </message>
+    <message>
+        <source>Time zone:   %1</source>
+        <translation>Fuseau horaire :  %1</translation>
+    </message>
+    <message>
+        <source>Destinations:</source>
+        <translation>Destinations :</translation>
+    </message>
+    <message>
+        <source>  %1: %2</source>
+        <translation>  %1 : %2</translation>
+    </message>
+    <message>
+        <source>convert a text into an event and print it with its calendar destinations</source>
+        <translation>transformer un texte en événement et l’afficher avec ses destinations d’agenda</translation>
+    </message>
+    <message>
+        <source>Converts the text into an event through the configured backend and prints the event, the
+backend&apos;s notice and the calendar destinations. With &quot;-&quot; in place of the text, reads it
+from standard input; with --selection, converts the text highlighted now.</source>
+        <translation>Transforme le texte en événement via le backend configuré et affiche l’événement, la remarque
+du backend et les destinations d’agenda. Avec « - » à la place du texte, le lit sur l’entrée
+standard ; avec --selection, transforme le texte surligné à cet instant.</translation>
+    </message>
+    <message>
+        <source>print the answer and the destinations as one JSON object</source>
+        <translation>afficher la réponse et les destinations sous forme d’un seul objet JSON</translation>
+    </message>
+    <message>
+        <source>convert the text highlighted now, in any application, in place of a text given</source>
+        <translation>transformer le texte surligné à cet instant, dans n’importe quelle application, au lieu d’un texte donné</translation>
+    </message>
+    <message>
+        <source>convert a text and save the event to the local calendar</source>
+        <translation>transformer un texte et enregistrer l’événement dans l’agenda local</translation>
+    </message>
+    <message>
+        <source>Converts the text and saves the event to the calendar chosen in the settings, or the one
+--calendar names, and says where it went. While calendar access has not been decided,
+asks on the terminal. With &quot;-&quot; in place of the text, reads it from standard input.</source>
+        <translation>Transforme le texte et enregistre l’événement dans l’agenda choisi dans les paramètres, ou
+celui que nomme --calendar, et indique où il a été enregistré. Tant que l’accès à l’agenda n’a
+pas été décidé, pose la question dans le terminal. Avec « - » à la place du texte, le lit sur
+l’entrée standard.</translation>
+    </message>
+    <message>
+        <source>allow calendar access without asking</source>
+        <translation>autoriser l’accès à l’agenda sans demander</translation>
+    </message>
+    <message>
+        <source>save to this calendar: its name or id as &quot;plumcrest calendars&quot; lists it, or &quot;file&quot; for the calendar file</source>
+        <translation>enregistrer dans cet agenda : son nom ou son identifiant tel que « plumcrest calendars » le liste, ou « file » pour le fichier d’agenda</translation>
+    </message>
+    <message>
+        <source>NAME|UID|file</source>
+        <translation>NOM|UID|file</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>texte</translation>
+    </message>
+    <message>
+        <source>the text to convert, or &quot;-&quot; for standard input</source>
+        <translation>le texte à transformer, ou « - » pour l’entrée standard</translation>
+    </message>
+    <message>
+        <source>TEXT...</source>
+        <translation>TEXTE...</translation>
+    </message>
+    <message>
+        <source>plumcrest %1: %2</source>
+        <translation>plumcrest %1 : %2</translation>
+    </message>
+    <message>
+        <source>--selection converts the highlighted text and takes no text of its own.</source>
+        <translation>--selection transforme le texte surligné et n’accepte pas de texte propre.</translation>
+    </message>
+    <message>
+        <source>no text given. Give the text as arguments, or &quot;-&quot; to read it from standard input.</source>
+        <translation>aucun texte donné. Donnez le texte en arguments, ou « - » pour le lire sur l’entrée standard.</translation>
+    </message>
+    <message>
+        <source>the highlighted text is not valid UTF-8.</source>
+        <translation>le texte surligné n’est pas de l’UTF-8 valide.</translation>
+    </message>
+    <message>
+        <source>the text on standard input is longer than %1 bytes, far longer than a backend converts.</source>
+        <translation>le texte sur l’entrée standard dépasse %1 octets, bien plus que ce que transforme un backend.</translation>
+    </message>
+    <message>
+        <source>the text on standard input is not valid UTF-8. Convert it first, for example with iconv.</source>
+        <translation>le texte sur l’entrée standard n’est pas de l’UTF-8 valide. Convertissez-le d’abord, par exemple avec iconv.</translation>
+    </message>
+    <message>
+        <source>the text is empty. Give the text of an event to convert.</source>
+        <translation>le texte est vide. Donnez le texte d’un événement à transformer.</translation>
+    </message>
+    <message>
+        <source>plumcrest: %1</source>
+        <translation>plumcrest : %1</translation>
+    </message>
+    <message>
+        <source>the text is %1 characters long; the built-in backend converts at most %2. Shorten it, then try again.</source>
+        <translation>le texte compte %1 caractères ; le backend intégré en transforme au plus %2. Raccourcissez-le, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>Notice:      %1</source>
+        <translation>Remarque :        %1</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Enregistré dans %1</translation>
+    </message>
+    <message>
+        <source>Saved to “%1”</source>
+        <translation>Enregistré dans « %1 »</translation>
+    </message>
+</context>
+<context>
     <name>DesktopCalendarStore</name>
     <message>
         <source>The calendar chosen in Settings is not available; the event was saved to %1.</source>
@@ -152,6 +482,29 @@
     <message>
         <source>Calendar file (%1)</source>
         <translation>Fichier d’agenda (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>LinksCommand</name>
+    <message>
+        <source>print the calendar destinations of an event record read as JSON from standard input</source>
+        <translation>afficher les destinations d’agenda d’un enregistrement d’événement lu en JSON sur l’entrée standard</translation>
+    </message>
+    <message>
+        <source>Reads one event record from standard input (a JSON object with the string keys title,
+description, location, startDate, endDate, startTime, endTime and timeZone) and prints its
+destinations as a JSON array.</source>
+        <translation>Lit un enregistrement d’événement sur l’entrée standard (un objet JSON aux clés de type chaîne
+title, description, location, startDate, endDate, startTime, endTime et timeZone) et affiche
+ses destinations sous forme de tableau JSON.</translation>
+    </message>
+    <message>
+        <source>plumcrest links: the input is larger than %1 bytes, not an event record.</source>
+        <translation>plumcrest links : l’entrée dépasse %1 octets, ce n’est pas un enregistrement d’événement.</translation>
+    </message>
+    <message>
+        <source>plumcrest links: the input is not an event record. %1</source>
+        <translation>plumcrest links : l’entrée n’est pas un enregistrement d’événement. %1</translation>
     </message>
 </context>
 <context>

@@ -12,10 +12,6 @@ import sys
 import tempfile
 import xml.etree.ElementTree as ET
 
-# Source folders whose texts are not translated yet, with the reason.
-UNTRANSLATED = {
-    "app/cli": "the command line loads no translations; its output stays English",
-}
 MARKS_TEXTS = re.compile(r"\btr\(|\bQT_TR_NOOP|\bQT_TRANSLATE_NOOP|\bQCoreApplication::translate\(")
 
 
@@ -28,9 +24,6 @@ def messages(path):
 def unlisted_sources(root, listed):
     listed = {os.path.realpath(path) for path in listed}
     for folder, _, names in os.walk(root):
-        relative = os.path.relpath(folder, root)
-        if any(relative == skipped or relative.startswith(skipped + os.sep) for skipped in UNTRANSLATED):
-            continue
         for name in names:
             path = os.path.join(folder, name)
             if name.endswith((".cpp", ".h")) and os.path.realpath(path) not in listed:

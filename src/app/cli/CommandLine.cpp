@@ -171,7 +171,7 @@ int CommandLine::runTopLevel(const QStringList& arguments, Streams& io)
 QString CommandLine::helpText(const QCommandLineParser& parser, const Subcommand& subcommand)
 {
     // Qt's usage line names the program as it was started; ours names the subcommand too.
-    QStringList syntax{QStringLiteral("plumcrest"), subcommand.name, QStringLiteral("[options]")};
+    QStringList syntax{QStringLiteral("plumcrest"), subcommand.name, tr("[options]")};
     for (const auto& argument : subcommand.arguments) {
         syntax << argument.syntax;
     }

@@ -17,6 +17,7 @@
 #include "platform/linux/SettingsPreferenceStore.h"
 #include "protocol/JsonCodec.h"
 #include "services/AppServices.h"
+#include "state/KnownTexts.h"
 
 #include <boost/json/parse.hpp>
 #include <boost/json/serialize.hpp>
@@ -25,6 +26,7 @@
 #include <ostream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace plumcrest::cli {
 
@@ -41,6 +43,12 @@ constexpr std::size_t kMaxInputBytes = 4 * 1024 * 1024;
 std::string text(const QString& value)
 {
     return value.toStdString();
+}
+
+// A text of the Qt-free code in the user's language where it is one the translations know.
+std::string known(std::string_view english)
+{
+    return text(KnownTexts::translated(english));
 }
 
 // The terminal question for calendar access, asked on the controlling terminal so that it works
@@ -79,7 +87,7 @@ QString whyNoSelection(SelectionSource::Missing missing)
                                   "way to read it (on GNOME only the window with the focus can). Press the Plumcrest "
                                   "shortcut instead, or give the text as arguments.");
     }
-    return QString::fromStdString(AppError::missingSelection().errorDescription());
+    return KnownTexts::translated(AppError::missingSelection().errorDescription());
 }
 
 struct Services {
@@ -126,8 +134,9 @@ void printDestinations(const std::vector<CalendarDestinationLink>& links, std::o
     writeLine(out, text(ConvertCommand::tr("Destinations:")));
     for (const auto& link : links) {
         writeLine(out, text(ConvertCommand::tr("  %1: %2")
-                                .arg(QString::fromStdString(link.title),
-                                     QString::fromStdString(link.url.value_or(link.subtitle)))));
+                                .arg(KnownTexts::translated(link.title),
+                                     link.url ? QString::fromStdString(*link.url)
+                                              : KnownTexts::translated(link.subtitle))));
     }
 }
 
@@ -259,7 +268,7 @@ int ConvertCommand::convertAndSave(AppServices& services, const Invocation& invo
     try {
         response = runBlocking(services.convertSelection(invocation.text));
     } catch (const std::exception& error) {
-        writeLine(io.err, error.what());
+        writeLine(io.err, known(error.what()));
         return backendFailure;
     }
 
@@ -269,7 +278,7 @@ int ConvertCommand::convertAndSave(AppServices& services, const Invocation& invo
         try {
             links = services.calendarLinks(*response.details);
         } catch (const AppError& error) {
-            writeLine(io.err, error.errorDescription());
+            writeLine(io.err, known(error.errorDescription()));
             status = unusableDates;
         }
     }
@@ -284,7 +293,7 @@ int ConvertCommand::convertAndSave(AppServices& services, const Invocation& invo
             printEvent(*response.details, io.out);
         }
         if (response.userMessage && !response.userMessage->empty()) {
-            writeLine(io.out, text(tr("Notice:      %1").arg(QString::fromStdString(*response.userMessage))));
+            writeLine(io.out, text(tr("Notice:      %1").arg(KnownTexts::translated(*response.userMessage))));
         }
         if (links) {
             printDestinations(*links, io.out);
@@ -294,7 +303,7 @@ int ConvertCommand::convertAndSave(AppServices& services, const Invocation& invo
         return status;
     }
     if (!response.details) {
-        writeLine(io.err, AppError::invalidDates().errorDescription());
+        writeLine(io.err, known(AppError::invalidDates().errorDescription()));
         return unusableDates;
     }
 
@@ -302,10 +311,10 @@ int ConvertCommand::convertAndSave(AppServices& services, const Invocation& invo
     try {
         saved = runBlocking(services.saveToCalendar(*response.details));
     } catch (const AppError& error) {
-        writeLine(io.err, error.errorDescription());
+        writeLine(io.err, known(error.errorDescription()));
         return error.kind() == AppError::Kind::invalidDates ? unusableDates : calendarRefused;
     } catch (const std::exception& error) {
-        writeLine(io.err, error.what());
+        writeLine(io.err, known(error.what()));
         return calendarRefused;
     }
     if (saved.notice) {

@@ -4,6 +4,7 @@
 #include "model/AppError.h"
 #include "protocol/JsonCodec.h"
 #include "services/CalendarLinks.h"
+#include "state/KnownTexts.h"
 
 #include <boost/json/array.hpp>
 #include <boost/json/object.hpp>
@@ -76,7 +77,7 @@ int LinksCommand::run(Streams& io)
     try {
         links = destinationsJson(calendarLinks(details));
     } catch (const AppError& error) {
-        writeLine(io.err, error.errorDescription());
+        writeLine(io.err, KnownTexts::translated(error.errorDescription()).toStdString());
         return unusableDates;
     }
     io.out << boost::json::serialize(links) << '\n';

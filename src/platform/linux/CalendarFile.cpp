@@ -177,10 +177,42 @@ IcalComponentPtr newCalendar()
     return calendar;
 }
 
+bool isEmptyValueError(icalproperty* property)
+{
+    icalparameter* type = icalproperty_get_first_parameter(property, ICAL_XLICERRORTYPE_PARAMETER);
+    const char* message = icalproperty_get_xlicerror(property);
+    return type != nullptr && icalparameter_get_xlicerrortype(type) == ICAL_XLICERRORTYPE_VALUEPARSEERROR
+        && message != nullptr && std::string_view(message).starts_with("No value for ");
+}
+
+// libical drops a property written with an empty value ("LOCATION:") and leaves an error in its
+// place; the property said nothing, so only the error note goes, and such a file stays usable.
+void removeEmptyValueErrors(icalcomponent* component)
+{
+    std::vector<icalproperty*> notes;
+    for (icalproperty* property = icalcomponent_get_first_property(component, ICAL_XLICERROR_PROPERTY); property != nullptr;
+         property = icalcomponent_get_next_property(component, ICAL_XLICERROR_PROPERTY)) {
+        if (isEmptyValueError(property)) {
+            notes.push_back(property);
+        }
+    }
+    for (icalproperty* note : notes) {
+        icalcomponent_remove_property(component, note);
+        icalproperty_free(note);
+    }
+    for (icalcomponent* child = icalcomponent_get_first_component(component, ICAL_ANY_COMPONENT); child != nullptr;
+         child = icalcomponent_get_next_component(component, ICAL_ANY_COMPONENT)) {
+        removeEmptyValueErrors(child);
+    }
+}
+
 IcalComponentPtr readCalendar(std::string_view existing, const std::string& fileName)
 {
     const std::string text(existing);
     IcalComponentPtr calendar(isFramedAsOneCalendar(text) ? icalparser_parse_string(text.c_str()) : nullptr);
+    if (calendar) {
+        removeEmptyValueErrors(calendar.get());
+    }
     if (!calendar || icalcomponent_isa(calendar.get()) != ICAL_VCALENDAR_COMPONENT
         || icalcomponent_count_errors(calendar.get()) != 0) {
         throw PlatformFailure(
@@ -226,6 +258,15 @@ void addTimeZoneBeforeEvents(icalcomponent* calendar, IcalComponentPtr zone)
     }
 }
 
+// An empty text property is left out: libical cannot read "LOCATION:" back.
+void addTextProperty(icalcomponent* vevent, icalproperty* (*make)(const char*), std::string_view text)
+{
+    const std::string cleaned = CalendarFile::cleanedText(text);
+    if (!cleaned.empty()) {
+        icalcomponent_add_property(vevent, make(cleaned.c_str()));
+    }
+}
+
 IcalComponentPtr eventComponentIn(const CalendarEvent& event, std::string_view uid, double stampMillis)
 {
     icaltimezone* utc = icaltimezone_get_utc_timezone();
@@ -239,9 +280,9 @@ IcalComponentPtr eventComponentIn(const CalendarEvent& event, std::string_view u
     icalcomponent_add_property(vevent, icalproperty_new_dtstamp(timeIn(stampMillis, utc)));
     icalcomponent_add_property(vevent, dateTimeProperty(ICAL_DTSTART_PROPERTY, event.startDate, zone, event.timeZone));
     icalcomponent_add_property(vevent, dateTimeProperty(ICAL_DTEND_PROPERTY, event.endDate, zone, event.timeZone));
-    icalcomponent_add_property(vevent, icalproperty_new_summary(CalendarFile::cleanedText(event.title).c_str()));
-    icalcomponent_add_property(vevent, icalproperty_new_location(CalendarFile::cleanedText(event.location).c_str()));
-    icalcomponent_add_property(vevent, icalproperty_new_description(CalendarFile::cleanedText(event.notes).c_str()));
+    addTextProperty(vevent, icalproperty_new_summary, event.title);
+    addTextProperty(vevent, icalproperty_new_location, event.location);
+    addTextProperty(vevent, icalproperty_new_description, event.notes);
     return component;
 }
 

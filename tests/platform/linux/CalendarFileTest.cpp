@@ -251,6 +251,26 @@ TEST(CalendarFileTest, AppendsToACalendarWrittenWithBareLineFeeds)
     EXPECT_THAT(text, HasSubstr("END:VEVENT\r\nEND:VCALENDAR\r\n"));
 }
 
+TEST(CalendarFileTest, EmptyTextsAreLeftOutAndAFileWithEmptyValuesStillTakesEvents)
+{
+    CalendarEvent bare = event("UTC", kSummerMorning, kSummerMorning + kHour);
+    bare.location.clear();
+    bare.notes = "\x01";  // nothing is left once cleaned
+    std::string text = CalendarFile::withEvent({}, bare, "1", 0, "calendar.ics");
+    EXPECT_THAT(text, Not(HasSubstr("LOCATION")));
+    EXPECT_THAT(text, Not(HasSubstr("DESCRIPTION")));
+    text = CalendarFile::withEvent(text, event("UTC", kWinterMorning, kWinterMorning + kHour), "2", 0, "calendar.ics");
+    EXPECT_EQ(countLines(text, "BEGIN:VEVENT"), 2);
+
+    const std::string withEmptyValues = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:x\r\nBEGIN:VEVENT\r\nUID:old\r\n"
+                                        "DTSTAMP:20260101T000000Z\r\nDTSTART:20260101T100000Z\r\nSUMMARY:Old\r\n"
+                                        "LOCATION:\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
+    text = CalendarFile::withEvent(withEmptyValues, bare, "3", 0, "calendar.ics");
+    EXPECT_EQ(countLines(text, "SUMMARY:Old"), 1);
+    EXPECT_EQ(countLines(text, "UID:3"), 1);
+    EXPECT_THAT(text, Not(HasSubstr("X-LIC-ERROR")));
+}
+
 TEST(CalendarFileTest, RefusesACalendarWithErrorsOrTwoCalendars)
 {
     const CalendarEvent e = event("UTC", kSummerMorning, kSummerMorning + kHour);

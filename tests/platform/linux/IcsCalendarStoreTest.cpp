@@ -302,8 +302,8 @@ TEST_F(IcsCalendarStoreTest, AnIndependentParserReadsBackInstantsZonesAndTexts)
     const json::object& third = events[2].as_object();
     EXPECT_EQ(str(third.at("DTSTART")), "2026-07-01T08:00:00Z");
     EXPECT_TRUE(third.at("DTSTART_TZID").is_null());
-    EXPECT_EQ(str(third.at("LOCATION")), "");
-    EXPECT_EQ(str(third.at("DESCRIPTION")), "");
+    EXPECT_TRUE(third.at("LOCATION").is_null());
+    EXPECT_TRUE(third.at("DESCRIPTION").is_null());
 
     std::set<std::string> uids;
     for (const json::value& each : events) {
