@@ -5,6 +5,8 @@
 #include <libpq-fe.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <map>
 #include <memory>
 #include <string_view>
 #include <utility>
@@ -62,11 +64,10 @@ Result run(pg_conn* connection, std::string_view sql, const std::vector<std::str
     return result;
 }
 
-// One statement per install and day counts all three: the two upserts read the updated install
-// row, so an unknown install changes nothing and answers no row. Prepared once per connection:
-// planned afresh for every install of a group, it cost more than the rest of the commit.
-constexpr const char* kCountStatement = "count_conversions";
-constexpr std::string_view kCount =
+// One statement counts one install on one day, the usual group of a busy install: the two upserts
+// read the updated install row, so an unknown install changes nothing and answers no row.
+constexpr const char* kCountOneStatement = "count_conversions_of_one";
+constexpr std::string_view kCountOne =
     "WITH total AS (UPDATE installs SET total_conversions = total_conversions + $4::bigint WHERE key_hash = $1"
     " RETURNING total_conversions),"
     " daily AS (INSERT INTO daily_conversions (key_hash, day, conversions) SELECT $1, $2, $4::bigint FROM total"
@@ -76,6 +77,93 @@ constexpr std::string_view kCount =
     " ON CONFLICT (key_hash, week) DO UPDATE SET conversions = weekly_conversions.conversions + excluded.conversions"
     " RETURNING conversions)"
     " SELECT total.total_conversions, daily.conversions, weekly.conversions FROM total, daily, weekly";
+
+// And one counts a group of several: one row of the arrays per install and day, with how many
+// conversions it had (a statement per install cost PostgreSQL more than the rest of the commit).
+// The install rows are locked first, in key order, so groups of servers sharing a database never
+// deadlock one another; the day and week rows of an install are only written while its row is
+// locked. Answers one row per install (kind 0), day (1) and week (2) counted, with the counter
+// after the group. Both are prepared once per connection: planned afresh for every group, they
+// cost more than the rest of the commit.
+constexpr const char* kCountStatement = "count_conversions";
+constexpr std::string_view kCount =
+    "WITH input AS MATERIALIZED ("
+    "SELECT * FROM unnest($1::text[], $2::text[], $3::text[], $4::bigint[]) AS input (key_hash, day, week, n)),"
+    " locked AS MATERIALIZED ("
+    "SELECT key_hash FROM installs WHERE key_hash IN (SELECT key_hash FROM input) ORDER BY key_hash FOR UPDATE),"
+    " total AS (UPDATE installs SET total_conversions = total_conversions + added.n"
+    " FROM (SELECT key_hash, sum(n)::bigint AS n FROM input WHERE key_hash IN (SELECT key_hash FROM locked)"
+    " GROUP BY key_hash) AS added"
+    " WHERE installs.key_hash = added.key_hash RETURNING installs.key_hash, installs.total_conversions),"
+    " daily AS (INSERT INTO daily_conversions (key_hash, day, conversions)"
+    " SELECT input.key_hash, input.day, sum(input.n)::bigint FROM input JOIN total USING (key_hash)"
+    " GROUP BY input.key_hash, input.day"
+    " ON CONFLICT (key_hash, day) DO UPDATE SET conversions = daily_conversions.conversions + excluded.conversions"
+    " RETURNING key_hash, day, conversions),"
+    " weekly AS (INSERT INTO weekly_conversions (key_hash, week, conversions)"
+    " SELECT input.key_hash, input.week, sum(input.n)::bigint FROM input JOIN total USING (key_hash)"
+    " GROUP BY input.key_hash, input.week"
+    " ON CONFLICT (key_hash, week) DO UPDATE SET conversions = weekly_conversions.conversions + excluded.conversions"
+    " RETURNING key_hash, week, conversions)"
+    " SELECT 0, key_hash, '', total_conversions FROM total"
+    " UNION ALL SELECT 1, key_hash, day, conversions FROM daily"
+    " UNION ALL SELECT 2, key_hash, week, conversions FROM weekly";
+
+// A text[] or bigint[] parameter: every element quoted, so that no value can change the array's shape.
+template <class Element>
+std::string arrayOf(const std::vector<GroupCommit::ConversionDay>& days, Element element)
+{
+    std::string literal = "{";
+    for (const auto& day : days) {
+        if (literal.size() > 1) {
+            literal += ',';
+        }
+        literal += '"';
+        const std::string& value = element(day);
+        for (const char c : value) {
+            if (c == '"' || c == '\\') {
+                literal += '\\';
+            }
+            literal += c;
+        }
+        literal += '"';
+    }
+    return literal + '}';
+}
+
+// The counters after each day of the group, as they would have been had the days been counted one
+// by one in their order, from the counters after all of them.
+void assignCountsOfDays(const std::vector<GroupCommit::ConversionDay>& days, const PGresult* counted)
+{
+    using Period = std::pair<std::string, std::string>;
+    std::map<std::string, std::int64_t, std::less<>> totals;
+    std::map<Period, std::int64_t> daily;
+    std::map<Period, std::int64_t> weekly;
+    for (int row = 0; row < PQntuples(counted); ++row) {
+        const std::string kind = PQgetvalue(counted, row, 0);
+        std::string key = PQgetvalue(counted, row, 1);
+        const std::int64_t value = std::stoll(PQgetvalue(counted, row, 3));
+        if (kind == "0") {
+            totals[std::move(key)] = value;
+        } else {
+            (kind == "1" ? daily : weekly)[Period(std::move(key), PQgetvalue(counted, row, 2))] = value;
+        }
+    }
+    // Walked backwards, each counter loses what the later days of its install added.
+    for (auto day = days.rbegin(); day != days.rend(); ++day) {
+        const auto total = totals.find(*day->keyHash);
+        if (total == totals.end()) {
+            continue;
+        }
+        auto& today = daily[Period(*day->keyHash, *day->day)];
+        auto& thisWeek = weekly[Period(*day->keyHash, *day->week)];
+        GroupCommit::assignCounts(*day, ConversionCounts{today, thisWeek, total->second});
+        const auto n = static_cast<std::int64_t>(day->writes.size());
+        total->second -= n;
+        today -= n;
+        thisWeek -= n;
+    }
+}
 
 struct Statement {
     std::string_view sql;  // NUL-terminated; or the name of a prepared statement
@@ -130,7 +218,10 @@ std::vector<Result> runPipelined(pg_conn* connection, const std::vector<Statemen
         results.push_back(std::move(result));
     }
     PQexitPipelineMode(connection);
-    if (failed) {
+    // Once every statement has succeeded, the last a COMMIT, the work is done: a server shutting
+    // down ends the session at the sync, and taking that for a failure would answer 503 for counts
+    // that were committed.
+    if (failed && results.size() < statements.size()) {
         fail(connection, failure.get());
     }
     return results;
@@ -213,9 +304,11 @@ void migrate(pg_conn* connection)
 
 void prepareStatements(pg_conn* connection)
 {
-    const Result result(PQprepare(connection, kCountStatement, std::string(kCount).c_str(), 4, nullptr), &PQclear);
-    if (!succeeded(result.get())) {
-        fail(connection, result.get());
+    for (const auto& [name, sql] : {std::pair(kCountOneStatement, kCountOne), std::pair(kCountStatement, kCount)}) {
+        const Result result(PQprepare(connection, name, std::string(sql).c_str(), 4, nullptr), &PQclear);
+        if (!succeeded(result.get())) {
+            fail(connection, result.get());
+        }
     }
 }
 
@@ -283,14 +376,22 @@ void PostgresStore::commitGroup(const std::vector<GroupCommit::Write*>& group)
     ensureConnected(connection);
     const auto days = GroupCommit::conversionDays(group);
     std::vector<Statement> statements;
-    statements.reserve(days.size() + 2);
+    statements.reserve(3);
     const bool withInstalls = std::any_of(group.begin(), group.end(), [](const auto* write) { return write->install; });
     if (!withInstalls) {
         statements.push_back({"BEGIN", {}});
     }
-    for (const auto& day : days) {
+    if (days.size() == 1) {
+        const auto& day = days.front();
         statements.push_back(
-            {kCountStatement, {*day.keyHash, *day.day, *day.week, std::to_string(day.writes.size())}, true});
+            {kCountOneStatement, {*day.keyHash, *day.day, *day.week, std::to_string(day.writes.size())}, true});
+    } else if (!days.empty()) {
+        statements.push_back({kCountStatement,
+                              {arrayOf(days, [](const auto& day) -> const std::string& { return *day.keyHash; }),
+                               arrayOf(days, [](const auto& day) -> const std::string& { return *day.day; }),
+                               arrayOf(days, [](const auto& day) -> const std::string& { return *day.week; }),
+                               arrayOf(days, [](const auto& day) { return std::to_string(day.writes.size()); })},
+                              true});
     }
     statements.push_back({"COMMIT", {}});
     try {
@@ -305,13 +406,12 @@ void PostgresStore::commitGroup(const std::vector<GroupCommit::Write*>& group)
                 });
         }
         const auto results = runPipelined(connection, statements);
-        const std::size_t first = withInstalls ? 0 : 1;
-        for (std::size_t i = 0; i < days.size(); ++i) {
-            const auto& counted = results[first + i];
-            if (PQntuples(counted.get()) > 0) {
-                GroupCommit::assignCounts(days[i], ConversionCounts{integerAt(counted, 0, 1), integerAt(counted, 0, 2),
-                                                                    integerAt(counted, 0, 0)});
-            }
+        const auto& counted = results[withInstalls ? 0 : 1];
+        if (days.size() == 1 && PQntuples(counted.get()) > 0) {
+            GroupCommit::assignCounts(days.front(), ConversionCounts{integerAt(counted, 0, 1), integerAt(counted, 0, 2),
+                                                                     integerAt(counted, 0, 0)});
+        } else if (days.size() > 1) {
+            assignCountsOfDays(days, counted.get());
         }
     } catch (...) {
         if (PQstatus(connection) == CONNECTION_OK && PQtransactionStatus(connection) != PQTRANS_IDLE) {

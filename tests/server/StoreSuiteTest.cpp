@@ -10,7 +10,11 @@
 
 #include <algorithm>
 #include <future>
+#include <map>
 #include <memory>
+#include <mutex>
+#include <numeric>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -26,6 +30,18 @@ InstallRecord install(const std::string& hash)
 {
     return InstallRecord{hash, "macOS App", "1.0.0", "2026-12-18T10:00:00Z"};
 }
+
+// The outcome of a write submitted without waiting.
+struct Outcome {
+    std::promise<std::optional<ConversionCounts>> promise;
+    std::future<std::optional<ConversionCounts>> future = promise.get_future();
+    Store::Completion completion()
+    {
+        return [this](std::optional<ConversionCounts> counts, std::exception_ptr error) {
+            error ? promise.set_exception(error) : promise.set_value(counts);
+        };
+    }
+};
 
 class StoreSuite : public ::testing::TestWithParam<std::string> {
 protected:
@@ -106,16 +122,6 @@ TEST_P(StoreSuite, WritesSubmittedTogetherFailOneByOne)
 {
     auto store = open();
     store->recordInstall(install("a"));
-    struct Outcome {
-        std::promise<std::optional<ConversionCounts>> promise;
-        std::future<std::optional<ConversionCounts>> future = promise.get_future();
-        Store::Completion completion()
-        {
-            return [this](std::optional<ConversionCounts> counts, std::exception_ptr error) {
-                error ? promise.set_exception(error) : promise.set_value(counts);
-            };
-        }
-    };
     // Submitted without waiting, so they are committed in one group or a few, in this order.
     std::vector<std::unique_ptr<Outcome>> outcomes;
     const auto next = [&] { return outcomes.emplace_back(std::make_unique<Outcome>())->completion(); };
@@ -140,13 +146,52 @@ TEST_P(StoreSuite, WritesSubmittedTogetherFailOneByOne)
     EXPECT_EQ(store->counts("b", "2026-12-14", "2026-W51")->week, 1);
 }
 
+TEST_P(StoreSuite, ConversionsSubmittedTogetherAcrossInstallsDaysAndWeeksCountAsIfOneByOne)
+{
+    auto store = open();
+    store->recordInstall(install("a"));
+    store->recordInstall(install("b"));
+    struct Conversion {
+        std::string hash, day, week;
+    };
+    // In the order a group counts them, by install and then day, so that however the store splits
+    // them into groups each answer is the one counting them one by one gives.
+    const std::vector<Conversion> batch = {
+        {"a", "2026-12-20", "2026-W51"}, {"a", "2026-12-20", "2026-W51"}, {"a", "2026-12-21", "2026-W52"},
+        {"a", "2026-12-27", "2026-W52"}, {"b", "2026-12-20", "2026-W51"}, {"nobody", "2026-12-20", "2026-W51"},
+    };
+    std::map<std::string, std::int64_t> counted;
+    for (int round = 0; round < 10; ++round) {
+        std::vector<std::unique_ptr<Outcome>> outcomes;
+        for (const auto& conversion : batch) {
+            auto& outcome = *outcomes.emplace_back(std::make_unique<Outcome>());
+            store->submitConversion(conversion.hash, conversion.day, conversion.week, outcome.completion());
+        }
+        for (std::size_t i = 0; i < batch.size(); ++i) {
+            const auto& [hash, day, week] = batch[i];
+            SCOPED_TRACE(std::to_string(round) + " " + hash + " " + day);
+            const auto counts = outcomes[i]->future.get();
+            if (hash == "nobody") {
+                EXPECT_FALSE(counts);
+                continue;
+            }
+            ASSERT_TRUE(counts);
+            EXPECT_EQ(counts->day, ++counted[hash + " " + day]);
+            EXPECT_EQ(counts->week, ++counted[hash + " " + week]);
+            EXPECT_EQ(counts->total, ++counted[hash]);
+        }
+    }
+    EXPECT_EQ(store->counts("a", "2026-12-27", "2026-W52")->week, 20);
+    EXPECT_FALSE(store->counts("nobody", "2026-12-20", "2026-W51"));
+}
+
 TEST_P(StoreSuite, ValuesAreBoundNotSpliced)
 {
     auto store = open();
-    const std::string hostile = "x' OR '1'='1";
+    const std::string hostile = "x' OR '1'='1 \\\"},{\\";
     store->recordInstall(install("plain"));
     store->recordInstall(install(hostile));
-    const auto counts = store->recordConversion(hostile, "2026-12-14'; DROP TABLE installs; --", "2026-W51");
+    const auto counts = store->recordConversion(hostile, "2026-12-14'; DROP TABLE installs; --\\\"}", "2026-W51");
     ASSERT_TRUE(counts);
     EXPECT_EQ(counts->total, 1);
     EXPECT_EQ(store->counts("plain", "2026-12-14", "2026-W51")->total, 0);
@@ -222,6 +267,52 @@ TEST(SqliteStore, TwoStoresOnOneFileCountTogether)
         });
     }
     EXPECT_EQ(first.counts("a", "2026-12-14", "2026-W51")->total, 100);
+}
+
+TEST(PostgresStore, StoresSharingADatabaseGiveEveryConversionOfTheInstallsTheyShareItsOwnCount)
+{
+    PostgresCluster cluster;
+    PostgresStore first(cluster.connectionString());
+    PostgresStore second(cluster.connectionString());
+    const std::vector<std::string> hashes = {"a", "b", "c", "d"};
+    for (const auto& hash : hashes) {
+        first.recordInstall(install(hash));
+    }
+    constexpr int kThreads = 16;
+    constexpr int kPerThread = 25;
+    std::mutex mutex;
+    std::map<std::string, std::vector<std::int64_t>> totals;
+    std::vector<std::string> failures;
+    {
+        // Each thread goes round the installs from a place of its own, so the groups of both stores
+        // hold the same installs in changing company.
+        std::vector<std::jthread> threads;
+        for (int t = 0; t < kThreads; ++t) {
+            threads.emplace_back([&, t] {
+                Store& store = t % 2 == 0 ? static_cast<Store&>(first) : second;
+                for (int i = 0; i < kPerThread; ++i) {
+                    const auto& hash = hashes[static_cast<std::size_t>(t + i) % hashes.size()];
+                    try {
+                        const auto counts = store.recordConversion(hash, "2026-12-14", "2026-W51");
+                        std::lock_guard lock(mutex);
+                        totals[hash].push_back(counts ? counts->total : 0);
+                    } catch (const std::exception& error) {
+                        std::lock_guard lock(mutex);
+                        failures.emplace_back(error.what());
+                    }
+                }
+            });
+        }
+    }
+    EXPECT_TRUE(failures.empty()) << failures.front();
+    constexpr int kEach = kThreads * kPerThread / 4;
+    std::vector<std::int64_t> oneByOne(kEach);
+    std::iota(oneByOne.begin(), oneByOne.end(), 1);
+    for (auto& [hash, seen] : totals) {
+        std::sort(seen.begin(), seen.end());
+        EXPECT_EQ(seen, oneByOne) << hash;
+        EXPECT_EQ(second.counts(hash, "2026-12-14", "2026-W51")->day, kEach) << hash;
+    }
 }
 
 TEST(SqliteStore, RefusesASchemaNewerThanItKnows)

@@ -85,7 +85,9 @@ class EscapeTest : public ::testing::TestWithParam<EscapeCase> {};
 TEST_P(EscapeTest, EscapesTextValues)
 {
     CalendarEvent e = event("UTC", kSummerMorning, kSummerMorning + kHour, GetParam().text);
-    EXPECT_EQ(unfoldedProperty(CalendarFile::eventComponent(e, "u", 0), "SUMMARY"), "SUMMARY:" + GetParam().escaped);
+    // An empty text is left out rather than written as an empty value.
+    const std::string expected = GetParam().text.empty() ? "" : "SUMMARY:" + GetParam().escaped;
+    EXPECT_EQ(unfoldedProperty(CalendarFile::eventComponent(e, "u", 0), "SUMMARY"), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, EscapeTest,
