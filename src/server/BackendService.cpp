@@ -164,11 +164,11 @@ std::optional<ServiceResponse> BackendService::convertText(std::string_view body
     if (request.text.size() > m_options.maxTextCharacters && codePointCount(request.text) > m_options.maxTextCharacters) {
         return ServiceResponse::text(413, std::string(answers::kTextTooLong));
     }
-    if (!m_keys.verify(request.anonymizedKey)) {
+    auto keyHash = m_keys.verifiedHash(request.anonymizedKey);
+    if (!keyHash) {
         return ServiceResponse::text(401, std::string(answers::kUnregistered));
     }
-    std::string keyHash = InstallKeys::hashOf(request.anonymizedKey);
-    if (const auto wait = m_perKey.acquire(keyHash)) {
+    if (const auto wait = m_perKey.acquire(*keyHash)) {
         auto response = ServiceResponse::text(429, std::string(answers::kRateLimited));
         response.headers.emplace_back("Retry-After", std::to_string(*wait));
         return response;
@@ -181,7 +181,7 @@ std::optional<ServiceResponse> BackendService::convertText(std::string_view body
     }
     auto extracted = m_extractor(request.text, request.referenceDate, request.referenceTimezone);
     m_store->submitConversion(
-        std::move(keyHash), request.referenceDate, isoWeekOf(*day),
+        std::move(*keyHash), request.referenceDate, isoWeekOf(*day),
         [this, extracted = std::move(extracted), resume = std::move(resume), reply = std::move(reply)](
             std::optional<ConversionCounts> counts, std::exception_ptr error) mutable {
             resume([this, extracted = std::move(extracted), reply = std::move(reply), counts, error]() mutable {

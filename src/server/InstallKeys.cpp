@@ -1,5 +1,7 @@
 #include "server/InstallKeys.h"
 
+#include "server/VerifiedKeyCache.h"
+
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/params.h>
@@ -19,6 +21,8 @@ constexpr std::string_view kPrefix = "pk1.";
 constexpr std::size_t kRandomBytes = 16;
 // A 128-bit tag: forging one is as hard as guessing the random part.
 constexpr std::size_t kTagBytes = 16;
+constexpr std::size_t kKeyLength = kPrefix.size() + kRandomBytes * 2 + 1 + kTagBytes * 2;
+static_assert(kKeyLength == VerifiedKeyCache::kKeyLength);
 
 }  // namespace
 
@@ -53,6 +57,7 @@ std::string toHex(std::string_view bytes)
 
 InstallKeys::InstallKeys(std::string secret)
     : m_secret(std::move(secret))
+    , m_verified(std::make_shared<VerifiedKeyCache>())
 {
     if (m_secret.empty()) {
         throw std::invalid_argument("The key-signing secret is empty.");
@@ -104,7 +109,7 @@ std::string InstallKeys::issue() const
 
 bool InstallKeys::verify(std::string_view key) const
 {
-    if (key.size() != kPrefix.size() + kRandomBytes * 2 + 1 + kTagBytes * 2 || !key.starts_with(kPrefix)) {
+    if (key.size() != kKeyLength || !key.starts_with(kPrefix)) {
         return false;
     }
     const auto randomHex = key.substr(kPrefix.size(), kRandomBytes * 2);
@@ -114,6 +119,19 @@ bool InstallKeys::verify(std::string_view key) const
     }
     const std::string expected = tagOf(randomHex);
     return CRYPTO_memcmp(expected.data(), tag.data(), expected.size()) == 0;
+}
+
+std::optional<std::string> InstallKeys::verifiedHash(std::string_view key) const
+{
+    if (auto known = m_verified->find(key)) {
+        return known;
+    }
+    if (!verify(key)) {
+        return std::nullopt;
+    }
+    std::string hash = hashOf(key);
+    m_verified->remember(key, hash);
+    return hash;
 }
 
 std::string InstallKeys::hashOf(std::string_view key)

@@ -4,7 +4,9 @@
 #include <unicode/timezone.h>
 #include <unicode/unistr.h>
 
-#include <cstdio>
+#include <algorithm>
+#include <charconv>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -31,6 +33,14 @@ int digitsAt(std::string_view text, std::size_t from, std::size_t count)
         value = value * 10 + (text[i] - '0');
     }
     return value;
+}
+
+void appendPadded(std::string& out, int value, int width)
+{
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    out.append(static_cast<std::size_t>(std::max<std::ptrdiff_t>(width - (end - digits), 0)), '0');
+    out.append(digits, end);
 }
 
 }  // namespace
@@ -62,8 +72,15 @@ std::string isoWeekOf(std::chrono::year_month_day day)
     const sys_days thursday = date + days{4 - static_cast<int>(isoWeekday)};
     const year weekYear = year_month_day{thursday}.year();
     const auto week = (thursday - sys_days{weekYear / January / 1}).count() / 7 + 1;
-    char text[32];
-    std::snprintf(text, sizeof text, "%04d-W%02d", static_cast<int>(weekYear), static_cast<int>(week));
+    // As "%04d-W%02d" would write it, without printf's cost on every conversion.
+    std::string text;
+    const int yearNumber = static_cast<int>(weekYear);
+    if (yearNumber < 0) {
+        text += '-';
+    }
+    appendPadded(text, std::abs(yearNumber), yearNumber < 0 ? 3 : 4);
+    text += "-W";
+    appendPadded(text, static_cast<int>(week), 2);
     return text;
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace plumcrest {
 namespace {
 
@@ -31,6 +33,16 @@ TEST(UnicodeTextTest, InvalidBytesStopTrimmingAndFailValidation)
     EXPECT_FALSE(isValidUtf8("a\xC3"));
     EXPECT_FALSE(isValidUtf8("\xED\xA0\x80"));  // an encoded surrogate
     EXPECT_TRUE(isValidUtf8("Gr\xC3\xBC\xC3\x9F" "e \xF0\x9F\x8E\x89"));
+    // A fault or a character at every place among runs of ASCII.
+    for (std::size_t at = 0; at < 20; ++at) {
+        const std::string before(at, 'a');
+        const std::string after(20 - at, 'b');
+        EXPECT_TRUE(isValidUtf8(before + "\xC3\xBC" + after)) << at;
+        EXPECT_TRUE(isValidUtf8(before + "\xF0\x9F\x8E\x89" + after)) << at;
+        EXPECT_FALSE(isValidUtf8(before + "\xC3" + after)) << at;
+        EXPECT_FALSE(isValidUtf8(before + "\x80" + after)) << at;
+        EXPECT_FALSE(isValidUtf8(before + "\xFF")) << at;
+    }
 }
 
 TEST(UnicodeTextTest, CountsCodePointsWhateverTheirLength)

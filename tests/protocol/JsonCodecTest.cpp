@@ -19,6 +19,18 @@ TEST(JsonCodecTest, RequestsAreCompactInFieldOrderWithTheMixedKeyStyle)
               R"("anonymized_key":"k"})");
 }
 
+TEST(JsonCodecTest, StringsAreEscapedWholeHoweverLong)
+{
+    // Control characters, quotes and backslashes escaped, other characters as they are, and a text
+    // longer than one piece of the writer's output.
+    const std::string text = std::string("Tab\t \"q\" \\ \x01 Café 😀") + std::string(3000, 'x') + "\n";
+    const std::string expected = std::string(R"({"text":"Tab\t \"q\" \\ \u0001 Café 😀)") + std::string(3000, 'x') +
+                                 R"(\n","referenceDate":"","referenceTimezone":"","anonymized_key":""})";
+    const auto encoded = encodeJson(TextConversionRequest{text, "", "", ""});
+    EXPECT_EQ(encoded, expected);
+    EXPECT_EQ(decodeJson<TextConversionRequest>(encoded).text, text);
+}
+
 TEST(JsonCodecTest, EventRecordRoundTripsAndNeedsAllEightStringKeys)
 {
     const auto details = decodeJson<CalendarEventDetails>(kDetails);
@@ -126,6 +138,39 @@ TEST(JsonCodecTest, ErrorsNameTheKeyAtFault)
     } catch (const JsonDecodeError& error) {
         EXPECT_NE(std::string(error.what()).find("referenceDate"), std::string::npos) << error.what();
     }
+}
+
+TEST(JsonCodecTest, RequestsReadAsADocumentWould)
+{
+    const std::string rest = R"("referenceDate":"d","referenceTimezone":"z","anonymized_key":"k"})";
+    const struct {
+        std::string body;
+        std::string textOrError;
+    } cases[] = {
+        {R"({"text":"a","text":"b",)" + rest, "b"},
+        {R"({"text":5,"text":"b",)" + rest, "b"},
+        {R"({"text":"a","text":[1],)" + rest, "The key \"text\" must hold a string."},
+        {R"({"text":null,)" + rest, "The key \"text\" must hold a string."},
+        {R"({"x":{"text":5,"y":[{"text":1}]},"text":"t",)" + rest, "t"},
+        {R"({"te\u0078t":"a\"b\u00e9\n",)" + rest, "a\"b\u00e9\n"},
+        {"{" + rest, "The required key \"text\" is missing."},
+        {R"({"text":"t","referenceDate":"d"})", "The required key \"referenceTimezone\" is missing."},
+        {R"(["text"])", "The body is not a JSON object."},
+        {R"("text")", "The body is not a JSON object."},
+        {R"({"text":"t",)" + rest + " {}", "The body is not valid JSON"},
+        {R"({"text":"t",)" + rest.substr(0, rest.size() - 1), "The body is not valid JSON"},
+        {"{\"text\":\"\xFF\"," + rest, "The body is not valid JSON"},
+        {R"({"x":)" + std::string(20, '[') + std::string(20, ']') + R"(,"text":"t",)" + rest, "The body is not valid JSON"},
+    };
+    for (const auto& c : cases) {
+        try {
+            EXPECT_EQ(decodeJson<TextConversionRequest>(c.body).text, c.textOrError) << c.body;
+        } catch (const JsonDecodeError& error) {
+            EXPECT_TRUE(std::string(error.what()).starts_with(c.textOrError)) << c.body << ": " << error.what();
+        }
+    }
+    const auto details = decodeJson<CalendarEventDetails>(std::string(kDetails).insert(1, R"("title":7,)"));
+    EXPECT_EQ(details.title, "T") << "the last of a key given twice";
 }
 
 }  // namespace

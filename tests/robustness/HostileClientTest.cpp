@@ -344,6 +344,34 @@ TEST(HostileClients, PipelinedRequestsAreAnsweredInOrder)
     EXPECT_EQ(decodeJson<TextConversionResponse>(next.exchange(conversionRequest(key)).body).totalConversions, 3);
 }
 
+TEST(HostileClients, AnswersAClientDoesNotReadYetArriveWholeAndInOrder)
+{
+    TempDir dir;
+    ServerProcess server(serverArguments(sqliteStore(dir)));
+    const std::string key = registerInstall(server.port());
+    ASSERT_FALSE(key.empty());
+    // More long answers than the sockets hold while the client reads none: the server's socket
+    // stops taking them, and the rest of each goes out once the client reads again.
+    const std::string request = conversionRequest(key, "Lunch at 12 " + std::string(16000, 'x'));
+    constexpr int kRequests = 320;
+    RawConnection connection(server.port(), 4096);
+    // Joined before the connection goes: a server that closes it ends the sends.
+    std::jthread sender([&] {
+        try {
+            for (int i = 0; i < kRequests; ++i) {
+                connection.sendBytes(request);
+            }
+        } catch (const std::runtime_error&) {
+        }
+    });
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    for (int i = 1; i <= kRequests; ++i) {
+        const auto response = connection.receive();
+        ASSERT_EQ(response.status, 200) << "answer " << i;
+        EXPECT_EQ(decodeJson<TextConversionResponse>(response.body).totalConversions, i);
+    }
+}
+
 // Plain TCP bytes where a TLS client hello belongs, then a real TLS exchange.
 class TlsGarbage : public ::testing::Test {
 protected:

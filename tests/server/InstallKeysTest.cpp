@@ -2,6 +2,7 @@
 
 #include "server/SecretFile.h"
 #include "server/TempDir.h"
+#include "server/VerifiedKeyCache.h"
 
 #include <gtest/gtest.h>
 
@@ -44,9 +45,61 @@ TEST(InstallKeys, RefusesForgedAndForeignKeys)
         "", "pk1.", "not-a-key", flippedRandom, flippedTag, key + "0", key.substr(0, key.size() - 1),
         InstallKeys(std::string(64, 'o')).issue(),
     };
+    // Remembered as verified, the genuine key must not let its near copies pass.
+    ASSERT_EQ(keys.verifiedHash(key), InstallKeys::hashOf(key));
     for (const auto& candidate : forged) {
         EXPECT_FALSE(keys.verify(candidate)) << candidate;
+        EXPECT_EQ(keys.verifiedHash(candidate), std::nullopt) << candidate;
     }
+}
+
+TEST(InstallKeys, VerifiedHashIsTheStoreHashOnceAndWhenRemembered)
+{
+    const InstallKeys keys(kSecret);
+    const InstallKeys others(std::string(64, 'o'));
+    std::vector<std::string> issued;
+    for (int i = 0; i < 20000; ++i) {
+        issued.push_back(keys.issue());
+    }
+    // More keys than the cache holds, twice over: found or verified anew, never mixed up.
+    for (int round = 0; round < 2; ++round) {
+        for (const auto& key : issued) {
+            ASSERT_EQ(keys.verifiedHash(key), InstallKeys::hashOf(key)) << key;
+        }
+    }
+    const InstallKeys copy = keys;
+    EXPECT_EQ(copy.verifiedHash(issued.back()), InstallKeys::hashOf(issued.back()));
+    EXPECT_EQ(others.verifiedHash(issued.back()), std::nullopt) << "another secret's key";
+}
+
+TEST(VerifiedKeyCache, FindsOnlyTheWholeKeyItRemembered)
+{
+    VerifiedKeyCache cache(4);
+    const auto keyOf = [](int i) {
+        return "pk1." + std::string(32, static_cast<char>('a' + i % 26)) + "." + std::to_string(10000000 + i) +
+               std::string(24, '0');
+    };
+    const auto hashOf = [](int i) { return std::to_string(10000000 + i) + std::string(56, 'h'); };
+    for (int i = 0; i < 100; ++i) {
+        ASSERT_EQ(keyOf(i).size(), VerifiedKeyCache::kKeyLength);
+        cache.remember(keyOf(i), hashOf(i));
+        EXPECT_EQ(cache.find(keyOf(i)), hashOf(i));
+    }
+    int found = 0;
+    for (int i = 0; i < 100; ++i) {
+        if (const auto hash = cache.find(keyOf(i))) {
+            EXPECT_EQ(*hash, hashOf(i));
+            ++found;
+        }
+    }
+    EXPECT_GE(found, 1);
+    EXPECT_LE(found, 4) << "bounded by its slots";
+    std::string nearCopy = keyOf(99);
+    nearCopy.back() = '1';
+    EXPECT_EQ(cache.find(nearCopy), std::nullopt);
+    EXPECT_EQ(cache.find(keyOf(99) + "0"), std::nullopt);
+    cache.remember("short", hashOf(1));
+    EXPECT_EQ(cache.find("short"), std::nullopt);
 }
 
 TEST(InstallKeys, TheTagIsHmacSha256OfTheRandomPartWhicheverKeysVerifiedBefore)

@@ -11,9 +11,12 @@
 
 namespace plumcrest::testing {
 
-RawConnection::RawConnection(int port)
+RawConnection::RawConnection(int port, int receiveBuffer)
 {
     m_fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    if (receiveBuffer > 0) {
+        ::setsockopt(m_fd, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
+    }
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_port = htons(static_cast<std::uint16_t>(port));
@@ -24,6 +27,7 @@ RawConnection::RawConnection(int port)
     }
     const timeval guard{30, 0};
     ::setsockopt(m_fd, SOL_SOCKET, SO_RCVTIMEO, &guard, sizeof guard);
+    ::setsockopt(m_fd, SOL_SOCKET, SO_SNDTIMEO, &guard, sizeof guard);
 }
 
 RawConnection::~RawConnection()

@@ -12,10 +12,12 @@ struct RawResponse {
 };
 
 // A bare HTTP/1.1 client over one loopback TCP connection, so tests control every byte sent.
-// Receiving has a hang guard; a closed connection reads as status 0.
+// Sending and receiving have a hang guard; a closed connection reads as status 0.
 class RawConnection {
 public:
-    explicit RawConnection(int port);
+    // A `receiveBuffer` in bytes fixes the socket's receive buffer, so the server's answers
+    // stop going out once that much waits unread.
+    explicit RawConnection(int port, int receiveBuffer = 0);
     ~RawConnection();
     RawConnection(const RawConnection&) = delete;
     RawConnection& operator=(const RawConnection&) = delete;

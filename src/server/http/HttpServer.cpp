@@ -137,6 +137,30 @@ std::tuple<ErrorCode, std::size_t> parseBuffered(RequestParser& parser, beast::f
     return {error, parsed};
 }
 
+// On plain TCP an answer nearly always fits the socket's buffer: sending it at once spares an
+// asynchronous operation, which costs more than the system call. Only what the socket does not
+// take waits. (Reads stay asynchronous: asio already tries them at once, and waiting for
+// readiness by hand would cost a system call more whenever the bytes are not there yet.)
+asio::awaitable<std::tuple<ErrorCode, std::size_t>> writeAll(beast::tcp_stream& stream, asio::const_buffer bytes)
+{
+    ErrorCode error;
+    const auto written = stream.socket().write_some(bytes, error);
+    if (error && error != asio::error::would_block) {
+        co_return std::tuple(error, written);
+    }
+    if (written == bytes.size()) {
+        co_return std::tuple(ErrorCode(), written);
+    }
+    auto [restError, rest] = co_await asio::async_write(stream.socket(), bytes + written, asio::as_tuple(asio::use_awaitable));
+    co_return std::tuple(restError, written + rest);
+}
+
+template <class Stream>
+asio::awaitable<std::tuple<ErrorCode, std::size_t>> writeAll(Stream& stream, asio::const_buffer bytes)
+{
+    co_return co_await asio::async_write(stream, bytes, asio::as_tuple(asio::use_awaitable));
+}
+
 // Deadlines are kept as a time per connection that a sweep checks a few times a second: arming
 // one asio timer per read and per write would cost more system calls than serving the request.
 struct Connection {
@@ -461,8 +485,16 @@ private:
     template <class Stream>
     asio::awaitable<void> serve(std::shared_ptr<StreamConnection<Stream>> connection)
     {
+        auto& socket = beast::get_lowest_layer(connection->stream).socket();
+        if constexpr (std::is_same_v<Stream, beast::tcp_stream>) {
+            // writeAll then gets would_block instead of waiting on the thread.
+            ErrorCode modeError;
+            if (socket.non_blocking(true, modeError); modeError) {
+                co_return;
+            }
+        }
         ErrorCode endpointError;
-        const auto peer = beast::get_lowest_layer(connection->stream).socket().remote_endpoint(endpointError);
+        const auto peer = socket.remote_endpoint(endpointError);
         const std::string address = endpointError ? std::string("unknown") : peer.address().to_string();
         if (!co_await handshake(*connection)) {
             co_return;
@@ -575,8 +607,7 @@ private:
         auto [error, parsed] = parseBuffered(parser, buffer, false);
         if (!error && !parser.is_done()) {
             if (expectsContinue) {
-                auto [writeError, written] = co_await asio::async_write(
-                    stream, asio::buffer(kContinue.data(), kContinue.size()), asio::as_tuple(asio::use_awaitable));
+                auto [writeError, written] = co_await writeAll(stream, asio::buffer(kContinue.data(), kContinue.size()));
                 if (writeError) {
                     co_return std::tuple(writeError, parsed);
                 }
@@ -596,8 +627,7 @@ private:
     {
         const bool headRead = parser.is_header_done();
         const auto bytes = httpResponse(refused, {headRead ? parser.get().version() : 11, false, false});
-        auto [error, written] = co_await asio::async_write(connection.stream, asio::buffer(bytes),
-                                                           asio::as_tuple(asio::use_awaitable));
+        auto [error, written] = co_await writeAll(connection.stream, asio::buffer(bytes));
         log(connection.stream, headRead ? routeName(viewOf(parser.get().target())) : "unknown", refused.status, started);
         co_return error ? After::Close : After::Linger;
     }
@@ -618,8 +648,7 @@ private:
         }
         const bool keepAlive = request.keep_alive() && !m_draining;
         const auto bytes = httpResponse(*answered, {head.version, keepAlive, head.method == Method::Head});
-        auto [error, written] = co_await asio::async_write(connection.stream, asio::buffer(bytes),
-                                                           asio::as_tuple(asio::use_awaitable));
+        auto [error, written] = co_await writeAll(connection.stream, asio::buffer(bytes));
         log(connection.stream, routed.function, answered->status, started);
         co_return !error && keepAlive ? After::NextRequest : After::Close;
     }
