@@ -87,8 +87,8 @@ std::string bashContext(const std::string& command, const std::vector<Option>& o
     return context + "        " + command + ":*) words=" + singleQuoted(joined(words, " ")) + " ;;\n";
 }
 
-// zsh: one _arguments spec of an option, for each of its names.
-std::vector<std::string> zshSpecs(const Option& option)
+// zsh: the _arguments entry of an option, for each of its names.
+std::vector<std::string> zshEntries(const Option& option)
 {
     std::string description;
     for (const char c : option.description) {
@@ -105,12 +105,12 @@ std::vector<std::string> zshSpecs(const Option& option)
         }
         value = ":" + message + ":" + (completesFiles(option) ? "_files" : " ");
     }
-    std::vector<std::string> specs;
+    std::vector<std::string> entries;
     for (const auto& name : option.names) {
         const std::string flag = dashed(name) + (option.valueName.empty() || name.size() == 1 ? "" : "=");
-        specs.push_back(singleQuoted(flag + "[" + description + "]" + value));
+        entries.push_back(singleQuoted(flag + "[" + description + "]" + value));
     }
-    return specs;
+    return entries;
 }
 
 std::string fishQuoted(const std::string& text)
@@ -178,14 +178,14 @@ std::string zshScript(const CommandLine& commandLine)
 {
     const std::string& program = checkedName(commandLine.program);
     std::string script = "#compdef " + program + "\n# zsh completion for " + program + ", " + kGeneratedNote + "\n\n";
-    std::vector<std::string> specs;
+    std::vector<std::string> entries;
     for (const auto& option : commandLine.options) {
-        const auto optionSpecs = zshSpecs(option);
-        specs.insert(specs.end(), optionSpecs.begin(), optionSpecs.end());
+        const auto optionEntries = zshEntries(option);
+        entries.insert(entries.end(), optionEntries.begin(), optionEntries.end());
     }
     const std::string continuation = " \\\n    ";
     if (commandLine.subcommands.empty()) {
-        return script + "_arguments -s" + continuation + joined(specs, continuation) + "\n";
+        return script + "_arguments -s" + continuation + joined(entries, continuation) + "\n";
     }
 
     script += "local curcontext=$curcontext state state_descr line\ntypeset -A opt_args\nlocal -a subcommands\n";
@@ -194,20 +194,20 @@ std::string zshScript(const CommandLine& commandLine)
         script += "    " + singleQuoted(checkedName(subcommand.name) + ":" + subcommand.description) + "\n";
     }
     script += ")\n";
-    specs.push_back("'1: :->subcommand'");
-    specs.push_back("'*:: :->argument'");
-    script += "_arguments -C -s" + continuation + joined(specs, continuation) + "\n";
+    entries.push_back("'1: :->subcommand'");
+    entries.push_back("'*:: :->argument'");
+    script += "_arguments -C -s" + continuation + joined(entries, continuation) + "\n";
     script += "case $state in\n";
     script += "    subcommand) _describe -t subcommands " + singleQuoted(program + " subcommand") + " subcommands ;;\n";
     script += "    argument)\n        case $words[1] in\n";
     for (const auto& subcommand : commandLine.subcommands) {
-        std::vector<std::string> subcommandSpecs;
+        std::vector<std::string> subcommandEntries;
         for (const auto& option : subcommand.options) {
-            const auto optionSpecs = zshSpecs(option);
-            subcommandSpecs.insert(subcommandSpecs.end(), optionSpecs.begin(), optionSpecs.end());
+            const auto optionEntries = zshEntries(option);
+            subcommandEntries.insert(subcommandEntries.end(), optionEntries.begin(), optionEntries.end());
         }
-        subcommandSpecs.push_back("'*: :_default'");
-        script += "            " + subcommand.name + ") _arguments -s " + joined(subcommandSpecs, " ") + " ;;\n";
+        subcommandEntries.push_back("'*: :_default'");
+        script += "            " + subcommand.name + ") _arguments -s " + joined(subcommandEntries, " ") + " ;;\n";
     }
     script += "        esac ;;\nesac\n";
     return script;
