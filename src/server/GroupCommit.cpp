@@ -60,12 +60,25 @@ const std::string& GroupCommit::keyOf(const Write& write)
     return write.install ? write.install->keyHash : write.keyHash;
 }
 
+bool GroupCommit::heldBack(const Write& write) const
+{
+    const auto found = m_inFlight.find(keyOf(write));
+    return found != m_inFlight.end() && found->second.installs > 0;
+}
+
+bool GroupCommit::sharesInstallInFlight() const
+{
+    return !m_inFlight.empty() && std::any_of(m_waiting.begin(), m_waiting.end(), [this](const auto& write) {
+               return m_inFlight.contains(keyOf(*write)) && !heldBack(*write);
+           });
+}
+
 void GroupCommit::submit(std::unique_ptr<Write> write)
 {
     bool wake = false;
     {
         std::lock_guard lock(m_mutex);
-        if (!m_inFlight.contains(keyOf(*write))) {
+        if (!heldBack(*write)) {
             ++m_takeable;
             // The first write that may go wakes the threads, and so does the last of those
             // that a thread waits for.
@@ -87,7 +100,7 @@ void GroupCommit::takeGroup(std::vector<std::unique_ptr<Write>>& taken)
     } else {
         auto kept = m_waiting.begin();
         for (auto& write : m_waiting) {
-            if (m_inFlight.contains(keyOf(*write))) {
+            if (heldBack(*write)) {
                 *kept++ = std::move(write);
             } else {
                 taken.push_back(std::move(write));
@@ -96,7 +109,12 @@ void GroupCommit::takeGroup(std::vector<std::unique_ptr<Write>>& taken)
         m_waiting.erase(kept, m_waiting.end());
     }
     for (const auto& write : taken) {
-        ++m_inFlight[keyOf(*write)];
+        auto& inFlight = m_inFlight[keyOf(*write)];
+        ++inFlight.groups;
+        inFlight.installs += write->install ? 1 : 0;
+    }
+    if (!taken.empty()) {
+        m_lastTaken = std::chrono::steady_clock::now();
     }
     m_takeable = 0;
     m_awaited = 0;
@@ -108,12 +126,13 @@ void GroupCommit::finishGroup(const std::vector<Write*>& group, std::chrono::ste
         std::lock_guard lock(m_mutex);
         for (const auto* write : group) {
             const auto found = m_inFlight.find(keyOf(*write));
-            if (--found->second == 0) {
+            found->second.installs -= write->install ? 1 : 0;
+            if (--found->second.groups == 0) {
                 m_inFlight.erase(found);
             }
         }
-        m_takeable = static_cast<std::size_t>(std::count_if(
-            m_waiting.begin(), m_waiting.end(), [this](const auto& write) { return !m_inFlight.contains(keyOf(*write)); }));
+        m_takeable = static_cast<std::size_t>(
+            std::count_if(m_waiting.begin(), m_waiting.end(), [this](const auto& write) { return !heldBack(*write); }));
         m_lastCommit = took;
         m_awaited = m_takeable + group.size();
     }
@@ -135,6 +154,12 @@ void GroupCommit::commitLoop()
             // trip. Waiting for them, half a commit's time at most, makes one group of theirs and
             // those queued meanwhile, instead of two that each wait for the other's commit.
             m_queued.wait_for(lock, m_lastCommit / 2, [this] { return m_stopping || m_takeable >= m_awaited; });
+            // Counting an install that a group in flight counts too would only wait for that
+            // group's row locks while more of its writes queue up: sent once the group in flight
+            // is about to finish, it goes as one larger group.
+            if (sharesInstallInFlight()) {
+                m_queued.wait_until(lock, m_lastTaken + m_lastCommit * 3 / 4, [this] { return m_stopping; });
+            }
         }
         // The request threads that share this CPU go first and queue what they have ready, so
         // the group grows instead of each request being committed alone; with a CPU to spare,

@@ -22,8 +22,10 @@ namespace plumcrest::server {
 // and a free thread commits everything queued since the last group was taken in one
 // transaction. A write's completion runs once its group is committed, so an answer never
 // reports a count that could still be lost, the store commits far fewer times than it counts,
-// and no caller waits for it. With more than one thread, a group of other installs' writes is
-// gathered and sent while the one before waits for its durable commit.
+// and no caller waits for it. With more than one thread, the next group is gathered and sent
+// while the one before waits for its durable commit; a store whose commit runs on several threads
+// must then serialise the counting of one install itself (a row lock), which also gives the later
+// group the later counters.
 class GroupCommit {
 public:
     struct Write {
@@ -82,9 +84,12 @@ public:
     static void countConversions(const std::vector<Write*>& group, const AddConversions& add);
 
 private:
-    // The writes of one install go in order: one whose key hash is in a group being committed
-    // waits for the next group, so a conversion queued behind its install finds it committed.
+    // A write whose key hash is that of an install being committed waits for the next group, so
+    // a conversion queued behind its install finds it committed.
     static const std::string& keyOf(const Write& write);
+    bool heldBack(const Write& write) const;
+    // Whether a write that may go now counts an install that a group in flight counts too.
+    bool sharesInstallInFlight() const;
     void submit(std::unique_ptr<Write> write);
     void commitLoop();
     // Both under the lock: moves the queued writes that may go now into `taken` (empty), and
@@ -96,15 +101,24 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_queued;
     std::vector<std::unique_ptr<Write>> m_waiting;
-    // Key hashes in groups being committed, with how many groups hold each.
-    std::map<std::string, int, std::less<>> m_inFlight;
-    // Queued writes whose key hash is not in flight.
+    // Key hashes in groups being committed: how many groups hold each, and how many of them as
+    // an install to insert.
+    struct InFlight {
+        int groups = 0;
+        int installs = 0;
+    };
+    std::map<std::string, InFlight, std::less<>> m_inFlight;
+    // Queued writes that are not held back.
     std::size_t m_takeable = 0;
     // The takeable writes a thread waits for before it takes a group: those queued when the last
-    // group finished, and as many again as it answered. And how long the last commit took.
+    // group finished, and as many again as it answered. And how long the last commit took, and
+    // when the last group was taken.
     std::size_t m_awaited = 0;
     std::chrono::steady_clock::duration m_lastCommit{};
+    std::chrono::steady_clock::time_point m_lastTaken;
     bool m_stopping = false;
+    int m_groupsInFlight = 0;
+    std::chrono::steady_clock::time_point m_lastStarted;
     std::vector<std::thread> m_threads;
 };
 

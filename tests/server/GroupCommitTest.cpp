@@ -187,6 +187,38 @@ TEST(GroupCommit, OtherInstallsGoInFlightBesideAGroupButItsOwnWritesWaitForIt)
     EXPECT_TRUE(overlaps.empty()) << "a conversion was committed beside the group of its install";
 }
 
+TEST(GroupCommit, ConversionsOfOneInstallGoInFlightBesideAGroupOfItsConversions)
+{
+    // The store's own row locks order the two commits; the second is sent while the first waits
+    // for its durable commit instead of after it.
+    std::mutex mutex;
+    std::condition_variable changed;
+    int committing = 0;
+    int mostAtOnce = 0;
+    GroupCommit group(
+        [&](const std::vector<GroupCommit::Write*>& writes) {
+            std::unique_lock lock(mutex);
+            mostAtOnce = std::max(mostAtOnce, ++committing);
+            changed.notify_all();
+            changed.wait_for(lock, std::chrono::seconds(5), [&] { return mostAtOnce == 2; });
+            --committing;
+            for (auto* write : writes) {
+                write->counts = ConversionCounts{1, 1, 1};
+            }
+        },
+        2);
+    Outcomes outcomes;
+    group.submitConversion("busy", "2026-12-14", "2026-W51", outcomes.completion());
+    {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [&] { return committing == 1; });
+    }
+    group.submitConversion("busy", "2026-12-14", "2026-W51", outcomes.completion());
+    outcomes.waitFor(2);
+    EXPECT_EQ(outcomes.succeeded, 2);
+    EXPECT_EQ(mostAtOnce, 2) << "the second conversion waited for the group of the first";
+}
+
 TEST(GroupCommit, StoppingCommitsWhatIsQueuedFirst)
 {
     std::atomic<int> committed = 0;
