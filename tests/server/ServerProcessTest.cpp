@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <netinet/in.h>
+#include <sched.h>
 #include <sqlite3.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -22,7 +23,11 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <set>
+#include <sstream>
 #include <thread>
+#include <vector>
 
 namespace plumcrest::testing {
 namespace {
@@ -400,6 +405,21 @@ int threadsOf(pid_t pid)
     return static_cast<int>(std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()));
 }
 
+// The scheduling policy of each of the process's threads.
+std::set<int> policiesOf(pid_t pid)
+{
+    std::set<int> policies;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task")) {
+        std::ifstream file(task.path() / "stat");
+        const std::string stat((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        // After the command's closing parenthesis come the fields from the 3rd on; the policy is the 41st.
+        std::istringstream rest(stat.substr(stat.rfind(')') + 1));
+        const std::vector<std::string> fields{std::istream_iterator<std::string>(rest), {}};
+        policies.insert(std::stoi(fields.at(41 - 3)));
+    }
+    return policies;
+}
+
 bool logged(ServerProcess& server, const std::string& text)
 {
     const auto lines = server.errorLines();
@@ -417,6 +437,16 @@ TEST(ServerProcess, RunsOneWorkerPerCpuItMayUseUnlessToldHowMany)
     ServerProcess three(serverArguments(other, {"--threads", "3"}), pinned);
     EXPECT_TRUE(logged(three, "(http, 3 workers)"));
     EXPECT_EQ(threadsOf(three.pid()) - threadsOf(one.pid()), 2);
+    // Sharing the one CPU, every thread runs as a batch thread; with more, none does.
+    EXPECT_EQ(policiesOf(three.pid()), std::set<int>{SCHED_BATCH});
+    EXPECT_TRUE(logged(three, "(SCHED_BATCH)"));
+    cpu_set_t mine;
+    ASSERT_EQ(::sched_getaffinity(0, sizeof mine, &mine), 0);
+    if (CPU_COUNT(&mine) > 1) {
+        TempDir unpinned;
+        ServerProcess many(serverArguments(unpinned));
+        EXPECT_EQ(policiesOf(many.pid()), std::set<int>{SCHED_OTHER});
+    }
 }
 
 // A datagram socket where the server's notifications arrive, as systemd's does.

@@ -47,17 +47,6 @@ std::optional<unsigned> cpusOfQuota(std::string_view cpuMax)
     return static_cast<unsigned>(std::max<unsigned long long>(1, (*quota + *period - 1) / *period));
 }
 
-// The CPUs of the affinity mask; the machine's count when the mask cannot be read.
-unsigned affinityCpuCount()
-{
-    cpu_set_t set;
-    CPU_ZERO(&set);
-    if (sched_getaffinity(0, sizeof set, &set) == 0) {
-        return static_cast<unsigned>(CPU_COUNT(&set));
-    }
-    return std::thread::hardware_concurrency();
-}
-
 // Without a trailing separator, so that a folder and its parents compare as they should.
 std::filesystem::path folderPath(const std::filesystem::path& path)
 {
@@ -117,6 +106,16 @@ std::optional<CgroupFolder> cgroupFolder(std::string_view mountInfo, std::string
         return CgroupFolder{mountPoint, std::filesystem::path(mountPoint) / relative};
     }
     return std::nullopt;
+}
+
+unsigned affinityCpuCount()
+{
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) == 0) {
+        return static_cast<unsigned>(CPU_COUNT(&set));
+    }
+    return std::thread::hardware_concurrency();
 }
 
 unsigned defaultWorkerCount()

@@ -18,6 +18,9 @@ struct CgroupFolder {
 };
 std::optional<CgroupFolder> cgroupFolder(std::string_view mountInfo, std::string_view processCgroup);
 
+// The CPUs of the process's affinity mask; the machine's count when the mask cannot be read.
+unsigned affinityCpuCount();
+
 // The worker threads the server runs: one per CPU it may use (its affinity mask, and the cgroup
 // quota above), at least one.
 unsigned defaultWorkerCount();

@@ -3,6 +3,7 @@
 #include "server/PostgresStore.h"
 #include "server/SecretFile.h"
 #include "server/SqliteStore.h"
+#include "server/http/CpuScheduling.h"
 #include "server/http/DescriptorLimit.h"
 #include "server/http/FaultLog.h"
 #include "server/http/HttpServer.h"
@@ -81,6 +82,9 @@ int main(int argc, char** argv)
     try {
         if (config.threads == 0) {
             config.threads = http::defaultWorkerCount();
+        }
+        if (http::scheduleAsBatchOnOneCpu()) {
+            log.write(LogPriority::Info, "one CPU for every thread: they run as batch threads (SCHED_BATCH)");
         }
         fitConnectionsToDescriptors(config, log);
         InstallKeys keys(secretOf(config));
