@@ -65,8 +65,9 @@ def target_lines(runs):
             lines.append(
                 f"- {what}, {mix} text: {ratio:.1f}x the peer's throughput "
                 f"({'at least' if ratio >= 10 else 'below'} 10x); CPU per request {ours['cpu']:.1f} µs "
-                f"({100 * ours['kernel']:.0f}% of it in the kernel), the echo's {echo['cpu']:.1f} µs, the peer's "
-                f"{peer['cpu']:.1f} µs ({peer['cpu'] / ours['cpu']:.1f}x ours).")
+                f"({100 * ours['kernel']:.0f}% of it in the kernel), the echo's {echo['cpu']:.1f} µs (the echo alone "
+                f"reaches {echo['rate'] / peer['rate']:.1f}x the peer), the peer's {peer['cpu']:.1f} µs "
+                f"({peer['cpu'] / ours['cpu']:.1f}x ours).")
     return lines
 
 
@@ -94,15 +95,15 @@ def category_of(text):
     return "other"
 
 
-def profile_entries(mix):
+def profile_entries(name, kind):
     """(cost, function, object) per function, from callgrind_annotate or perf report."""
-    path = os.path.join(work, f"profile-{mix}.txt")
+    path = os.path.join(work, name)
     if not os.path.exists(path):
         return []
     entries = []
     in_functions = False
     for line in open(path, errors="replace"):
-        if profiler == "callgrind":
+        if kind == "callgrind":
             # The functions' table follows the "file:function" heading and ends at a blank line.
             if "file:function" in line:
                 in_functions = True
@@ -121,23 +122,36 @@ def profile_entries(mix):
 
 
 def profile_lines(mix):
-    entries = profile_entries(mix)
-    total = sum(cost for cost, _, _ in entries)
-    if not total:
+    entries = profile_entries(f"profile-{mix}.txt", profiler)
+    if not entries:
         return [f"(no profile for the {mix} text)"]
     requests = 0
     try:
         requests = int(open(os.path.join(work, f"profile-{mix}.requests")).read().strip() or 0)
     except (OSError, ValueError):
         pass
+    total = sum(cost for cost, _, _ in entries)
+    unit = "instructions" if profiler == "callgrind" else "samples"
+    heading = (f"{mix} text, {requests:,} conversions profiled"
+               + (f", {total / max(requests, 1):,.0f} instructions each in user space:" if profiler == "callgrind" and requests
+                  else ":"))
+    return share_lines(heading, entries, unit)
+
+
+def sample_lines(mix):
+    entries = profile_entries(f"samples-{mix}.txt", "perf")
+    if not entries:
+        return [f"(no CPU samples for the {mix} text)"]
+    return share_lines(f"{mix} text:", entries, "CPU time")
+
+
+def share_lines(heading, entries, unit):
+    total = sum(cost for cost, _, _ in entries)
     shares = {}
     for cost, function, obj in entries:
         name = category_of(obj + " " + function)
         shares[name] = shares.get(name, 0) + cost
-    unit = "instructions" if profiler == "callgrind" else "samples"
-    lines = [f"{mix} text, {requests:,} conversions profiled"
-             + (f", {total / max(requests, 1):,.0f} instructions each in user space:" if profiler == "callgrind" and requests
-                else ":"), ""]
+    lines = [heading, ""]
     lines += ["| Where | Share of " + unit + " |", "|---|---:|"]
     for name, cost in sorted(shares.items(), key=lambda item: -item[1]):
         lines.append(f"| {name} | {100 * cost / total:.1f}% |")
@@ -172,5 +186,11 @@ lines += ["## Profile of ours", "", f"plumcrest-server on one core, plain HTTP +
           ""]
 for mix in ("short", "long"):
     lines += profile_lines(mix)
+lines += ["## CPU time of ours, the kernel included", "",
+          f"plumcrest-server on one core, plain HTTP + SQLite, under the load of the table ({connections} connections); "
+          "perf record, CPU-clock samples of the server process (its system calls and the loopback TCP they run "
+          "included).", ""]
+for mix in ("short", "long"):
+    lines += sample_lines(mix)
 open(report, "w").write("\n".join(lines).rstrip() + "\n")
 print("\n".join(lines))
