@@ -507,6 +507,10 @@ private:
                 break;
             }
             after = After::Close;
+            // The client sends its next request only once it has the answer: a read tried at
+            // once would find the socket empty, a system call for nothing. The connections
+            // that are ready go first, which gives the client that time.
+            co_await asio::post(connection->stream.get_executor(), asio::use_awaitable);
         }
         releaseSlot(*connection);
         co_await finish(*connection, after);
