@@ -7,6 +7,7 @@
 #include <array>
 #include <charconv>
 #include <cstdint>
+#include <initializer_list>
 #include <span>
 
 namespace plumcrest {
@@ -58,15 +59,13 @@ public:
 
     void put(std::string_view key, std::string_view value)
     {
-        name(key);
         // Most values need no escape: Boost.JSON escapes only these characters.
         if (std::none_of(value.begin(), value.end(),
                          [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == '"' || c == '\\'; })) {
-            m_out += '"';
-            m_out += value;
-            m_out += '"';
+            append({separator(), key, "\":\"", value, "\""});
             return;
         }
+        name(key);
         m_serializer.reset(value);
         char chunk[512];
         while (!m_serializer.done()) {
@@ -78,15 +77,10 @@ public:
     void put(std::string_view key, const char* value) = delete;
     void put(std::string_view key, std::int64_t value)
     {
-        name(key);
         char digits[24];
-        m_out.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+        append({separator(), key, "\":", std::string_view(digits, std::to_chars(digits, digits + sizeof digits, value).ptr)});
     }
-    void put(std::string_view key, bool value)
-    {
-        name(key);
-        m_out += value ? "true" : "false";
-    }
+    void put(std::string_view key, bool value) { append({separator(), key, "\":", value ? "true" : "false"}); }
     template <class T>
     void putOptional(std::string_view key, const std::optional<T>& value)
     {
@@ -114,15 +108,29 @@ public:
 
 private:
     // Keys are the messages' own names, which need no escaping.
-    void name(std::string_view key)
+    void name(std::string_view key) { append({separator(), key, "\":"}); }
+
+    // What goes before a member's key.
+    std::string_view separator()
     {
-        if (!m_first) {
-            m_out += ',';
-        }
+        const bool first = m_first;
         m_first = false;
-        m_out += '"';
-        m_out += key;
-        m_out += "\":";
+        return first ? "\"" : ",\"";
+    }
+
+    // One growth of the text for all the pieces of a member, instead of one per piece.
+    void append(std::initializer_list<std::string_view> pieces)
+    {
+        std::size_t size = 0;
+        for (const auto piece : pieces) {
+            size += piece.size();
+        }
+        const auto at = m_out.size();
+        m_out.resize(at + size);
+        char* out = m_out.data() + at;
+        for (const auto piece : pieces) {
+            out = std::copy(piece.begin(), piece.end(), out);
+        }
     }
 
     std::string& m_out;
