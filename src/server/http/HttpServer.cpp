@@ -67,18 +67,42 @@ Method methodOf(bhttp::verb verb)
     }
 }
 
+// One pass over the fields in the order they came, instead of a lookup for each name: the
+// first Expect and Content-Type count, as a lookup would find them.
 RequestHead headOf(const Request& request)
 {
     RequestHead head;
     head.method = methodOf(request.method());
     head.target = viewOf(request.target());
     head.version = request.version();
-    head.hostFields = static_cast<int>(request.count(bhttp::field::host));
-    for (auto [field, end] = request.equal_range(bhttp::field::transfer_encoding); field != end; ++field) {
-        head.transferCodings += (head.transferCodings.empty() ? "" : ",") + std::string(viewOf(field->value()));
+    head.hostFields = 0;
+    bool expectSeen = false;
+    bool contentTypeSeen = false;
+    for (const auto& field : request) {
+        const auto value = viewOf(field.value());
+        switch (field.name()) {
+        case bhttp::field::host:
+            ++head.hostFields;
+            break;
+        case bhttp::field::transfer_encoding:
+            head.transferCodings.append(head.transferCodings.empty() ? "" : ",").append(value);
+            break;
+        case bhttp::field::expect:
+            if (!expectSeen) {
+                head.expect = value;
+                expectSeen = true;
+            }
+            break;
+        case bhttp::field::content_type:
+            if (!contentTypeSeen) {
+                head.contentType = value;
+                contentTypeSeen = true;
+            }
+            break;
+        default:
+            break;
+        }
     }
-    head.expect = viewOf(request[bhttp::field::expect]);
-    head.contentType = viewOf(request[bhttp::field::content_type]);
     return head;
 }
 
@@ -566,7 +590,11 @@ private:
         RequestParser parser;
         parser.body_limit(m_config.maxBody);
         parser.header_limit(kHeaderLimit);
-        auto [error, bytes] = co_await readHead(connection.stream, buffer, parser);
+        // The coroutines that read more start only when the buffer does not hold it all.
+        auto [error, bytes] = parseBuffered(parser, buffer, true);
+        if (!error && !parser.is_header_done()) {
+            std::tie(error, bytes) = co_await readHead(connection.stream, buffer, parser, bytes);
+        }
         const auto started = Clock::now();
         if (clientLeft(error, bytes, parser)) {
             co_return After::Close;
@@ -579,7 +607,11 @@ private:
         if (auto refused = refuseHead(head)) {
             co_return co_await refuse(connection, parser, std::move(*refused), started);
         }
-        std::tie(error, bytes) = co_await readBody(connection.stream, buffer, parser, expectsContinue(head));
+        parser.eager(true);
+        std::tie(error, bytes) = parseBuffered(parser, buffer, false);
+        if (!error && !parser.is_done()) {
+            std::tie(error, bytes) = co_await readBody(connection.stream, buffer, parser, bytes, expectsContinue(head));
+        }
         if (clientLeft(error, bytes, parser)) {
             co_return After::Close;
         }
@@ -589,38 +621,29 @@ private:
         co_return co_await answer(connection, parser.get(), head, address, started);
     }
 
+    // The rest of the head, after the `parsed` bytes the buffer held.
     template <class Stream>
     asio::awaitable<std::tuple<ErrorCode, std::size_t>> readHead(Stream& stream, beast::flat_buffer& buffer,
-                                                                 RequestParser& parser)
+                                                                 RequestParser& parser, std::size_t parsed)
     {
-        auto [error, parsed] = parseBuffered(parser, buffer, true);
-        if (!error && !parser.is_header_done()) {
-            auto [readError, read] =
-                co_await bhttp::async_read_header(stream, buffer, parser, asio::as_tuple(asio::use_awaitable));
-            error = readError;
-            parsed += read;
-        }
-        co_return std::tuple(error, parsed);
+        auto [error, read] = co_await bhttp::async_read_header(stream, buffer, parser, asio::as_tuple(asio::use_awaitable));
+        co_return std::tuple(error, parsed + read);
     }
 
+    // The rest of the body, after the `parsed` bytes the buffer held.
     template <class Stream>
     asio::awaitable<std::tuple<ErrorCode, std::size_t>> readBody(Stream& stream, beast::flat_buffer& buffer,
-                                                                 RequestParser& parser, bool expectsContinue)
+                                                                 RequestParser& parser, std::size_t parsed,
+                                                                 bool expectsContinue)
     {
-        parser.eager(true);
-        auto [error, parsed] = parseBuffered(parser, buffer, false);
-        if (!error && !parser.is_done()) {
-            if (expectsContinue) {
-                auto [writeError, written] = co_await writeAll(stream, asio::buffer(kContinue.data(), kContinue.size()));
-                if (writeError) {
-                    co_return std::tuple(writeError, parsed);
-                }
+        if (expectsContinue) {
+            auto [writeError, written] = co_await writeAll(stream, asio::buffer(kContinue.data(), kContinue.size()));
+            if (writeError) {
+                co_return std::tuple(writeError, parsed);
             }
-            auto [readError, read] = co_await bhttp::async_read(stream, buffer, parser, asio::as_tuple(asio::use_awaitable));
-            error = readError;
-            parsed += read;
         }
-        co_return std::tuple(error, parsed);
+        auto [error, read] = co_await bhttp::async_read(stream, buffer, parser, asio::as_tuple(asio::use_awaitable));
+        co_return std::tuple(error, parsed + read);
     }
 
     // Answers a request that is not served; the connection then ends, since the rest of the
