@@ -32,6 +32,17 @@ char* putNumber(char* out, long long value, int width)
     return std::copy(digits, end, out);
 }
 
+// `value`, below 10^width, in exactly `width` digits: the line's fixed fields, without the
+// general conversion.
+char* putDigits(char* out, unsigned value, int width)
+{
+    for (int i = width - 1; i >= 0; --i) {
+        out[i] = static_cast<char>('0' + value % 10);
+        value /= 10;
+    }
+    return out + width;
+}
+
 void writeLines(int fd, Batch& batch)
 {
     if (!batch.lines.empty()) {
@@ -62,17 +73,17 @@ bool AccessLog::add(std::string_view function, int status, std::chrono::steady_c
     char* out = std::copy(m_prefix.begin(), m_prefix.end(), line);
     out = putNumber(out, static_cast<int>(date.year()), 4);
     *out++ = '-';
-    out = putNumber(out, static_cast<unsigned>(date.month()), 2);
+    out = putDigits(out, static_cast<unsigned>(date.month()), 2);
     *out++ = '-';
-    out = putNumber(out, static_cast<unsigned>(date.day()), 2);
+    out = putDigits(out, static_cast<unsigned>(date.day()), 2);
     *out++ = 'T';
-    out = putNumber(out, time.hours().count(), 2);
+    out = putDigits(out, static_cast<unsigned>(time.hours().count()), 2);
     *out++ = ':';
-    out = putNumber(out, time.minutes().count(), 2);
+    out = putDigits(out, static_cast<unsigned>(time.minutes().count()), 2);
     *out++ = ':';
-    out = putNumber(out, time.seconds().count(), 2);
+    out = putDigits(out, static_cast<unsigned>(time.seconds().count()), 2);
     *out++ = '.';
-    out = putNumber(out, time.subseconds().count(), 3);
+    out = putDigits(out, static_cast<unsigned>(time.subseconds().count()), 3);
     *out++ = 'Z';
     *out++ = ' ';
     out = std::copy_n(function.data(), std::min<std::size_t>(function.size(), 64), out);
@@ -81,7 +92,7 @@ bool AccessLog::add(std::string_view function, int status, std::chrono::steady_c
     *out++ = ' ';
     out = putNumber(out, micros / 1000, 0);
     *out++ = '.';
-    out = putNumber(out, micros % 1000, 3);
+    out = putDigits(out, static_cast<unsigned>(micros % 1000), 3);
     out = std::copy_n("ms\n", 3, out);
     const auto size = static_cast<std::size_t>(out - line);
     auto& batch = threadBatch();
