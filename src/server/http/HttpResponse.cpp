@@ -35,8 +35,13 @@ void appendNumber(std::string& out, std::size_t value)
 
 void appendField(std::string& out, std::string_view name, std::string_view value)
 {
+    const auto lineBreak = [](char c) { return c == '\r' || c == '\n'; };
     out.append(name).append(": ");
-    std::copy_if(value.begin(), value.end(), std::back_inserter(out), [](char c) { return c != '\r' && c != '\n'; });
+    if (std::none_of(value.begin(), value.end(), lineBreak)) {
+        out.append(value);
+    } else {
+        std::remove_copy_if(value.begin(), value.end(), std::back_inserter(out), lineBreak);
+    }
     out.append("\r\n");
 }
 
