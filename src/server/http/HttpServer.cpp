@@ -185,6 +185,55 @@ asio::awaitable<std::tuple<ErrorCode, std::size_t>> writeAll(Stream& stream, asi
     co_return co_await asio::async_write(stream, bytes, asio::as_tuple(asio::use_awaitable));
 }
 
+// Runs on one worker's thread the rests of requests that the store's thread hands back: all
+// those handed over meanwhile run in one handler, so a committed group costs one post to the
+// worker instead of one per request.
+class Inbox {
+public:
+    explicit Inbox(asio::io_context& worker)
+        : m_worker(worker)
+    {
+    }
+
+    void post(std::function<void()> rest)
+    {
+        bool first = false;
+        {
+            std::lock_guard lock(m_mutex);
+            first = m_pending.empty();
+            m_pending.push_back(std::move(rest));
+        }
+        if (first) {
+            asio::post(m_worker, [this] { runPending(); });
+        }
+    }
+
+private:
+    void runPending()
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            m_running.swap(m_pending);
+        }
+        for (auto& rest : m_running) {
+            rest();
+        }
+        m_running.clear();
+    }
+
+    asio::io_context& m_worker;
+    std::mutex m_mutex;
+    std::vector<std::function<void()>> m_pending;
+    // Only touched on the worker's thread.
+    std::vector<std::function<void()>> m_running;
+};
+
+// A worker context, run by a thread of its own, and its inbox.
+struct Worker {
+    asio::io_context context{1};
+    Inbox inbox{context};
+};
+
 // Deadlines are kept as a time per connection that a sweep checks a few times a second: arming
 // one asio timer per read and per write would cost more system calls than serving the request.
 struct Connection {
@@ -236,6 +285,7 @@ struct StreamConnection final : Connection {
 
     Stream stream;
     std::weak_ptr<Connection> keepAlive;
+    Inbox* inbox = nullptr;
 };
 
 // How a connection ends after a request: open for the next one, closed, or closed after a
@@ -260,8 +310,8 @@ public:
     {
         // No handler waits for the store, so one worker per usable CPU keeps every one busy.
         for (unsigned i = 0; i < std::max(1u, m_config.threads); ++i) {
-            m_workers.push_back(std::make_unique<asio::io_context>(1));
-            m_workGuards.push_back(asio::make_work_guard(*m_workers.back()));
+            m_workers.push_back(std::make_unique<Worker>());
+            m_workGuards.push_back(asio::make_work_guard(m_workers.back()->context));
         }
         if (m_config.tls()) {
             m_tls.emplace(createTlsContext(m_config.tlsCertificate, m_config.tlsKey).release());
@@ -293,7 +343,7 @@ public:
         asio::co_spawn(m_control, sweep(), asio::detached);
         std::vector<std::thread> pool;
         for (auto& worker : m_workers) {
-            pool.emplace_back([this, &context = *worker] {
+            pool.emplace_back([this, &context = worker->context] {
                 context.run();
                 m_accessLog.flush();
             });
@@ -358,7 +408,7 @@ private:
             if (!error) {
                 m_ioc.stop();
                 for (auto& worker : m_workers) {
-                    worker->stop();
+                    worker->context.stop();
                 }
             }
         });
@@ -421,7 +471,8 @@ private:
     {
         asio::steady_timer pause(m_control);
         for (std::size_t next = 0;;) {
-            auto [error, socket] = co_await m_acceptor.async_accept(*m_workers[next], asio::as_tuple(asio::use_awaitable));
+            auto& worker = *m_workers[next];
+            auto [error, socket] = co_await m_acceptor.async_accept(worker.context, asio::as_tuple(asio::use_awaitable));
             if (error) {
                 if (!m_acceptor.is_open()) {
                     co_return;
@@ -440,9 +491,10 @@ private:
                 continue;
             }
             if (m_tls) {
-                spawn(std::make_shared<StreamConnection<beast::ssl_stream<beast::tcp_stream>>>(std::move(socket), *m_tls));
+                spawn(std::make_shared<StreamConnection<beast::ssl_stream<beast::tcp_stream>>>(std::move(socket), *m_tls),
+                      worker.inbox);
             } else {
-                spawn(std::make_shared<StreamConnection<beast::tcp_stream>>(std::move(socket)));
+                spawn(std::make_shared<StreamConnection<beast::tcp_stream>>(std::move(socket)), worker.inbox);
             }
         }
     }
@@ -474,9 +526,10 @@ private:
     }
 
     template <class Stream>
-    void spawn(std::shared_ptr<StreamConnection<Stream>> connection)
+    void spawn(std::shared_ptr<StreamConnection<Stream>> connection, Inbox& inbox)
     {
         connection->keepAlive = connection;
+        connection->inbox = &inbox;
         {
             std::lock_guard lock(m_connectionsMutex);
             ++m_live;
@@ -671,7 +724,7 @@ private:
             }
         }
         if (!answered) {
-            answered = co_await serviceAnswer(routed.function, viewOf(request.body()));
+            answered = co_await serviceAnswer(*connection.inbox, routed.function, viewOf(request.body()));
         }
         const bool keepAlive = request.keep_alive() && !m_draining;
         const auto bytes = httpResponse(*answered, {head.version, keepAlive, head.method == Method::Head});
@@ -713,19 +766,19 @@ private:
         }
     }
 
-    // The rest of a request whose store write is committed comes back to the connection's own
-    // thread and answers there. An answer given at once is posted instead: an asio handler must
-    // not run inside the call that starts its operation.
-    asio::awaitable<ServiceResponse> serviceAnswer(std::string_view function, std::string_view body)
+    // The rest of a request whose store write is committed comes back through the inbox of the
+    // connection's worker and answers on its thread. An answer given at once is posted instead: an
+    // asio handler must not run inside the call that starts its operation.
+    asio::awaitable<ServiceResponse> serviceAnswer(Inbox& inbox, std::string_view function, std::string_view body)
     {
         co_return co_await asio::async_initiate<decltype(asio::use_awaitable), void(ServiceResponse)>(
-            [this, function, body](auto handler) {
+            [this, &inbox, function, body](auto handler) {
                 auto executor = asio::get_associated_executor(handler);
                 auto shared = std::make_shared<decltype(handler)>(std::move(handler));
                 // Only touched on the connection's thread, where the rest can run only once this returns.
                 auto starting = std::make_shared<bool>(true);
                 m_service.handle(
-                    function, body, [executor](std::function<void()> rest) { asio::post(executor, std::move(rest)); },
+                    function, body, [&inbox](std::function<void()> rest) { inbox.post(std::move(rest)); },
                     [executor, shared, starting](ServiceResponse response) {
                         if (!*starting) {
                             (*shared)(std::move(response));
@@ -750,7 +803,7 @@ private:
     // Accepting, signals and the drain run on m_ioc; each connection lives on one worker context
     // with a thread of its own, so its steps never hand over between threads.
     asio::io_context m_ioc{1};
-    std::vector<std::unique_ptr<asio::io_context>> m_workers;
+    std::vector<std::unique_ptr<Worker>> m_workers;
     std::vector<asio::executor_work_guard<asio::io_context::executor_type>> m_workGuards;
     std::optional<ssl::context> m_tls;
     // The acceptor, the signal set and the drain run on this one strand.
