@@ -273,16 +273,24 @@ public:
     {
         if (m_depth == 1) {
             m_key.append(part.data(), part.size());
+            m_keyInParts = true;
         }
         return true;
     }
     bool on_key(json::string_view part, std::size_t, boost::system::error_code&)
     {
-        if (m_depth == 1) {
-            m_key.append(part.data(), part.size());
-            choose();
-            m_key.clear();
+        if (m_depth != 1) {
+            return true;
         }
+        // A key that came whole, as nearly all do, is looked at where it is.
+        if (!m_keyInParts) {
+            choose(std::string_view(part.data(), part.size()));
+            return true;
+        }
+        m_key.append(part.data(), part.size());
+        choose(m_key);
+        m_key.clear();
+        m_keyInParts = false;
         return true;
     }
     bool on_string_part(json::string_view part, std::size_t, boost::system::error_code&)
@@ -309,11 +317,11 @@ public:
     bool on_comment(json::string_view, boost::system::error_code&) { return true; }
 
 private:
-    void choose()
+    void choose(std::string_view key)
     {
         m_target = nullptr;
         for (std::size_t i = 0; i < m_keys.size(); ++i) {
-            if (m_keys[i] == m_key) {
+            if (m_keys[i] == key) {
                 m_target = &m_members[i];
                 m_target->text.clear();
             }
@@ -347,6 +355,7 @@ private:
     std::size_t m_depth = 0;
     bool m_isObject = false;
     std::string m_key;
+    bool m_keyInParts = false;
     Member* m_target = nullptr;
 };
 
