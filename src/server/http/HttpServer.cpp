@@ -774,21 +774,25 @@ private:
         co_return co_await asio::async_initiate<decltype(asio::use_awaitable), void(ServiceResponse)>(
             [this, &inbox, function, body](auto handler) {
                 auto executor = asio::get_associated_executor(handler);
-                auto shared = std::make_shared<decltype(handler)>(std::move(handler));
-                // Only touched on the connection's thread, where the rest can run only once this returns.
-                auto starting = std::make_shared<bool>(true);
+                // `starting` is only touched on the connection's thread, where the rest can run
+                // only once this returns.
+                struct Waiting {
+                    decltype(handler) resume;
+                    bool starting = true;
+                };
+                auto waiting = std::make_shared<Waiting>(std::move(handler));
                 m_service.handle(
                     function, body, [&inbox](std::function<void()> rest) { inbox.post(std::move(rest)); },
-                    [executor, shared, starting](ServiceResponse response) {
-                        if (!*starting) {
-                            (*shared)(std::move(response));
+                    [executor, waiting](ServiceResponse response) {
+                        if (!waiting->starting) {
+                            waiting->resume(std::move(response));
                             return;
                         }
-                        asio::post(executor, [shared, response = std::move(response)]() mutable {
-                            (*shared)(std::move(response));
+                        asio::post(executor, [waiting, response = std::move(response)]() mutable {
+                            waiting->resume(std::move(response));
                         });
                     });
-                *starting = false;
+                waiting->starting = false;
             },
             asio::use_awaitable);
     }
