@@ -1,7 +1,6 @@
 #include "extraction/CivilDate.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdio>
 
 namespace plumcrest::extraction {
@@ -20,11 +19,17 @@ std::optional<CivilDate> CivilDate::parse(std::string_view isoDate)
     if (isoDate.size() != 10 || isoDate[4] != '-' || isoDate[7] != '-') {
         return std::nullopt;
     }
+    // The digits from `from`, or -1 where any is none.
     auto number = [&](std::size_t from, std::size_t length) {
-        int value = -1;
-        const char* first = isoDate.data() + from;
-        auto [end, error] = std::from_chars(first, first + length, value);
-        return error == std::errc() && end == first + length ? value : -1;
+        int value = 0;
+        for (std::size_t at = from; at < from + length; ++at) {
+            const char digit = isoDate[at];
+            if (digit < '0' || digit > '9') {
+                return -1;
+            }
+            value = value * 10 + (digit - '0');
+        }
+        return value;
     };
     CivilDate date{number(0, 4), number(5, 2), number(8, 2)};
     if (!isValid(date.year, date.month, date.day)) {

@@ -2,8 +2,11 @@
 
 #include "extraction/Refiners.h"
 
+#include <array>
+#include <bit>
 #include <cstdint>
 #include <initializer_list>
+#include <iterator>
 
 namespace plumcrest::extraction {
 
@@ -28,11 +31,6 @@ struct ParserStart {
     std::uint64_t kinds;
     bool number;
     char symbol;
-
-    bool mayStartAt(const Token& token, std::uint64_t tokenKinds) const
-    {
-        return (tokenKinds & kinds) != 0 || (number && token.isNumber()) || (symbol != 0 && token.isSymbol(symbol));
-    }
 };
 
 // Earlier parsers win ties, so the more specific reading comes first.
@@ -59,6 +57,9 @@ constexpr ParserStart parsers[] = {
     {parseBareYear, 0, true, 0},
 };
 
+constexpr std::size_t kParsers = std::size(parsers);
+static_assert(kParsers <= 16, "a parser is one bit of a token's parsers");
+
 // The kinds of word some parser starts from: a weekday or month name, a number word or unit, a
 // day written as a word, a relative day or part of the day, or one of the words before them
 // ("next", "in", "at", "from", "half past").
@@ -70,20 +71,57 @@ constexpr std::uint64_t startingKinds = [] {
     return kinds;
 }();
 
-// Whether any parser can start at token i: at a word of no starting kind ("the", "and") and at a
-// symbol other than "+" and "(", none can.
-inline bool mayStartAt(const ParseContext& context, std::size_t i)
+// The parsers that may start at a token, one bit each in table order: at a word, those of any of
+// its kinds; at a number, those starting from numbers; at a symbol, those starting from it.
+struct ParserSets {
+    std::array<std::uint16_t, 64> byKind{};
+    std::uint16_t numbers = 0;
+    std::array<std::uint16_t, 128> bySymbol{};
+};
+
+constexpr ParserSets parserSets = [] {
+    ParserSets sets;
+    for (std::size_t p = 0; p < kParsers; ++p) {
+        const auto bit = static_cast<std::uint16_t>(1U << p);
+        for (unsigned kind = 0; kind < 64; ++kind) {
+            if ((parsers[p].kinds >> kind & 1U) != 0) {
+                sets.byKind[kind] = static_cast<std::uint16_t>(sets.byKind[kind] | bit);
+            }
+        }
+        if (parsers[p].number) {
+            sets.numbers = static_cast<std::uint16_t>(sets.numbers | bit);
+        }
+        if (parsers[p].symbol != 0) {
+            const auto at = static_cast<std::size_t>(static_cast<unsigned char>(parsers[p].symbol));
+            sets.bySymbol[at] = static_cast<std::uint16_t>(sets.bySymbol[at] | bit);
+        }
+    }
+    return sets;
+}();
+
+// The parsers that may start at token i, as parserSets bits; none at a word of no starting kind
+// ("the", "and") or at a symbol other than "+" and "(".
+inline unsigned startingParsers(const ParseContext& context, std::size_t i)
 {
     const Token& token = context.tokens[i];
     if (token.isWord()) {
-        return (context.lexicon.kindsAt(i) & startingKinds) != 0;
-    }
-    for (const ParserStart& parser : parsers) {
-        if (parser.mayStartAt(token, 0)) {
-            return true;
+        unsigned set = 0;
+        for (std::uint64_t kinds = context.lexicon.kindsAt(i) & startingKinds; kinds != 0; kinds &= kinds - 1) {
+            set |= parserSets.byKind[static_cast<std::size_t>(std::countr_zero(kinds))];
         }
+        return set;
     }
-    return false;
+    if (token.isNumber()) {
+        return parserSets.numbers;
+    }
+    const auto symbol = static_cast<unsigned char>(token.text[0]);
+    return token.text.size() == 1 && symbol < 0x80 ? parserSets.bySymbol[symbol] : 0;
+}
+
+// Whether any parser can start at token i.
+inline bool mayStartAt(const ParseContext& context, std::size_t i)
+{
+    return startingParsers(context, i) != 0;
 }
 
 // Enough for any real text; a hostile one cannot make the refiners' lists grow without bound.
@@ -99,33 +137,33 @@ bool canStartMention(const ParseContext& context, std::size_t i)
 std::vector<Mention> findMentions(const ParseContext& context)
 {
     std::vector<Mention> mentions;
-    // Enough for nearly every text, so the list is allocated once.
-    mentions.reserve(8);
+    // Enough for nearly every text, which holds a date and a time or two, so the list is
+    // allocated once, and small.
+    mentions.reserve(4);
     // Made once: constructing an empty optional clears its whole storage, at every start token.
     std::optional<Mention> best;
-    std::size_t i = 0;
+    // No parser starts at a plain word (nearly every token), which the lexicon's hints skip.
+    const auto next = [&context](std::size_t from) { return context.lexicon.nextHint(from, Lexicon::kNotPlainWord); };
+    std::size_t i = next(0);
     while (i < context.size() && mentions.size() < maxMentions) {
-        if (!mayStartAt(context, i)) {
-            ++i;
+        const unsigned starting = startingParsers(context, i);
+        if (starting == 0) {
+            i = next(i + 1);
             continue;
         }
         best.reset();
-        const Token& token = context.tokens[i];
-        const std::uint64_t kinds = context.lexicon.kindsAt(i);
-        for (const ParserStart& parser : parsers) {
-            if (!parser.mayStartAt(token, kinds)) {
-                continue;
-            }
+        for (unsigned set = starting; set != 0; set &= set - 1) {
+            const ParserStart& parser = parsers[std::countr_zero(set)];
             auto found = parser.parse(context, i);
             if (found && found->last > i && (!best || found->last > best->last)) {
                 best = std::move(found);
             }
         }
         if (best) {
-            i = best->last;
+            i = next(best->last);
             mentions.push_back(std::move(*best));
         } else {
-            ++i;
+            i = next(i + 1);
         }
     }
     mergeAdjacent(context, mentions);

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <climits>
 #include <ctime>
+#include <utility>
 
 #include <unicode/utf8.h>
 
@@ -175,7 +176,7 @@ ExtractionResult extractEvent(std::string_view text, std::string_view referenceD
     details.description = isValidUtf8(text) ? trimmed(text) : trimmed(withReplacements(text));
     const std::string& source = details.description;
 
-    const std::vector<Token> tokens = tokenize(source);
+    const Tokens tokens = tokenize(source);
     const Lexicon lexicon(tokens, zoneLanguage(referenceZone));
     const ParseContext context{tokens, lexicon, readsDayFirst(lexicon.language(), referenceZone)};
     const std::vector<Mention> mentions = findMentions(context);
@@ -189,12 +190,13 @@ ExtractionResult extractEvent(std::string_view text, std::string_view referenceD
 
     const bool eventQuoted = primary != nullptr && layout.lineOf(primary->first).part == TextLine::Part::quoted;
     if (auto place = findPlace(source, tokens, layout, taken, lexicon, eventQuoted)) {
-        details.location = place->text;
+        details.location = std::move(place->text);
         for (std::size_t i = place->first; i < place->last; ++i) {
             taken[i] = 1;
         }
     }
-    details.title = findTitle(source, tokens, layout, taken, lexicon, primary != nullptr ? primary->first : tokens.size());
+    details.title =
+        findTitle(source, tokens, layout, std::move(taken), lexicon, primary != nullptr ? primary->first : tokens.size());
     return result;
 }
 

@@ -67,7 +67,7 @@ const LanguageRules::Phrases* LanguageRules::phrasesStartingWith(const std::stri
     return found == m_phrasesByFirstWord.end() ? nullptr : &found->second;
 }
 
-std::optional<std::size_t> LanguageRules::phraseEnd(const Phrase& phrase, const std::vector<Token>& tokens, std::size_t i)
+std::optional<std::size_t> LanguageRules::phraseEnd(const Phrase& phrase, const Tokens& tokens, std::size_t i)
 {
     std::size_t at = i + 1;
     for (std::size_t w = 1; w < phrase.words.size(); ++w) {

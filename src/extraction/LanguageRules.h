@@ -125,7 +125,7 @@ public:
     const Phrases* phrasesStartingWith(const std::string& word) const;
     // The token after the phrase when the phrase starts at token i, whose word is known to be the
     // phrase's first; joined "'" and "-" inside a phrase are skipped.
-    static std::optional<std::size_t> phraseEnd(const Phrase& phrase, const std::vector<Token>& tokens, std::size_t i);
+    static std::optional<std::size_t> phraseEnd(const Phrase& phrase, const Tokens& tokens, std::size_t i);
     // Adds, for each word this language knows, how strongly it marks the language to
     // weights[word][slot], for choosing the language of a text.
     void addDetectionWeights(std::unordered_map<std::string, std::array<int, 4>>& weights, std::size_t slot) const;

@@ -29,7 +29,7 @@ std::optional<int> monthAt(const ParseContext& context, std::size_t i, std::size
 
 // Digit groups glued on by the same separator ("1.2.3.4", "030-1234-5678") belong to
 // something other than a date.
-bool continuesGroup(const ParseContext& context, std::size_t i, const std::string& separator)
+bool continuesGroup(const ParseContext& context, std::size_t i, std::string_view separator)
 {
     return i + 1 < context.size() && context.tokens[i].kind == Token::Kind::symbol && context.tokens[i].text == separator
            && !context.tokens[i].spaceBefore && context.tokens[i + 1].isNumber() && !context.tokens[i + 1].spaceBefore;

@@ -14,7 +14,7 @@ namespace plumcrest::extraction {
 
 // What every parser reads: the tokens and the words of the text's language.
 struct ParseContext {
-    const std::vector<Token>& tokens;
+    const Tokens& tokens;
     const Lexicon& lexicon;
     // Numeric dates put the day first ("8/2" is 8 February), from the language and the zone's region.
     bool dayFirst = true;
@@ -33,7 +33,7 @@ struct ParseContext {
         if (i >= tokens.size() || tokens[i].kind != Token::Kind::symbol) {
             return false;
         }
-        const std::string& text = tokens[i].text;
+        const std::string_view text = tokens[i].text;
         return text == "-" || text == "~" || text == "\xE2\x80\x93" || text == "\xE2\x80\x94" || text == "\xE2\x80\x92";
     }
     // A symbol written directly after the previous token and before the next one.

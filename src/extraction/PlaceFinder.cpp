@@ -22,7 +22,7 @@ constexpr std::size_t kStreetReach = 6;
 // signature's or an e-mail header's, and a quoted mail's only where the event is quoted too.
 struct PlaceScan {
     std::string_view text;
-    const std::vector<Token>& tokens;
+    const Tokens& tokens;
     const TextLayout& layout;
     const TokenFlags& taken;
     const Lexicon& lexicon;
@@ -346,43 +346,54 @@ std::optional<std::size_t> venueBefore(const PlaceScan& scan, std::size_t street
 }
 
 // "The Crown & Anchor, 22 Long Acre", "221B Baker Street", "12 Rue de Rivoli, Paris".
+std::optional<Place> streetAddressAt(const PlaceScan& scan, std::size_t i)
+{
+    const auto& t = scan.tokens;
+    // "21st" is a day, "Main St" a street.
+    if (!t[i].isWord() || !t[i].spaceBefore || !scan.usable(i) || !isStreetWord(scan.lexicon, i, t[i].text)) {
+        return std::nullopt;
+    }
+    const auto street = streetAt(scan, i);
+    if (!street) {
+        return std::nullopt;
+    }
+    const std::size_t last = withCity(scan, street->last);
+    if (const auto venue = venueBefore(scan, street->first)) {
+        std::size_t name = *venue;
+        while (!t[name].capitalized && scan.lexicon.inList(name, WordList::article)) {
+            ++name;
+        }
+        // A venue on the line above is joined to the street as the parts of one line are.
+        const std::string text = scan.startsLine(street->first)
+                                     ? joinTokens(scan.text, t, name, nameEnd(scan, name)) + ", "
+                                           + joinTokens(scan.text, t, street->first, last)
+                                     : joinTokens(scan.text, t, name, last);
+        return Place{text, withPreposition(scan, *venue), last};
+    }
+    return scan.place(street->first, last, withPreposition(scan, street->first));
+}
+
 std::optional<Place> streetAddress(const PlaceScan& scan)
 {
     const auto& t = scan.tokens;
-    // A street's number stands near its street word, so words with no number that near (nearly
-    // all of them) are not looked up. numbersNear counts the numbers of [i - kStreetReach, i + kStreetReach).
-    std::size_t numbersNear = 0;
-    for (std::size_t k = 0; k < std::min(scan.size(), kStreetReach); ++k) {
-        numbersNear += t[k].isNumber() ? 1 : 0;
-    }
-    for (std::size_t i = 0; i < scan.size(); ++i) {
-        if (i > 0) {
-            numbersNear += i + kStreetReach - 1 < scan.size() && t[i + kStreetReach - 1].isNumber() ? 1 : 0;
-            numbersNear -= i > kStreetReach && t[i - kStreetReach - 1].isNumber() ? 1 : 0;
+    // A street's number stands near its street word, so only the words that near a number (few
+    // of them) are looked at, in order: those of [n + 1 - kStreetReach, n + kStreetReach] for
+    // each number n.
+    const auto nextNumber = [&](std::size_t from) {
+        while (from < scan.size() && !t[from].isNumber()) {
+            ++from;
         }
-        // "21st" is a day, "Main St" a street.
-        if (!t[i].isWord() || !t[i].spaceBefore || numbersNear == 0 || !scan.usable(i)
-            || !isStreetWord(scan.lexicon, i, t[i].text)) {
-            continue;
-        }
-        const auto street = streetAt(scan, i);
-        if (!street) {
-            continue;
-        }
-        const std::size_t last = withCity(scan, street->last);
-        if (const auto venue = venueBefore(scan, street->first)) {
-            std::size_t name = *venue;
-            while (!t[name].capitalized && scan.lexicon.inList(name, WordList::article)) {
-                ++name;
+        return from;
+    };
+    std::size_t looked = 0;  // the tokens before this one are looked at
+    for (std::size_t number = nextNumber(0); number < scan.size(); number = nextNumber(number + 1)) {
+        const std::size_t to = std::min(scan.size(), number + kStreetReach + 1);
+        for (std::size_t i = std::max(looked, number + 1 >= kStreetReach ? number + 1 - kStreetReach : 0); i < to; ++i) {
+            if (auto place = streetAddressAt(scan, i)) {
+                return place;
             }
-            // A venue on the line above is joined to the street as the parts of one line are.
-            const std::string text = scan.startsLine(street->first)
-                                         ? joinTokens(scan.text, t, name, nameEnd(scan, name)) + ", "
-                                               + joinTokens(scan.text, t, street->first, last)
-                                         : joinTokens(scan.text, t, name, last);
-            return Place{text, withPreposition(scan, *venue), last};
         }
-        return scan.place(street->first, last, withPreposition(scan, street->first));
+        looked = std::max(looked, to);
     }
     return std::nullopt;
 }
@@ -391,8 +402,10 @@ std::optional<Place> streetAddress(const PlaceScan& scan)
 std::optional<Place> roomName(const PlaceScan& scan)
 {
     const auto& t = scan.tokens;
-    for (std::size_t i = 0; i + 1 < scan.size(); ++i) {
-        if (!t[i].isWord() || !scan.lexicon.inList(i, WordList::room) || !scan.usable(i) || !scan.usable(i + 1)
+    // Room words are few: the lexicon finds the next one.
+    for (std::size_t i = scan.lexicon.nextInList(0, WordList::room); i + 1 < scan.size();
+         i = scan.lexicon.nextInList(i + 1, WordList::room)) {
+        if (!t[i].isWord() || !scan.usable(i) || !scan.usable(i + 1)
             || t[i + 1].lineBreakBefore || !(t[i + 1].isNumber() || t[i + 1].capitalized)) {
             continue;
         }
@@ -417,8 +430,9 @@ std::optional<Place> roomName(const PlaceScan& scan)
 bool isRouteArrow(const PlaceScan& scan, std::size_t i)
 {
     const Token& token = scan.tokens[i];
-    return token.is("\xE2\x86\x92") || token.is("\xE2\x9F\xB6") || token.is("\xE2\x87\x92")
-           || (token.isSymbol('>') && i > 0 && scan.tokens[i - 1].isSymbol('-') && !token.spaceBefore);
+    // Arrows are symbols: no word or number holds one.
+    return token.kind == Token::Kind::symbol && (token.is("\xE2\x86\x92") || token.is("\xE2\x9F\xB6") || token.is("\xE2\x87\x92")
+           || (token.isSymbol('>') && i > 0 && scan.tokens[i - 1].isSymbol('-') && !token.spaceBefore));
 }
 
 // Where a journey starts: the name after the departure time ("ab 10:04 Frankfurt(Main)Hbf, Gleis
@@ -489,7 +503,7 @@ std::optional<Place> introducedName(const PlaceScan& scan)
     const auto& t = scan.tokens;
     for (std::size_t i = 0; i + 1 < scan.size(); ++i) {
         const bool withArticle = t[i].isWord() && !t[i].capitalized && scan.lexicon.inList(i, WordList::articlePreposition);
-        if (!scan.usable(i) || !(isPreposition(scan, i) || withArticle)) {
+        if (!(isPreposition(scan, i) || withArticle) || !scan.usable(i)) {
             continue;
         }
         std::size_t start = i + 1;
@@ -523,7 +537,7 @@ std::optional<Place> venueAfterTime(const PlaceScan& scan)
 {
     const auto& t = scan.tokens;
     for (std::size_t i = 2; i < scan.size(); ++i) {
-        if (!isSeparator(t[i - 1]) || !scan.taken[i - 2] || t[i].lineBreakBefore) {
+        if (!scan.taken[i - 2] || t[i].lineBreakBefore || !isSeparator(t[i - 1])) {
             continue;
         }
         if (const auto end = nameSegment(scan, i)) {
@@ -572,7 +586,7 @@ constexpr PlaceForm kPlaceForms[] = {
 
 }  // namespace
 
-std::optional<Place> findPlace(std::string_view text, const std::vector<Token>& tokens, const TextLayout& layout,
+std::optional<Place> findPlace(std::string_view text, const Tokens& tokens, const TextLayout& layout,
                                const TokenFlags& taken, const Lexicon& lexicon, bool eventQuoted)
 {
     // A quoted mail's places count only where the event itself comes from the quoted mail.

@@ -25,7 +25,7 @@ struct Place {
 // Words", a venue after the time or on a line of its own. `taken` marks tokens that belong to
 // dates, times and zones and so cannot be part of a place; a signature's or a header's tokens are
 // none either, and a quoted mail's only where the event is quoted (eventQuoted).
-std::optional<Place> findPlace(std::string_view text, const std::vector<Token>& tokens, const TextLayout& layout,
+std::optional<Place> findPlace(std::string_view text, const Tokens& tokens, const TextLayout& layout,
                                const TokenFlags& taken, const Lexicon& lexicon, bool eventQuoted);
 
 }  // namespace plumcrest::extraction

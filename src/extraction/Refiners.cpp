@@ -303,8 +303,9 @@ void mergeAdjacent(const ParseContext& context, std::vector<Mention>& mentions)
 
 void buildRanges(const ParseContext& context, std::vector<Mention>& mentions)
 {
-    std::vector<Mention> result;
-    result.reserve(mentions.size());
+    // The ranges go to the front of the same list: the one built from mention k goes to a place
+    // at or before k, read already, and the ranges built so far are mentions[0, built).
+    std::size_t built = 0;
     for (std::size_t k = 0; k < mentions.size(); ++k) {
         Mention current = mentions[k];
         const std::size_t limit = k + 1 < mentions.size() ? mentions[k + 1].first : context.size();
@@ -344,7 +345,7 @@ void buildRanges(const ParseContext& context, std::vector<Mention>& mentions)
         }
         // A bare hour before a time: "1-3pm", "10 - 11 at night".
         if (!current.end && current.hasTime() && !current.hasDate() && current.first >= 2) {
-            const std::size_t floor = result.empty() ? 0 : result.back().last;
+            const std::size_t floor = built == 0 ? 0 : mentions[built - 1].last;
             const std::size_t join = current.first - 1;
             std::size_t next = 0;
             if (join - 1 >= floor && isRangeWord(context, join, next) && next == current.first) {
@@ -356,7 +357,7 @@ void buildRanges(const ParseContext& context, std::vector<Mention>& mentions)
         // "until 5pm", "bis 17 Uhr": an end without a stated start. With a day ("bis Dienstag um
         // 11"), the words say when to meet, not when something ends.
         if (!current.end && current.hasTime() && !current.hasDate() && current.first > 0) {
-            const std::size_t floor = result.empty() ? 0 : result.back().last;
+            const std::size_t floor = built == 0 ? 0 : mentions[built - 1].last;
             for (std::size_t back = current.first; back > floor && back + 2 > current.first; --back) {
                 const TermMatch until = context.match(back - 1, K::connector);
                 if (until.terms != nullptr && until.next == current.first && isUntilWord(context.tokens[back - 1])) {
@@ -370,7 +371,7 @@ void buildRanges(const ParseContext& context, std::vector<Mention>& mentions)
             }
         }
         if (current.end && current.first > 0) {
-            const std::size_t floor = result.empty() ? 0 : result.back().last;
+            const std::size_t floor = built == 0 ? 0 : mentions[built - 1].last;
             for (std::size_t back = current.first; back > floor && back + 3 > current.first; --back) {
                 const TermMatch opener = context.match(back - 1, K::opener);
                 if (opener.terms != nullptr && opener.next == current.first) {
@@ -379,9 +380,9 @@ void buildRanges(const ParseContext& context, std::vector<Mention>& mentions)
                 }
             }
         }
-        result.push_back(std::move(current));
+        mentions[built++] = std::move(current);
     }
-    mentions = std::move(result);
+    mentions.resize(built);
 }
 
 void joinJourneys(const ParseContext& context, std::vector<Mention>& mentions)

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <boost/container/small_vector.hpp>
+
 namespace plumcrest::extraction {
 
 namespace {
@@ -16,7 +18,7 @@ constexpr std::size_t kStampTokens = 16;
 // A closing line is short: "Best regards,", "Mit freundlichen Grüßen".
 constexpr std::size_t kSignOffWords = 4;
 
-std::size_t wordsIn(const std::vector<Token>& tokens, std::size_t first, std::size_t last)
+std::size_t wordsIn(const Tokens& tokens, std::size_t first, std::size_t last)
 {
     return static_cast<std::size_t>(
         std::count_if(tokens.begin() + static_cast<long>(first), tokens.begin() + static_cast<long>(last),
@@ -30,8 +32,8 @@ bool isRuleSymbol(const Token& token)
 
 }  // namespace
 
-TextLayout::TextLayout(const std::vector<Token>& tokens, const Lexicon& lexicon)
-    : m_tokens(tokens), m_lexicon(lexicon), m_lineOfToken(tokens.size(), 0), m_writingTime(tokens.size(), 0)
+TextLayout::TextLayout(const Tokens& tokens, const Lexicon& lexicon)
+    : m_tokens(tokens), m_lexicon(lexicon), m_lineOfToken(tokens.size(), 0)
 {
     splitLines();
     readLabels();
@@ -49,29 +51,32 @@ void TextLayout::markWritingTimes()
 {
     for (const TextLine& line : m_lines) {
         if (line.label == Label::header || line.attribution || line.stampOnly || line.part == Part::signature) {
-            std::fill(m_writingTime.begin() + static_cast<std::ptrdiff_t>(line.firstToken),
-                      m_writingTime.begin() + static_cast<std::ptrdiff_t>(line.endToken), 1);
+            for (std::size_t t = line.firstToken; t < line.endToken; ++t) {
+                markWritingTime(t);
+            }
         }
     }
 }
 
 void TextLayout::splitLines()
 {
-    m_lines.reserve(static_cast<std::size_t>(
-        1 + std::count_if(m_tokens.begin(), m_tokens.end(), [](const Token& token) { return token.lineBreakBefore; })));
+    const std::size_t count = m_tokens.size();
+    // A line's tokens in one pass: each is marked with its line as the line's end is sought.
+    m_lines.reserve(m_tokens.lines());
+    std::uint32_t* lineOf = m_lineOfToken.data();
     std::size_t i = 0;
-    while (i < m_tokens.size()) {
+    while (i < count) {
+        const auto index = static_cast<std::uint32_t>(m_lines.size());
         TextLine line;
         line.firstToken = i;
         line.contentToken = i;
+        lineOf[i] = index;
         std::size_t end = i + 1;
-        while (end < m_tokens.size() && !m_tokens[end].lineBreakBefore) {
+        while (end < count && !m_tokens[end].lineBreakBefore) {
+            lineOf[end] = index;
             ++end;
         }
         line.endToken = end;
-        for (std::size_t t = i; t < end; ++t) {
-            m_lineOfToken[t] = static_cast<std::uint32_t>(m_lines.size());
-        }
         m_lines.push_back(line);
         i = end;
     }
@@ -217,14 +222,15 @@ std::size_t TextLayout::stampEnd(std::size_t i, std::size_t limit) const
 // alone, "Kickoff Projekt Atlas: nächste Woche" is a title and its date.
 void TextLayout::readChatStamps()
 {
-    std::vector<std::size_t> speakerEnds(m_lines.size(), 0);
+    // Nearly every text has fewer lines than this, which spares an allocation.
+    boost::container::small_vector<std::size_t, 64> speakerEnds(m_lines.size(), 0);
     std::size_t unstamped = 0;
     for (std::size_t l = 0; l < m_lines.size(); ++l) {
         TextLine& line = m_lines[l];
         const std::size_t start = line.contentToken;
         const std::size_t stamped = stampEnd(start, line.endToken);
         for (std::size_t i = start; i < stamped; ++i) {
-            m_writingTime[i] = 1;
+            markWritingTime(i);
         }
         line.contentToken = stamped;
         if (stamped == start) {
@@ -283,7 +289,7 @@ void TextLayout::markTrailingStamp(TextLine& line)
                 return;
             }
             for (std::size_t t = i; t < end; ++t) {
-                m_writingTime[t] = 1;
+                markWritingTime(t);
             }
             line.stampOnly = names <= 4;
             return;
@@ -319,13 +325,16 @@ void TextLayout::readSignatures()
             continue;
         }
         const std::size_t first = line.contentToken;
-        const std::size_t words = wordsIn(m_tokens, first, line.endToken);
         if (line.endToken - first == 2 && m_tokens[first].isSymbol('-') && m_tokens[first + 1].isSymbol('-')) {
             signature = true;
             continue;
         }
-        if (first >= line.endToken || words == 0 || words > kSignOffWords || line.label != Label::none
-            || !m_lexicon.inList(first, WordList::signOff)) {
+        // The words are counted last: nearly every line starts with no closing word.
+        if (first >= line.endToken || line.label != Label::none || !m_lexicon.inList(first, WordList::signOff)) {
+            continue;
+        }
+        const std::size_t words = wordsIn(m_tokens, first, line.endToken);
+        if (words == 0 || words > kSignOffWords) {
             continue;
         }
         const bool digits = std::any_of(m_tokens.begin() + static_cast<long>(first),

@@ -34,13 +34,16 @@ struct TextLine {
 // choice of the event's date and by the title and place finders.
 class TextLayout {
 public:
-    TextLayout(const std::vector<Token>& tokens, const Lexicon& lexicon);
+    TextLayout(const Tokens& tokens, const Lexicon& lexicon);
 
     const std::vector<TextLine>& lines() const { return m_lines; }
-    const TextLine& lineOf(std::size_t token) const { return m_lines[m_lineOfToken[token]]; }
+    const TextLine& lineOf(std::size_t token) const { return m_lines[m_lineOfToken[token] & kLineMask]; }
     // Whether a date or time at this token tells when the text was written, not when the event is:
     // an e-mail's header, the line that introduces a quoted reply, a chat stamp, a signature.
-    bool isWritingTime(std::size_t token) const { return token < m_writingTime.size() && m_writingTime[token] != 0; }
+    bool isWritingTime(std::size_t token) const
+    {
+        return token < m_lineOfToken.size() && (m_lineOfToken[token] & kWritingTime) != 0;
+    }
 
 private:
     void splitLines();
@@ -57,13 +60,15 @@ private:
     // A bracketed group that holds a clock time, from token i: "[14:07]", "[09.03.26 14:07]".
     std::size_t stampEnd(std::size_t i, std::size_t limit) const;
 
-    const std::vector<Token>& m_tokens;
+    const Tokens& m_tokens;
     const Lexicon& m_lexicon;
     std::vector<TextLine> m_lines;
+    // Per token: its line, and kWritingTime where a date or time there tells when the text was
+    // written. Asked of nearly every token by the place finder, so worked out once.
     std::vector<std::uint32_t> m_lineOfToken;
-    // Per token: whether a date or time there tells when the text was written. Asked of nearly
-    // every token by the place finder, so worked out once.
-    TokenFlags m_writingTime;
+    static constexpr std::uint32_t kWritingTime = std::uint32_t{1} << 31;
+    static constexpr std::uint32_t kLineMask = kWritingTime - 1;
+    void markWritingTime(std::size_t token) { m_lineOfToken[token] |= kWritingTime; }
 };
 
 }  // namespace plumcrest::extraction

@@ -3,6 +3,7 @@
 #include "extraction/ZoneNames.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <initializer_list>
 #include <iterator>
@@ -81,7 +82,7 @@ std::string_view sourceOf(std::string_view text, const Token& token)
 }
 
 // An ISO 8601 offset glued to a clock time: "16:34:00+02:00", "09:00-0500".
-std::optional<ZoneMention> offsetAfterClock(const std::vector<Token>& tokens, std::size_t i)
+std::optional<ZoneMention> offsetAfterClock(const Tokens& tokens, std::size_t i)
 {
     if (i < 3 || i + 1 >= tokens.size() || tokens[i].spaceBefore || tokens[i + 1].spaceBefore
         || !(tokens[i].isSymbol('+') || tokens[i].isSymbol('-')) || !tokens[i - 1].isNumber()
@@ -118,7 +119,7 @@ std::optional<ZoneMention> offsetAfterClock(const std::vector<Token>& tokens, st
 
 // "Z" names UTC only glued to the seconds or minutes of a timestamp ("16:34:00Z") and with
 // nothing glued after it; elsewhere it is a letter of a code ("1Z999AA10123456784").
-bool isClockSuffix(const std::vector<Token>& tokens, std::size_t i)
+bool isClockSuffix(const Tokens& tokens, std::size_t i)
 {
     return i >= 3 && !tokens[i].spaceBefore && tokens[i - 1].isNumber() && tokens[i - 1].digits() == 2
            && tokens[i - 2].isSymbol(':') && (i + 1 >= tokens.size() || tokens[i + 1].spaceBefore
@@ -126,7 +127,7 @@ bool isClockSuffix(const std::vector<Token>& tokens, std::size_t i)
 }
 
 // "UTC+2", "GMT-5", "UTC+05:30", "GMT+0100", from the "UTC" or "GMT" at i.
-std::optional<ZoneMention> utcOffset(std::string_view text, const std::vector<Token>& tokens, const Lexicon& /*lexicon*/,
+std::optional<ZoneMention> utcOffset(std::string_view text, const Tokens& tokens, const Lexicon& /*lexicon*/,
                                      std::size_t i)
 {
     const std::string_view written = sourceOf(text, tokens[i]);
@@ -164,7 +165,7 @@ struct Words {
 // The token after `count` words from token `first` on one line, with the marks glued between them
 // skipped ("l'Est", "Saint-Denis"); nothing when a token on the way is no word. Each word's
 // index goes to `at`, which holds `count` entries.
-std::optional<std::size_t> wordsEnd(const std::vector<Token>& tokens, std::size_t first, std::size_t count,
+std::optional<std::size_t> wordsEnd(const Tokens& tokens, std::size_t first, std::size_t count,
                                     std::size_t* at)
 {
     std::size_t end = first;
@@ -183,9 +184,9 @@ std::optional<std::size_t> wordsEnd(const std::vector<Token>& tokens, std::size_
     return end;
 }
 
-std::string joinedWords(const std::vector<Token>& tokens, const std::size_t* at, std::size_t count)
+std::string joinedWords(const Tokens& tokens, const std::size_t* at, std::size_t count)
 {
-    std::string text = tokens[at[0]].text;
+    std::string text(tokens[at[0]].text);
     for (std::size_t w = 1; w < count; ++w) {
         text += ' ';
         text += tokens[at[w]].text;
@@ -197,7 +198,7 @@ std::string joinedWords(const std::vector<Token>& tokens, const std::size_t* at,
 constexpr std::size_t kNameWords = 5;
 
 // `count` words from token `first` on one line, as wordsEnd reads them.
-std::optional<Words> wordsAt(const std::vector<Token>& tokens, std::size_t first, std::size_t count)
+std::optional<Words> wordsAt(const Tokens& tokens, std::size_t first, std::size_t count)
 {
     std::size_t at[kNameWords];
     const auto end = wordsEnd(tokens, first, count, at);
@@ -207,7 +208,7 @@ std::optional<Words> wordsAt(const std::vector<Token>& tokens, std::size_t first
     return Words{joinedWords(tokens, at, count), *end};
 }
 
-std::optional<ZoneMention> namedZoneAt(const std::vector<Token>& tokens, std::size_t i)
+std::optional<ZoneMention> namedZoneAt(const Tokens& tokens, std::size_t i)
 {
     for (std::size_t count = kNameWords; count >= 2; --count) {
         if (const auto words = wordsAt(tokens, i, count)) {
@@ -222,7 +223,7 @@ std::optional<ZoneMention> namedZoneAt(const std::vector<Token>& tokens, std::si
 // The label of an invitation's zone: "(UTC-05:00) Eastern Time (US & Canada)", "(UTC+01:00)
 // Amsterdam, Berlin, Bern, Rome, Stockholm, Vienna", "(GMT) Coordinated Universal Time". The
 // label names a zone with its daylight saving time; the offset alone is only its winter's.
-std::optional<ZoneMention> invitationLabel(std::string_view text, const std::vector<Token>& tokens, const Lexicon& lexicon,
+std::optional<ZoneMention> invitationLabel(std::string_view text, const Tokens& tokens, const Lexicon& lexicon,
                                            std::size_t i)
 {
     if (!tokens[i].isSymbol('(') || i + 2 >= tokens.size()) {
@@ -265,7 +266,7 @@ std::optional<ZoneMention> invitationLabel(std::string_view text, const std::vec
 }
 
 // "Europe/Berlin", "America/Argentina/Buenos_Aires".
-std::optional<ZoneMention> areaId(std::string_view text, const std::vector<Token>& tokens, const Lexicon& /*lexicon*/,
+std::optional<ZoneMention> areaId(std::string_view text, const Tokens& tokens, const Lexicon& /*lexicon*/,
                                   std::size_t i)
 {
     // Every area is written capitalised and followed at once by "/", which spares nearly every
@@ -289,7 +290,7 @@ std::optional<ZoneMention> areaId(std::string_view text, const std::vector<Token
 }
 
 // "EST", "CET", and "Z" glued to a timestamp.
-std::optional<ZoneMention> abbreviation(std::string_view text, const std::vector<Token>& tokens, const Lexicon& /*lexicon*/,
+std::optional<ZoneMention> abbreviation(std::string_view text, const Tokens& tokens, const Lexicon& /*lexicon*/,
                                         std::size_t i)
 {
     const std::string_view written = sourceOf(text, tokens[i]);
@@ -305,7 +306,7 @@ std::optional<ZoneMention> abbreviation(std::string_view text, const std::vector
 }
 
 // "Eastern Time", "Central European Summer Time", and after a time "2pm Eastern", "11am Pacific".
-std::optional<ZoneMention> namedZone(std::string_view /*text*/, const std::vector<Token>& tokens, const Lexicon& /*lexicon*/,
+std::optional<ZoneMention> namedZone(std::string_view /*text*/, const Tokens& tokens, const Lexicon& /*lexicon*/,
                                      std::size_t i)
 {
     if (auto named = namedZoneAt(tokens, i)) {
@@ -320,7 +321,7 @@ std::optional<ZoneMention> namedZone(std::string_view /*text*/, const std::vecto
 
 // A place, then the word for its time: "Berlin time", "New York time", "UK time", "deutscher
 // Zeit", "Berliner Zeit", "San Francisco Ortszeit".
-std::optional<ZoneMention> placeThenTime(std::string_view /*text*/, const std::vector<Token>& tokens,
+std::optional<ZoneMention> placeThenTime(std::string_view /*text*/, const Tokens& tokens,
                                          const Lexicon& lexicon, std::size_t i)
 {
     for (std::size_t count = 3; count >= 1; --count) {
@@ -345,7 +346,7 @@ std::optional<ZoneMention> placeThenTime(std::string_view /*text*/, const std::v
 // The word for a place's time, then the place: "heure de Paris", "heure française", "hora de
 // Londres", "hora peninsular", "Ortszeit San Francisco", "Ortszeit (New York)". Token i is a
 // word of the lexicon's timeBeforePlace list.
-std::optional<ZoneMention> timeThenPlace(std::string_view /*text*/, const std::vector<Token>& tokens,
+std::optional<ZoneMention> timeThenPlace(std::string_view /*text*/, const Tokens& tokens,
                                          const Lexicon& /*lexicon*/, std::size_t i)
 {
     std::size_t at = i + 1;
@@ -371,7 +372,7 @@ std::optional<ZoneMention> timeThenPlace(std::string_view /*text*/, const std::v
     return std::nullopt;
 }
 
-using ZoneForm = std::optional<ZoneMention> (*)(std::string_view, const std::vector<Token>&, const Lexicon&, std::size_t);
+using ZoneForm = std::optional<ZoneMention> (*)(std::string_view, const Tokens&, const Lexicon&, std::size_t);
 
 // How far after a place its word for the time may stand: three words and the marks between them.
 constexpr std::size_t kTimeWordReach = 6;
@@ -397,23 +398,32 @@ constexpr unsigned formBit(ZoneForm form)
 }
 
 // The forms of kWordForms that can match at a word, one formBit each, from what the word shows
-// without a form's lookups: ids and abbreviations start with a capital, offsets are written in
-// capitals, names start with one of their first words, a place is followed soon after by its
-// word for the time, and that word may come first. Nearly every word is a lowercase one that
-// starts none.
-unsigned formsThatMayStart(const Token& word, const Lexicon& lexicon, std::size_t i, bool timeWordNear)
+// without a form's lookups: an id starts with a capital and has its "/" glued on, an abbreviation
+// is in capitals or one capital letter, an offset in capitals; names start with one of their
+// first words, a place is followed soon after by its word for the time, and that word may come
+// first. Nearly every word is a lowercase one that starts none.
+unsigned formsThatMayStart(const Tokens& tokens, std::uint32_t lists, std::size_t i, bool timeWordNear)
 {
+    const Token& word = tokens[i];
     unsigned forms = 0;
     if (word.capitalized) {
-        forms |= formBit(areaId) | formBit(abbreviation) | (word.upperCase ? formBit(utcOffset) : 0);
+        if (word.spaceBefore && i + 1 < tokens.size() && tokens[i + 1].begin == word.end && tokens[i + 1].isSymbol('/')) {
+            forms |= formBit(areaId);
+        }
+        if (word.upperCase || word.end - word.begin == 1) {
+            forms |= formBit(abbreviation);
+        }
+        if (word.upperCase) {
+            forms |= formBit(utcOffset);
+        }
     }
     if (timeWordNear) {
         forms |= formBit(placeThenTime);
     }
-    if (lexicon.inList(i, WordList::zoneNameStart)) {
+    if ((lists & Lexicon::listBit(WordList::zoneNameStart)) != 0) {
         forms |= formBit(namedZone);
     }
-    if (lexicon.inList(i, WordList::timeBeforePlace)) {
+    if ((lists & Lexicon::listBit(WordList::timeBeforePlace)) != 0) {
         forms |= formBit(timeThenPlace);
     }
     return forms;
@@ -421,34 +431,39 @@ unsigned formsThatMayStart(const Token& word, const Lexicon& lexicon, std::size_
 
 }  // namespace
 
-std::optional<ZoneMention> findTimeZone(std::string_view text, const std::vector<Token>& tokens, const Lexicon& lexicon)
+std::optional<ZoneMention> findTimeZone(std::string_view text, const Tokens& tokens, const Lexicon& lexicon)
 {
-    // Indexes of the words for a place's time, in order; a text holds a few at most.
-    std::vector<std::size_t> timeWords;
-    for (std::size_t i = 0; i < tokens.size(); ++i) {
-        if (lexicon.inList(i, WordList::timeAfterPlace)) {
-            timeWords.push_back(i);
-        }
-    }
-    auto nextTimeWord = timeWords.begin();
-    for (std::size_t i = 0; i < tokens.size(); ++i) {
-        if (tokens[i].kind == Token::Kind::symbol) {
-            if (auto offset = offsetAfterClock(tokens, i)) {
-                return offset;
-            }
-            if (auto label = invitationLabel(text, tokens, lexicon, i)) {
-                return label;
+    static_assert(Lexicon::kZoneReach == kTimeWordReach);
+    constexpr std::uint32_t zoneLists =
+        Lexicon::listBit(WordList::zoneNameStart) | Lexicon::listBit(WordList::timeBeforePlace);
+    // The lexicon marks the tokens where some form may start; nearly every token is none.
+    constexpr std::uint8_t zoneHints = Lexicon::kMayStartZone | Lexicon::kBeforePlaceTime;
+    for (std::size_t i = lexicon.nextHint(0, zoneHints); i < tokens.size(); i = lexicon.nextHint(i + 1, zoneHints)) {
+        const Token& token = tokens[i];
+        if (token.kind == Token::Kind::symbol) {
+            // An offset glued to a clock starts at its sign, a label at its bracket.
+            const char symbol = token.text.size() == 1 ? token.text[0] : '\0';
+            if (symbol == '+' || symbol == '-') {
+                if (auto offset = offsetAfterClock(tokens, i)) {
+                    return offset;
+                }
+            } else if (symbol == '(') {
+                if (auto label = invitationLabel(text, tokens, lexicon, i)) {
+                    return label;
+                }
             }
             continue;
         }
-        while (nextTimeWord != timeWords.end() && *nextTimeWord <= i) {
-            ++nextTimeWord;
-        }
-        if (!tokens[i].isWord()) {
+        if (!token.isWord()) {
             continue;
         }
-        const unsigned forms =
-            formsThatMayStart(tokens[i], lexicon, i, nextTimeWord != timeWords.end() && *nextTimeWord <= i + kTimeWordReach);
+        // A word for a place's time within reach after the word.
+        const bool timeWordNear = (lexicon.hintsAt(i) & Lexicon::kBeforePlaceTime) != 0;
+        const std::uint32_t lists = lexicon.listsAt(i);
+        if (!token.capitalized && !timeWordNear && (lists & zoneLists) == 0) {
+            continue;
+        }
+        const unsigned forms = formsThatMayStart(tokens, lists, i, timeWordNear);
         for (unsigned k = 0; k < std::size(kWordForms) && forms >> k != 0; ++k) {
             if ((forms >> k & 1U) == 0) {
                 continue;

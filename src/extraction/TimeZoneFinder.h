@@ -34,6 +34,6 @@ struct ZoneMention {
 //   BRT → America/Sao_Paulo      ART → America/Argentina/Buenos_Aires
 // The lexicon, built for these tokens, marks the words a zone's name starts with and the words
 // for a place's time.
-std::optional<ZoneMention> findTimeZone(std::string_view text, const std::vector<Token>& tokens, const Lexicon& lexicon);
+std::optional<ZoneMention> findTimeZone(std::string_view text, const Tokens& tokens, const Lexicon& lexicon);
 
 }  // namespace plumcrest::extraction

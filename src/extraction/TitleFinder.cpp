@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 #include <unicode/uchar.h>
 #include <unicode/utf8.h>
+
+#include <boost/container/small_vector.hpp>
 
 #include "extraction/TokenText.h"
 
@@ -28,11 +31,15 @@ struct Span {
     std::size_t last;
 };
 
+// A title's tokens and a line's sentences are few: kept on the stack, up to a size.
+using TokenIndexes = boost::container::small_vector<std::size_t, 32>;
+using Sentences = boost::container::small_vector<Span, 8>;
+
 // What every form reads: the tokens and, of them, those a title may keep (no date, time, zone or
 // place, and not the little words that led into one).
 struct TitleScan {
     std::string_view text;
-    const std::vector<Token>& tokens;
+    const Tokens& tokens;
     const TextLayout& layout;
     const Lexicon& lexicon;
     TokenFlags keep;
@@ -43,7 +50,7 @@ struct TitleScan {
 };
 
 // Words that only introduce a removed phrase: "on" in "on Friday", "um" in "um 5", "every".
-bool isIntroducer(const Lexicon& lexicon, const std::vector<Token>& tokens, std::size_t i)
+bool isIntroducer(const Lexicon& lexicon, const Tokens& tokens, std::size_t i)
 {
     constexpr std::uint64_t introducing = Lexicon::kindBit(K::at) | Lexicon::kindBit(K::filler)
                                           | Lexicon::kindBit(K::opener) | Lexicon::kindBit(K::connector)
@@ -60,11 +67,15 @@ bool isIntroducer(const Lexicon& lexicon, const std::vector<Token>& tokens, std:
            || match.has(K::lasting);
 }
 
-TokenFlags keptTokens(const std::vector<Token>& tokens, const TokenFlags& taken, const Lexicon& lexicon)
+// The tokens a title may keep, worked out in the flags of those taken, which are read in order
+// and rewritten up to the one at hand: a taken token goes, and so do the little words that led
+// into it.
+TokenFlags keptTokens(const Tokens& tokens, TokenFlags taken, const Lexicon& lexicon)
 {
-    TokenFlags keep(tokens.size(), 1);
+    TokenFlags& keep = taken;
     for (std::size_t i = 0; i < tokens.size(); ++i) {
-        if (!taken[i]) {
+        if (!keep[i]) {
+            keep[i] = 1;
             continue;
         }
         keep[i] = 0;
@@ -113,9 +124,9 @@ bool endsSentence(const TitleScan& scan, std::size_t i, std::size_t lineEnd)
     return !(before.isNumber() || initial || scan.inList(i - 1, WordList::abbreviation));
 }
 
-std::vector<Span> sentencesOf(const TitleScan& scan, const TextLine& line)
+Sentences sentencesOf(const TitleScan& scan, const TextLine& line)
 {
-    std::vector<Span> sentences;
+    Sentences sentences;
     std::size_t start = line.contentToken;
     for (std::size_t i = line.contentToken; i < line.endToken; ++i) {
         if (endsSentence(scan, i, line.endToken) || i + 1 == line.endToken) {
@@ -181,9 +192,9 @@ bool isStatusWord(const TitleScan& scan, std::size_t i)
 }
 
 // What a removed phrase leaves inside brackets: "(, Room 3.14)" is "(Room 3.14)", "( )" nothing.
-std::vector<std::size_t> withoutEmptyBrackets(const TitleScan& scan, std::vector<std::size_t> kept)
+TokenIndexes withoutEmptyBrackets(const TitleScan& scan, const TokenIndexes& kept)
 {
-    std::vector<std::size_t> out;
+    TokenIndexes out;
     out.reserve(kept.size());
     for (std::size_t k = 0; k < kept.size(); ++k) {
         const Token& token = scan.tokens[kept[k]];
@@ -210,9 +221,9 @@ std::vector<std::size_t> withoutEmptyBrackets(const TitleScan& scan, std::vector
 // date was cut out of the sentence or words before the title were (cut), what that leaves behind
 // goes too: a possessive or a lowercase article at the start, the lowercase leftovers ("is",
 // "aura lieu", "findet … statt").
-std::vector<std::size_t> trimmedTitle(const TitleScan& scan, Span span, bool cut)
+TokenIndexes trimmedTitle(const TitleScan& scan, Span span, bool cut)
 {
-    std::vector<std::size_t> kept;
+    TokenIndexes kept;
     for (std::size_t i = span.first; i < span.last; ++i) {
         if (scan.keep[i]) {
             kept.push_back(i);
@@ -262,8 +273,8 @@ std::vector<std::size_t> trimmedTitle(const TitleScan& scan, Span span, bool cut
             changed = true;
         }
     }
-    std::vector<std::size_t> title(kept.begin() + static_cast<long>(begin), kept.begin() + static_cast<long>(end));
-    return withoutEmptyBrackets(scan, std::move(title));
+    const TokenIndexes title(kept.begin() + static_cast<long>(begin), kept.begin() + static_cast<long>(end));
+    return withoutEmptyBrackets(scan, title);
 }
 
 std::string withCapital(std::string title)
@@ -290,7 +301,7 @@ std::string withCapital(std::string title)
     return std::string(buffer, static_cast<std::size_t>(written)) + title.substr(static_cast<std::size_t>(next));
 }
 
-std::string joinedTitle(const TitleScan& scan, const std::vector<std::size_t>& kept)
+std::string joinedTitle(const TitleScan& scan, const TokenIndexes& kept)
 {
     std::string out;
     for (std::size_t k = 0; k < kept.size(); ++k) {
@@ -345,7 +356,7 @@ std::string titleOf(const TitleScan& scan, Span sentence, Labels labels)
     const bool weakLead = leadingWords <= 2 && !leadingNamesSomething && removed < sentence.last;
     const bool leading = leadingWords > 0 && !weakLead;
     const bool cut = removed < sentence.last || *first > sentence.first;
-    const std::vector<std::size_t> kept = trimmedTitle(scan, {*first, leading ? removed : sentence.last}, cut);
+    const TokenIndexes kept = trimmedTitle(scan, {*first, leading ? removed : sentence.last}, cut);
     const bool named = std::any_of(kept.begin(), kept.end(), [&](std::size_t i) {
         return scan.tokens[i].isWord() && !isStatusWord(scan, i);
     });
@@ -361,7 +372,7 @@ std::string titleOf(const TitleScan& scan, Span sentence, Labels labels)
     return joinedTitle(scan, kept);
 }
 
-bool hasContent(const std::vector<Token>& tokens, std::size_t first, std::size_t last)
+bool hasContent(const Tokens& tokens, std::size_t first, std::size_t last)
 {
     for (std::size_t i = first; i < last; ++i) {
         if (tokens[i].isWord() || tokens[i].isNumber()) {
@@ -451,10 +462,10 @@ constexpr TitleForm kTitleForms[] = {
 
 }  // namespace
 
-std::string findTitle(std::string_view text, const std::vector<Token>& tokens, const TextLayout& layout,
-                      const TokenFlags& taken, const Lexicon& lexicon, std::size_t eventToken, std::size_t maxBytes)
+std::string findTitle(std::string_view text, const Tokens& tokens, const TextLayout& layout, TokenFlags taken,
+                      const Lexicon& lexicon, std::size_t eventToken, std::size_t maxBytes)
 {
-    const TitleScan scan{text, tokens, layout, lexicon, keptTokens(tokens, taken, lexicon), maxBytes};
+    const TitleScan scan{text, tokens, layout, lexicon, keptTokens(tokens, std::move(taken), lexicon), maxBytes};
     for (TitleForm form : kTitleForms) {
         if (std::string title = form(scan, eventToken); !title.empty()) {
             return title;

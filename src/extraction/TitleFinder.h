@@ -16,8 +16,8 @@ namespace plumcrest::extraction {
 // prefixes, greetings, chat speakers, leads ("Reminder:"), leftover verbs ("is", "findet … statt"),
 // headings of documents, signatures. At most maxBytes bytes, cut at a word, starting with a
 // capital; only a date or a time gives the first line as written. Empty only when the text has no
-// words or digits.
-std::string findTitle(std::string_view text, const std::vector<Token>& tokens, const TextLayout& layout,
-                      const TokenFlags& taken, const Lexicon& lexicon, std::size_t eventToken, std::size_t maxBytes = 80);
+// words or digits. `taken` is taken over: the flags become those of the tokens a title keeps.
+std::string findTitle(std::string_view text, const Tokens& tokens, const TextLayout& layout, TokenFlags taken,
+                      const Lexicon& lexicon, std::size_t eventToken, std::size_t maxBytes = 80);
 
 }  // namespace plumcrest::extraction

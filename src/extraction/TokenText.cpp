@@ -2,7 +2,7 @@
 
 namespace plumcrest::extraction {
 
-std::string joinTokens(std::string_view text, const std::vector<Token>& tokens, std::size_t first, std::size_t last)
+std::string joinTokens(std::string_view text, const Tokens& tokens, std::size_t first, std::size_t last)
 {
     std::string out;
     for (std::size_t i = first; i < last && i < tokens.size(); ++i) {

@@ -5,6 +5,13 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <new>
+#include <type_traits>
+#include <utility>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include <unicode/normalizer2.h>
 #include <unicode/uchar.h>
@@ -25,12 +32,16 @@ UChar32 asciiLower(UChar32 c)
     return c >= 'A' && c <= 'Z' ? c + 32 : c;
 }
 
-// Appends c case-folded and without combining marks; ASCII takes the short way.
-void appendFolded(std::string& out, UChar32 c, const icu::Normalizer2* decomposer)
+// Writes c case-folded and without combining marks to `out`, up to kMaxFolded bytes; returns the
+// length. ASCII takes the short way. No letter's folding comes near the bound: the longest, of a
+// Hangul syllable of three jamo, is nine bytes (ICU 72).
+constexpr std::size_t kMaxFolded = 64;
+
+std::size_t folded(char* out, UChar32 c, const icu::Normalizer2* decomposer)
 {
     if (c < 0x80) {
-        out.push_back(static_cast<char>(asciiLower(c)));
-        return;
+        out[0] = static_cast<char>(asciiLower(c));
+        return 1;
     }
     icu::UnicodeString folded(c);
     folded.foldCase();
@@ -40,6 +51,7 @@ void appendFolded(std::string& out, UChar32 c, const icu::Normalizer2* decompose
         decomposer->normalize(folded, decomposed, status);
     }
     const icu::UnicodeString& source = U_SUCCESS(status) && decomposer != nullptr ? decomposed : folded;
+    std::size_t length = 0;
     for (int32_t i = 0; i < source.length();) {
         const UChar32 part = source.char32At(i);
         i += U16_LENGTH(part);
@@ -47,17 +59,20 @@ void appendFolded(std::string& out, UChar32 c, const icu::Normalizer2* decompose
             continue;
         }
         char buffer[4];
-        int32_t length = 0;
+        int32_t written = 0;
         UBool error = false;
-        U8_APPEND(buffer, length, 4, part, error);
-        if (!error) {
-            out.append(buffer, static_cast<std::size_t>(length));
+        U8_APPEND(buffer, written, 4, part, error);
+        if (!error && length + static_cast<std::size_t>(written) <= kMaxFolded) {
+            std::memcpy(out + length, buffer, static_cast<std::size_t>(written));
+            length += static_cast<std::size_t>(written);
         }
     }
+    return length;
 }
 
-// What the tokenizer asks about a character, answered by ICU once for each ASCII character:
-// ASCII makes up nearly all of most texts, and a table read costs less than a property lookup.
+// What a byte starts, for the tokenizer's dispatch: ASCII makes up nearly all of most texts.
+enum class ByteClass : std::uint8_t { space, lineBreak, letter, digit, symbol, outsideAscii };
+
 struct AsciiClasses {
     std::array<bool, 0x80> space{};
     std::array<bool, 0x80> upper{};
@@ -66,8 +81,11 @@ struct AsciiClasses {
     std::array<bool, 0x100> wordByte{};
     // The byte lowercased: the folding of an ASCII letter.
     std::array<char, 0x100> lower{};
+    std::array<ByteClass, 0x100> classes{};
 };
 
+// What the tokenizer asks about a character, answered by ICU once for each ASCII character:
+// a table read costs less than a property lookup. The ASCII word characters are the letters.
 const AsciiClasses& asciiClasses()
 {
     static const AsciiClasses classes = [] {
@@ -77,6 +95,14 @@ const AsciiClasses& asciiClasses()
             table.space[at] = u_isUWhiteSpace(c);
             table.wordByte[at] = isWordCharacter(c);
             table.upper[at] = u_isupper(c) || u_istitle(c);
+            table.classes[at] = c == '\n' || c == '\r' ? ByteClass::lineBreak
+                                : table.space[at]      ? ByteClass::space
+                                : c >= '0' && c <= '9' ? ByteClass::digit
+                                : table.wordByte[at]   ? ByteClass::letter
+                                                       : ByteClass::symbol;
+        }
+        for (std::size_t b = 0x80; b < table.classes.size(); ++b) {
+            table.classes[b] = ByteClass::outsideAscii;
         }
         for (std::size_t b = 0; b < table.lower.size(); ++b) {
             table.lower[b] = static_cast<char>(asciiLower(static_cast<UChar32>(b)));
@@ -86,208 +112,394 @@ const AsciiClasses& asciiClasses()
     return classes;
 }
 
-// Reads a text one token at a time. White space is no token: it sets the flags of the next one.
-class Scanner {
-public:
-    explicit Scanner(std::string_view text)
-        : m_text(text), m_bytes(reinterpret_cast<const uint8_t*>(text.data())),
-          m_length(static_cast<int32_t>(std::min<std::size_t>(text.size(), INT32_MAX))), m_ascii(asciiClasses())
-    {
+const icu::Normalizer2* decomposer()
+{
+    static const icu::Normalizer2* const nfd = [] {
         UErrorCode status = U_ZERO_ERROR;
-        m_decomposer = icu::Normalizer2::getNFDInstance(status);
-        if (U_FAILURE(status)) {
-            m_decomposer = nullptr;
-        }
-    }
+        const icu::Normalizer2* instance = icu::Normalizer2::getNFDInstance(status);
+        return U_FAILURE(status) ? nullptr : instance;
+    }();
+    return nfd;
+}
 
-    bool atEnd() const { return m_position >= m_length; }
+bool isSpaceOutsideAscii(UChar32 c)
+{
+    return u_isUWhiteSpace(c) || c == 0x85;
+}
 
-    // Reads white space, or one token into `tokens`.
-    void step(std::vector<Token>& tokens)
+bool isUpperOutsideAscii(UChar32 c)
+{
+    return u_isupper(c) || u_istitle(c);
+}
+
+// An invalid byte's token text, the same for all of them.
+constexpr char kReplacement[] = "\xEF\xBF\xBD";
+
+// The high bit of each byte of `bytes` that is an ASCII letter, and no other bit.
+constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+
+std::uint64_t asciiLetterBits(std::uint64_t bytes)
+{
+    const std::uint64_t folded = (bytes | 0x2020202020202020ULL) & 0x7F7F7F7F7F7F7F7FULL;
+    const std::uint64_t fromA = folded + (kHighBits - 0x6161616161616161ULL);  // high bit: >= 'a'
+    const std::uint64_t pastZ = folded + (kHighBits - 0x7B7B7B7B7B7B7B7BULL);  // high bit: > 'z'
+    return fromA & ~pastZ & ~bytes & kHighBits;
+}
+
+// The tokens read so far, in raw storage that grows by doubling.
+struct TokenStore {
+    explicit TokenStore(std::size_t initial)
+        : capacity(std::max<std::size_t>(initial, 1)), data(static_cast<Token*>(::operator new(capacity * sizeof(Token))))
     {
-        const int32_t start = m_position;
-        UChar32 c = 0;
-        U8_NEXT(m_bytes, m_position, m_length, c);
-        if (c >= 0 && isSpace(c)) {
-            m_space = true;
-            m_lineBreak = m_lineBreak || c == '\n' || c == '\r' || c == 0x2028 || c == 0x2029 || c == 0x85;
-            return;
+    }
+    TokenStore(const TokenStore&) = delete;
+    TokenStore& operator=(const TokenStore&) = delete;
+    ~TokenStore() { ::operator delete(data); }
+
+    // Room for the next token.
+    Token* next()
+    {
+        if (count == capacity) {
+            grow();
         }
-        const bool first = tokens.empty();
-        Token& token = tokens.emplace_back();
-        token.begin = static_cast<std::size_t>(start);
-        token.spaceBefore = m_space || first;
-        token.lineBreakBefore = m_lineBreak;
-        m_space = false;
-        m_lineBreak = false;
-        if (c >= '0' && c <= '9') {
-            readNumber(token, start);
-        } else if (c >= 0 && isWord(c)) {
-            readWord(token, start, c);
-        } else {
-            readSymbol(token, start, c);
-        }
-        token.end = static_cast<std::size_t>(m_position);
+        return data + count;
+    }
+    [[gnu::noinline]] void grow()
+    {
+        static_assert(std::is_trivially_copyable_v<Token> && std::is_trivially_destructible_v<Token>);
+        auto* larger = static_cast<Token*>(::operator new(2 * capacity * sizeof(Token)));
+        std::memcpy(static_cast<void*>(larger), data, count * sizeof(Token));
+        ::operator delete(data);
+        data = larger;
+        capacity *= 2;
+    }
+    Token* release() { return std::exchange(data, nullptr); }
+
+    std::size_t capacity;
+    Token* data;
+    std::size_t count = 0;
+};
+
+// The buffer the tokens' texts are written to. It holds the text's length and kSlack bytes more,
+// so a step of sixteen letters always fits: every token but a word with letters outside ASCII
+// writes no more bytes than it reads, and such a letter's folding makes room before it is
+// written. So after every step, capacity - used >= the bytes left to read + kSlack.
+struct TextBuffer {
+    // Room for the widest step of letters, and at least the padding readers may load.
+    static constexpr std::size_t kSlack = 16;
+    static_assert(kSlack >= Tokens::kPadding);
+
+    explicit TextBuffer(std::size_t length)
+        : capacity(length + kSlack), data(std::make_unique_for_overwrite<char[]>(capacity))
+    {
     }
 
-private:
-    bool isSpace(UChar32 c) const
+    // Writes a letter outside ASCII folded at `used`, after making room for it and for the
+    // `left` bytes still to read. A larger buffer takes the finished tokens' texts along.
+    [[gnu::noinline]] void appendFolded(UChar32 c, std::size_t left, TokenStore& tokens)
     {
-        return c < 0x80 ? m_ascii.space[static_cast<std::size_t>(c)] : u_isUWhiteSpace(c) || c == 0x85;
+        char buffer[kMaxFolded];
+        const std::size_t length = folded(buffer, c, decomposer());
+        const std::size_t room = length + left + kSlack;
+        if (capacity - used < room) {
+            grow(used + room, tokens);
+        }
+        std::memcpy(data.get() + used, buffer, length);
+        used += length;
     }
+
+    void grow(std::size_t needed, TokenStore& tokens)
+    {
+        const std::size_t larger = std::max(needed, 2 * capacity);
+        auto moved = std::make_unique_for_overwrite<char[]>(larger);
+        std::memcpy(moved.get(), data.get(), used);
+        const auto oldBegin = reinterpret_cast<std::uintptr_t>(data.get());
+        for (Token* token = tokens.data; token != tokens.data + tokens.count; ++token) {
+            const auto at = reinterpret_cast<std::uintptr_t>(token->text.data());
+            if (at >= oldBegin && at <= oldBegin + used) {
+                token->text = std::string_view(moved.get() + (at - oldBegin), token->text.size());
+            }
+        }
+        data = std::move(moved);
+        capacity = larger;
+    }
+
+    std::size_t capacity;
+    std::size_t used = 0;
+    std::unique_ptr<char[]> data;
+};
+
+// The state of one text's reading: the rare paths take it by reference, the loop of
+// tokenize keeps its hot parts in locals.
+struct Reader {
+    const uint8_t* bytes;
+    int32_t length;
+    const AsciiClasses& ascii;
+    TextBuffer& out;
+    TokenStore& tokens;
+
     bool isWord(UChar32 c) const
     {
-        return c < 0x80 ? m_ascii.wordByte[static_cast<std::size_t>(c)] : isWordCharacter(c);
-    }
-    std::string_view from(int32_t start) const
-    {
-        return m_text.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(m_position - start));
+        return c < 0x80 ? ascii.wordByte[static_cast<std::size_t>(c)] : isWordCharacter(c);
     }
 
-    void readNumber(Token& token, int32_t start)
+    // Reads on in a word from `position`, where an ASCII run of its letters ended at a byte
+    // outside ASCII or where its first letter, outside ASCII, was read: letters outside ASCII
+    // decoded and folded one at a time, ASCII runs copied lowercased at once. Returns the
+    // position after the word; keeps allUpper and letters up to date.
+    [[gnu::noinline]] int32_t continueWord(int32_t position, bool& allUpper, int32_t& letters)
     {
-        token.kind = Token::Kind::number;
-        while (m_position < m_length && m_bytes[m_position] >= '0' && m_bytes[m_position] <= '9') {
-            ++m_position;
-        }
-        token.text.assign(from(start));
-        if (token.text.size() <= 9) {
-            long value = 0;
-            for (char digit : token.text) {
-                value = value * 10 + (digit - '0');
+        while (position < length) {
+            const int32_t run = position;
+            while (position < length && ascii.wordByte[bytes[position]]) {
+                out.data[out.used++] = ascii.lower[bytes[position]];
+                ++position;
             }
-            token.value = value;
-        }
-    }
-
-    void readWord(Token& token, int32_t start, UChar32 c)
-    {
-        token.kind = Token::Kind::word;
-        token.capitalized = c < 0x80 ? m_ascii.upper[static_cast<std::size_t>(c)] : u_isupper(c) || u_istitle(c);
-        bool allUpper = token.capitalized;
-        int32_t letters = 0;
-        if (c < 0x80) {
-            // The letter is read again as the start of the ASCII run below.
-            m_position = start;
-        } else {
-            appendFolded(token.text, c, m_decomposer);
-            ++letters;
-        }
-        while (m_position < m_length) {
-            const int32_t run = m_position;
-            if (readAsciiRun(token.text)) {
-                letters += m_position - run;
-                for (int32_t k = run; k < m_position && allUpper; ++k) {
-                    allUpper = m_ascii.upper[m_bytes[k]];
+            if (position > run) {
+                letters += position - run;
+                for (int32_t k = run; k < position && allUpper; ++k) {
+                    allUpper = ascii.upper[bytes[k]];
                 }
                 // An ASCII byte the run stopped at is no letter: the word ends here.
-                if (m_position == m_length || m_bytes[m_position] < 0x80) {
+                if (position == length || bytes[position] < 0x80) {
                     break;
                 }
                 continue;
             }
-            int32_t next = m_position;
+            int32_t next = position;
             UChar32 following = 0;
-            U8_NEXT(m_bytes, next, m_length, following);
+            U8_NEXT(bytes, next, length, following);
             if (following < 0 || !isWord(following)) {
                 break;
             }
-            appendFolded(token.text, following, m_decomposer);
+            out.appendFolded(following, static_cast<std::size_t>(length - position), tokens);
             allUpper = allUpper && (u_isupper(following) || u_getCombiningClass(following) != 0);
             ++letters;
-            m_position = next;
+            position = next;
         }
-        token.upperCase = allUpper && letters >= 2;
+        return position;
     }
 
-    // Copies a run of ASCII letters lowercased at once, without decoding; false when none starts here.
-    bool readAsciiRun(std::string& out)
+    // What starts with a byte outside ASCII: white space, a token, or an invalid sequence, which
+    // becomes the replacement symbol.
+    enum class Outside : std::uint8_t { space, lineBreak, token, invalid };
+    struct OutsideRead {
+        int32_t end;  // the position after it
+        Outside what;
+    };
+
+    // Reads what starts at `start` with a byte outside ASCII; a token's kind, flags and text go
+    // to `token`.
+    [[gnu::noinline]] OutsideRead readOutsideAscii(int32_t start, Token& token)
     {
-        const int32_t run = m_position;
-        if (!readLetterChunks(out)) {
-            const int32_t rest = m_position;
-            while (m_position < m_length && m_ascii.wordByte[m_bytes[m_position]]) {
-                ++m_position;
-            }
-            const std::size_t at = out.size();
-            out.resize(at + static_cast<std::size_t>(m_position - rest));
-            char* write = out.data() + at;
-            for (int32_t k = rest; k < m_position; ++k) {
-                *write++ = m_ascii.lower[m_bytes[k]];
-            }
+        int32_t position = start;
+        UChar32 c = 0;
+        U8_NEXT(bytes, position, length, c);
+        if (c >= 0 && isSpaceOutsideAscii(c)) {
+            return {position, c == 0x2028 || c == 0x2029 || c == 0x85 ? Outside::lineBreak : Outside::space};
         }
-        return m_position > run;
-    }
-
-    // Reads ASCII letters eight bytes at a time into `out`, lowercased, while eight bytes remain;
-    // true when it found the end of the run, false when fewer than eight bytes are left to read.
-    // A word is nearly always read in one step. The ASCII word characters are the letters, so the
-    // run ends where wordByte would end it.
-    bool readLetterChunks(std::string& out)
-    {
-        if constexpr (std::endian::native != std::endian::little) {
-            return false;
+        if (c >= 0 && isWord(c)) {
+            token.kind = Token::Kind::word;
+            token.capitalized = isUpperOutsideAscii(c);
+            bool allUpper = token.capitalized;
+            int32_t letters = 1;
+            out.appendFolded(c, static_cast<std::size_t>(length - position), tokens);
+            position = continueWord(position, allUpper, letters);
+            token.upperCase = allUpper && letters >= 2;
+            return {position, Outside::token};
         }
-        while (m_length - m_position >= 8) {
-            std::uint64_t bytes = 0;
-            std::memcpy(&bytes, m_bytes + m_position, sizeof bytes);
-            const std::uint64_t letters = asciiLetterBits(bytes);
-            // Setting bit 5 lowercases an ASCII letter; the first byte is the lowest.
-            const std::uint64_t lowered = bytes | 0x2020202020202020ULL;
-            const int count = letters == kHighBits ? 8 : std::countr_zero(~letters & kHighBits) / 8;
-            out.append(reinterpret_cast<const char*>(&lowered), static_cast<std::size_t>(count));
-            m_position += count;
-            if (count < 8) {
-                return true;
-            }
-        }
-        return false;
-    }
-
-    // The high bit of each byte of `bytes` that is an ASCII letter, and no other bit.
-    static std::uint64_t asciiLetterBits(std::uint64_t bytes)
-    {
-        // Bit 5 set makes capitals small; without the high bit no byte carries into the next.
-        const std::uint64_t folded = (bytes | 0x2020202020202020ULL) & 0x7F7F7F7F7F7F7F7FULL;
-        const std::uint64_t fromA = folded + (kHighBits - 0x6161616161616161ULL);  // high bit: >= 'a'
-        const std::uint64_t pastZ = folded + (kHighBits - 0x7B7B7B7B7B7B7B7BULL);  // high bit: > 'z'
-        return fromA & ~pastZ & ~bytes & kHighBits;
-    }
-
-    static constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
-
-    void readSymbol(Token& token, int32_t start, UChar32 c)
-    {
         token.kind = Token::Kind::symbol;
         if (c < 0) {
-            token.text = "\xEF\xBF\xBD";
-        } else {
-            token.text.assign(from(start));
+            return {position, Outside::invalid};
         }
+        for (int32_t k = start; k < position; ++k) {
+            out.data[out.used++] = static_cast<char>(bytes[k]);
+        }
+        return {position, Outside::token};
     }
-
-    std::string_view m_text;
-    const uint8_t* m_bytes;
-    int32_t m_length;
-    int32_t m_position = 0;
-    const AsciiClasses& m_ascii;
-    const icu::Normalizer2* m_decomposer = nullptr;
-    bool m_space = false;
-    bool m_lineBreak = false;
 };
 
 }  // namespace
 
-std::vector<Token> tokenize(std::string_view text, std::size_t maxTokens)
+// One loop over the text; what is rare (anything outside ASCII) is read out of line.
+Tokens tokenize(std::string_view text, std::size_t maxTokens)
 {
-    std::vector<Token> tokens;
-    // About one token in four bytes of ordinary text; the vector grows past this when needed.
-    tokens.reserve(std::min(maxTokens, text.size() / 4 + 1));
-    Scanner scanner(text);
-    while (!scanner.atEnd() && tokens.size() < maxTokens) {
-        scanner.step(tokens);
+    const AsciiClasses& ascii = asciiClasses();
+    const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
+    const auto length = static_cast<int32_t>(std::min<std::size_t>(text.size(), INT32_MAX));
+    TextBuffer out(static_cast<std::size_t>(length));
+    // About one token in four bytes of ordinary text; the store grows past this when needed.
+    TokenStore tokens(std::min(maxTokens, text.size() / 4 + 1));
+    Reader reader{bytes, length, ascii, out, tokens};
+    int32_t position = 0;
+    bool space = false;
+    bool lineBreak = false;
+    std::size_t lines = 1;
+    while (position < length && tokens.count < maxTokens) {
+        const int32_t start = position;
+        const uint8_t lead = bytes[position];
+        const ByteClass byteClass = ascii.classes[lead];
+        // White space is no token: it sets the flags of the next one.
+        if (byteClass == ByteClass::space) {
+            space = true;
+            ++position;
+            continue;
+        }
+        if (byteClass == ByteClass::lineBreak) {
+            space = true;
+            lineBreak = true;
+            ++position;
+            continue;
+        }
+        const std::size_t textStart = out.used;
+        // The token is written in place as it is read, rather than kept in locals that would
+        // not all fit in registers; it counts once complete.
+        Token* const token = tokens.next();
+        token->value = -1;
+        token->begin = static_cast<std::size_t>(start);
+        token->kind = Token::Kind::symbol;
+        token->spaceBefore = space || tokens.count == 0;
+        token->lineBreakBefore = lineBreak;
+        token->capitalized = false;
+        token->upperCase = false;
+        bool invalid = false;
+        if (byteClass == ByteClass::letter) {
+            token->kind = Token::Kind::word;
+            const bool capitalized = ascii.upper[lead];
+            token->capitalized = capitalized;
+            bool allUpper = capitalized;
+            // A run of ASCII letters, copied lowercased without decoding: sixteen or eight bytes
+            // at a time while as many remain, so a word is nearly always read in one step. Each
+            // step writes all its bytes, which the buffer's slack has room for, and keeps those of
+            // the letters. Setting bit 5 lowercases an ASCII letter.
+            bool ended = false;
+            // The capitals of the run are checked up to here.
+            int32_t checked = start + 1;
+            std::size_t used = out.used;
+            char* const write = out.data.get();
+#if defined(__SSE2__)
+            while (length - position >= 16) {
+                const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + position));
+                const __m128i lowered = _mm_or_si128(chunk, _mm_set1_epi8(0x20));
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(write + used), lowered);
+                const auto letterBits = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmplt_epi8(
+                    _mm_sub_epi8(lowered, _mm_set1_epi8(static_cast<char>('a' + 128))), _mm_set1_epi8(-128 + 26))));
+                const int step = std::countr_one(letterBits);
+                if (allUpper) {
+                    const auto capitalBits = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmplt_epi8(
+                        _mm_sub_epi8(chunk, _mm_set1_epi8(static_cast<char>('A' + 128))), _mm_set1_epi8(-128 + 26))));
+                    const unsigned run = (1U << step) - 1;
+                    allUpper = (capitalBits & run) == run;
+                }
+                used += static_cast<std::size_t>(step);
+                position += step;
+                checked = position;
+                if (step < 16) {
+                    ended = true;
+                    break;
+                }
+            }
+#endif
+            if constexpr (std::endian::native == std::endian::little) {
+                while (!ended && length - position >= 8) {
+                    std::uint64_t chunk = 0;
+                    std::memcpy(&chunk, bytes + position, sizeof chunk);
+                    const std::uint64_t letterBits = asciiLetterBits(chunk);
+                    const std::uint64_t lowered = chunk | 0x2020202020202020ULL;
+                    std::memcpy(write + used, &lowered, sizeof lowered);
+                    const int step = letterBits == kHighBits ? 8 : std::countr_zero(~letterBits & kHighBits) / 8;
+                    used += static_cast<std::size_t>(step);
+                    position += step;
+                    ended = step < 8;
+                }
+            }
+            out.used = used;
+            if (!ended) {
+                while (position < length && ascii.wordByte[bytes[position]]) {
+                    out.data[out.used++] = ascii.lower[bytes[position]];
+                    ++position;
+                }
+            }
+            for (int32_t k = checked; k < position && allUpper; ++k) {
+                allUpper = ascii.upper[bytes[k]];
+            }
+            int32_t letters = position - start;
+            // The letters go on outside ASCII: "Café", "Straße".
+            if (position < length && bytes[position] >= 0x80) {
+                position = reader.continueWord(position, allUpper, letters);
+            }
+            token->upperCase = allUpper && letters >= 2;
+        } else if (byteClass == ByteClass::digit) {
+            token->kind = Token::Kind::number;
+            // The digits, copied as they are: sixteen at a time while as many remain, each step
+            // writing all sixteen bytes and keeping those of the digits, as letters are copied.
+            std::size_t used = out.used;
+            char* const write = out.data.get();
+            bool ended = false;
+#if defined(__SSE2__)
+            while (length - position >= 16) {
+                const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + position));
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(write + used), chunk);
+                // A byte less '0' + 128, wrapping, is below -128 + 10 exactly for '0' to '9'.
+                const auto digitBits = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmplt_epi8(
+                    _mm_sub_epi8(chunk, _mm_set1_epi8(static_cast<char>('0' + 128))), _mm_set1_epi8(-128 + 10))));
+                const int step = std::countr_one(digitBits);
+                used += static_cast<std::size_t>(step);
+                position += step;
+                if (step < 16) {
+                    ended = true;
+                    break;
+                }
+            }
+#endif
+            if (!ended) {
+                while (position < length && bytes[position] >= '0' && bytes[position] <= '9') {
+                    write[used++] = static_cast<char>(bytes[position]);
+                    ++position;
+                }
+            }
+            out.used = used;
+            if (position - start <= 9) {
+                long value = 0;
+                for (int32_t k = start; k < position; ++k) {
+                    value = value * 10 + (bytes[k] - '0');
+                }
+                token->value = value;
+            }
+        } else if (byteClass == ByteClass::symbol) {
+            ++position;
+            out.data[out.used++] = static_cast<char>(lead);
+        } else {
+            // White space outside ASCII leaves the token unwritten: it does not count.
+            const Reader::OutsideRead outside = reader.readOutsideAscii(start, *token);
+            position = outside.end;
+            if (outside.what == Reader::Outside::space || outside.what == Reader::Outside::lineBreak) {
+                space = true;
+                lineBreak = lineBreak || outside.what == Reader::Outside::lineBreak;
+                continue;
+            }
+            invalid = outside.what == Reader::Outside::invalid;
+        }
+        token->end = static_cast<std::size_t>(position);
+        // The text last: the buffer may have moved while a word was read.
+        token->text = invalid ? std::string_view(kReplacement, sizeof kReplacement - 1)
+                              : std::string_view(out.data.get() + textStart, out.used - textStart);
+        ++tokens.count;
+        lines += lineBreak ? 1 : 0;
+        lineBreak = false;
+        // The one space that follows most tokens, read here rather than by a turn of the loop.
+        space = position < length && ascii.classes[bytes[position]] == ByteClass::space;
+        position += space ? 1 : 0;
     }
-    return tokens;
+    // The slack past the last text, which readers may load: written, so what they mask off is
+    // no uninitialised memory.
+    std::memset(out.data.get() + out.used, 0, Tokens::kPadding);
+    Tokens result;
+    result.m_size = tokens.count;
+    result.m_lines = lines;
+    result.m_tokens.reset(tokens.release());
+    result.m_texts = std::move(out.data);
+    return result;
 }
 
 }  // namespace plumcrest::extraction

@@ -1,5 +1,6 @@
 #include "extraction/ZoneNames.h"
 
+#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <utility>
@@ -16,7 +17,13 @@ namespace plumcrest::extraction {
 
 namespace {
 
-using Names = std::unordered_map<std::string, std::string>;
+struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const noexcept { return std::hash<std::string_view>{}(name); }
+};
+
+// Looked up with the words as they stand, without a string made for the lookup.
+using Names = std::unordered_map<std::string, std::string, NameHash, std::equal_to<>>;
 
 // A name's words as the tokenizer yields them, joined by single spaces: "São Paulo" is "sao paulo".
 std::string folded(std::string_view name)
@@ -24,7 +31,10 @@ std::string folded(std::string_view name)
     std::string words;
     for (const Token& token : tokenize(name)) {
         if (token.isWord()) {
-            words += (words.empty() ? "" : " ") + token.text;
+            if (!words.empty()) {
+                words += ' ';
+            }
+            words += token.text;
         }
     }
     return words;
@@ -166,7 +176,7 @@ const Names& places()
 
 std::optional<std::string> lookUp(const Names& names, std::string_view words)
 {
-    if (const auto found = names.find(std::string(words)); found != names.end()) {
+    if (const auto found = names.find(words); found != names.end()) {
         return found->second;
     }
     return std::nullopt;

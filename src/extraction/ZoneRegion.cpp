@@ -80,9 +80,20 @@ constexpr std::array<std::string_view, 11> kMonthFirstRegions = {"US", "PR", "GU
 // The region of a zone id, "" for one of no region or none ICU knows ("GMT+5" among them).
 std::string_view regionOf(std::string_view zoneId)
 {
+    // Asked twice for each text, of the user's zone, which is nearly always the one of the text
+    // before: each thread keeps its last answer.
+    thread_local std::string lastZone;
+    thread_local std::string_view lastRegion;
+    thread_local bool answered = false;
+    if (answered && zoneId == lastZone) {
+        return lastRegion;
+    }
     const RegionsByZone& zones = regionsByZone();
     const auto found = zones.find(zoneId);
-    return found == zones.end() ? std::string_view() : std::string_view(found->second);
+    lastZone.assign(zoneId);
+    lastRegion = found == zones.end() ? std::string_view() : std::string_view(found->second);
+    answered = true;
+    return lastRegion;
 }
 
 }  // namespace

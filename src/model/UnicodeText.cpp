@@ -68,7 +68,15 @@ bool isValidUtf8(std::string_view text)
     const auto length = static_cast<int32_t>(text.size());
     int32_t i = 0;
     while (i < length) {
-        // Eight ASCII bytes at a time: nearly every text is mostly ASCII.
+        // Thirty-two, then eight ASCII bytes at a time: nearly every text is mostly ASCII.
+        if (length - i >= 32) {
+            std::uint64_t chunks[4];
+            std::memcpy(chunks, bytes + i, sizeof chunks);
+            if (((chunks[0] | chunks[1] | chunks[2] | chunks[3]) & 0x8080808080808080ULL) == 0) {
+                i += 32;
+                continue;
+            }
+        }
         if (length - i >= 8) {
             std::uint64_t eight = 0;
             std::memcpy(&eight, bytes + i, sizeof eight);

@@ -35,7 +35,7 @@ void expectLayout(const std::string& text, const std::vector<ExpectedLine>& expe
         const TextLine& line = layout.lines()[l];
         EXPECT_EQ(line.label, expected[l].label);
         EXPECT_EQ(line.part, expected[l].part);
-        EXPECT_EQ(line.isEmpty() ? std::string() : tokens[line.contentToken].text, expected[l].firstOwnWord);
+        EXPECT_EQ(line.isEmpty() ? std::string() : std::string(tokens[line.contentToken].text), expected[l].firstOwnWord);
         EXPECT_EQ(layout.isWritingTime(line.endToken - 1), expected[l].writingTime);
     }
 }

@@ -10,7 +10,7 @@ TEST(TokenizerTest, SplitsWordsDigitsAndSymbolsAndFoldsCaseAndAccents)
     const auto tokens = tokenize("Août 15SEP, 8h10 Straße");
     std::vector<std::string> texts;
     for (const Token& token : tokens) {
-        texts.push_back(token.text);
+        texts.emplace_back(token.text);
     }
     EXPECT_EQ(texts, (std::vector<std::string>{"aout", "15", "sep", ",", "8", "h", "10", "strasse"}));
     EXPECT_TRUE(tokens[0].capitalized);
@@ -65,7 +65,7 @@ TEST(TokenizerTest, ReadsWordsOfAnyLengthWhateverFollowsThem)
         const auto tokens = tokenize(c.text);
         std::vector<std::string> texts;
         for (const Token& token : tokens) {
-            texts.push_back(token.text);
+            texts.emplace_back(token.text);
         }
         EXPECT_EQ(texts, c.words) << c.text;
         ASSERT_FALSE(tokens.empty());
