@@ -44,16 +44,31 @@ Standing standingOf(const Mention& mention, const TextLayout& layout)
     return line.label == TextLine::Label::subject ? Standing::subject : Standing::body;
 }
 
-// The event: the first mention of the best standing that carries a date or a time.
+// "last week's meeting", "yesterday": counted back from the reference date, it tells what
+// happened before the text was written.
+bool looksBack(const Mention& mention)
+{
+    const DateParts& date = mention.start.date;
+    return date.weekShift < 0 || (date.relative && (date.days < 0 || date.weeks < 0 || date.months < 0 || date.years < 0));
+}
+
+// The event: the first mention of the best standing that carries a date or a time, and of those,
+// the first that does not look back when one does not.
 const Mention* primaryMention(const std::vector<Mention>& mentions, const TextLayout& layout)
 {
     const Mention* best = nullptr;
     Standing bestStanding = Standing::none;
+    bool bestLooksBack = false;
     for (const Mention& mention : mentions) {
         const Standing standing = standingOf(mention, layout);
-        if (standing < bestStanding) {
+        if (standing == Standing::none) {
+            continue;
+        }
+        const bool back = looksBack(mention);
+        if (standing < bestStanding || (standing == bestStanding && bestLooksBack && !back)) {
             best = &mention;
             bestStanding = standing;
+            bestLooksBack = back;
         }
     }
     return best;

@@ -69,6 +69,28 @@ TEST(EventExtractorTest, AStatedDayInThePastIsKeptAndFlagged)
     }
 }
 
+TEST(EventExtractorTest, AnEarlierMentionCountedBackLeavesTheEventToALaterOne)
+{
+    const struct {
+        const char* text;
+        const char* startDate;
+        const char* startTime;
+    } cases[] = {
+        {"As discussed in last week's meeting, the review is on Thursday, March 12 from 2pm to 4pm.", "2026-03-12",
+         "14:00"},
+        {"Yesterday we agreed: the demo moves to Friday at 11.", "2026-03-13", "11:00"},
+        {"Wie vor drei Tagen besprochen, treffen wir uns morgen um 9 Uhr.", "2026-03-11", "09:00"},
+        // Nothing later: what was counted back stays the event.
+        {"Retro was last Friday at 4pm", "2026-03-06", "16:00"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto result = extractEvent(c.text, "2026-03-10", "Europe/Berlin");
+        EXPECT_EQ(result.details.startDate, c.startDate);
+        EXPECT_EQ(result.details.startTime, c.startTime);
+    }
+}
+
 TEST(EventExtractorTest, EveryNoticeIsOneOfTheKnownTexts)
 {
     const char* texts[] = {"", "Bring the slides", "Call on 4/5/2026", "Meeting 4/5/2026", "Lunch 2 March 2020",
