@@ -56,7 +56,9 @@ def target_lines(runs):
                                ("one-core", "ours-http-sqlite" + many, f"one core, plain HTTP + SQLite, {connections} installs"),
                                ("all-cores", "ours-http-postgresql", "all cores, plain HTTP + PostgreSQL"),
                                ("all-cores", "ours-http-postgresql" + many,
-                                f"all cores, plain HTTP + PostgreSQL, {connections} installs")):
+                                f"all cores, plain HTTP + PostgreSQL, {connections} installs"),
+                               ("all-cores", "ours-http-postgresql-unflushed",
+                                "all cores, plain HTTP + PostgreSQL answering before the flush (diagnosis only)")):
         for mix in ("short", "long"):
             if (phase, label, mix) not in runs:
                 continue
