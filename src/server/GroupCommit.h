@@ -117,8 +117,6 @@ private:
     std::chrono::steady_clock::duration m_lastCommit{};
     std::chrono::steady_clock::time_point m_lastTaken;
     bool m_stopping = false;
-    int m_groupsInFlight = 0;
-    std::chrono::steady_clock::time_point m_lastStarted;
     std::vector<std::thread> m_threads;
 };
 
