@@ -273,7 +273,6 @@ public:
     {
         if (m_depth == 1) {
             m_key.append(part.data(), part.size());
-            m_keyInParts = true;
         }
         return true;
     }
@@ -283,14 +282,13 @@ public:
             return true;
         }
         // A key that came whole, as nearly all do, is looked at where it is.
-        if (!m_keyInParts) {
+        if (m_key.empty()) {
             choose(std::string_view(part.data(), part.size()));
             return true;
         }
         m_key.append(part.data(), part.size());
         choose(m_key);
         m_key.clear();
-        m_keyInParts = false;
         return true;
     }
     bool on_string_part(json::string_view part, std::size_t, boost::system::error_code&)
@@ -355,7 +353,6 @@ private:
     std::size_t m_depth = 0;
     bool m_isObject = false;
     std::string m_key;
-    bool m_keyInParts = false;
     Member* m_target = nullptr;
 };
 
