@@ -6,7 +6,7 @@
 #include "server/BackendService.h"
 #include "server/SqliteStore.h"
 #include "server/ServerProcess.h"
-#include "server/TempDir.h"
+#include "support/TempDir.h"
 #include "support/RunTask.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,9 @@
 #include "model/BackendAddress.h"
 
+#include "support/ScopedEnvironment.h"
+
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <stdexcept>
 
 namespace plumcrest {
@@ -36,20 +37,22 @@ TEST(BackendAddressTest, RefusesOtherAddressesWithAReason)
 
 TEST(BackendAddressTest, EnvironmentOverridesTheBuildSettingAndIsValidated)
 {
-    ::setenv("PLUMCREST_BACKEND_URL", "https://backend.test/functions/v1", 1);
+    testing::ScopedEnvironment environment;
+    environment.set("PLUMCREST_BACKEND_URL", "https://backend.test/functions/v1");
     EXPECT_EQ(BackendAddress::configured().baseUrl, "https://backend.test/functions/v1");
-    ::setenv("PLUMCREST_BACKEND_URL", "http://backend.test/functions/v1", 1);
+    environment.set("PLUMCREST_BACKEND_URL", "http://backend.test/functions/v1");
     EXPECT_THROW(BackendAddress::configured(), std::invalid_argument);
-    ::unsetenv("PLUMCREST_BACKEND_URL");
+    environment.set("PLUMCREST_BACKEND_URL", nullptr);
     EXPECT_NO_THROW(BackendAddress::configured());
 }
 
 TEST(BackendAddressTest, ADeploymentSettingComesBelowTheEnvironmentAndAboveTheBuildSetting)
 {
     const BackendAddress::Setting team{"https://calendar.example.org/functions/v1", "/etc/xdg/plumcrest/plumcrest.conf"};
-    ::setenv("PLUMCREST_BACKEND_URL", "https://backend.test/functions/v1", 1);
+    testing::ScopedEnvironment environment;
+    environment.set("PLUMCREST_BACKEND_URL", "https://backend.test/functions/v1");
     EXPECT_EQ(BackendAddress::configured(team).baseUrl, "https://backend.test/functions/v1");
-    ::unsetenv("PLUMCREST_BACKEND_URL");
+    environment.set("PLUMCREST_BACKEND_URL", nullptr);
     EXPECT_EQ(BackendAddress::configured(team).baseUrl, "https://calendar.example.org/functions/v1");
     EXPECT_EQ(BackendAddress::configured(BackendAddress::Setting{"", team.source}).baseUrl,
               BackendAddress::configured().baseUrl);

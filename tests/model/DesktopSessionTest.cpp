@@ -1,8 +1,8 @@
 #include "model/DesktopSession.h"
 
-#include <gtest/gtest.h>
+#include "support/ScopedEnvironment.h"
 
-#include <cstdlib>
+#include <gtest/gtest.h>
 
 namespace plumcrest {
 namespace {
@@ -18,19 +18,13 @@ TEST(DesktopSessionTest, WaylandIsToldBySessionTypeOrDisplay)
         {nullptr, nullptr, false}, {"x11", nullptr, false}, {"wayland", nullptr, true},
         {"x11", "wayland-0", true}, {"tty", "", false},
     };
+    testing::ScopedEnvironment environment;
     for (const auto& c : cases) {
-        c.sessionType ? ::setenv("XDG_SESSION_TYPE", c.sessionType, 1) : ::unsetenv("XDG_SESSION_TYPE");
-        c.waylandDisplay ? ::setenv("WAYLAND_DISPLAY", c.waylandDisplay, 1) : ::unsetenv("WAYLAND_DISPLAY");
+        environment.set("XDG_SESSION_TYPE", c.sessionType);
+        environment.set("WAYLAND_DISPLAY", c.waylandDisplay);
         EXPECT_EQ(isWaylandSession(), c.wayland) << (c.sessionType ? c.sessionType : "-") << " "
                                                  << (c.waylandDisplay ? c.waylandDisplay : "-");
     }
-    ::unsetenv("XDG_SESSION_TYPE");
-    ::unsetenv("WAYLAND_DISPLAY");
-}
-
-void setOrUnset(const char* name, const char* value)
-{
-    value ? ::setenv(name, value, 1) : ::unsetenv(name);
 }
 
 TEST(DesktopSessionTest, NativeWaylandUnlessQtIsAskedForAnotherPlatformOrNoSocketIsNamed)
@@ -51,17 +45,15 @@ TEST(DesktopSessionTest, NativeWaylandUnlessQtIsAskedForAnotherPlatformOrNoSocke
         {"wayland", "wayland-0", "xcb", DisplaySession::xwayland},
         {"wayland", nullptr, nullptr, DisplaySession::xwayland},
     };
+    testing::ScopedEnvironment environment;
     for (const auto& c : cases) {
-        setOrUnset("XDG_SESSION_TYPE", c.sessionType);
-        setOrUnset("WAYLAND_DISPLAY", c.waylandDisplay);
-        setOrUnset("QT_QPA_PLATFORM", c.qtPlatform);
+        environment.set("XDG_SESSION_TYPE", c.sessionType);
+        environment.set("WAYLAND_DISPLAY", c.waylandDisplay);
+        environment.set("QT_QPA_PLATFORM", c.qtPlatform);
         EXPECT_EQ(displaySession(), c.session) << (c.sessionType ? c.sessionType : "-") << " "
                                                << (c.waylandDisplay ? c.waylandDisplay : "-") << " "
                                                << (c.qtPlatform ? c.qtPlatform : "-");
     }
-    ::unsetenv("XDG_SESSION_TYPE");
-    ::unsetenv("WAYLAND_DISPLAY");
-    ::unsetenv("QT_QPA_PLATFORM");
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include "protocol/JsonCodec.h"
 #include "server/RawHttp.h"
-#include "server/TempDir.h"
+#include "support/TempDir.h"
 
 #include <string>
 #include <vector>

@@ -2,7 +2,7 @@
 
 #include "protocol/JsonCodec.h"
 #include "server/SqliteStore.h"
-#include "server/TempDir.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "server/InstallKeys.h"
 
 #include "server/SecretFile.h"
-#include "server/TempDir.h"
+#include "support/TempDir.h"
 #include "server/VerifiedKeyCache.h"
 
 #include <gtest/gtest.h>

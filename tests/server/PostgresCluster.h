@@ -1,6 +1,6 @@
 #pragma once
 
-#include "server/TempDir.h"
+#include "support/TempDir.h"
 
 #include <string>
 

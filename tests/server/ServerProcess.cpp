@@ -1,6 +1,6 @@
 #include "server/ServerProcess.h"
 
-#include "server/TempDir.h"
+#include "support/TempDir.h"
 
 #include <sched.h>
 #include <signal.h>

@@ -4,7 +4,7 @@
 #include "server/BackendService.h"
 #include "server/PostgresCluster.h"
 #include "server/RawHttp.h"
-#include "server/TempDir.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "server/PostgresStore.h"
 #include "server/SqliteStore.h"
 #include "server/StoreSchema.h"
-#include "server/TempDir.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 

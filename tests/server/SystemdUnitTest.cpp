@@ -1,7 +1,7 @@
 #include "server/PostgresCluster.h"
 #include "server/RawHttp.h"
 #include "server/ServerProcess.h"
-#include "server/TempDir.h"
+#include "support/TempDir.h"
 
 #include "protocol/JsonCodec.h"
 

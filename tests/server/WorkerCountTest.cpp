@@ -1,6 +1,6 @@
 #include "server/http/WorkerCount.h"
 
-#include "server/TempDir.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 

@@ -5,6 +5,7 @@
 #include "platform/fake/FakeLoginItems.h"
 #include "platform/fake/FakePreferenceStore.h"
 #include "platform/linux/XdgAutostart.h"
+#include "support/ScopedEnvironment.h"
 
 #include <QDir>
 #include <QFile>
@@ -138,20 +139,12 @@ TEST_F(AppSettingsStoreTest, ShortcutUnavailableMirrorsTheHotKeyRefusal)
 class XdgAutostartTest : public ::testing::Test {
 protected:
     QTemporaryDir configHome;
-    QByteArray savedConfigHome = qgetenv("XDG_CONFIG_HOME");
+    testing::ScopedEnvironment environment;
 
     void SetUp() override
     {
         ASSERT_TRUE(configHome.isValid());
-        qputenv("XDG_CONFIG_HOME", configHome.path().toUtf8());
-    }
-    void TearDown() override
-    {
-        if (savedConfigHome.isNull()) {
-            qunsetenv("XDG_CONFIG_HOME");
-        } else {
-            qputenv("XDG_CONFIG_HOME", savedConfigHome);
-        }
+        environment.set("XDG_CONFIG_HOME", configHome.path().toStdString());
     }
     QString entry() const { return configHome.path() + "/autostart/app.plumcrest.Plumcrest.desktop"; }
     QString legacyEntry() const { return configHome.path() + "/autostart/plumcrest.desktop"; }

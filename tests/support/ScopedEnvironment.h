@@ -31,6 +31,12 @@ public:
         value ? ::setenv(name.c_str(), value->c_str(), 1) : ::unsetenv(name.c_str());
     }
 
+    // The same for a table of cases, where a null pointer stands for an unset variable.
+    void set(const std::string& name, const char* value)
+    {
+        set(name, value ? std::optional<std::string>(value) : std::nullopt);
+    }
+
 private:
     std::map<std::string, std::optional<std::string>> m_saved;
 };

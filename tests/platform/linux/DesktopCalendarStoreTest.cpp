@@ -1,11 +1,11 @@
 #include "platform/linux/DesktopCalendarStore.h"
 
 #include "model/PlatformFailure.h"
+#include "support/TempDir.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 
 // Without Evolution Data Server; with it, see EdsDesktopCalendarStoreTest.
@@ -26,23 +26,15 @@ CalendarEvent utcEvent()
 
 class DesktopCalendarStoreTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        std::string pattern = (fs::temp_directory_path() / "plumcrest-desktop-calendar-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        m_folder = pattern;
-        m_paths = {m_folder / "calendar.ics", m_folder / "calendar-consent"};
-    }
-    void TearDown() override { fs::remove_all(m_folder); }
-
     DesktopCalendarStore store(std::optional<std::string> chosen)
     {
         return DesktopCalendarStore([] { return std::optional<bool>(true); }, [chosen] { return chosen; },
                                     std::nullopt, m_paths);
     }
 
-    fs::path m_folder;
-    IcsCalendarStore::Paths m_paths;
+    testing::TempDir m_dir;
+    fs::path m_folder = m_dir.path();
+    IcsCalendarStore::Paths m_paths{m_folder / "calendar.ics", m_folder / "calendar-consent"};
 };
 
 TEST_F(DesktopCalendarStoreTest, WithoutTheCalendarServiceEverythingGoesToTheFile)

@@ -1,8 +1,8 @@
 #include "platform/linux/DesktopSettingsOpener.h"
 
-#include <gtest/gtest.h>
+#include "support/ScopedEnvironment.h"
 
-#include <cstdlib>
+#include <gtest/gtest.h>
 
 namespace plumcrest {
 namespace {
@@ -16,7 +16,8 @@ TEST(DesktopSettingsOpenerTest, PagesMapToWhatThisDesktopHas)
     EXPECT_EQ(consentShown, 1);
 
     // A desktop without a settings application of its own has no shortcuts page to open.
-    ::setenv("XDG_CURRENT_DESKTOP", "openbox", 1);
+    testing::ScopedEnvironment environment;
+    environment.set("XDG_CURRENT_DESKTOP", "openbox");
     EXPECT_FALSE(opener.open(SettingsOpener::Page::keyboardShortcuts));
     EXPECT_EQ(consentShown, 1);
 

@@ -1,5 +1,7 @@
 #include "platform/linux/DesktopWorkspace.h"
 
+#include "support/ScopedEnvironment.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -29,13 +31,12 @@ TEST(DesktopWorkspaceTest, ASavedEventsDayOpensInTheCalendarApplicationOnThatDat
     stub.write(QStringLiteral("#!/bin/sh\necho \"$@\" > '%1'\n").arg(record).toUtf8());
     stub.close();
     stub.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    const QByteArray path = qgetenv("PATH");
-    qputenv("PATH", folder.path().toUtf8());
+    testing::ScopedEnvironment environment;
+    environment.set("PATH", folder.path().toStdString());
 
     DesktopWorkspace workspace;
     const bool shown = workspace.showCalendarDay("2026-07-01", {SavedEvent::Place::calendarService, "Personal", {}, {}});
     EXPECT_FALSE(workspace.showCalendarDay("not a day", {SavedEvent::Place::calendarService, "Personal", {}, {}}));
-    qputenv("PATH", path);
     EXPECT_TRUE(shown);
     QFile started(record);
     for (int wait = 0; wait < 200 && !started.exists(); ++wait) {
@@ -48,11 +49,10 @@ TEST(DesktopWorkspaceTest, ASavedEventsDayOpensInTheCalendarApplicationOnThatDat
 TEST(DesktopWorkspaceTest, WithoutACalendarApplicationTheServicesDayOpensNothing)
 {
     QTemporaryDir folder;
-    const QByteArray path = qgetenv("PATH");
-    qputenv("PATH", folder.path().toUtf8());
+    testing::ScopedEnvironment environment;
+    environment.set("PATH", folder.path().toStdString());
     const bool shown =
         DesktopWorkspace().showCalendarDay("2026-07-01", {SavedEvent::Place::calendarService, "Personal", {}, {}});
-    qputenv("PATH", path);
     EXPECT_FALSE(shown);
 }
 

@@ -1,8 +1,9 @@
 #include "platform/linux/DesktopCalendarStore.h"
 
+#include "support/TempDir.h"
+
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 
 // Runs with EdsCalendarsTest on the private calendar service.
@@ -23,9 +24,8 @@ CalendarEvent berlinEvent(std::string title)
 
 TEST(EdsDesktopCalendarStoreTest, TheServiceIsTheDefaultAndTheFileStaysAChoice)
 {
-    std::string pattern = (fs::temp_directory_path() / "plumcrest-desktop-calendar-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    const fs::path folder = pattern;
+    const testing::TempDir dir;
+    const fs::path& folder = dir.path();
     std::optional<std::string> chosen;
     DesktopCalendarStore store([] { return std::optional<bool>(true); }, [&chosen] { return chosen; }, EdsCalendars(),
                                {folder / "calendar.ics", folder / "calendar-consent"});
@@ -49,7 +49,6 @@ TEST(EdsDesktopCalendarStoreTest, TheServiceIsTheDefaultAndTheFileStaysAChoice)
     EXPECT_EQ(toFile.place, SavedEvent::Place::calendarFile);
     EXPECT_TRUE(fs::exists(folder / "calendar.ics"));
     EXPECT_EQ(store.targetCalendarName(), "calendar.ics");
-    fs::remove_all(folder);
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 #include "CommandOutput.h"
 #include "model/PlatformFailure.h"
 #include "support/OffscreenApplication.h"
+#include "support/ScopedEnvironment.h"
 #include "support/ScopedTranslation.h"
+#include "support/TempDir.h"
 
 #include <boost/json.hpp>
 #include <gmock/gmock.h>
@@ -73,16 +75,6 @@ CalendarEvent event(std::string title, std::string zone, double start, double en
 
 class IcsCalendarStoreTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        std::string pattern = (fs::temp_directory_path() / "plumcrest-calendar-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        m_folder = pattern;
-        m_paths = {m_folder / "data" / "calendar.ics", m_folder / "data" / "calendar-consent"};
-    }
-
-    void TearDown() override { fs::remove_all(m_folder); }
-
     IcsCalendarStore store(std::optional<bool> answer = true)
     {
         return IcsCalendarStore(
@@ -127,8 +119,9 @@ protected:
         return names;
     }
 
-    fs::path m_folder;
-    IcsCalendarStore::Paths m_paths;
+    testing::TempDir m_dir;
+    fs::path m_folder = m_dir.path();
+    IcsCalendarStore::Paths m_paths{m_folder / "data" / "calendar.ics", m_folder / "data" / "calendar-consent"};
     int m_prompts = 0;
 };
 
@@ -250,11 +243,11 @@ TEST_F(IcsCalendarStoreTest, SavingWithoutConsentFailsAndWritesNothing)
 
 TEST_F(IcsCalendarStoreTest, DefaultPathsFollowXdgDataHome)
 {
-    const char* previous = std::getenv("XDG_DATA_HOME");
-    const std::string saved = previous ? previous : "";
-    ::setenv("XDG_DATA_HOME", m_folder.c_str(), 1);
-    const IcsCalendarStore::Paths paths = IcsCalendarStore::defaultPaths();
-    previous ? ::setenv("XDG_DATA_HOME", saved.c_str(), 1) : ::unsetenv("XDG_DATA_HOME");
+    const IcsCalendarStore::Paths paths = [this] {
+        testing::ScopedEnvironment environment;
+        environment.set("XDG_DATA_HOME", m_folder.string());
+        return IcsCalendarStore::defaultPaths();
+    }();
     EXPECT_EQ(paths.calendarFile, m_folder / "plumcrest" / "calendar.ics");
     EXPECT_EQ(paths.consentFile.parent_path(), paths.calendarFile.parent_path());
     EXPECT_EQ(store().targetCalendarName(), "calendar.ics");
