@@ -1,9 +1,9 @@
 // Writes the bash, zsh and fish completion scripts of the programs into one folder, from the
 // programs' own option tables, so that an option added to a program is completed from then on.
-#include "app/cli/CommandLine.h"
+#include "app/cli/OptionTable.h"
 #include "completion/HelpText.h"
 #include "completion/ShellCompletion.h"
-#include "server/http/ServerConfig.h"
+#include "server/http/ServerOptions.h"
 
 #include <exception>
 #include <fstream>
@@ -29,12 +29,12 @@ completion::Option fromParser(const QCommandLineOption& option)
 completion::CommandLine appCommandLine()
 {
     completion::CommandLine commandLine{"plumcrest", {}, {}};
-    for (const auto& option : cli::CommandLine::topLevelOptions()) {
+    for (const auto& option : cli::OptionTable::topLevelOptions()) {
         commandLine.options.push_back(fromParser(option));
     }
-    for (const auto& subcommand : cli::CommandLine::subcommands()) {
+    for (const auto& subcommand : cli::OptionTable::subcommands()) {
         completion::Subcommand converted{subcommand.name.toStdString(), subcommand.summary.simplified().toStdString(),
-                                         {fromParser(cli::CommandLine::helpOption())}};
+                                         {fromParser(cli::OptionTable::helpOption())}};
         for (const auto& option : subcommand.options) {
             converted.options.push_back(fromParser(option));
         }

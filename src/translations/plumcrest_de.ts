@@ -100,18 +100,6 @@
 <context>
     <name>CalendarsCommand</name>
     <message>
-        <source>list the calendars that add can save to</source>
-        <translation>die Kalender auflisten, in denen add speichern kann</translation>
-    </message>
-    <message>
-        <source>Lists the calendars events can be saved to, one a line: the default marked with &quot;*&quot;, the
-name, the account and, in brackets, what &quot;add --calendar&quot; takes. The calendar file comes
-last, with its path.</source>
-        <translation>Listet die Kalender, in denen Termine gespeichert werden können, einen je Zeile: der
-Standardkalender mit „*“ markiert, der Name, das Konto und in eckigen Klammern, was
-„add --calendar“ annimmt. Die Kalenderdatei steht zuletzt, mit ihrem Pfad.</translation>
-    </message>
-    <message>
         <source>%1 %2 [%3]</source>
         <translation>%1 %2 [%3]</translation>
     </message>
@@ -133,43 +121,6 @@ Standardkalender mit „*“ markiert, der Name, das Konto und in eckigen Klamme
 </context>
 <context>
     <name>CommandLine</name>
-    <message>
-        <source>capture the current selection in the running tray app, as the shortcut does</source>
-        <translation>die aktuelle Auswahl in der laufenden Anwendung im Benachrichtigungsfeld übernehmen, wie es das Tastenkürzel tut</translation>
-    </message>
-    <message>
-        <source>Asks the running tray app to capture the current selection, as the shortcut does; bind
-it to a shortcut of the desktop where the app&apos;s own shortcut does not work.</source>
-        <translation>Bittet die laufende Anwendung im Benachrichtigungsfeld, die aktuelle Auswahl zu übernehmen,
-wie es das Tastenkürzel tut; belegen Sie damit ein Tastenkürzel der Arbeitsumgebung, wo das
-eigene Tastenkürzel der Anwendung nicht funktioniert.</translation>
-    </message>
-    <message>
-        <source>open the settings window of the running tray app, starting it if needed</source>
-        <translation>das Einstellungsfenster der laufenden Anwendung im Benachrichtigungsfeld öffnen und sie bei Bedarf starten</translation>
-    </message>
-    <message>
-        <source>Opens the settings window of the running tray app, starting the app if needed.</source>
-        <translation>Öffnet das Einstellungsfenster der laufenden Anwendung im Benachrichtigungsfeld und startet
-die Anwendung bei Bedarf.</translation>
-    </message>
-    <message>
-        <source>open the help window of the running tray app, starting it if needed</source>
-        <translation>das Hilfefenster der laufenden Anwendung im Benachrichtigungsfeld öffnen und sie bei Bedarf starten</translation>
-    </message>
-    <message>
-        <source>Opens the help window of the running tray app, starting the app if needed.</source>
-        <translation>Öffnet das Hilfefenster der laufenden Anwendung im Benachrichtigungsfeld und startet die
-Anwendung bei Bedarf.</translation>
-    </message>
-    <message>
-        <source>display this help and exit</source>
-        <translation>diese Hilfe anzeigen und beenden</translation>
-    </message>
-    <message>
-        <source>output version information and exit</source>
-        <translation>Versionsinformation ausgeben und beenden</translation>
-    </message>
     <message>
         <source>plumcrest: argument %1 is not valid UTF-8 text.</source>
         <translation>plumcrest: Argument %1 ist kein gültiger UTF-8-Text.</translation>
@@ -322,63 +273,6 @@ Rückgabewert:
         <translation>  %1: %2</translation>
     </message>
     <message>
-        <source>convert a text into an event and print it with its calendar destinations</source>
-        <translation>einen Text in einen Termin umwandeln und ihn mit seinen Kalenderzielen ausgeben</translation>
-    </message>
-    <message>
-        <source>Converts the text into an event through the configured backend and prints the event, the
-backend&apos;s notice and the calendar destinations. With &quot;-&quot; in place of the text, reads it
-from standard input; with --selection, converts the text highlighted now.</source>
-        <translation>Wandelt den Text über das eingestellte Backend in einen Termin um und gibt den Termin, den
-Hinweis des Backends und die Kalenderziele aus. Mit „-“ anstelle des Textes wird er von der
-Standardeingabe gelesen; mit --selection wird der gerade markierte Text umgewandelt.</translation>
-    </message>
-    <message>
-        <source>print the answer and the destinations as one JSON object</source>
-        <translation>die Antwort und die Ziele als ein JSON-Objekt ausgeben</translation>
-    </message>
-    <message>
-        <source>convert the text highlighted now, in any application, in place of a text given</source>
-        <translation>statt eines angegebenen Textes den gerade markierten Text umwandeln, in einer beliebigen Anwendung</translation>
-    </message>
-    <message>
-        <source>convert a text and save the event to the local calendar</source>
-        <translation>einen Text umwandeln und den Termin im lokalen Kalender speichern</translation>
-    </message>
-    <message>
-        <source>Converts the text and saves the event to the calendar chosen in the settings, or the one
---calendar names, and says where it went. While calendar access has not been decided,
-asks on the terminal. With &quot;-&quot; in place of the text, reads it from standard input.</source>
-        <translation>Wandelt den Text um, speichert den Termin in dem in den Einstellungen gewählten Kalender oder
-in dem, den --calendar nennt, und sagt, wohin er ging. Solange über den Kalenderzugriff nicht
-entschieden ist, wird im Terminal gefragt. Mit „-“ anstelle des Textes wird er von der
-Standardeingabe gelesen.</translation>
-    </message>
-    <message>
-        <source>allow calendar access without asking</source>
-        <translation>den Kalenderzugriff ohne Nachfrage erlauben</translation>
-    </message>
-    <message>
-        <source>save to this calendar: its name or id as &quot;plumcrest calendars&quot; lists it, or &quot;file&quot; for the calendar file</source>
-        <translation>in diesem Kalender speichern: sein Name oder seine ID, wie „plumcrest calendars“ sie auflistet, oder „file“ für die Kalenderdatei</translation>
-    </message>
-    <message>
-        <source>NAME|UID|file</source>
-        <translation>NAME|UID|file</translation>
-    </message>
-    <message>
-        <source>text</source>
-        <translation>Text</translation>
-    </message>
-    <message>
-        <source>the text to convert, or &quot;-&quot; for standard input</source>
-        <translation>der umzuwandelnde Text, oder „-“ für die Standardeingabe</translation>
-    </message>
-    <message>
-        <source>TEXT...</source>
-        <translation>TEXT...</translation>
-    </message>
-    <message>
         <source>plumcrest %1: %2</source>
         <translation>plumcrest %1: %2</translation>
     </message>
@@ -487,18 +381,6 @@ Standardeingabe gelesen.</translation>
 <context>
     <name>LinksCommand</name>
     <message>
-        <source>print the calendar destinations of an event record read as JSON from standard input</source>
-        <translation>die Kalenderziele eines Terminsatzes ausgeben, der als JSON von der Standardeingabe gelesen wird</translation>
-    </message>
-    <message>
-        <source>Reads one event record from standard input (a JSON object with the string keys title,
-description, location, startDate, endDate, startTime, endTime and timeZone) and prints its
-destinations as a JSON array.</source>
-        <translation>Liest einen Terminsatz von der Standardeingabe (ein JSON-Objekt mit den Zeichenketten-Schlüsseln
-title, description, location, startDate, endDate, startTime, endTime und timeZone) und gibt
-seine Ziele als JSON-Array aus.</translation>
-    </message>
-    <message>
         <source>plumcrest links: the input is larger than %1 bytes, not an event record.</source>
         <translation>plumcrest links: Die Eingabe ist größer als %1 Bytes und kein Terminsatz.</translation>
     </message>
@@ -526,6 +408,127 @@ seine Ziele als JSON-Array aus.</translation>
             <numerusform>Das Backend hat %n Sekunde lang nicht geantwortet. Prüfen Sie die Netzwerkverbindung und versuchen Sie es dann erneut.</numerusform>
             <numerusform>Das Backend hat %n Sekunden lang nicht geantwortet. Prüfen Sie die Netzwerkverbindung und versuchen Sie es dann erneut.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>OptionTable</name>
+    <message>
+        <source>list the calendars that add can save to</source>
+        <translation>die Kalender auflisten, in denen add speichern kann</translation>
+    </message>
+    <message>
+        <source>Lists the calendars events can be saved to, one a line: the default marked with &quot;*&quot;, the
+name, the account and, in brackets, what &quot;add --calendar&quot; takes. The calendar file comes
+last, with its path.</source>
+        <translation>Listet die Kalender, in denen Termine gespeichert werden können, einen je Zeile: der
+Standardkalender mit „*“ markiert, der Name, das Konto und in eckigen Klammern, was
+„add --calendar“ annimmt. Die Kalenderdatei steht zuletzt, mit ihrem Pfad.</translation>
+    </message>
+    <message>
+        <source>capture the current selection in the running tray app, as the shortcut does</source>
+        <translation>die aktuelle Auswahl in der laufenden Anwendung im Benachrichtigungsfeld übernehmen, wie es das Tastenkürzel tut</translation>
+    </message>
+    <message>
+        <source>Asks the running tray app to capture the current selection, as the shortcut does; bind
+it to a shortcut of the desktop where the app&apos;s own shortcut does not work.</source>
+        <translation>Bittet die laufende Anwendung im Benachrichtigungsfeld, die aktuelle Auswahl zu übernehmen,
+wie es das Tastenkürzel tut; belegen Sie damit ein Tastenkürzel der Arbeitsumgebung, wo das
+eigene Tastenkürzel der Anwendung nicht funktioniert.</translation>
+    </message>
+    <message>
+        <source>open the settings window of the running tray app, starting it if needed</source>
+        <translation>das Einstellungsfenster der laufenden Anwendung im Benachrichtigungsfeld öffnen und sie bei Bedarf starten</translation>
+    </message>
+    <message>
+        <source>Opens the settings window of the running tray app, starting the app if needed.</source>
+        <translation>Öffnet das Einstellungsfenster der laufenden Anwendung im Benachrichtigungsfeld und startet
+die Anwendung bei Bedarf.</translation>
+    </message>
+    <message>
+        <source>open the help window of the running tray app, starting it if needed</source>
+        <translation>das Hilfefenster der laufenden Anwendung im Benachrichtigungsfeld öffnen und sie bei Bedarf starten</translation>
+    </message>
+    <message>
+        <source>Opens the help window of the running tray app, starting the app if needed.</source>
+        <translation>Öffnet das Hilfefenster der laufenden Anwendung im Benachrichtigungsfeld und startet die
+Anwendung bei Bedarf.</translation>
+    </message>
+    <message>
+        <source>display this help and exit</source>
+        <translation>diese Hilfe anzeigen und beenden</translation>
+    </message>
+    <message>
+        <source>output version information and exit</source>
+        <translation>Versionsinformation ausgeben und beenden</translation>
+    </message>
+    <message>
+        <source>convert a text into an event and print it with its calendar destinations</source>
+        <translation>einen Text in einen Termin umwandeln und ihn mit seinen Kalenderzielen ausgeben</translation>
+    </message>
+    <message>
+        <source>Converts the text into an event through the configured backend and prints the event, the
+backend&apos;s notice and the calendar destinations. With &quot;-&quot; in place of the text, reads it
+from standard input; with --selection, converts the text highlighted now.</source>
+        <translation>Wandelt den Text über das eingestellte Backend in einen Termin um und gibt den Termin, den
+Hinweis des Backends und die Kalenderziele aus. Mit „-“ anstelle des Textes wird er von der
+Standardeingabe gelesen; mit --selection wird der gerade markierte Text umgewandelt.</translation>
+    </message>
+    <message>
+        <source>print the answer and the destinations as one JSON object</source>
+        <translation>die Antwort und die Ziele als ein JSON-Objekt ausgeben</translation>
+    </message>
+    <message>
+        <source>convert the text highlighted now, in any application, in place of a text given</source>
+        <translation>statt eines angegebenen Textes den gerade markierten Text umwandeln, in einer beliebigen Anwendung</translation>
+    </message>
+    <message>
+        <source>convert a text and save the event to the local calendar</source>
+        <translation>einen Text umwandeln und den Termin im lokalen Kalender speichern</translation>
+    </message>
+    <message>
+        <source>Converts the text and saves the event to the calendar chosen in the settings, or the one
+--calendar names, and says where it went. While calendar access has not been decided,
+asks on the terminal. With &quot;-&quot; in place of the text, reads it from standard input.</source>
+        <translation>Wandelt den Text um, speichert den Termin in dem in den Einstellungen gewählten Kalender oder
+in dem, den --calendar nennt, und sagt, wohin er ging. Solange über den Kalenderzugriff nicht
+entschieden ist, wird im Terminal gefragt. Mit „-“ anstelle des Textes wird er von der
+Standardeingabe gelesen.</translation>
+    </message>
+    <message>
+        <source>allow calendar access without asking</source>
+        <translation>den Kalenderzugriff ohne Nachfrage erlauben</translation>
+    </message>
+    <message>
+        <source>save to this calendar: its name or id as &quot;plumcrest calendars&quot; lists it, or &quot;file&quot; for the calendar file</source>
+        <translation>in diesem Kalender speichern: sein Name oder seine ID, wie „plumcrest calendars“ sie auflistet, oder „file“ für die Kalenderdatei</translation>
+    </message>
+    <message>
+        <source>NAME|UID|file</source>
+        <translation>NAME|UID|file</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>the text to convert, or &quot;-&quot; for standard input</source>
+        <translation>der umzuwandelnde Text, oder „-“ für die Standardeingabe</translation>
+    </message>
+    <message>
+        <source>TEXT...</source>
+        <translation>TEXT...</translation>
+    </message>
+    <message>
+        <source>print the calendar destinations of an event record read as JSON from standard input</source>
+        <translation>die Kalenderziele eines Terminsatzes ausgeben, der als JSON von der Standardeingabe gelesen wird</translation>
+    </message>
+    <message>
+        <source>Reads one event record from standard input (a JSON object with the string keys title,
+description, location, startDate, endDate, startTime, endTime and timeZone) and prints its
+destinations as a JSON array.</source>
+        <translation>Liest einen Terminsatz von der Standardeingabe (ein JSON-Objekt mit den Zeichenketten-Schlüsseln
+title, description, location, startDate, endDate, startTime, endTime und timeZone) und gibt
+seine Ziele als JSON-Array aus.</translation>
     </message>
 </context>
 <context>

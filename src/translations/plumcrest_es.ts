@@ -100,18 +100,6 @@
 <context>
     <name>CalendarsCommand</name>
     <message>
-        <source>list the calendars that add can save to</source>
-        <translation>listar los calendarios en los que add puede guardar</translation>
-    </message>
-    <message>
-        <source>Lists the calendars events can be saved to, one a line: the default marked with &quot;*&quot;, the
-name, the account and, in brackets, what &quot;add --calendar&quot; takes. The calendar file comes
-last, with its path.</source>
-        <translation>Enumera los calendarios en los que se pueden guardar eventos, uno por línea: el
-predeterminado marcado con «*», el nombre, la cuenta y, entre corchetes, lo que acepta
-«add --calendar». El archivo de calendario va al final, con su ruta.</translation>
-    </message>
-    <message>
         <source>%1 %2 [%3]</source>
         <translation>%1 %2 [%3]</translation>
     </message>
@@ -133,43 +121,6 @@ predeterminado marcado con «*», el nombre, la cuenta y, entre corchetes, lo qu
 </context>
 <context>
     <name>CommandLine</name>
-    <message>
-        <source>capture the current selection in the running tray app, as the shortcut does</source>
-        <translation>capturar la selección actual en la aplicación de la bandeja del sistema en ejecución, como hace el atajo</translation>
-    </message>
-    <message>
-        <source>Asks the running tray app to capture the current selection, as the shortcut does; bind
-it to a shortcut of the desktop where the app&apos;s own shortcut does not work.</source>
-        <translation>Pide a la aplicación de la bandeja del sistema en ejecución que capture la selección actual,
-como hace el atajo; asígnelo a un atajo del escritorio donde el atajo propio de la aplicación
-no funcione.</translation>
-    </message>
-    <message>
-        <source>open the settings window of the running tray app, starting it if needed</source>
-        <translation>abrir la ventana de ajustes de la aplicación de la bandeja del sistema, iniciándola si hace falta</translation>
-    </message>
-    <message>
-        <source>Opens the settings window of the running tray app, starting the app if needed.</source>
-        <translation>Abre la ventana de ajustes de la aplicación de la bandeja del sistema, iniciando la aplicación
-si hace falta.</translation>
-    </message>
-    <message>
-        <source>open the help window of the running tray app, starting it if needed</source>
-        <translation>abrir la ventana de ayuda de la aplicación de la bandeja del sistema, iniciándola si hace falta</translation>
-    </message>
-    <message>
-        <source>Opens the help window of the running tray app, starting the app if needed.</source>
-        <translation>Abre la ventana de ayuda de la aplicación de la bandeja del sistema, iniciando la aplicación
-si hace falta.</translation>
-    </message>
-    <message>
-        <source>display this help and exit</source>
-        <translation>mostrar esta ayuda y salir</translation>
-    </message>
-    <message>
-        <source>output version information and exit</source>
-        <translation>mostrar la información de versión y salir</translation>
-    </message>
     <message>
         <source>plumcrest: argument %1 is not valid UTF-8 text.</source>
         <translation>plumcrest: el argumento %1 no es texto UTF-8 válido.</translation>
@@ -322,62 +273,6 @@ Estado de salida:
         <translation>  %1: %2</translation>
     </message>
     <message>
-        <source>convert a text into an event and print it with its calendar destinations</source>
-        <translation>convertir un texto en un evento y mostrarlo con sus destinos de calendario</translation>
-    </message>
-    <message>
-        <source>Converts the text into an event through the configured backend and prints the event, the
-backend&apos;s notice and the calendar destinations. With &quot;-&quot; in place of the text, reads it
-from standard input; with --selection, converts the text highlighted now.</source>
-        <translation>Convierte el texto en un evento mediante el backend configurado y muestra el evento, el aviso
-del backend y los destinos de calendario. Con «-» en lugar del texto, lo lee de la entrada
-estándar; con --selection, convierte el texto resaltado en ese momento.</translation>
-    </message>
-    <message>
-        <source>print the answer and the destinations as one JSON object</source>
-        <translation>mostrar la respuesta y los destinos como un único objeto JSON</translation>
-    </message>
-    <message>
-        <source>convert the text highlighted now, in any application, in place of a text given</source>
-        <translation>convertir el texto resaltado en ese momento, en cualquier aplicación, en lugar de un texto indicado</translation>
-    </message>
-    <message>
-        <source>convert a text and save the event to the local calendar</source>
-        <translation>convertir un texto y guardar el evento en el calendario local</translation>
-    </message>
-    <message>
-        <source>Converts the text and saves the event to the calendar chosen in the settings, or the one
---calendar names, and says where it went. While calendar access has not been decided,
-asks on the terminal. With &quot;-&quot; in place of the text, reads it from standard input.</source>
-        <translation>Convierte el texto y guarda el evento en el calendario elegido en los ajustes, o en el que
-indique --calendar, y dice dónde se guardó. Mientras no se haya decidido el acceso al
-calendario, pregunta en el terminal. Con «-» en lugar del texto, lo lee de la entrada estándar.</translation>
-    </message>
-    <message>
-        <source>allow calendar access without asking</source>
-        <translation>permitir el acceso al calendario sin preguntar</translation>
-    </message>
-    <message>
-        <source>save to this calendar: its name or id as &quot;plumcrest calendars&quot; lists it, or &quot;file&quot; for the calendar file</source>
-        <translation>guardar en este calendario: su nombre o id tal como lo lista «plumcrest calendars», o «file» para el archivo de calendario</translation>
-    </message>
-    <message>
-        <source>NAME|UID|file</source>
-        <translation>NOMBRE|UID|file</translation>
-    </message>
-    <message>
-        <source>text</source>
-        <translation>texto</translation>
-    </message>
-    <message>
-        <source>the text to convert, or &quot;-&quot; for standard input</source>
-        <translation>el texto que convertir, o «-» para la entrada estándar</translation>
-    </message>
-    <message>
-        <source>TEXT...</source>
-        <translation>TEXTO...</translation>
-    </message>
-    <message>
         <source>plumcrest %1: %2</source>
         <translation>plumcrest %1: %2</translation>
     </message>
@@ -486,18 +381,6 @@ calendario, pregunta en el terminal. Con «-» en lugar del texto, lo lee de la 
 <context>
     <name>LinksCommand</name>
     <message>
-        <source>print the calendar destinations of an event record read as JSON from standard input</source>
-        <translation>mostrar los destinos de calendario de un registro de evento leído como JSON de la entrada estándar</translation>
-    </message>
-    <message>
-        <source>Reads one event record from standard input (a JSON object with the string keys title,
-description, location, startDate, endDate, startTime, endTime and timeZone) and prints its
-destinations as a JSON array.</source>
-        <translation>Lee un registro de evento de la entrada estándar (un objeto JSON con las claves de cadena title,
-description, location, startDate, endDate, startTime, endTime y timeZone) y muestra sus
-destinos como un array JSON.</translation>
-    </message>
-    <message>
         <source>plumcrest links: the input is larger than %1 bytes, not an event record.</source>
         <translation>plumcrest links: la entrada supera los %1 bytes, no es un registro de evento.</translation>
     </message>
@@ -525,6 +408,126 @@ destinos como un array JSON.</translation>
             <numerusform>El backend no respondió durante %n segundo. Compruebe la conexión de red y vuelva a intentarlo.</numerusform>
             <numerusform>El backend no respondió durante %n segundos. Compruebe la conexión de red y vuelva a intentarlo.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>OptionTable</name>
+    <message>
+        <source>list the calendars that add can save to</source>
+        <translation>listar los calendarios en los que add puede guardar</translation>
+    </message>
+    <message>
+        <source>Lists the calendars events can be saved to, one a line: the default marked with &quot;*&quot;, the
+name, the account and, in brackets, what &quot;add --calendar&quot; takes. The calendar file comes
+last, with its path.</source>
+        <translation>Enumera los calendarios en los que se pueden guardar eventos, uno por línea: el
+predeterminado marcado con «*», el nombre, la cuenta y, entre corchetes, lo que acepta
+«add --calendar». El archivo de calendario va al final, con su ruta.</translation>
+    </message>
+    <message>
+        <source>capture the current selection in the running tray app, as the shortcut does</source>
+        <translation>capturar la selección actual en la aplicación de la bandeja del sistema en ejecución, como hace el atajo</translation>
+    </message>
+    <message>
+        <source>Asks the running tray app to capture the current selection, as the shortcut does; bind
+it to a shortcut of the desktop where the app&apos;s own shortcut does not work.</source>
+        <translation>Pide a la aplicación de la bandeja del sistema en ejecución que capture la selección actual,
+como hace el atajo; asígnelo a un atajo del escritorio donde el atajo propio de la aplicación
+no funcione.</translation>
+    </message>
+    <message>
+        <source>open the settings window of the running tray app, starting it if needed</source>
+        <translation>abrir la ventana de ajustes de la aplicación de la bandeja del sistema, iniciándola si hace falta</translation>
+    </message>
+    <message>
+        <source>Opens the settings window of the running tray app, starting the app if needed.</source>
+        <translation>Abre la ventana de ajustes de la aplicación de la bandeja del sistema, iniciando la aplicación
+si hace falta.</translation>
+    </message>
+    <message>
+        <source>open the help window of the running tray app, starting it if needed</source>
+        <translation>abrir la ventana de ayuda de la aplicación de la bandeja del sistema, iniciándola si hace falta</translation>
+    </message>
+    <message>
+        <source>Opens the help window of the running tray app, starting the app if needed.</source>
+        <translation>Abre la ventana de ayuda de la aplicación de la bandeja del sistema, iniciando la aplicación
+si hace falta.</translation>
+    </message>
+    <message>
+        <source>display this help and exit</source>
+        <translation>mostrar esta ayuda y salir</translation>
+    </message>
+    <message>
+        <source>output version information and exit</source>
+        <translation>mostrar la información de versión y salir</translation>
+    </message>
+    <message>
+        <source>convert a text into an event and print it with its calendar destinations</source>
+        <translation>convertir un texto en un evento y mostrarlo con sus destinos de calendario</translation>
+    </message>
+    <message>
+        <source>Converts the text into an event through the configured backend and prints the event, the
+backend&apos;s notice and the calendar destinations. With &quot;-&quot; in place of the text, reads it
+from standard input; with --selection, converts the text highlighted now.</source>
+        <translation>Convierte el texto en un evento mediante el backend configurado y muestra el evento, el aviso
+del backend y los destinos de calendario. Con «-» en lugar del texto, lo lee de la entrada
+estándar; con --selection, convierte el texto resaltado en ese momento.</translation>
+    </message>
+    <message>
+        <source>print the answer and the destinations as one JSON object</source>
+        <translation>mostrar la respuesta y los destinos como un único objeto JSON</translation>
+    </message>
+    <message>
+        <source>convert the text highlighted now, in any application, in place of a text given</source>
+        <translation>convertir el texto resaltado en ese momento, en cualquier aplicación, en lugar de un texto indicado</translation>
+    </message>
+    <message>
+        <source>convert a text and save the event to the local calendar</source>
+        <translation>convertir un texto y guardar el evento en el calendario local</translation>
+    </message>
+    <message>
+        <source>Converts the text and saves the event to the calendar chosen in the settings, or the one
+--calendar names, and says where it went. While calendar access has not been decided,
+asks on the terminal. With &quot;-&quot; in place of the text, reads it from standard input.</source>
+        <translation>Convierte el texto y guarda el evento en el calendario elegido en los ajustes, o en el que
+indique --calendar, y dice dónde se guardó. Mientras no se haya decidido el acceso al
+calendario, pregunta en el terminal. Con «-» en lugar del texto, lo lee de la entrada estándar.</translation>
+    </message>
+    <message>
+        <source>allow calendar access without asking</source>
+        <translation>permitir el acceso al calendario sin preguntar</translation>
+    </message>
+    <message>
+        <source>save to this calendar: its name or id as &quot;plumcrest calendars&quot; lists it, or &quot;file&quot; for the calendar file</source>
+        <translation>guardar en este calendario: su nombre o id tal como lo lista «plumcrest calendars», o «file» para el archivo de calendario</translation>
+    </message>
+    <message>
+        <source>NAME|UID|file</source>
+        <translation>NOMBRE|UID|file</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>texto</translation>
+    </message>
+    <message>
+        <source>the text to convert, or &quot;-&quot; for standard input</source>
+        <translation>el texto que convertir, o «-» para la entrada estándar</translation>
+    </message>
+    <message>
+        <source>TEXT...</source>
+        <translation>TEXTO...</translation>
+    </message>
+    <message>
+        <source>print the calendar destinations of an event record read as JSON from standard input</source>
+        <translation>mostrar los destinos de calendario de un registro de evento leído como JSON de la entrada estándar</translation>
+    </message>
+    <message>
+        <source>Reads one event record from standard input (a JSON object with the string keys title,
+description, location, startDate, endDate, startTime, endTime and timeZone) and prints its
+destinations as a JSON array.</source>
+        <translation>Lee un registro de evento de la entrada estándar (un objeto JSON con las claves de cadena title,
+description, location, startDate, endDate, startTime, endTime y timeZone) y muestra sus
+destinos como un array JSON.</translation>
     </message>
 </context>
 <context>

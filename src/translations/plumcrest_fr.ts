@@ -100,18 +100,6 @@
 <context>
     <name>CalendarsCommand</name>
     <message>
-        <source>list the calendars that add can save to</source>
-        <translation>lister les agendas dans lesquels add peut enregistrer</translation>
-    </message>
-    <message>
-        <source>Lists the calendars events can be saved to, one a line: the default marked with &quot;*&quot;, the
-name, the account and, in brackets, what &quot;add --calendar&quot; takes. The calendar file comes
-last, with its path.</source>
-        <translation>Liste les agendas dans lesquels les événements peuvent être enregistrés, un par ligne :
-l’agenda par défaut marqué d’un « * », le nom, le compte et, entre crochets, ce qu’accepte
-« add --calendar ». Le fichier d’agenda vient en dernier, avec son chemin.</translation>
-    </message>
-    <message>
         <source>%1 %2 [%3]</source>
         <translation>%1 %2 [%3]</translation>
     </message>
@@ -133,43 +121,6 @@ l’agenda par défaut marqué d’un « * », le nom, le compte et, entre croch
 </context>
 <context>
     <name>CommandLine</name>
-    <message>
-        <source>capture the current selection in the running tray app, as the shortcut does</source>
-        <translation>saisir la sélection actuelle dans l’application active de la zone de notification, comme le fait le raccourci</translation>
-    </message>
-    <message>
-        <source>Asks the running tray app to capture the current selection, as the shortcut does; bind
-it to a shortcut of the desktop where the app&apos;s own shortcut does not work.</source>
-        <translation>Demande à l’application active de la zone de notification de saisir la sélection actuelle,
-comme le fait le raccourci ; attribuez-la à un raccourci du bureau là où le raccourci propre
-de l’application ne fonctionne pas.</translation>
-    </message>
-    <message>
-        <source>open the settings window of the running tray app, starting it if needed</source>
-        <translation>ouvrir la fenêtre des paramètres de l’application de la zone de notification, en la lançant au besoin</translation>
-    </message>
-    <message>
-        <source>Opens the settings window of the running tray app, starting the app if needed.</source>
-        <translation>Ouvre la fenêtre des paramètres de l’application de la zone de notification, en lançant
-l’application au besoin.</translation>
-    </message>
-    <message>
-        <source>open the help window of the running tray app, starting it if needed</source>
-        <translation>ouvrir la fenêtre d’aide de l’application de la zone de notification, en la lançant au besoin</translation>
-    </message>
-    <message>
-        <source>Opens the help window of the running tray app, starting the app if needed.</source>
-        <translation>Ouvre la fenêtre d’aide de l’application de la zone de notification, en lançant l’application
-au besoin.</translation>
-    </message>
-    <message>
-        <source>display this help and exit</source>
-        <translation>afficher cette aide et quitter</translation>
-    </message>
-    <message>
-        <source>output version information and exit</source>
-        <translation>afficher les informations de version et quitter</translation>
-    </message>
     <message>
         <source>plumcrest: argument %1 is not valid UTF-8 text.</source>
         <translation>plumcrest : l’argument %1 n’est pas un texte UTF-8 valide.</translation>
@@ -322,63 +273,6 @@ Code de sortie :
         <translation>  %1 : %2</translation>
     </message>
     <message>
-        <source>convert a text into an event and print it with its calendar destinations</source>
-        <translation>transformer un texte en événement et l’afficher avec ses destinations d’agenda</translation>
-    </message>
-    <message>
-        <source>Converts the text into an event through the configured backend and prints the event, the
-backend&apos;s notice and the calendar destinations. With &quot;-&quot; in place of the text, reads it
-from standard input; with --selection, converts the text highlighted now.</source>
-        <translation>Transforme le texte en événement via le backend configuré et affiche l’événement, la remarque
-du backend et les destinations d’agenda. Avec « - » à la place du texte, le lit sur l’entrée
-standard ; avec --selection, transforme le texte surligné à cet instant.</translation>
-    </message>
-    <message>
-        <source>print the answer and the destinations as one JSON object</source>
-        <translation>afficher la réponse et les destinations sous forme d’un seul objet JSON</translation>
-    </message>
-    <message>
-        <source>convert the text highlighted now, in any application, in place of a text given</source>
-        <translation>transformer le texte surligné à cet instant, dans n’importe quelle application, au lieu d’un texte donné</translation>
-    </message>
-    <message>
-        <source>convert a text and save the event to the local calendar</source>
-        <translation>transformer un texte et enregistrer l’événement dans l’agenda local</translation>
-    </message>
-    <message>
-        <source>Converts the text and saves the event to the calendar chosen in the settings, or the one
---calendar names, and says where it went. While calendar access has not been decided,
-asks on the terminal. With &quot;-&quot; in place of the text, reads it from standard input.</source>
-        <translation>Transforme le texte et enregistre l’événement dans l’agenda choisi dans les paramètres, ou
-celui que nomme --calendar, et indique où il a été enregistré. Tant que l’accès à l’agenda n’a
-pas été décidé, pose la question dans le terminal. Avec « - » à la place du texte, le lit sur
-l’entrée standard.</translation>
-    </message>
-    <message>
-        <source>allow calendar access without asking</source>
-        <translation>autoriser l’accès à l’agenda sans demander</translation>
-    </message>
-    <message>
-        <source>save to this calendar: its name or id as &quot;plumcrest calendars&quot; lists it, or &quot;file&quot; for the calendar file</source>
-        <translation>enregistrer dans cet agenda : son nom ou son identifiant tel que « plumcrest calendars » le liste, ou « file » pour le fichier d’agenda</translation>
-    </message>
-    <message>
-        <source>NAME|UID|file</source>
-        <translation>NOM|UID|file</translation>
-    </message>
-    <message>
-        <source>text</source>
-        <translation>texte</translation>
-    </message>
-    <message>
-        <source>the text to convert, or &quot;-&quot; for standard input</source>
-        <translation>le texte à transformer, ou « - » pour l’entrée standard</translation>
-    </message>
-    <message>
-        <source>TEXT...</source>
-        <translation>TEXTE...</translation>
-    </message>
-    <message>
         <source>plumcrest %1: %2</source>
         <translation>plumcrest %1 : %2</translation>
     </message>
@@ -487,18 +381,6 @@ l’entrée standard.</translation>
 <context>
     <name>LinksCommand</name>
     <message>
-        <source>print the calendar destinations of an event record read as JSON from standard input</source>
-        <translation>afficher les destinations d’agenda d’un enregistrement d’événement lu en JSON sur l’entrée standard</translation>
-    </message>
-    <message>
-        <source>Reads one event record from standard input (a JSON object with the string keys title,
-description, location, startDate, endDate, startTime, endTime and timeZone) and prints its
-destinations as a JSON array.</source>
-        <translation>Lit un enregistrement d’événement sur l’entrée standard (un objet JSON aux clés de type chaîne
-title, description, location, startDate, endDate, startTime, endTime et timeZone) et affiche
-ses destinations sous forme de tableau JSON.</translation>
-    </message>
-    <message>
         <source>plumcrest links: the input is larger than %1 bytes, not an event record.</source>
         <translation>plumcrest links : l’entrée dépasse %1 octets, ce n’est pas un enregistrement d’événement.</translation>
     </message>
@@ -526,6 +408,127 @@ ses destinations sous forme de tableau JSON.</translation>
             <numerusform>Le backend n’a pas répondu pendant %n seconde. Vérifiez la connexion réseau, puis réessayez.</numerusform>
             <numerusform>Le backend n’a pas répondu pendant %n secondes. Vérifiez la connexion réseau, puis réessayez.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>OptionTable</name>
+    <message>
+        <source>list the calendars that add can save to</source>
+        <translation>lister les agendas dans lesquels add peut enregistrer</translation>
+    </message>
+    <message>
+        <source>Lists the calendars events can be saved to, one a line: the default marked with &quot;*&quot;, the
+name, the account and, in brackets, what &quot;add --calendar&quot; takes. The calendar file comes
+last, with its path.</source>
+        <translation>Liste les agendas dans lesquels les événements peuvent être enregistrés, un par ligne :
+l’agenda par défaut marqué d’un « * », le nom, le compte et, entre crochets, ce qu’accepte
+« add --calendar ». Le fichier d’agenda vient en dernier, avec son chemin.</translation>
+    </message>
+    <message>
+        <source>capture the current selection in the running tray app, as the shortcut does</source>
+        <translation>saisir la sélection actuelle dans l’application active de la zone de notification, comme le fait le raccourci</translation>
+    </message>
+    <message>
+        <source>Asks the running tray app to capture the current selection, as the shortcut does; bind
+it to a shortcut of the desktop where the app&apos;s own shortcut does not work.</source>
+        <translation>Demande à l’application active de la zone de notification de saisir la sélection actuelle,
+comme le fait le raccourci ; attribuez-la à un raccourci du bureau là où le raccourci propre
+de l’application ne fonctionne pas.</translation>
+    </message>
+    <message>
+        <source>open the settings window of the running tray app, starting it if needed</source>
+        <translation>ouvrir la fenêtre des paramètres de l’application de la zone de notification, en la lançant au besoin</translation>
+    </message>
+    <message>
+        <source>Opens the settings window of the running tray app, starting the app if needed.</source>
+        <translation>Ouvre la fenêtre des paramètres de l’application de la zone de notification, en lançant
+l’application au besoin.</translation>
+    </message>
+    <message>
+        <source>open the help window of the running tray app, starting it if needed</source>
+        <translation>ouvrir la fenêtre d’aide de l’application de la zone de notification, en la lançant au besoin</translation>
+    </message>
+    <message>
+        <source>Opens the help window of the running tray app, starting the app if needed.</source>
+        <translation>Ouvre la fenêtre d’aide de l’application de la zone de notification, en lançant l’application
+au besoin.</translation>
+    </message>
+    <message>
+        <source>display this help and exit</source>
+        <translation>afficher cette aide et quitter</translation>
+    </message>
+    <message>
+        <source>output version information and exit</source>
+        <translation>afficher les informations de version et quitter</translation>
+    </message>
+    <message>
+        <source>convert a text into an event and print it with its calendar destinations</source>
+        <translation>transformer un texte en événement et l’afficher avec ses destinations d’agenda</translation>
+    </message>
+    <message>
+        <source>Converts the text into an event through the configured backend and prints the event, the
+backend&apos;s notice and the calendar destinations. With &quot;-&quot; in place of the text, reads it
+from standard input; with --selection, converts the text highlighted now.</source>
+        <translation>Transforme le texte en événement via le backend configuré et affiche l’événement, la remarque
+du backend et les destinations d’agenda. Avec « - » à la place du texte, le lit sur l’entrée
+standard ; avec --selection, transforme le texte surligné à cet instant.</translation>
+    </message>
+    <message>
+        <source>print the answer and the destinations as one JSON object</source>
+        <translation>afficher la réponse et les destinations sous forme d’un seul objet JSON</translation>
+    </message>
+    <message>
+        <source>convert the text highlighted now, in any application, in place of a text given</source>
+        <translation>transformer le texte surligné à cet instant, dans n’importe quelle application, au lieu d’un texte donné</translation>
+    </message>
+    <message>
+        <source>convert a text and save the event to the local calendar</source>
+        <translation>transformer un texte et enregistrer l’événement dans l’agenda local</translation>
+    </message>
+    <message>
+        <source>Converts the text and saves the event to the calendar chosen in the settings, or the one
+--calendar names, and says where it went. While calendar access has not been decided,
+asks on the terminal. With &quot;-&quot; in place of the text, reads it from standard input.</source>
+        <translation>Transforme le texte et enregistre l’événement dans l’agenda choisi dans les paramètres, ou
+celui que nomme --calendar, et indique où il a été enregistré. Tant que l’accès à l’agenda n’a
+pas été décidé, pose la question dans le terminal. Avec « - » à la place du texte, le lit sur
+l’entrée standard.</translation>
+    </message>
+    <message>
+        <source>allow calendar access without asking</source>
+        <translation>autoriser l’accès à l’agenda sans demander</translation>
+    </message>
+    <message>
+        <source>save to this calendar: its name or id as &quot;plumcrest calendars&quot; lists it, or &quot;file&quot; for the calendar file</source>
+        <translation>enregistrer dans cet agenda : son nom ou son identifiant tel que « plumcrest calendars » le liste, ou « file » pour le fichier d’agenda</translation>
+    </message>
+    <message>
+        <source>NAME|UID|file</source>
+        <translation>NOM|UID|file</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>texte</translation>
+    </message>
+    <message>
+        <source>the text to convert, or &quot;-&quot; for standard input</source>
+        <translation>le texte à transformer, ou « - » pour l’entrée standard</translation>
+    </message>
+    <message>
+        <source>TEXT...</source>
+        <translation>TEXTE...</translation>
+    </message>
+    <message>
+        <source>print the calendar destinations of an event record read as JSON from standard input</source>
+        <translation>afficher les destinations d’agenda d’un enregistrement d’événement lu en JSON sur l’entrée standard</translation>
+    </message>
+    <message>
+        <source>Reads one event record from standard input (a JSON object with the string keys title,
+description, location, startDate, endDate, startTime, endTime and timeZone) and prints its
+destinations as a JSON array.</source>
+        <translation>Lit un enregistrement d’événement sur l’entrée standard (un objet JSON aux clés de type chaîne
+title, description, location, startDate, endDate, startTime, endTime et timeZone) et affiche
+ses destinations sous forme de tableau JSON.</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,7 @@
 #include "server/http/ServerConfig.h"
 
+#include "server/http/ServerOptions.h"
+
 #include <gtest/gtest.h>
 
 #include <map>

@@ -32,18 +32,6 @@ std::vector<CalendarChoice> matching(const std::vector<CalendarChoice>& choices,
 
 }  // namespace
 
-Subcommand CalendarsCommand::calendars()
-{
-    return Subcommand{QStringLiteral("calendars"),
-                      tr("list the calendars that add can save to"),
-                      tr("Lists the calendars events can be saved to, one a line: the default marked with \"*\", the\n"
-                         "name, the account and, in brackets, what \"add --calendar\" takes. The calendar file comes\n"
-                         "last, with its path."),
-                      {},
-                      {},
-                      [](const QCommandLineParser&, Streams& io) { return run(io); }};
-}
-
 std::vector<CalendarChoice> CalendarsCommand::listed(bool writableOnly)
 {
     // Listing asks nothing: the consent question belongs to saving.

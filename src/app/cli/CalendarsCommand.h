@@ -18,7 +18,7 @@ class CalendarsCommand {
     Q_DECLARE_TR_FUNCTIONS(CalendarsCommand)
 
 public:
-    static Subcommand calendars();
+    static int run(Streams& io);
 
     // The id of the calendar `wanted` names: an id as listed, else a name only one calendar has
     // (compared exactly, then ignoring case). Otherwise says why on the error stream, with the
@@ -31,7 +31,6 @@ public:
     static std::vector<CalendarChoice> listed(bool writableOnly = true);
 
 private:
-    static int run(Streams& io);
     static void print(const std::vector<CalendarChoice>& choices, std::ostream& out);
 };
 

@@ -14,21 +14,41 @@
 #include <csignal>
 #include <cstring>
 #include <ostream>
+#include <stdexcept>
 
 namespace plumcrest::cli {
 
 namespace {
 
-// A subcommand that hands one command to the running tray app.
-Subcommand instanceCommand(const QString& name, const QString& summary, const QString& description)
+using Runner = std::function<int(const QCommandLineParser& parser, Streams& io)>;
+
+// Hands one command to the running tray app.
+Runner instanceCommand(const QString& name)
 {
-    Subcommand subcommand{name, summary, description, {}, {}, {}};
-    subcommand.run = [name](const QCommandLineParser&, Streams&) {
+    return [name](const QCommandLineParser&, Streams&) {
         // The tray app this may start must not inherit the ignored SIGPIPE of the command line.
         std::signal(SIGPIPE, SIG_DFL);
         return runInstanceCommand(name);
     };
-    return subcommand;
+}
+
+// What the subcommand of the option table called `name` does.
+Runner runnerOf(const QString& name)
+{
+    if (name == QLatin1String("convert") || name == QLatin1String("add")) {
+        const bool save = name == QLatin1String("add");
+        return [save](const QCommandLineParser& parser, Streams& io) { return ConvertCommand::run(parser, io, save); };
+    }
+    if (name == QLatin1String("calendars")) {
+        return [](const QCommandLineParser&, Streams& io) { return CalendarsCommand::run(io); };
+    }
+    if (name == QLatin1String("links")) {
+        return [](const QCommandLineParser&, Streams& io) { return LinksCommand::run(io); };
+    }
+    if (name == QLatin1String("capture") || name == QLatin1String("settings") || name == QLatin1String("help-window")) {
+        return instanceCommand(name);
+    }
+    throw std::logic_error("the subcommand " + name.toStdString() + " does nothing");
 }
 
 // The lines of a help's list: each name padded to a column, then its description.
@@ -60,43 +80,18 @@ void tell(Streams& io, const QString& text)
 
 QList<Subcommand> CommandLine::subcommands()
 {
-    return {
-        ConvertCommand::convert(),
-        ConvertCommand::add(),
-        CalendarsCommand::calendars(),
-        LinksCommand::links(),
-        instanceCommand(QStringLiteral("capture"),
-                        tr("capture the current selection in the running tray app, as the shortcut does"),
-                        tr("Asks the running tray app to capture the current selection, as the shortcut does; bind\n"
-                           "it to a shortcut of the desktop where the app's own shortcut does not work.")),
-        instanceCommand(QStringLiteral("settings"),
-                        tr("open the settings window of the running tray app, starting it if needed"),
-                        tr("Opens the settings window of the running tray app, starting the app if needed.")),
-        instanceCommand(QStringLiteral("help-window"),
-                        tr("open the help window of the running tray app, starting it if needed"),
-                        tr("Opens the help window of the running tray app, starting the app if needed.")),
-    };
-}
-
-QCommandLineOption CommandLine::helpOption()
-{
-    return QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")}, tr("display this help and exit"));
-}
-
-QCommandLineOption CommandLine::versionOption()
-{
-    return QCommandLineOption({QStringLiteral("v"), QStringLiteral("version")}, tr("output version information and exit"));
-}
-
-QList<QCommandLineOption> CommandLine::topLevelOptions()
-{
-    return {helpOption(), versionOption()};
+    QList<Subcommand> all;
+    for (SubcommandSyntax& syntax : OptionTable::subcommands()) {
+        Runner run = runnerOf(syntax.name);
+        all.append(Subcommand{std::move(syntax), std::move(run)});
+    }
+    return all;
 }
 
 void CommandLine::setUp(QCommandLineParser& parser, const Subcommand& subcommand)
 {
     parser.setApplicationDescription(subcommand.description);
-    parser.addOption(helpOption());
+    parser.addOption(OptionTable::helpOption());
     parser.addOptions(subcommand.options);
     for (const auto& argument : subcommand.arguments) {
         parser.addPositionalArgument(argument.name, argument.description, argument.syntax);
@@ -133,7 +128,7 @@ int CommandLine::runSubcommand(const Subcommand& subcommand, const QStringList& 
         tell(io, tr("plumcrest %1: %2 Run \"plumcrest %1 --help\" for its usage.").arg(subcommand.name, parser.errorText()));
         return badInput;
     }
-    if (parser.isSet(helpOption())) {
+    if (parser.isSet(OptionTable::helpOption())) {
         io.out << helpText(parser, subcommand).toStdString();
         return checkedOutput(done, io);
     }
@@ -148,7 +143,7 @@ int CommandLine::runSubcommand(const Subcommand& subcommand, const QStringList& 
 int CommandLine::runTopLevel(const QStringList& arguments, Streams& io)
 {
     QCommandLineParser parser;
-    parser.addOptions(topLevelOptions());
+    parser.addOptions(OptionTable::topLevelOptions());
     if (!parser.parse(QStringList{QStringLiteral("plumcrest")} + arguments)) {
         tell(io, tr("plumcrest: %1 See plumcrest --help.").arg(parser.errorText()));
         return badInput;
@@ -157,9 +152,9 @@ int CommandLine::runTopLevel(const QStringList& arguments, Streams& io)
         tell(io, tr("plumcrest: unknown subcommand \"%1\". See plumcrest --help.").arg(parser.positionalArguments().first()));
         return badInput;
     }
-    if (parser.isSet(helpOption())) {
+    if (parser.isSet(OptionTable::helpOption())) {
         io.out << topLevelHelp().toStdString();
-    } else if (parser.isSet(versionOption())) {
+    } else if (parser.isSet(OptionTable::versionOption())) {
         io.out << "plumcrest " << build::kVersion << '\n';
     } else {
         tell(io, tr("plumcrest: nothing to do. See plumcrest --help."));
@@ -186,7 +181,7 @@ QString CommandLine::topLevelHelp()
         subcommandLines.append({subcommand.name, subcommand.summary});
     }
     QList<std::pair<QString, QString>> optionLines;
-    for (const QCommandLineOption& option : topLevelOptions()) {
+    for (const QCommandLineOption& option : OptionTable::topLevelOptions()) {
         optionLines.append({optionNames(option), option.description()});
     }
     return tr("Usage: plumcrest [OPTION]\n"

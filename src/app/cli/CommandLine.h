@@ -1,8 +1,8 @@
 #pragma once
 
+#include "app/cli/OptionTable.h"
 #include "app/cli/Streams.h"
 
-#include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QList>
@@ -14,21 +14,8 @@
 
 namespace plumcrest::cli {
 
-struct PositionalArgument {
-    QString name;
-    QString description;
-    // As the usage line shows it, e.g. "TEXT...".
-    QString syntax;
-};
-
-// One subcommand of plumcrest: its help and the options it takes. Every subcommand also takes
-// -h/--help (CommandLine::helpOption()); one without positional arguments refuses any.
-struct Subcommand {
-    QString name;
-    QString summary;
-    QString description;
-    QList<QCommandLineOption> options;
-    QList<PositionalArgument> arguments;
+// One subcommand of plumcrest: its entry of the option table and what it does.
+struct Subcommand : SubcommandSyntax {
     // Runs with the parsed arguments unless help was asked for; returns an ExitStatus.
     std::function<int(const QCommandLineParser& parser, Streams& io)> run;
 };
@@ -39,13 +26,8 @@ class CommandLine {
     Q_DECLARE_TR_FUNCTIONS(CommandLine)
 
 public:
-    // Every subcommand, in the order the help lists them: the one table of the command line,
-    // which its shell completions are made from too.
+    // Every subcommand of the option table, in its order, each with what it does.
     static QList<Subcommand> subcommands();
-    // The options of plumcrest without a subcommand.
-    static QList<QCommandLineOption> topLevelOptions();
-    static QCommandLineOption helpOption();
-    static QCommandLineOption versionOption();
 
     // The parser of one subcommand: its options, -h/--help and its arguments.
     static void setUp(QCommandLineParser& parser, const Subcommand& subcommand);

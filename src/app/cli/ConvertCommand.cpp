@@ -5,6 +5,7 @@
 #include "app/cli/CalendarsCommand.h"
 #include "app/cli/ExitStatus.h"
 #include "app/cli/LinksCommand.h"
+#include "app/cli/OptionTable.h"
 #include "app/SessionAdapters.h"
 #include "backend/EmbeddedSession.h"
 #include "backend/TaskRunner.h"
@@ -31,11 +32,6 @@
 namespace plumcrest::cli {
 
 namespace {
-
-const QString kJsonOption = QStringLiteral("json");
-const QString kYesOption = QStringLiteral("yes");
-const QString kSelectionOption = QStringLiteral("selection");
-const QString kCalendarOption = QStringLiteral("calendar");
 
 // Far more than any backend converts; reading stops there instead of filling the memory.
 constexpr std::size_t kMaxInputBytes = 4 * 1024 * 1024;
@@ -147,45 +143,6 @@ struct ConvertCommand::Invocation {
     bool save = false;
     std::string text;
 };
-
-Subcommand ConvertCommand::convert()
-{
-    return textCommand(QStringLiteral("convert"),
-                       tr("convert a text into an event and print it with its calendar destinations"),
-                       tr("Converts the text into an event through the configured backend and prints the event, the\n"
-                          "backend's notice and the calendar destinations. With \"-\" in place of the text, reads it\n"
-                          "from standard input; with --selection, converts the text highlighted now."),
-                       {QCommandLineOption(kJsonOption, tr("print the answer and the destinations as one JSON object")),
-                        QCommandLineOption(kSelectionOption,
-                                           tr("convert the text highlighted now, in any application, in place of a "
-                                              "text given"))},
-                       false);
-}
-
-Subcommand ConvertCommand::add()
-{
-    return textCommand(QStringLiteral("add"), tr("convert a text and save the event to the local calendar"),
-                       tr("Converts the text and saves the event to the calendar chosen in the settings, or the one\n"
-                          "--calendar names, and says where it went. While calendar access has not been decided,\n"
-                          "asks on the terminal. With \"-\" in place of the text, reads it from standard input."),
-                       {QCommandLineOption(kYesOption, tr("allow calendar access without asking")),
-                        QCommandLineOption(kCalendarOption,
-                                           tr("save to this calendar: its name or id as \"plumcrest calendars\" "
-                                              "lists it, or \"file\" for the calendar file"),
-                                           tr("NAME|UID|file"))},
-                       true);
-}
-
-Subcommand ConvertCommand::textCommand(const QString& name, const QString& summary, const QString& description,
-                                       const QList<QCommandLineOption>& options, bool save)
-{
-    return Subcommand{name,
-                      summary,
-                      description,
-                      options,
-                      {{tr("text"), tr("the text to convert, or \"-\" for standard input"), tr("TEXT...")}},
-                      [save](const QCommandLineParser& parser, Streams& io) { return run(parser, io, save); }};
-}
 
 int ConvertCommand::run(const QCommandLineParser& parser, Streams& io, bool save)
 {

@@ -19,16 +19,12 @@ class ConvertCommand {
     Q_DECLARE_TR_FUNCTIONS(ConvertCommand)
 
 public:
-    static Subcommand convert();
-    static Subcommand add();
+    // `save` tells add from convert.
+    static int run(const QCommandLineParser& parser, Streams& io, bool save);
 
 private:
     struct Invocation;
 
-    // A subcommand that takes a text and options of its own; `save` tells add from convert.
-    static Subcommand textCommand(const QString& name, const QString& summary, const QString& description,
-                                  const QList<QCommandLineOption>& options, bool save);
-    static int run(const QCommandLineParser& parser, Streams& io, bool save);
     // Converts and, unless the dates are unusable, builds the destinations and saves. Failures are
     // reported with the texts the panel shows; the return value is the exit status.
     static int convertAndSave(AppServices& services, const Invocation& invocation, Streams& io);

@@ -41,19 +41,6 @@ boost::json::array destinationsJson(const std::vector<CalendarDestinationLink>& 
     return array;
 }
 
-Subcommand LinksCommand::links()
-{
-    Subcommand subcommand;
-    subcommand.name = QStringLiteral("links");
-    subcommand.summary = tr("print the calendar destinations of an event record read as JSON from standard input");
-    subcommand.description =
-        tr("Reads one event record from standard input (a JSON object with the string keys title,\n"
-           "description, location, startDate, endDate, startTime, endTime and timeZone) and prints its\n"
-           "destinations as a JSON array.");
-    subcommand.run = [](const QCommandLineParser&, Streams& io) { return run(io); };
-    return subcommand;
-}
-
 int LinksCommand::run(Streams& io)
 {
     const auto input = readAtMost(io.in, kMaxInputBytes);

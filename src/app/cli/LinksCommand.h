@@ -21,9 +21,6 @@ class LinksCommand {
     Q_DECLARE_TR_FUNCTIONS(LinksCommand)
 
 public:
-    static Subcommand links();
-
-private:
     static int run(Streams& io);
 };
 

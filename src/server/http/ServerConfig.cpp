@@ -1,5 +1,7 @@
 #include "server/http/ServerConfig.h"
 
+#include "server/http/ServerOptions.h"
+
 #include <charconv>
 #include <cstdlib>
 #include <filesystem>
@@ -8,31 +10,6 @@
 namespace plumcrest::server::http {
 
 namespace {
-
-struct Option {
-    std::string flag;
-    std::string variable;
-    bool repeatable = false;
-};
-
-const std::vector<Option>& options()
-{
-    static const std::vector<Option> all = {
-        {"--listen", "PLUMCREST_LISTEN"},
-        {"--tls-cert", "PLUMCREST_TLS_CERT"},
-        {"--tls-key", "PLUMCREST_TLS_KEY"},
-        {"--store", "PLUMCREST_STORE"},
-        {"--secret-file", "PLUMCREST_SECRET_FILE"},
-        {"--rate-per-key", "PLUMCREST_RATE_PER_KEY"},
-        {"--rate-per-address", "PLUMCREST_RATE_PER_ADDRESS"},
-        {"--max-body", "PLUMCREST_MAX_BODY"},
-        {"--max-connections", "PLUMCREST_MAX_CONNECTIONS"},
-        {"--timeout", "PLUMCREST_TIMEOUT"},
-        {"--threads", "PLUMCREST_THREADS"},
-        {"--trusted-proxy", "PLUMCREST_TRUSTED_PROXIES", true},
-    };
-    return all;
-}
 
 template <class Number>
 bool parseNumber(const std::string& text, Number& out, Number minimum)
@@ -67,7 +44,7 @@ bool parseListen(const std::string& text, ServerConfig& config)
 
 bool isRepeatable(const std::string& flag)
 {
-    for (const auto& option : options()) {
+    for (const auto& option : serverOptions()) {
         if (option.flag == flag) {
             return option.repeatable;
         }
@@ -131,7 +108,7 @@ std::variant<ServerConfig, ShowHelp, ShowVersion, ConfigError> parseServerConfig
         const auto equals = argument.find('=');
         const std::string flag = argument.substr(0, equals);
         bool known = false;
-        for (const auto& option : options()) {
+        for (const auto& option : serverOptions()) {
             known = known || option.flag == flag;
         }
         if (!known) {
@@ -152,7 +129,7 @@ std::variant<ServerConfig, ShowHelp, ShowVersion, ConfigError> parseServerConfig
 
     std::map<std::string, std::string> values;
     std::map<std::string, std::string> sources;
-    for (const auto& option : options()) {
+    for (const auto& option : serverOptions()) {
         if (const auto it = given.find(option.flag); it != given.end()) {
             values[option.flag] = it->second;
             sources[option.flag] = option.flag;
@@ -219,59 +196,6 @@ std::variant<ServerConfig, ShowHelp, ShowVersion, ConfigError> parseServerConfig
         config.secretFile = (std::filesystem::path(config.sqlitePath()).parent_path() / "secret").string();
     }
     return config;
-}
-
-std::string serverHelp()
-{
-    return R"(Usage: plumcrest-server [OPTION]...
-Serves the Plumcrest backend functions on-install and text-conversion under /functions/v1/ over
-HTTPS, and GET /healthz for load balancers. Each option may also be set through its environment
-variable; an option given on the command line wins over the environment, which wins over the default.
-
-  --listen HOST:PORT        address to listen on (PLUMCREST_LISTEN; default 127.0.0.1:8443)
-  --tls-cert FILE           PEM certificate chain (PLUMCREST_TLS_CERT)
-  --tls-key FILE            PEM private key (PLUMCREST_TLS_KEY); without a certificate and key
-                            the server speaks plain HTTP, which is refused unless HOST is loopback
-  --store sqlite:PATH       SQLite database file (PLUMCREST_STORE; default sqlite:plumcrest.db in
-                            $STATE_DIRECTORY, else $XDG_STATE_HOME/plumcrest-server/)
-  --store postgresql://...  PostgreSQL, as a libpq connection string
-  --secret-file FILE        key-signing secret, owner-only (PLUMCREST_SECRET_FILE; default "secret"
-                            beside the SQLite file, generated when missing; with PostgreSQL
-                            required and never generated: every instance needs the same file)
-  --rate-per-key N          conversions per install and minute, 0 = off
-                            (PLUMCREST_RATE_PER_KEY; default 60)
-  --rate-per-address N      requests per client address and minute, 0 = off
-                            (PLUMCREST_RATE_PER_ADDRESS; default 600)
-  --max-body BYTES          largest request body (PLUMCREST_MAX_BODY; default 65536)
-  --max-connections N       open connections at most (PLUMCREST_MAX_CONNECTIONS; default 1024)
-  --timeout SECONDS         read, write and idle timeout (PLUMCREST_TIMEOUT; default 10)
-  --threads N               worker threads (PLUMCREST_THREADS; default one per CPU the process
-                            may use, after its affinity mask and cgroup CPU quota)
-  --trusted-proxy CIDR      a load balancer whose X-Forwarded-For names the client, for the rate
-                            limit per address; repeatable (PLUMCREST_TRUSTED_PROXIES, separated by
-                            commas or spaces; default none)
-  -h, --help                show this help and exit
-      --version             show the version and exit
-
-SIGTERM or SIGINT stops accepting, lets requests in flight finish, and exits with status 0.
-One access-log line per request goes to standard error: time, function, status, latency. Under
-systemd it reports readiness (Type=notify), takes a listening socket it passes, and marks each
-line with its journal priority.
-
-Exit status:
-  0  stopped cleanly, or after --help or --version
-  1  the store, the secret, the certificate or the listening address cannot be used
-  2  an invalid option or value
-)";
-}
-
-std::vector<std::string> serverOptionFlags()
-{
-    std::vector<std::string> flags;
-    for (const auto& option : options()) {
-        flags.push_back(option.flag);
-    }
-    return flags;
 }
 
 }  // namespace plumcrest::server::http

@@ -47,9 +47,4 @@ std::optional<std::string> processEnvironment(const std::string& name);
 std::variant<ServerConfig, ShowHelp, ShowVersion, ConfigError> parseServerConfig(const std::vector<std::string>& arguments,
                                                                      const Environment& environment = processEnvironment);
 
-std::string serverHelp();
-
-// The flags parseServerConfig takes besides --help and --version, each with a value.
-std::vector<std::string> serverOptionFlags();
-
 }  // namespace plumcrest::server::http

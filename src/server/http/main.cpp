@@ -9,6 +9,7 @@
 #include "server/http/HttpServer.h"
 #include "server/http/ServerConfig.h"
 #include "server/http/ServerLog.h"
+#include "server/http/ServerOptions.h"
 #include "server/http/Systemd.h"
 #include "server/http/WorkerCount.h"
 
