@@ -2,7 +2,8 @@
 
 #include <gtest/gtest.h>
 
-// Window and tray tests need a GUI application object; they run on the offscreen platform.
+// Widget, window and tray tests need a QApplication; they run on the offscreen platform. Closing
+// a test's last window must not end the event loops of the tests after it.
 int main(int argc, char** argv)
 {
     // Test discovery runs the binary outside ctest's environment too.
