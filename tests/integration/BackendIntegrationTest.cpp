@@ -6,8 +6,8 @@
 #include "server/BackendService.h"
 #include "server/SqliteStore.h"
 #include "server/ServerProcess.h"
-#include "support/TempDir.h"
 #include "support/RunTask.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 

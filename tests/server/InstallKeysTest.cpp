@@ -1,8 +1,8 @@
 #include "server/InstallKeys.h"
 
 #include "server/SecretFile.h"
-#include "support/TempDir.h"
 #include "server/VerifiedKeyCache.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
