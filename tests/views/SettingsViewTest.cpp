@@ -7,6 +7,7 @@
 #include "ViewTesting.h"
 
 #include "state/EventLoop.h"
+#include "support/ScopedEnvironment.h"
 
 #include <QComboBox>
 #include <QLayout>
@@ -20,11 +21,7 @@ using testing::showsText;
 
 class SettingsViewTest : public testing::ViewModelFixture {
 protected:
-    void TearDown() override
-    {
-        qunsetenv("XDG_SESSION_TYPE");
-        qunsetenv("WAYLAND_DISPLAY");
-    }
+    testing::ScopedEnvironment environment;
 
     std::unique_ptr<views::SettingsView> openSettings()
     {
@@ -151,7 +148,8 @@ TEST_F(SettingsViewTest, AnUnavailableShortcutExplainsWhy)
           Case{"wayland", "This desktop does not let applications take global shortcuts. To use Super+Shift+E, "
                           "bind it to the command \"plumcrest capture\" in the keyboard shortcuts of your desktop's "
                           "settings."}}) {
-        qputenv("XDG_SESSION_TYPE", c.sessionType);
+        environment.set("XDG_SESSION_TYPE", c.sessionType);
+        environment.set("WAYLAND_DISPLAY", nullptr);
         hotKeys.setRefused(false);
         auto view = openSettings();
         EXPECT_FALSE(showsText(view.get(), c.text));
