@@ -1,6 +1,6 @@
 #include "app/PlumcrestApp.h"
 
-#include "app/AppDelegate.h"
+#include "app/TrayApplication.h"
 #include "app/AppHelpDiagnosticsServices.h"
 #include "app/AppTranslations.h"
 #include "app/BackendConnection.h"
@@ -237,8 +237,8 @@ int runTrayApp(int argc, char** argv)
     HelpDiagnosticsModel diagnostics(
         std::make_shared<AppHelpDiagnosticsServices>(desktop.makeServices(), sessionCapabilities()));
 
-    AppDelegate delegate(viewModel, panelRequests, desktop.screens,
-                         AppDelegate::Views{
+    TrayApplication tray(viewModel, panelRequests, desktop.screens,
+                         TrayApplication::Views{
                              [&panelRequests, &desktop](AppViewModel& model) -> QWidget* {
                                  return new views::ContentView(model, panelRequests, desktop.session.compositing.get());
                              },
@@ -255,15 +255,15 @@ int runTrayApp(int argc, char** argv)
                          session == DisplaySession::wayland ? PanelWindowKind::byCompositor
                                                             : PanelWindowKind::nearPointer,
                          lateTrayHost());
-    desktop.questionWindow = [&delegate] { return delegate.windowForQuestions(); };
-    instance.setHandler(QStringLiteral("settings"), [&delegate] { delegate.openSettings(); });
-    instance.setHandler(QStringLiteral("help-window"), [&delegate] { delegate.openHelp(); });
+    desktop.questionWindow = [&tray] { return tray.windowForQuestions(); };
+    instance.setHandler(QStringLiteral("settings"), [&tray] { tray.openSettings(); });
+    instance.setHandler(QStringLiteral("help-window"), [&tray] { tray.openHelp(); });
     instance.setHandler(QStringLiteral("capture"), [&viewModel] { viewModel.handleShortcutPress(); });
     if (session == DisplaySession::xwayland) {
         std::cerr << waylandNotice << '\n';
     }
 
-    QTimer::singleShot(0, &delegate, &AppDelegate::applicationDidFinishLaunching);
+    QTimer::singleShot(0, &tray, &TrayApplication::start);
     return app.exec();
 }
 
