@@ -191,7 +191,7 @@ int runTrayApp(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("plumcrest"));
     // What the tray item, the window titles and the desktop's window list show.
     QApplication::setApplicationDisplayName(QStringLiteral("Plumcrest"));
-    QApplication::setDesktopFileName(fromView(build::kBundleIdentifier));
+    QApplication::setDesktopFileName(fromView(build::kAppId));
     QApplication::setApplicationVersion(fromView(build::kVersion));
     installTranslations(app);
     PortalColorScheme portalColorScheme(QDBusConnection::sessionBus());

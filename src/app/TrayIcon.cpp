@@ -93,8 +93,8 @@ QIcon TrayIcon::drawnIcon()
 
 QIcon TrayIcon::themedIcon()
 {
-    const QString name = QString::fromUtf8(build::kBundleIdentifier.data(),
-                                           static_cast<qsizetype>(build::kBundleIdentifier.size()))
+    const QString name = QString::fromUtf8(build::kAppId.data(),
+                                           static_cast<qsizetype>(build::kAppId.size()))
                          + QStringLiteral("-symbolic");
     // Installed under a prefix of its own, the icon is where the toolkit does not look by itself.
     const QString ownIcons = AppIconTheme::privateSearchPath(QCoreApplication::applicationDirPath(), name);

@@ -113,8 +113,8 @@ HelpView::HelpView(HelpDiagnosticsModel& diagnostics, const AppSettingsStore& se
     , m_debugContent(new QWidget)
     , m_selectionRow(new DebugRow(tr("Reading the selection")))
     , m_calendarRow(new DebugRow(tr("Calendar status")))
-    , m_bundleIdRow(new DebugRow(tr("Application ID")))
-    , m_bundlePathRow(new DebugRow(tr("Program")))
+    , m_appIdRow(new DebugRow(tr("Application ID")))
+    , m_programRow(new DebugRow(tr("Program")))
 {
     setFrameShape(QFrame::NoFrame);
     setAccessibleName(tr("How to use Plumcrest"));
@@ -185,7 +185,7 @@ HelpView::HelpView(HelpDiagnosticsModel& diagnostics, const AppSettingsStore& se
     auto* debugLayout = new QVBoxLayout(m_debugContent);
     debugLayout->setContentsMargins(0, 8, 0, 0);
     debugLayout->setSpacing(10);
-    for (DebugRow* row : {m_selectionRow, m_calendarRow, m_bundleIdRow, m_bundlePathRow}) {
+    for (DebugRow* row : {m_selectionRow, m_calendarRow, m_appIdRow, m_programRow}) {
         debugLayout->addWidget(row);
     }
     m_debugContent->setVisible(false);
@@ -207,8 +207,8 @@ HelpView::HelpView(HelpDiagnosticsModel& diagnostics, const AppSettingsStore& se
                                  m_debugToggle,
                                  m_selectionRow->valueLabel(),
                                  m_calendarRow->valueLabel(),
-                                 m_bundleIdRow->valueLabel(),
-                                 m_bundlePathRow->valueLabel()};
+                                 m_appIdRow->valueLabel(),
+                                 m_programRow->valueLabel()};
     for (size_t index = 1; index < std::size(tabOrder); ++index) {
         QWidget::setTabOrder(tabOrder[index - 1], tabOrder[index]);
     }
@@ -283,8 +283,8 @@ void HelpView::render()
                                       : QString());
     m_calendarFile->showText(QString::fromStdString(m_diagnostics.calendarFile));
     const auto identifier = m_identity.applicationId();
-    m_bundleIdRow->showValue(identifier ? QString::fromStdString(*identifier) : tr("Missing"));
-    m_bundlePathRow->showValue(QString::fromStdString(m_identity.executablePath()));
+    m_appIdRow->showValue(identifier ? QString::fromStdString(*identifier) : tr("Missing"));
+    m_programRow->showValue(QString::fromStdString(m_identity.executablePath()));
 }
 
 }  // namespace plumcrest::views

@@ -8,7 +8,7 @@
 #include "platform/fake/FakeClipboard.h"
 #include "platform/fake/FakeCopyKeystroke.h"
 #include "platform/fake/FakeGlobalShortcut.h"
-#include "platform/fake/FakeLoginItems.h"
+#include "platform/fake/FakeAutostart.h"
 #include "platform/fake/FakePreferenceStore.h"
 #include "platform/fake/FakeScreens.h"
 #include "platform/fake/FakeSelectionSource.h"
@@ -43,7 +43,7 @@ protected:
         AppServices::Ports{defaults, std::make_shared<FakeCalendarStore>(), workspace, std::make_shared<FakeAppIdentity>(),
                            systemTimeZone, std::make_shared<SelectionCapture>(selection, clipboard, copyKeystroke)},
         APIClient(session, QUrl("https://backend.test/functions/v1")));
-    AppSettingsStore settings{{defaults, std::make_shared<FakeLoginItems>(), &registrar}};
+    AppSettingsStore settings{{defaults, std::make_shared<FakeAutostart>(), &registrar}};
     AppViewModel model{{std::make_shared<AppServicesGateway>(services), &settings, &registrar,
                         std::make_shared<FakeScreens>(), &panelRequests}};
 
@@ -53,7 +53,7 @@ protected:
 TEST_F(AppServicesGatewayTest, APressOfTheStoredShortcutFillsTheFormFromTheBackend)
 {
     defaults->setString(AppPreferences::shortcutKey, "k");
-    AppSettingsStore store{{defaults, std::make_shared<FakeLoginItems>(), &registrar}};
+    AppSettingsStore store{{defaults, std::make_shared<FakeAutostart>(), &registrar}};
     AppViewModel viewModel{{std::make_shared<AppServicesGateway>(services), &store, &registrar,
                             std::make_shared<FakeScreens>(), &panelRequests}};
     int shown = 0;

@@ -8,7 +8,7 @@
 #include "model/AppPreferences.h"
 #include "model/PlatformFailure.h"
 #include "model/SystemTimeZone.h"
-#include "platform/fake/FakeLoginItems.h"
+#include "platform/fake/FakeAutostart.h"
 #include "platform/fake/FakePreferenceStore.h"
 #include "platform/fake/FakeScreens.h"
 #include "support/RunTask.h"
@@ -47,7 +47,7 @@ std::string text(const AppError& error)
 class AppViewModelTest : public ::testing::Test {
 protected:
     std::shared_ptr<FakePreferenceStore> defaults;
-    std::shared_ptr<FakeLoginItems> loginItems;
+    std::shared_ptr<FakeAutostart> autostart;
     std::shared_ptr<FakeViewModelServices> services;
     std::shared_ptr<FakeScreens> screens;
     std::unique_ptr<FakeShortcutRegistrar> hotKeyManager;
@@ -66,12 +66,12 @@ protected:
         events.clear();
         panelRequests.clear();
         defaults = std::make_shared<FakePreferenceStore>();
-        loginItems = std::make_shared<FakeLoginItems>();
+        autostart = std::make_shared<FakeAutostart>();
         services = std::make_shared<FakeViewModelServices>();
         screens = std::make_shared<FakeScreens>();
         hotKeyManager = std::make_unique<FakeShortcutRegistrar>();
         panelRequestsObject = std::make_unique<PanelRequests>();
-        settings = std::make_unique<AppSettingsStore>(AppSettingsStore::Collaborators{defaults, loginItems, hotKeyManager.get()});
+        settings = std::make_unique<AppSettingsStore>(AppSettingsStore::Collaborators{defaults, autostart, hotKeyManager.get()});
         model = std::make_unique<AppViewModel>(
             AppViewModel::Collaborators{services, settings.get(), hotKeyManager.get(), screens, panelRequestsObject.get()});
         services->log = [this](const std::string& call) { events.push_back(call); };

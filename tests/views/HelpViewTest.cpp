@@ -3,7 +3,7 @@
 #include "model/PlatformFailure.h"
 #include "platform/fake/FakeAppIdentity.h"
 #include "platform/fake/FakeCalendarStore.h"
-#include "platform/fake/FakeLoginItems.h"
+#include "platform/fake/FakeAutostart.h"
 #include "platform/fake/FakePreferenceStore.h"
 #include "platform/fake/FakeSettingsOpener.h"
 #include "platform/fake/FakeWorkspace.h"
@@ -63,7 +63,7 @@ protected:
     std::shared_ptr<HelpServicesOnFakes> services = std::make_shared<HelpServicesOnFakes>(calendar, opener);
     FakeAppIdentity identity;
     HelpDiagnosticsModel diagnostics{services};
-    AppSettingsStore settings{{std::make_shared<FakePreferenceStore>(), std::make_shared<FakeLoginItems>()}};
+    AppSettingsStore settings{{std::make_shared<FakePreferenceStore>(), std::make_shared<FakeAutostart>()}};
 
     std::unique_ptr<views::HelpView> openHelp()
     {

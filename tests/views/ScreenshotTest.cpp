@@ -257,7 +257,7 @@ TEST_P(Screenshots, Settings)
     }));
     shoot(view, "settings");
 
-    loginItems->failure = "no autostart folder";
+    autostart->failure = "no autostart folder";
     settings->setLaunchAtLogin(true);
     viewModel->updateShortcutKey(ShortcutKey::fromRawValue("k").value());
     shoot(view, "settings-refused");

@@ -110,7 +110,7 @@ TEST_F(SettingsViewTest, AStoredLetterIsSelectedWhenTheViewOpens)
 TEST_F(SettingsViewTest, ARefusedLaunchAtLoginShowsTheRedLineAndTheNextFlipRemovesIt)
 {
     auto view = openSettings();
-    loginItems->failure = "no autostart folder";
+    autostart->failure = "no autostart folder";
     QTest::mouseClick(toggle(*view), Qt::LeftButton, {}, toggle(*view)->rect().center());
     settle();
     EXPECT_FALSE(toggle(*view)->isChecked());
@@ -119,7 +119,7 @@ TEST_F(SettingsViewTest, ARefusedLaunchAtLoginShowsTheRedLineAndTheNextFlipRemov
     const auto* line = labelShowing(*view, "Current shortcut: Super+Shift+E");
     EXPECT_GT(error->mapTo(view.get(), QPoint()).y(), line->mapTo(view.get(), QPoint()).y());
 
-    loginItems->failure.reset();
+    autostart->failure.reset();
     QTest::keyClick(toggle(*view), Qt::Key_Space);
     settle();
     EXPECT_TRUE(toggle(*view)->isChecked());
@@ -136,7 +136,7 @@ TEST_F(SettingsViewTest, TheSwitchShowsTheStoredChoice)
     QTest::mouseClick(toggle(*view), Qt::LeftButton, {}, toggle(*view)->rect().center());
     settle();
     EXPECT_FALSE(toggle(*view)->isChecked());
-    EXPECT_EQ(loginItems->calls.back(), FakeLoginItems::Call::unregisterItem);
+    EXPECT_EQ(autostart->calls.back(), FakeAutostart::Call::disable);
 }
 
 TEST_F(SettingsViewTest, AnUnavailableShortcutExplainsWhy)
@@ -176,7 +176,7 @@ TEST_F(SettingsViewTest, WithoutATrayItSaysWhereTheAppLivesAndEverythingFitsTheW
     EXPECT_FALSE(showsText(view.get(), note));
     viewModel->trayIconShown = false;
     hotKeys.setRefused(true);
-    loginItems->failure = "no autostart folder";
+    autostart->failure = "no autostart folder";
     settings->setLaunchAtLogin(true);
     settle();
     EXPECT_TRUE(showsText(view.get(), note));

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/CalendarEventDetails.h"
-#include "platform/fake/FakeLoginItems.h"
+#include "platform/fake/FakeAutostart.h"
 #include "platform/fake/FakePreferenceStore.h"
 #include "platform/fake/FakeScreens.h"
 #include "state/AppSettingsStore.h"
@@ -26,7 +26,7 @@ inline CalendarEventDetails lunch()
 class ViewModelFixture : public ::testing::Test {
 protected:
     std::shared_ptr<FakePreferenceStore> defaults = std::make_shared<FakePreferenceStore>();
-    std::shared_ptr<FakeLoginItems> loginItems = std::make_shared<FakeLoginItems>();
+    std::shared_ptr<FakeAutostart> autostart = std::make_shared<FakeAutostart>();
     std::shared_ptr<FakeViewModelServices> services = std::make_shared<FakeViewModelServices>();
     std::shared_ptr<FakeScreens> screens = std::make_shared<FakeScreens>();
     FakeShortcutRegistrar hotKeys;
@@ -46,7 +46,7 @@ protected:
     {
         viewModel.reset();
         settings = std::make_unique<AppSettingsStore>(AppSettingsStore::Collaborators{
-            defaults, loginItems, &hotKeys, [this] { return listed(calendarChoices); }});
+            defaults, autostart, &hotKeys, [this] { return listed(calendarChoices); }});
         viewModel = std::make_unique<AppViewModel>(
             AppViewModel::Collaborators{services, settings.get(), &hotKeys, screens, &panelRequests});
     }
