@@ -103,7 +103,7 @@ TEST_F(PanelWindowTest, CloseHidesAndIsHarmlessWhenHidden)
     EXPECT_FALSE(controller->isVisible());
 }
 
-TEST_F(PanelWindowTest, TogglesUnderTheStatusItem)
+TEST_F(PanelWindowTest, TogglesUnderTheTrayIcon)
 {
     // An item in a top panel: its bottom edge's middle is (312, 568).
     controller->toggleFromTrayIcon(ScreenRect{300, 568, 24, 32});
