@@ -22,8 +22,8 @@
 #include "platform/linux/SettingsPreferenceStore.h"
 #include "platform/linux/StatusNotifierItem.h"
 #include "platform/linux/XdgAutostart.h"
+#include "services/ShortcutRegistrar.h"
 #include "state/AppServicesGateway.h"
-#include "state/GlobalHotKeyRegistrar.h"
 #include "views/AboutView.h"
 #include "views/ContentView.h"
 #include "views/HelpDiagnosticsModel.h"
@@ -215,22 +215,21 @@ int runTrayApp(int argc, char** argv)
     }
 
     Desktop desktop(session, std::move(*backend));
-    GlobalHotKeyManager::useGlobalShortcut(std::move(desktop.session.globalShortcut));
-    GlobalHotKeyRegistrar hotKeys(GlobalHotKeyManager::shared());
+    ShortcutRegistrar shortcut(std::move(desktop.session.globalShortcut));
 
     XdgAutostart::adoptLegacyEntry();
     const std::shared_ptr<AppServices> calendarServices = desktop.makeServices();
     auto& settings = AppSettingsStore::makeShared(AppSettingsStore::Collaborators{
         desktop.defaults,
         std::make_shared<XdgAutostart>(QCoreApplication::applicationFilePath().toStdString()),
-        &hotKeys,
+        &shortcut,
         [calendarServices] { return calendarServices->calendars(); },
     });
     PanelRequests panelRequests;
     auto& viewModel = AppViewModel::makeShared(AppViewModel::Collaborators{
         std::make_shared<AppServicesGateway>(desktop.makeServices()),
         &settings,
-        &hotKeys,
+        &shortcut,
         desktop.screens,
         &panelRequests,
     });

@@ -24,9 +24,9 @@ AppSettingsStore::AppSettingsStore(Collaborators collaborators, QObject* parent)
     m_launchAtLogin = m_defaults->boolean(AppPreferences::launchAtLogin);
     m_calendarChoice = m_defaults->string(AppPreferences::calendarTarget);
 
-    if (collaborators.hotKeys) {
-        m_shortcutUnavailable = collaborators.hotKeys->shortcutRefused();
-        connect(collaborators.hotKeys, &ShortcutRegistrar::shortcutRefusedChanged, this,
+    if (collaborators.shortcut) {
+        m_shortcutUnavailable = collaborators.shortcut->shortcutRefused();
+        connect(collaborators.shortcut, &ShortcutRegistrar::shortcutRefusedChanged, this,
                 [this](bool refused) { m_shortcutUnavailable = refused; });
     }
 }

@@ -5,7 +5,7 @@
 #include "platform/Autostart.h"
 #include "platform/PreferenceStore.h"
 #include "state/Observable.h"
-#include "state/ShortcutRegistrar.h"
+#include "services/ShortcutRegistrar.h"
 
 #include <QCoroTask>
 #include <QPointer>
@@ -28,7 +28,7 @@ public:
         std::shared_ptr<PreferenceStore> defaults;
         std::shared_ptr<Autostart> autostart;
         // Optional: without it the shortcut always counts as available.
-        ShortcutRegistrar* hotKeys = nullptr;
+        ShortcutRegistrar* shortcut = nullptr;
         // The calendars events can be saved to; optional: without it there is nothing to choose.
         std::function<QCoro::Task<std::vector<CalendarChoice>>()> listCalendars = nullptr;
     };

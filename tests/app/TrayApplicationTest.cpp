@@ -36,7 +36,7 @@ protected:
 
     QWidget* made(const std::string& view)
     {
-        steps.push_back(view + (hotKeys.registered.empty() ? "" : " after bootstrap"));
+        steps.push_back(view + (shortcut.registered.empty() ? "" : " after bootstrap"));
         return new QLabel(QString::fromStdString(view));
     }
 
@@ -135,9 +135,9 @@ TEST_F(TrayApplicationTest, RequestsToAnotherPanelAreIgnored)
 TEST_F(TrayApplicationTest, TheShortcutOpensThePanelAtThePointer)
 {
     tray->start();
-    ASSERT_EQ(hotKeys.registered.size(), 1U);
+    ASSERT_EQ(shortcut.registered.size(), 1U);
     screens->mouse = {400, 590};
-    hotKeys.press();
+    shortcut.press();
     EXPECT_TRUE(QTest::qWaitFor([&] { return tray->panelWindow()->isVisible(); }, 5000));
     EXPECT_EQ(panelGeometry(), QRect(190, 18, 420, 560));
 }

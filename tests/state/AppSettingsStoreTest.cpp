@@ -1,6 +1,6 @@
 #include "state/AppSettingsStore.h"
 
-#include "FakeShortcutRegistrar.h"
+#include "FakeDesktopShortcut.h"
 #include "model/AppPreferences.h"
 #include "platform/fake/FakeAutostart.h"
 #include "platform/fake/FakePreferenceStore.h"
@@ -16,19 +16,19 @@
 namespace plumcrest {
 namespace {
 
-using testing::FakeShortcutRegistrar;
+using testing::FakeDesktopShortcut;
 using Call = FakeAutostart::Call;
 
 class AppSettingsStoreTest : public ::testing::Test {
 protected:
     std::shared_ptr<FakePreferenceStore> defaults = std::make_shared<FakePreferenceStore>();
     std::shared_ptr<FakeAutostart> autostart = std::make_shared<FakeAutostart>();
-    FakeShortcutRegistrar hotKeys;
+    FakeDesktopShortcut shortcut;
     std::vector<std::string> announced;
 
     std::unique_ptr<AppSettingsStore> makeStore()
     {
-        auto store = std::make_unique<AppSettingsStore>(AppSettingsStore::Collaborators{defaults, autostart, &hotKeys});
+        auto store = std::make_unique<AppSettingsStore>(AppSettingsStore::Collaborators{defaults, autostart, shortcut.registrar()});
         QObject::connect(store.get(), &ObservableObject::willChange,
                          [this](const char* property) { announced.push_back(property); });
         return store;
@@ -125,12 +125,12 @@ TEST_F(AppSettingsStoreTest, ASuccessAfterAFailureClearsTheErrorAndStoresTheChoi
     EXPECT_FALSE(defaults->boolean(AppPreferences::launchAtLogin));
 }
 
-TEST_F(AppSettingsStoreTest, ShortcutUnavailableMirrorsTheHotKeyRefusal)
+TEST_F(AppSettingsStoreTest, ShortcutUnavailableMirrorsTheShortcutRefusal)
 {
-    hotKeys.setRefused(true);
+    shortcut.setRefused(true);
     const auto store = makeStore();
     EXPECT_TRUE(store->shortcutUnavailable());
-    hotKeys.setRefused(false);
+    shortcut.setRefused(false);
     EXPECT_FALSE(store->shortcutUnavailable());
     EXPECT_EQ(announced, std::vector<std::string>{"shortcutUnavailable"});
 }

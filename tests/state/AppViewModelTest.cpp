@@ -1,7 +1,7 @@
 #include "state/AppViewModel.h"
 
 #include "EventLoop.h"
-#include "FakeShortcutRegistrar.h"
+#include "FakeDesktopShortcut.h"
 #include "FakeViewModelServices.h"
 #include "model/AppError.h"
 #include "model/UnicodeText.h"
@@ -20,7 +20,7 @@ namespace {
 
 using testing::answer;
 using testing::failure;
-using testing::FakeShortcutRegistrar;
+using testing::FakeDesktopShortcut;
 using testing::FakeViewModelServices;
 using testing::Gate;
 using testing::waitUntil;
@@ -50,7 +50,7 @@ protected:
     std::shared_ptr<FakeAutostart> autostart;
     std::shared_ptr<FakeViewModelServices> services;
     std::shared_ptr<FakeScreens> screens;
-    std::unique_ptr<FakeShortcutRegistrar> hotKeyManager;
+    std::unique_ptr<FakeDesktopShortcut> shortcut;
     std::unique_ptr<PanelRequests> panelRequestsObject;
     std::unique_ptr<AppSettingsStore> settings;
     std::unique_ptr<AppViewModel> model;
@@ -69,13 +69,13 @@ protected:
         autostart = std::make_shared<FakeAutostart>();
         services = std::make_shared<FakeViewModelServices>();
         screens = std::make_shared<FakeScreens>();
-        hotKeyManager = std::make_unique<FakeShortcutRegistrar>();
+        shortcut = std::make_unique<FakeDesktopShortcut>();
         panelRequestsObject = std::make_unique<PanelRequests>();
-        settings = std::make_unique<AppSettingsStore>(AppSettingsStore::Collaborators{defaults, autostart, hotKeyManager.get()});
+        settings = std::make_unique<AppSettingsStore>(AppSettingsStore::Collaborators{defaults, autostart, shortcut->registrar()});
         model = std::make_unique<AppViewModel>(
-            AppViewModel::Collaborators{services, settings.get(), hotKeyManager.get(), screens, panelRequestsObject.get()});
+            AppViewModel::Collaborators{services, settings.get(), shortcut->registrar(), screens, panelRequestsObject.get()});
         services->log = [this](const std::string& call) { events.push_back(call); };
-        hotKeyManager->log = [this](const std::string& call) { events.push_back(call); };
+        shortcut->log = [this](const std::string& call) { events.push_back(call); };
         QObject::connect(model.get(), &ObservableObject::willChange, [this](const char* property) {
             events.push_back(property);
         });
@@ -128,7 +128,7 @@ TEST_F(AppViewModelTest, ConstructionGivesTheInitialValuesAndStartsNothing)
     EXPECT_FALSE(model->showCalendarSettingsAction);
     EXPECT_EQ(&model->settings(), settings.get());
     EXPECT_TRUE(events.empty());
-    EXPECT_TRUE(hotKeyManager->registered.empty());
+    EXPECT_TRUE(shortcut->registered.empty());
 }
 
 struct CaptureCase {
@@ -216,7 +216,7 @@ TEST_F(AppViewModelTest, AShortcutPressOpensThePanelAtThePointerThenAnnouncesThe
             phasesBeforeEachChange.push_back(model->phase);
         }
     });
-    hotKeyManager->press();
+    shortcut->press();
     ASSERT_TRUE(waitUntil([this] { return finished(); }));
 
     const std::vector<std::string> expected{
@@ -257,7 +257,7 @@ TEST_F(AppViewModelTest, ASecondPressOverTheShownTextFocusesThePanelInsteadOfCon
         services->captures.push_back(answer<std::string>(c.highlighted));
         services->conversions.push_back(answer(converted(lunch())));
         events.clear();
-        hotKeyManager->press();
+        shortcut->press();
         ASSERT_TRUE(waitUntil([&] { return events.size() >= c.expected.size(); }));
         QCoreApplication::processEvents();
         EXPECT_EQ(std::vector<std::string>(events.begin(), events.begin() + static_cast<long>(c.expected.size())),
@@ -274,11 +274,11 @@ TEST_F(AppViewModelTest, ASecondPressOverTheShownTextFocusesThePanelInsteadOfCon
     }
 }
 
-TEST_F(AppViewModelTest, TheHotKeyHandlerDoesNotKeepTheViewModelAlive)
+TEST_F(AppViewModelTest, TheShortcutHandlerDoesNotKeepTheViewModelAlive)
 {
     model->updateShortcutKey(ShortcutKey::defaultKey());
     model.reset();
-    hotKeyManager->press();
+    shortcut->press();
     ASSERT_TRUE(waitUntil([this] { return !panelRequests.empty(); }));
     QCoreApplication::processEvents();
     EXPECT_EQ(events, (std::vector<std::string>{"registerShortcut e", "showRequested"}));
@@ -467,7 +467,7 @@ TEST_F(AppViewModelTest, ARefreshFailureKeepsTheOldLinksAndItsTextOutlivesTheCor
     EXPECT_EQ(model->phase, ParserPhase::ready);
 }
 
-TEST_F(AppViewModelTest, BootstrapRegistersTheHotKeyBeforeTheRegistrationRequestAndOnlyOnce)
+TEST_F(AppViewModelTest, BootstrapRegistersTheShortcutBeforeTheRegistrationRequestAndOnlyOnce)
 {
     settings->setShortcutKey(*ShortcutKey::fromRawValue("j"));
     services->registrations.push_back(answer<std::string>("KEY"));
@@ -491,7 +491,7 @@ TEST_F(AppViewModelTest, ARegistrationFailureAtStartShowsItsTextAndLeavesThePhas
     // The hot key still starts a flow.
     services->captures.push_back(answer<std::string>("Lunch"));
     services->conversions.push_back(answer(converted(lunch())));
-    hotKeyManager->press();
+    shortcut->press();
     ASSERT_TRUE(waitUntil([this] { return model->phase == ParserPhase::ready && !model->isLoading; }));
     EXPECT_FALSE(model->errorMessage->has_value());
 }
@@ -503,11 +503,11 @@ TEST_F(AppViewModelTest, ChoosingALetterPersistsItAndRegistersItEvenWhenUnchange
     model->updateShortcutKey(k);
     EXPECT_EQ(defaults->string(AppPreferences::shortcutKey), "k");
     EXPECT_EQ(settings->shortcutKey().value(), k);
-    EXPECT_EQ(hotKeyManager->registered, (std::vector<ShortcutKey>{k, k}));
+    EXPECT_EQ(shortcut->registered, (std::vector<ShortcutKey>{k, k}));
 
     services->captures.push_back(answer<std::string>("Lunch"));
     services->conversions.push_back(answer(converted(lunch())));
-    hotKeyManager->press();
+    shortcut->press();
     ASSERT_TRUE(waitUntil([this] { return model->phase == ParserPhase::ready && !model->isLoading; }));
 }
 

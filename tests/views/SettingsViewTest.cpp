@@ -84,7 +84,7 @@ TEST_F(SettingsViewTest, TheMenuListsTheTwentySixLettersInOrder)
 TEST_F(SettingsViewTest, PickingKChangesTheLineAndTheShortcutAtOnce)
 {
     auto view = openSettings();
-    const int before = static_cast<int>(hotKeys.registered.size());
+    const int before = static_cast<int>(shortcut.registered.size());
     menu(*view)->setFocus();
     // Six steps down from E, as the user would move through the closed menu.
     for (int step = 0; step < 6; ++step) {
@@ -94,8 +94,8 @@ TEST_F(SettingsViewTest, PickingKChangesTheLineAndTheShortcutAtOnce)
     EXPECT_EQ(menu(*view)->currentText(), "Super+Shift+K");
     EXPECT_TRUE(showsText(view.get(), "Current shortcut: Super+Shift+K"));
     EXPECT_EQ(defaults->string(AppPreferences::shortcutKey), "k");
-    ASSERT_EQ(static_cast<int>(hotKeys.registered.size()), before + 6);
-    EXPECT_EQ(hotKeys.registered.back().rawValue(), "k");
+    ASSERT_EQ(static_cast<int>(shortcut.registered.size()), before + 6);
+    EXPECT_EQ(shortcut.registered.back().rawValue(), "k");
 }
 
 TEST_F(SettingsViewTest, AStoredLetterIsSelectedWhenTheViewOpens)
@@ -152,16 +152,16 @@ TEST_F(SettingsViewTest, AnUnavailableShortcutExplainsWhy)
                           "bind it to the command \"plumcrest capture\" in the keyboard shortcuts of your desktop's "
                           "settings."}}) {
         qputenv("XDG_SESSION_TYPE", c.sessionType);
-        hotKeys.setRefused(false);
+        shortcut.setRefused(false);
         auto view = openSettings();
         EXPECT_FALSE(showsText(view.get(), c.text));
-        hotKeys.setRefused(true);
+        shortcut.setRefused(true);
         settle();
         const auto* line = labelShowing(*view, c.text);
         ASSERT_NE(line, nullptr) << c.sessionType;
         const auto* shortcutLine = labelShowing(*view, "Current shortcut: Super+Shift+E");
         EXPECT_GT(line->mapTo(view.get(), QPoint()).y(), shortcutLine->mapTo(view.get(), QPoint()).y());
-        hotKeys.setRefused(false);
+        shortcut.setRefused(false);
         settle();
         EXPECT_FALSE(showsText(view.get(), c.text));
     }
@@ -175,14 +175,14 @@ TEST_F(SettingsViewTest, WithoutATrayItSaysWhereTheAppLivesAndEverythingFitsTheW
                        "again.";
     EXPECT_FALSE(showsText(view.get(), note));
     viewModel->trayIconShown = false;
-    hotKeys.setRefused(true);
+    shortcut.setRefused(true);
     autostart->failure = "no autostart folder";
     settings->setLaunchAtLogin(true);
     settle();
     EXPECT_TRUE(showsText(view.get(), note));
     // The settings window is 420 by 480: the title, the pickers and every line at once.
     EXPECT_LE(view->layout()->totalHeightForWidth(420), 480);
-    hotKeys.setRefused(false);
+    shortcut.setRefused(false);
 }
 
 TEST_F(SettingsViewTest, ControlsHaveNamesAndTabFollowsTheForm)

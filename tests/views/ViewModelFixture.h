@@ -6,7 +6,7 @@
 #include "platform/fake/FakeScreens.h"
 #include "state/AppSettingsStore.h"
 #include "state/AppViewModel.h"
-#include "state/FakeShortcutRegistrar.h"
+#include "state/FakeDesktopShortcut.h"
 #include "state/FakeViewModelServices.h"
 #include "state/PanelRequests.h"
 
@@ -29,7 +29,7 @@ protected:
     std::shared_ptr<FakeAutostart> autostart = std::make_shared<FakeAutostart>();
     std::shared_ptr<FakeViewModelServices> services = std::make_shared<FakeViewModelServices>();
     std::shared_ptr<FakeScreens> screens = std::make_shared<FakeScreens>();
-    FakeShortcutRegistrar hotKeys;
+    FakeDesktopShortcut shortcut;
     PanelRequests panelRequests;
     std::unique_ptr<AppSettingsStore> settings;
     std::unique_ptr<AppViewModel> viewModel;
@@ -46,9 +46,9 @@ protected:
     {
         viewModel.reset();
         settings = std::make_unique<AppSettingsStore>(AppSettingsStore::Collaborators{
-            defaults, autostart, &hotKeys, [this] { return listed(calendarChoices); }});
+            defaults, autostart, shortcut.registrar(), [this] { return listed(calendarChoices); }});
         viewModel = std::make_unique<AppViewModel>(
-            AppViewModel::Collaborators{services, settings.get(), &hotKeys, screens, &panelRequests});
+            AppViewModel::Collaborators{services, settings.get(), shortcut.registrar(), screens, &panelRequests});
     }
 };
 
