@@ -342,9 +342,9 @@ void AppViewModel::openCalendarLink(const CalendarDestinationLink& link)
     m_services->openCalendarLink(link);
 }
 
-void AppViewModel::openCalendarSettings()
+void AppViewModel::askCalendarConsentAgain()
 {
-    m_services->openCalendarSettings();
+    m_services->askCalendarConsentAgain();
 }
 
 void AppViewModel::openURL(const std::string& url)

@@ -90,7 +90,7 @@ public:
     void updateShortcutKey(ShortcutKey key);
 
     void openCalendarLink(const CalendarDestinationLink& link);
-    void openCalendarSettings();
+    void askCalendarConsentAgain();
     void openURL(const std::string& url);
     // Shows the day of the event saved last.
     void showSavedEvent();

@@ -267,14 +267,14 @@ QWidget* ContentView::makeErrorGroup()
     m_errorCard = new MessageCard(QString(), ViewColors::errorFill, ViewColors::red);
 
     // This desktop's calendar "settings" are the consent question itself, asked again.
-    m_openCalendarSettings = new CapsuleLabelButton("gearshape", tr("Ask Again"));
-    connect(m_openCalendarSettings, &QAbstractButton::clicked, this, [this] { m_viewModel.openCalendarSettings(); });
+    m_askConsentAgain = new CapsuleLabelButton("gearshape", tr("Ask Again"));
+    connect(m_askConsentAgain, &QAbstractButton::clicked, this, [this] { m_viewModel.askCalendarConsentAgain(); });
 
     m_permissionRow = new QWidget;
     auto* row = new QHBoxLayout(m_permissionRow);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(10);
-    row->addWidget(m_openCalendarSettings);
+    row->addWidget(m_askConsentAgain);
     row->addStretch(1);
 
     auto* layout = new QVBoxLayout(group);
@@ -420,7 +420,7 @@ void ContentView::chainTabOrder()
         }
     }
     order.insert(order.end(), m_destinationButtons.begin(), m_destinationButtons.end());
-    order.insert(order.end(), {m_openCalendarSettings, m_showSavedEvent});
+    order.insert(order.end(), {m_askConsentAgain, m_showSavedEvent});
     for (size_t index = 1; index < order.size(); ++index) {
         QWidget::setTabOrder(order[index - 1], order[index]);
     }

@@ -149,7 +149,7 @@ HelpView::HelpView(HelpDiagnosticsModel& diagnostics, const AppSettingsStore& se
     m_calendarCard->addAction(openCalendar);
     connect(m_openKeyboardSettings, &QPushButton::clicked, this, [this] { m_diagnostics.openKeyboardSettings(); });
     connect(verify, &QPushButton::clicked, this, [this] { m_diagnostics.requestCalendarPermission(); });
-    connect(openCalendar, &QPushButton::clicked, this, [this] { m_diagnostics.openCalendarSettings(); });
+    connect(openCalendar, &QPushButton::clicked, this, [this] { m_diagnostics.askCalendarConsentAgain(); });
 
     auto* permissions = new QVBoxLayout;
     permissions->setSpacing(12);

@@ -526,10 +526,10 @@ TEST_F(AppViewModelTest, ABugReportFailureOnlySetsTheErrorText)
 TEST_F(AppViewModelTest, ForwardingOperationsCallTheServicesAndChangeNothing)
 {
     model->openCalendarLink(FakeViewModelServices::fourDestinations(lunch()).at(2));
-    model->openCalendarSettings();
+    model->askCalendarConsentAgain();
     model->openURL("https://plumcrest.test/");
     EXPECT_EQ(services->forwarded,
-              (std::vector<std::string>{"openCalendarLink outlook", "openCalendarSettings",
+              (std::vector<std::string>{"openCalendarLink outlook", "askCalendarConsentAgain",
                                         "openURL https://plumcrest.test/"}));
     EXPECT_TRUE(events.empty());
 }

@@ -199,7 +199,7 @@ TEST_F(ContentViewTest, ThePermissionButtonsCallTheViewModel)
     viewModel->showCalendarSettingsAction = true;
     settle();
     buttonNamed(view.get(), "Ask Again")->click();
-    EXPECT_EQ(services->forwarded, (std::vector<std::string>{"openCalendarSettings"}));
+    EXPECT_EQ(services->forwarded, (std::vector<std::string>{"askCalendarConsentAgain"}));
 }
 
 TEST_F(ContentViewTest, SuccessAndNoticeCards)

@@ -48,7 +48,7 @@ public:
         return m_services.requestCalendarPermissionIfNeeded();
     }
     void openKeyboardSettings() override { m_services.openKeyboardSettings(); }
-    void openCalendarSettings() override { m_services.openCalendarSettings(); }
+    void askCalendarConsentAgain() override { m_services.askCalendarConsentAgain(); }
     std::optional<std::string> targetCalendarName() const override { return m_services.targetCalendarName(); }
     std::string calendarFilePath() const override { return "/home/ana/.local/share/plumcrest/calendar.ics"; }
 
