@@ -267,7 +267,7 @@ QWidget* ContentView::makeErrorGroup()
     m_errorCard = new MessageCard(QString(), ViewColors::errorFill, ViewColors::red);
 
     // This desktop's calendar "settings" are the consent question itself, asked again.
-    m_askConsentAgain = new CapsuleLabelButton("gearshape", tr("Ask Again"));
+    m_askConsentAgain = new CapsuleLabelButton("preferences-system", tr("Ask Again"));
     connect(m_askConsentAgain, &QAbstractButton::clicked, this, [this] { m_viewModel.askCalendarConsentAgain(); });
 
     m_permissionRow = new QWidget;
