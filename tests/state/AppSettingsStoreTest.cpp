@@ -29,7 +29,7 @@ protected:
     std::unique_ptr<AppSettingsStore> makeStore()
     {
         auto store = std::make_unique<AppSettingsStore>(AppSettingsStore::Collaborators{defaults, autostart, shortcut.registrar()});
-        QObject::connect(store.get(), &ObservableObject::willChange,
+        QObject::connect(store.get(), &ObservableObject::aboutToChange,
                          [this](const char* property) { announced.push_back(property); });
         return store;
     }

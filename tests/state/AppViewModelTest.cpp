@@ -76,7 +76,7 @@ protected:
             AppViewModel::Collaborators{services, settings.get(), shortcut->registrar(), screens, panelRequestsObject.get()});
         services->log = [this](const std::string& call) { events.push_back(call); };
         shortcut->log = [this](const std::string& call) { events.push_back(call); };
-        QObject::connect(model.get(), &ObservableObject::willChange, [this](const char* property) {
+        QObject::connect(model.get(), &ObservableObject::aboutToChange, [this](const char* property) {
             events.push_back(property);
         });
         QObject::connect(panelRequestsObject.get(), &PanelRequests::showRequested,
@@ -211,7 +211,7 @@ TEST_F(AppViewModelTest, AShortcutPressOpensThePanelAtThePointerThenAnnouncesThe
     events.clear();
 
     std::vector<ParserPhase> phasesBeforeEachChange;
-    QObject::connect(model.get(), &ObservableObject::willChange, [&](const char* property) {
+    QObject::connect(model.get(), &ObservableObject::aboutToChange, [&](const char* property) {
         if (std::string(property) == "phase") {
             phasesBeforeEachChange.push_back(model->phase);
         }

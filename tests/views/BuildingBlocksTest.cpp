@@ -66,10 +66,10 @@ TEST(TextStyles, FollowTheApplicationFont)
         QApplication::setFont(font);
         const auto size = [](TextStyle style) { return QFontInfo(views::textFont(style)).pixelSize(); };
         EXPECT_EQ(size(TextStyle::body), pixels);
-        EXPECT_EQ(size(TextStyle::headline), pixels);
-        EXPECT_LT(size(TextStyle::subheadline), pixels);
-        EXPECT_LT(size(TextStyle::caption), size(TextStyle::subheadline));
-        EXPECT_EQ(views::textFont(TextStyle::headline).weight(), QFont::Bold);
+        EXPECT_EQ(size(TextStyle::heading), pixels);
+        EXPECT_LT(size(TextStyle::subheading), pixels);
+        EXPECT_LT(size(TextStyle::caption), size(TextStyle::subheading));
+        EXPECT_EQ(views::textFont(TextStyle::heading).weight(), QFont::Bold);
         EXPECT_EQ(views::textFont(TextStyle::caption, QFont::DemiBold).weight(), QFont::DemiBold);
         EXPECT_EQ(views::textFont(TextStyle::caption).family(), original.family());
     }

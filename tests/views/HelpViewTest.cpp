@@ -243,7 +243,7 @@ TEST_F(HelpViewTest, ManyAnnouncementsInOneTurnRedrawOnce)
 {
     auto view = openHelp();
     int announcements = 0;
-    QObject::connect(&diagnostics, &ObservableObject::willChange, [&announcements] { ++announcements; });
+    QObject::connect(&diagnostics, &ObservableObject::aboutToChange, [&announcements] { ++announcements; });
     diagnostics.refresh();
     diagnostics.refresh();
     EXPECT_EQ(announcements, 8);
