@@ -1,6 +1,7 @@
 #include "app/cli/CommandLine.h"
 
 #include "app/cli/ExitStatus.h"
+#include "app/cli/OptionTable.h"
 #include "support/ScopedEnvironment.h"
 
 #include <QTcpServer>
@@ -125,6 +126,22 @@ protected:
     QTemporaryDir home;
     testing::ScopedEnvironment environment;
 };
+
+// The option table, which the shell completions are made from too, and the subcommands that run
+// are one list.
+TEST(CommandLineTableTest, EverySubcommandOfTheOptionTableRunsSomething)
+{
+    QStringList tableNames;
+    for (const SubcommandSyntax& syntax : OptionTable::subcommands()) {
+        tableNames << syntax.name;
+    }
+    QStringList names;
+    for (const Subcommand& subcommand : CommandLine::subcommands()) {
+        names << subcommand.name;
+        EXPECT_TRUE(subcommand.run) << subcommand.name.toStdString();
+    }
+    EXPECT_EQ(names, tableNames);
+}
 
 TEST_F(CommandLineTest, HelpPrintsTheUsageAndDoesNothingElse)
 {
