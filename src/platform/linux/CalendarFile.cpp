@@ -2,6 +2,8 @@
 
 #include "model/PlatformFailure.h"
 #include "model/UnicodeText.h"
+#include "platform/linux/CalendarLines.h"
+#include "platform/linux/CalendarSplice.h"
 #include "platform/linux/IcalPointers.h"
 
 #include <plumcrest/BuildConfig.h>
@@ -18,6 +20,7 @@
 #include <chrono>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace plumcrest {
@@ -132,39 +135,65 @@ icalproperty* dateTimeProperty(icalproperty_kind kind, double millis, icaltimezo
     return property;
 }
 
-bool isBlank(std::string_view line)
-{
-    return std::all_of(line.begin(), line.end(), [](char c) { return std::isspace(static_cast<unsigned char>(c)); });
-}
-
-std::string upperTrimmed(std::string_view line)
-{
-    std::string text;
-    for (const char c : line) {
-        if (!std::isspace(static_cast<unsigned char>(c))) {
-            text += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        }
-    }
-    return text;
-}
-
 // libical skips text before the first and after the last component without an error; such a
-// file is refused rather than rewritten without that text.
+// file is refused rather than changed without anyone noticing that text.
 bool isFramedAsOneCalendar(std::string_view text)
 {
     std::vector<std::string_view> lines;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        end = end == std::string_view::npos ? text.size() : end;
-        const std::string_view line = text.substr(start, end - start);
-        if (!isBlank(line)) {
-            lines.push_back(line);
+    for (const CalendarLines::Line& line : CalendarLines::of(text)) {
+        const std::string_view content = CalendarLines::content(text, line);
+        if (!CalendarLines::isBlank(content)) {
+            lines.push_back(content);
         }
-        start = end + 1;
     }
-    return !lines.empty() && upperTrimmed(lines.front()) == "BEGIN:VCALENDAR"
-        && upperTrimmed(lines.back()) == "END:VCALENDAR";
+    const auto isBoundary = [](std::string_view line, std::string_view keyword) {
+        return CalendarLines::name(line) == keyword && CalendarLines::componentName(line) == "VCALENDAR";
+    };
+    return !lines.empty() && isBoundary(lines.front(), "BEGIN") && isBoundary(lines.back(), "END");
+}
+
+// libical recurses once per nesting level when it reads, writes and frees a calendar.
+bool nestsTooDeep(std::string_view text)
+{
+    CalendarLines::Nesting nesting;
+    for (const CalendarLines::Line& line : CalendarLines::of(text)) {
+        nesting.follow(CalendarLines::content(text, line));
+        if (nesting.depth() > CalendarFile::kDeepestNesting) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::size_t characterStart(std::string_view content, std::size_t at)
+{
+    constexpr int kLongestContinuation = 3;
+    for (int back = 0; back < kLongestContinuation && at > 1 && (static_cast<unsigned char>(content[at]) & 0xC0) == 0x80;
+         ++back) {
+        --at;
+    }
+    return at;
+}
+
+// libical's reading takes time quadratic in the length of a physical line, and linear once the
+// line is folded; reading joins folded lines again, so the copy means the same.
+std::string foldedForReading(std::string_view text)
+{
+    constexpr std::size_t kOctets = 75;
+    std::string folded;
+    folded.reserve(text.size() + text.size() / kOctets * 3);
+    for (const CalendarLines::Line& line : CalendarLines::of(text)) {
+        std::string_view content = CalendarLines::content(text, line);
+        std::size_t width = kOctets;
+        while (content.size() > width) {
+            const std::size_t cut = characterStart(content, width);
+            folded.append(content.substr(0, cut)).append("\r\n ");
+            content.remove_prefix(cut);
+            width = kOctets - 1;
+        }
+        folded.append(content).append(text.substr(line.contentEnd, line.end - line.contentEnd));
+    }
+    return folded;
 }
 
 IcalComponentPtr newCalendar()
@@ -206,21 +235,47 @@ void removeEmptyValueErrors(icalcomponent* component)
     }
 }
 
-IcalComponentPtr readCalendar(std::string_view existing, const std::string& fileName)
+[[noreturn]] void refuseUnreadable(const std::string& fileName)
 {
-    const std::string text(existing);
-    IcalComponentPtr calendar(isFramedAsOneCalendar(text) ? icalparser_parse_string(text.c_str()) : nullptr);
+    throw PlatformFailure(
+        CalendarFile::tr("The calendar file %1 cannot be read as an iCalendar file; it was left unchanged.")
+            .arg(QString::fromStdString(fileName))
+            .toStdString());
+}
+
+IcalComponentPtr readCalendar(std::string_view text, const std::string& fileName)
+{
+    if (!isFramedAsOneCalendar(text)) {
+        refuseUnreadable(fileName);
+    }
+    if (nestsTooDeep(text)) {
+        throw PlatformFailure(
+            CalendarFile::tr("The calendar file %1 nests components more than %2 levels deep; it was left unchanged.")
+                .arg(QString::fromStdString(fileName))
+                .arg(CalendarFile::kDeepestNesting)
+                .toStdString());
+    }
+    IcalComponentPtr calendar(icalparser_parse_string(foldedForReading(text).c_str()));
     if (calendar) {
         removeEmptyValueErrors(calendar.get());
     }
     if (!calendar || icalcomponent_isa(calendar.get()) != ICAL_VCALENDAR_COMPONENT
         || icalcomponent_count_errors(calendar.get()) != 0) {
-        throw PlatformFailure(
-            CalendarFile::tr("The calendar file %1 cannot be read as an iCalendar file; it was left unchanged.")
-                .arg(QString::fromStdString(fileName))
-                .toStdString());
+        refuseUnreadable(fileName);
     }
     return calendar;
+}
+
+bool hasEvent(icalcomponent* calendar, std::string_view uid)
+{
+    for (icalcomponent* event = icalcomponent_get_first_component(calendar, ICAL_VEVENT_COMPONENT); event != nullptr;
+         event = icalcomponent_get_next_component(calendar, ICAL_VEVENT_COMPONENT)) {
+        const char* own = icalcomponent_get_uid(event);
+        if (own != nullptr && uid == own) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool hasTimeZone(icalcomponent* calendar, const std::string& zoneId)
@@ -233,29 +288,6 @@ bool hasTimeZone(icalcomponent* calendar, const std::string& zoneId)
         }
     }
     return false;
-}
-
-// libical only appends components; readers expect a zone before the events that use it, so
-// the calendar's components are put back in their order with the zone before the first event.
-void addTimeZoneBeforeEvents(icalcomponent* calendar, IcalComponentPtr zone)
-{
-    std::vector<icalcomponent*> children;
-    for (icalcomponent* child = icalcomponent_get_first_component(calendar, ICAL_ANY_COMPONENT); child != nullptr;
-         child = icalcomponent_get_next_component(calendar, ICAL_ANY_COMPONENT)) {
-        children.push_back(child);
-    }
-    for (icalcomponent* child : children) {
-        icalcomponent_remove_component(calendar, child);
-    }
-    for (icalcomponent* child : children) {
-        if (zone && icalcomponent_isa(child) == ICAL_VEVENT_COMPONENT) {
-            icalcomponent_add_component(calendar, zone.release());
-        }
-        icalcomponent_add_component(calendar, child);
-    }
-    if (zone) {
-        icalcomponent_add_component(calendar, zone.release());
-    }
 }
 
 // An empty text property is left out: libical cannot read "LOCATION:" back.
@@ -342,13 +374,17 @@ std::string CalendarFile::timeZoneComponent(const std::string& zoneId)
 std::string CalendarFile::withEvent(std::string_view existing, const CalendarEvent& event, std::string_view uid,
                                     double stampMillis, const std::string& fileName)
 {
-    IcalComponentPtr vevent = eventComponentIn(event, uid, stampMillis);
-    IcalComponentPtr calendar = isBlank(existing) ? newCalendar() : readCalendar(existing, fileName);
-    if (!isUtcZone(event.timeZone) && !hasTimeZone(calendar.get(), event.timeZone)) {
-        addTimeZoneBeforeEvents(calendar.get(), ianaTimeZoneComponent(event.timeZone));
+    const std::string eventText = icalText(eventComponentIn(event, uid, stampMillis).get());
+    const std::string base = CalendarLines::isBlank(existing) ? icalText(newCalendar().get()) : std::string(existing);
+    const IcalComponentPtr calendar = readCalendar(base, fileName);
+    // Readers that take a file in one pass want a zone before the events that use it.
+    const bool needsZone = !isUtcZone(event.timeZone) && !hasTimeZone(calendar.get(), event.timeZone);
+    const std::string components = (needsZone ? timeZoneComponent(event.timeZone) : std::string()) + eventText;
+    const std::optional<std::string> text = CalendarSplice::inserted(base, components);
+    if (!text || !hasEvent(readCalendar(*text, fileName).get(), uid)) {
+        refuseUnreadable(fileName);
     }
-    icalcomponent_add_component(calendar.get(), vevent.release());
-    return icalText(calendar.get());
+    return *text;
 }
 
 }  // namespace plumcrest

@@ -462,7 +462,7 @@ TEST_F(IcsCalendarStoreTest, AFileAnotherProgramWroteKeepsEveryComponent)
     }
     ASSERT_EQ(after.at("events").as_array().size(), 2u);
     EXPECT_EQ(str(after.at("events").as_array()[1].at("SUMMARY")), "Ours");
-    EXPECT_THAT(readFile(m_paths.calendarFile), ::testing::HasSubstr("X-WR-CALNAME:Family\r\n"));
+    EXPECT_THAT(readFile(m_paths.calendarFile), ::testing::StartsWith(written.substr(0, written.rfind("END:VCALENDAR"))));
 }
 
 TEST_F(IcsCalendarStoreTest, ALinkedCalendarFileStaysALinkAndItsTargetIsUpdated)
