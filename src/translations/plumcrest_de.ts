@@ -19,6 +19,14 @@
 <context>
     <name>AtomicFile</name>
     <message>
+        <source>%1 is larger than %2 MiB; it was left unchanged.</source>
+        <translation>%1 ist größer als %2 MiB; sie wurde nicht verändert.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file; it was left unchanged.</source>
+        <translation>%1 ist keine reguläre Datei; sie wurde nicht verändert.</translation>
+    </message>
+    <message>
         <source>Cannot read %1: %2</source>
         <translation>%1 kann nicht gelesen werden: %2</translation>
     </message>
@@ -72,6 +80,10 @@
 </context>
 <context>
     <name>CalendarFile</name>
+    <message>
+        <source>The calendar file %1 nests components more than %2 levels deep; it was left unchanged.</source>
+        <translation>Die Kalenderdatei %1 verschachtelt Komponenten tiefer als %2 Ebenen; sie wurde nicht verändert.</translation>
+    </message>
     <message>
         <source>The time zone “%1” cannot be written to a calendar.</source>
         <translation>Die Zeitzone „%1“ kann nicht in einen Kalender geschrieben werden.</translation>

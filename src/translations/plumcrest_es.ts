@@ -19,6 +19,14 @@
 <context>
     <name>AtomicFile</name>
     <message>
+        <source>%1 is larger than %2 MiB; it was left unchanged.</source>
+        <translation>%1 ocupa más de %2 MiB; no se ha modificado.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file; it was left unchanged.</source>
+        <translation>%1 no es un archivo normal; no se ha modificado.</translation>
+    </message>
+    <message>
         <source>Cannot read %1: %2</source>
         <translation>No se puede leer %1: %2</translation>
     </message>
@@ -72,6 +80,10 @@
 </context>
 <context>
     <name>CalendarFile</name>
+    <message>
+        <source>The calendar file %1 nests components more than %2 levels deep; it was left unchanged.</source>
+        <translation>El archivo de calendario %1 anida componentes a más de %2 niveles de profundidad; no se ha modificado.</translation>
+    </message>
     <message>
         <source>The time zone “%1” cannot be written to a calendar.</source>
         <translation>La zona horaria «%1» no se puede escribir en un calendario.</translation>

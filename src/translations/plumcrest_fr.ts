@@ -19,6 +19,14 @@
 <context>
     <name>AtomicFile</name>
     <message>
+        <source>%1 is larger than %2 MiB; it was left unchanged.</source>
+        <translation>%1 dépasse %2 Mio ; il n’a pas été modifié.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file; it was left unchanged.</source>
+        <translation>%1 n’est pas un fichier ordinaire ; il n’a pas été modifié.</translation>
+    </message>
+    <message>
         <source>Cannot read %1: %2</source>
         <translation>Impossible de lire %1 : %2</translation>
     </message>
@@ -72,6 +80,10 @@
 </context>
 <context>
     <name>CalendarFile</name>
+    <message>
+        <source>The calendar file %1 nests components more than %2 levels deep; it was left unchanged.</source>
+        <translation>Le fichier d’agenda %1 imbrique des composants sur plus de %2 niveaux ; il n’a pas été modifié.</translation>
+    </message>
     <message>
         <source>The time zone “%1” cannot be written to a calendar.</source>
         <translation>Le fuseau horaire « %1 » ne peut pas être écrit dans un agenda.</translation>

@@ -206,33 +206,53 @@ IcalComponentPtr newCalendar()
     return calendar;
 }
 
-bool isEmptyValueError(icalproperty* property)
+bool hasErrorType(icalproperty* note, icalparameter_xlicerrortype wanted)
 {
-    icalparameter* type = icalproperty_get_first_parameter(property, ICAL_XLICERRORTYPE_PARAMETER);
-    const char* message = icalproperty_get_xlicerror(property);
-    return type != nullptr && icalparameter_get_xlicerrortype(type) == ICAL_XLICERRORTYPE_VALUEPARSEERROR
-        && message != nullptr && std::string_view(message).starts_with("No value for ");
+    icalparameter* type = icalproperty_get_first_parameter(note, ICAL_XLICERRORTYPE_PARAMETER);
+    return type != nullptr && icalparameter_get_xlicerrortype(type) == wanted;
 }
 
-// libical drops a property written with an empty value ("LOCATION:") and leaves an error in its
-// place; the property said nothing, so only the error note goes, and such a file stays usable.
-void removeEmptyValueErrors(icalcomponent* component)
+bool isIanaToken(std::string_view name)
 {
-    std::vector<icalproperty*> notes;
-    for (icalproperty* property = icalcomponent_get_first_property(component, ICAL_XLICERROR_PROPERTY); property != nullptr;
-         property = icalcomponent_get_next_property(component, ICAL_XLICERROR_PROPERTY)) {
-        if (isEmptyValueError(property)) {
-            notes.push_back(property);
-        }
-    }
-    for (icalproperty* note : notes) {
-        icalcomponent_remove_property(component, note);
-        icalproperty_free(note);
+    return !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '-';
+    });
+}
+
+// What libical notes about a file that is nonetheless a sound calendar: a property written
+// with an empty value ("LOCATION:"), which says nothing, and a property of a later standard
+// whose well-formed name libical does not know. The file's bytes are kept either way.
+bool isHarmless(icalproperty* note)
+{
+    const char* text = icalproperty_get_xlicerror(note);
+    const std::string_view message = text != nullptr ? text : "";
+    constexpr std::string_view kUnknownName = "Parse error in property name: ";
+    return (hasErrorType(note, ICAL_XLICERRORTYPE_VALUEPARSEERROR) && message.starts_with("No value for "))
+        || (hasErrorType(note, ICAL_XLICERRORTYPE_PROPERTYPARSEERROR) && message.starts_with(kUnknownName)
+            && isIanaToken(message.substr(kUnknownName.size())));
+}
+
+bool isKnownComponent(icalcomponent* component)
+{
+    const icalcomponent_kind kind = icalcomponent_isa(component);
+    return kind != ICAL_NO_COMPONENT && kind != ICAL_X_COMPONENT;
+}
+
+// Components libical does not know (X- ones, newer standards', misspelled ones) are not
+// interpreted here, and stay in the file byte for byte, so what libical notes in them does
+// not count. The recursion is bounded by the nesting checked before parsing.
+int readingErrors(icalcomponent* component)
+{
+    int errors = 0;
+    for (icalproperty* note = icalcomponent_get_first_property(component, ICAL_XLICERROR_PROPERTY); note != nullptr;
+         note = icalcomponent_get_next_property(component, ICAL_XLICERROR_PROPERTY)) {
+        errors += isHarmless(note) ? 0 : 1;
     }
     for (icalcomponent* child = icalcomponent_get_first_component(component, ICAL_ANY_COMPONENT); child != nullptr;
          child = icalcomponent_get_next_component(component, ICAL_ANY_COMPONENT)) {
-        removeEmptyValueErrors(child);
+        errors += isKnownComponent(child) ? readingErrors(child) : 0;
     }
+    return errors;
 }
 
 [[noreturn]] void refuseUnreadable(const std::string& fileName)
@@ -256,11 +276,7 @@ IcalComponentPtr readCalendar(std::string_view text, const std::string& fileName
                 .toStdString());
     }
     IcalComponentPtr calendar(icalparser_parse_string(foldedForReading(text).c_str()));
-    if (calendar) {
-        removeEmptyValueErrors(calendar.get());
-    }
-    if (!calendar || icalcomponent_isa(calendar.get()) != ICAL_VCALENDAR_COMPONENT
-        || icalcomponent_count_errors(calendar.get()) != 0) {
+    if (!calendar || icalcomponent_isa(calendar.get()) != ICAL_VCALENDAR_COMPONENT || readingErrors(calendar.get()) != 0) {
         refuseUnreadable(fileName);
     }
     return calendar;
