@@ -103,11 +103,19 @@ std::string readAll(const std::filesystem::path& path, std::uintmax_t sizeLimit)
     if (static_cast<std::uintmax_t>(status.st_size) > sizeLimit) {
         refuseTooLarge(path, sizeLimit);
     }
-    std::string content;
-    content.reserve(static_cast<std::size_t>(status.st_size));
-    char buffer[65536];
+    // Read in place, in one piece when the size holds; a file that grows meanwhile goes on in
+    // further pieces.
+    constexpr std::size_t kPiece = 65536;
+    std::string content(static_cast<std::size_t>(status.st_size) + 1, '\0');
+    std::size_t filled = 0;
     for (;;) {
-        const ssize_t count = ::read(file.get(), buffer, sizeof buffer);
+        if (filled == content.size()) {
+            if (content.size() > sizeLimit) {
+                refuseTooLarge(path, sizeLimit);
+            }
+            content.resize(content.size() + kPiece);
+        }
+        const ssize_t count = ::read(file.get(), content.data() + filled, content.size() - filled);
         if (count < 0 && errno == EINTR) {
             continue;
         }
@@ -115,12 +123,10 @@ std::string readAll(const std::filesystem::path& path, std::uintmax_t sizeLimit)
             fail(QT_TRANSLATE_NOOP("AtomicFile", "Cannot read %1: %2"), path, errno);
         }
         if (count == 0) {
+            content.resize(filled);
             return content;
         }
-        if (content.size() + static_cast<std::size_t>(count) > sizeLimit) {
-            refuseTooLarge(path, sizeLimit);
-        }
-        content.append(buffer, static_cast<std::size_t>(count));
+        filled += static_cast<std::size_t>(count);
     }
 }
 

@@ -19,6 +19,7 @@
 #include <cctype>
 #include <chrono>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -176,23 +177,32 @@ std::size_t characterStart(std::string_view content, std::size_t at)
 }
 
 // libical's reading takes time quadratic in the length of a physical line, and linear once the
-// line is folded; reading joins folded lines again, so the copy means the same.
+// line is folded; reading joins folded lines again, so the copy means the same. Written in
+// place, as a long line is many pieces.
 std::string foldedForReading(std::string_view text)
 {
     constexpr std::size_t kOctets = 75;
-    std::string folded;
-    folded.reserve(text.size() + text.size() / kOctets * 3);
-    for (const CalendarLines::Line& line : CalendarLines::of(text)) {
-        std::string_view content = CalendarLines::content(text, line);
-        std::size_t width = kOctets;
-        while (content.size() > width) {
-            const std::size_t cut = characterStart(content, width);
-            folded.append(content.substr(0, cut)).append("\r\n ");
-            content.remove_prefix(cut);
-            width = kOctets - 1;
+    constexpr std::string_view kFold = "\r\n ";
+    // A piece is at least kOctets - 4 octets: 74 after the first, less at most 3 of a character.
+    std::string folded(text.size() + (text.size() / (kOctets - 4) + 1) * kFold.size(), '\0');
+    char* out = folded.data();
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t feed = text.find('\n', start);
+        std::size_t end = feed == std::string_view::npos ? text.size() : feed + 1;
+        std::string_view rest = text.substr(start, end - start);
+        for (std::size_t width = kOctets; rest.size() > width + 2; width = kOctets - 1) {
+            const std::size_t cut = characterStart(rest, width);
+            std::memcpy(out, rest.data(), cut);
+            std::memcpy(out + cut, kFold.data(), kFold.size());
+            out += cut + kFold.size();
+            rest.remove_prefix(cut);
         }
-        folded.append(content).append(text.substr(line.contentEnd, line.end - line.contentEnd));
+        std::memcpy(out, rest.data(), rest.size());
+        out += rest.size();
+        start = end;
     }
+    folded.resize(static_cast<std::size_t>(out - folded.data()));
     return folded;
 }
 
@@ -387,20 +397,32 @@ std::string CalendarFile::timeZoneComponent(const std::string& zoneId)
     return icalText(ianaTimeZoneComponent(zoneId).get());
 }
 
+// libical judges the calendar with the new components in place, so the file's own content is
+// parsed once per save; only the first event in a zone the file lacks takes a second parse.
 std::string CalendarFile::withEvent(std::string_view existing, const CalendarEvent& event, std::string_view uid,
                                     double stampMillis, const std::string& fileName)
 {
     const std::string eventText = icalText(eventComponentIn(event, uid, stampMillis).get());
-    const std::string base = CalendarLines::isBlank(existing) ? icalText(newCalendar().get()) : std::string(existing);
-    const IcalComponentPtr calendar = readCalendar(base, fileName);
-    // Readers that take a file in one pass want a zone before the events that use it.
-    const bool needsZone = !isUtcZone(event.timeZone) && !hasTimeZone(calendar.get(), event.timeZone);
-    const std::string components = (needsZone ? timeZoneComponent(event.timeZone) : std::string()) + eventText;
-    const std::optional<std::string> text = CalendarSplice::inserted(base, components);
-    if (!text || !hasEvent(readCalendar(*text, fileName).get(), uid)) {
+    const std::string newFile = CalendarLines::isBlank(existing) ? icalText(newCalendar().get()) : std::string();
+    const std::string_view base = newFile.empty() ? existing : newFile;
+    const auto withComponents = [&](const std::string& components) {
+        std::optional<std::string> text = CalendarSplice::inserted(base, components);
+        if (!text) {
+            refuseUnreadable(fileName);
+        }
+        return std::move(*text);
+    };
+    std::string text = withComponents(eventText);
+    IcalComponentPtr calendar = readCalendar(text, fileName);
+    if (!isUtcZone(event.timeZone) && !hasTimeZone(calendar.get(), event.timeZone)) {
+        // Readers that take a file in one pass want a zone before the events that use it.
+        text = withComponents(timeZoneComponent(event.timeZone) + eventText);
+        calendar = readCalendar(text, fileName);
+    }
+    if (!hasEvent(calendar.get(), uid)) {
         refuseUnreadable(fileName);
     }
-    return *text;
+    return text;
 }
 
 }  // namespace plumcrest

@@ -729,8 +729,9 @@ TEST_F(IcsCalendarStoreTest, WhatIsNotARegularFileIsRefusedAndLeftAlone)
         ASSERT_GE(fd, 0);
         sockaddr_un address{};
         address.sun_family = AF_UNIX;
-        ASSERT_LT(link.string().size(), sizeof address.sun_path);
-        std::copy(link.string().begin(), link.string().end(), address.sun_path);
+        const std::string name = link.string();
+        ASSERT_LT(name.size(), sizeof address.sun_path);
+        std::copy(name.begin(), name.end(), address.sun_path);
         ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
         ::close(fd);
     };
