@@ -282,6 +282,10 @@ Rückgabewert:
 <context>
     <name>ConvertCommand</name>
     <message>
+        <source>plumcrest add: the event was saved (%1), but the output cannot be written. Do not add it again.</source>
+        <translation>plumcrest add: Der Termin wurde gespeichert (%1), aber die Ausgabe kann nicht geschrieben werden. Fügen Sie ihn nicht noch einmal hinzu.</translation>
+    </message>
+    <message>
         <source>Calendar access has not been decided and there is no terminal to ask on. Run again with --yes to allow Plumcrest to add events to %1.</source>
         <translation>Über den Kalenderzugriff ist noch nicht entschieden, und es gibt kein Terminal, um zu fragen. Führen Sie den Befehl mit --yes erneut aus, um Plumcrest zu erlauben, Termine zu %1 hinzuzufügen.</translation>
     </message>

@@ -282,6 +282,10 @@ Estado de salida:
 <context>
     <name>ConvertCommand</name>
     <message>
+        <source>plumcrest add: the event was saved (%1), but the output cannot be written. Do not add it again.</source>
+        <translation>plumcrest add: el evento se ha guardado (%1), pero no se puede escribir la salida. No lo añada otra vez.</translation>
+    </message>
+    <message>
         <source>Calendar access has not been decided and there is no terminal to ask on. Run again with --yes to allow Plumcrest to add events to %1.</source>
         <translation>Aún no se ha decidido el acceso al calendario y no hay ningún terminal en el que preguntar. Vuelva a ejecutarlo con --yes para permitir que Plumcrest añada eventos a %1.</translation>
     </message>

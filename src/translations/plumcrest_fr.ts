@@ -282,6 +282,10 @@ Code de sortie :
 <context>
     <name>ConvertCommand</name>
     <message>
+        <source>plumcrest add: the event was saved (%1), but the output cannot be written. Do not add it again.</source>
+        <translation>plumcrest add : l’événement a été enregistré (%1), mais la sortie ne peut pas être écrite. Ne l’ajoutez pas une seconde fois.</translation>
+    </message>
+    <message>
         <source>Calendar access has not been decided and there is no terminal to ask on. Run again with --yes to allow Plumcrest to add events to %1.</source>
         <translation>L’accès à l’agenda n’a pas encore été décidé et aucun terminal ne permet de poser la question. Relancez avec --yes pour autoriser Plumcrest à ajouter des événements à %1.</translation>
     </message>

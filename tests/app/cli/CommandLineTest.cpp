@@ -13,6 +13,8 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 
 namespace plumcrest::cli {
@@ -306,6 +308,21 @@ TEST_F(CommandLineTest, LineBreaksInAServersTextsCannotForgeLines)
     for (const std::string raw : {"\xE2\x80\xA8", "\xE2\x80\xA9", "\r"}) {
         EXPECT_EQ(people.out.find(raw), std::string::npos) << "a raw line break reached the terminal";
     }
+}
+
+TEST_F(CommandLineTest, AnEventSavedWithoutItsOutputIsReportedOnceAndExitsZero)
+{
+    const Result result = runIntoFailingOutput({"add", "--yes", "Team sync tomorrow 10:00 in Room 4"});
+    EXPECT_EQ(result.status, done) << result.err;
+    EXPECT_THAT(result.err, HasSubstr("plumcrest add: the event was saved ("));
+    EXPECT_THAT(result.err, ::testing::Not(HasSubstr("plumcrest: cannot write the output")));
+    std::ifstream file(home.filePath(".local/share/plumcrest/calendar.ics").toStdString(), std::ios::binary);
+    const std::string calendar{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    std::size_t events = 0;
+    for (std::size_t at = calendar.find("BEGIN:VEVENT"); at != std::string::npos; at = calendar.find("BEGIN:VEVENT", at + 1)) {
+        ++events;
+    }
+    EXPECT_EQ(events, 1u);
 }
 
 }  // namespace
