@@ -453,6 +453,10 @@ Standardeingabe gelesen.</translation>
 <context>
     <name>EdsCalendars</name>
     <message>
+        <source>the calendar service did not answer</source>
+        <translation>der Kalenderdienst hat nicht geantwortet</translation>
+    </message>
+    <message>
         <source>no reason given</source>
         <translation>kein Grund angegeben</translation>
     </message>

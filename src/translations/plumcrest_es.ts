@@ -452,6 +452,10 @@ calendario, pregunta en el terminal. Con «-» en lugar del texto, lo lee de la 
 <context>
     <name>EdsCalendars</name>
     <message>
+        <source>the calendar service did not answer</source>
+        <translation>el servicio de calendario no ha respondido</translation>
+    </message>
+    <message>
         <source>no reason given</source>
         <translation>sin motivo indicado</translation>
     </message>

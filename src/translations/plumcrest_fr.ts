@@ -453,6 +453,10 @@ l’entrée standard.</translation>
 <context>
     <name>EdsCalendars</name>
     <message>
+        <source>the calendar service did not answer</source>
+        <translation>le service d’agenda n’a pas répondu</translation>
+    </message>
+    <message>
         <source>no reason given</source>
         <translation>aucune raison donnée</translation>
     </message>
