@@ -583,7 +583,7 @@ seine Ziele als JSON-Array aus.</translation>
     </message>
 </context>
 <context>
-    <name>plumcrest::AboutWindowController</name>
+    <name>plumcrest::AboutWindow</name>
     <message>
         <source>About Plumcrest</source>
         <translation>Über Plumcrest</translation>
@@ -631,7 +631,7 @@ seine Ziele als JSON-Array aus.</translation>
     </message>
 </context>
 <context>
-    <name>plumcrest::CursorPopoverPanel</name>
+    <name>plumcrest::QuickEventPanel</name>
     <message>
         <source>Quick Event</source>
         <translation>Schnelltermin</translation>
@@ -645,7 +645,7 @@ seine Ziele als JSON-Array aus.</translation>
     </message>
 </context>
 <context>
-    <name>plumcrest::HelpWindowController</name>
+    <name>plumcrest::HelpWindow</name>
     <message>
         <source>Help</source>
         <translation>Hilfe</translation>
@@ -767,14 +767,14 @@ seine Ziele als JSON-Array aus.</translation>
     </message>
 </context>
 <context>
-    <name>plumcrest::SettingsWindowController</name>
+    <name>plumcrest::SettingsWindow</name>
     <message>
         <source>Settings</source>
         <translation>Einstellungen</translation>
     </message>
 </context>
 <context>
-    <name>plumcrest::StatusItemController</name>
+    <name>plumcrest::TrayIcon</name>
     <message>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
