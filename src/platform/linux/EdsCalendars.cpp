@@ -96,8 +96,9 @@ bool isSilence(const GError* error)
 {
     if (error->domain == G_IO_ERROR) {
         // Not cancelled here: an opening given up on earlier, that the service left unanswered.
-        return error->code == G_IO_ERROR_CANCELLED || error->code == G_IO_ERROR_TIMED_OUT || error->code == G_IO_ERROR_CLOSED
-            || error->code == G_IO_ERROR_CONNECTION_CLOSED || error->code == G_IO_ERROR_BROKEN_PIPE;
+        return error->code == G_IO_ERROR_CANCELLED || error->code == G_IO_ERROR_TIMED_OUT
+            || error->code == G_IO_ERROR_CLOSED || error->code == G_IO_ERROR_CONNECTION_CLOSED
+            || error->code == G_IO_ERROR_BROKEN_PIPE;
     }
     if (error->domain == G_DBUS_ERROR) {
         switch (error->code) {
