@@ -3,6 +3,7 @@
 #include "model/AppError.h"
 #include "platform/fake/FakeCompositing.h"
 #include "state/EventLoop.h"
+#include "support/DistinctMembers.h"
 #include "views/CompactCalendarButton.h"
 #include "views/LabeledEditor.h"
 #include "views/LabeledField.h"
@@ -272,6 +273,37 @@ TEST_F(ContentViewTest, EveryEditInReadyRefreshesTheLinksOnce)
     EXPECT_EQ(services->linkRequests[1].location, "Cafe Rosaab");
     EXPECT_EQ(services->linkRequests[2].description, "Bring the draft.c");
     EXPECT_EQ(viewModel->eventDetails->location, "Cafe Rosaab");
+}
+
+TEST_F(ContentViewTest, EachMemberOfTheEventHasOneFieldThatShowsAndEditsIt)
+{
+    openPanel();
+    const auto record = testing::withDistinctMembers<CalendarEventDetails>();
+    showReady(record);
+    std::vector<QWidget*> editors;
+    for (auto* labeled : view->findChildren<views::LabeledField*>()) {
+        editors.push_back(labeled->field());
+    }
+    for (auto* labeled : view->findChildren<views::LabeledEditor*>()) {
+        editors.push_back(labeled->editor());
+    }
+    std::set<std::size_t> shown;
+    for (QWidget* editor : editors) {
+        auto* line = qobject_cast<QLineEdit*>(editor);
+        auto* lines = qobject_cast<QPlainTextEdit*>(editor);
+        const std::string text = (line ? line->text() : lines->toPlainText()).toStdString();
+        ASSERT_TRUE(text.starts_with("member ")) << text;
+        const std::size_t position = std::stoul(text.substr(7));
+        EXPECT_TRUE(shown.insert(position).second) << "two fields show member " << position;
+        if (lines) {
+            lines->moveCursor(QTextCursor::End);
+        }
+        type(editor, " changed");
+        EXPECT_EQ(viewModel->eventDetails.value(), testing::withMemberChanged(record, position)) << text;
+        viewModel->eventDetails = record;
+        settle();
+    }
+    EXPECT_EQ(shown.size(), testing::kMemberCount<CalendarEventDetails>);
 }
 
 TEST_F(ContentViewTest, NoRefreshOnFirstShowingOrOutsideReady)
