@@ -6,7 +6,8 @@ namespace plumcrest {
 
 // The event record: texts, empty meaning "not given". It neither validates nor normalises; date
 // resolution and the link builders interpret the texts. Its members are listed again only by the
-// wire's key table and the panel's field table, which the build checks against this record.
+// wire's key table and the panel's field table, which the build checks against this record. A
+// member added later gets a default (`{}` at least), so records built by position stay complete.
 struct CalendarEventDetails {
     std::string title;
     std::string description;
