@@ -109,6 +109,15 @@ public:
         append({separator(), key, "\":", std::string_view(digits, std::to_chars(digits, digits + sizeof digits, value).ptr)});
     }
     void put(std::string_view key, bool value) { append({separator(), key, "\":", value ? "true" : "false"}); }
+    // An optional key holding its member's default says nothing and is left out.
+    template <class Record, class Value>
+    void putEntry(const Key<Record, Value>& entry, const Value& value)
+    {
+        if (entry.presence == Presence::optional && value == Value{}) {
+            return;
+        }
+        putMember(entry.key, value);
+    }
     template <class T>
     void putMember(std::string_view key, const T& value)
     {
@@ -139,7 +148,7 @@ public:
         requires HasKeys<Record>
     void putMembers(const Record& record)
     {
-        std::apply([&](const auto&... entry) { (putMember(entry.key, record.*entry.member), ...); },
+        std::apply([&](const auto&... entry) { (putEntry(entry, record.*entry.member), ...); },
                    KeysOf<Record>::table);
     }
 

@@ -101,14 +101,15 @@ TEST(JsonFieldsTest, EachKindOfMemberIsReadStrictlyAsADocumentWould)
     }
 }
 
-TEST(JsonFieldsTest, RecordsRoundTripInTableOrderWithAnAbsentIntegerLeftOut)
+TEST(JsonFieldsTest, RecordsRoundTripInTableOrderWithOptionalsAtTheirDefaultLeftOut)
 {
     const struct {
         Sample sample;
         std::string json;
     } cases[] = {
-        {{"n", "t", true, false, 42}, R"({"name":"n","note":"t","flag":true,"extra":false,"count":42})"},
-        {{"", "", false, true, std::nullopt}, R"({"name":"","note":"","flag":false,"extra":true})"},
+        {{"n", "t", true, true, 42}, R"({"name":"n","note":"t","flag":true,"extra":true,"count":42})"},
+        {{"n", "", false, false, 0}, R"({"name":"n","flag":false,"count":0})"},
+        {{"", "", false, true, std::nullopt}, R"({"name":"","flag":false,"extra":true})"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(encoded(c.sample), c.json);
