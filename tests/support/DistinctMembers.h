@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace plumcrest::testing {
 
@@ -53,5 +54,41 @@ Record withMemberChanged(Record record, std::size_t position)
 
 template <class Record>
 constexpr std::size_t kMemberCount = boost::pfr::tuple_size_v<Record>;
+
+// The member at `position` as a form shows it: a text as it is, a boolean as "true" or "false",
+// an optional integer in decimal digits or empty.
+template <class Record>
+std::string memberAsText(const Record& record, std::size_t position)
+{
+    std::string text;
+    boost::pfr::for_each_field(record, [&](const auto& member, std::size_t index) {
+        if (index != position) {
+            return;
+        }
+        using Value = std::decay_t<decltype(member)>;
+        if constexpr (std::is_same_v<Value, std::string>) {
+            text = member;
+        } else if constexpr (std::is_same_v<Value, bool>) {
+            text = member ? "true" : "false";
+        } else {
+            text = member ? std::to_string(*member) : std::string();
+        }
+    });
+    return text;
+}
+
+// The positions of the members whose values differ between `a` and `b`, compared exactly.
+template <class Record>
+std::vector<std::size_t> changedMembers(const Record& a, const Record& b)
+{
+    std::vector<std::size_t> changed;
+    const auto right = boost::pfr::structure_tie(b);
+    boost::pfr::for_each_field(a, [&](const auto& member, auto index) {
+        if (member != std::get<index>(right)) {
+            changed.push_back(index);
+        }
+    });
+    return changed;
+}
 
 }  // namespace plumcrest::testing

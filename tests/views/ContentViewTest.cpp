@@ -9,6 +9,7 @@
 #include "views/LabeledField.h"
 #include "views/MessageCard.h"
 #include "views/ShortcutPill.h"
+#include "views/ToggleSwitch.h"
 #include "views/ViewColors.h"
 #include "ViewModelFixture.h"
 #include "ViewTesting.h"
@@ -287,23 +288,42 @@ TEST_F(ContentViewTest, EachMemberOfTheEventHasOneFieldThatShowsAndEditsIt)
     for (auto* labeled : view->findChildren<views::LabeledEditor*>()) {
         editors.push_back(labeled->editor());
     }
-    std::set<std::size_t> shown;
+    for (auto* toggle : view->findChildren<views::ToggleSwitch*>()) {
+        editors.push_back(toggle);
+    }
+    const auto shownText = [](QWidget* editor) {
+        if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+            return line->text().toStdString();
+        }
+        if (auto* lines = qobject_cast<QPlainTextEdit*>(editor)) {
+            return lines->toPlainText().toStdString();
+        }
+        return std::string(static_cast<QAbstractButton*>(editor)->isChecked() ? "true" : "false");
+    };
+    std::set<std::size_t> edited;
     for (QWidget* editor : editors) {
-        auto* line = qobject_cast<QLineEdit*>(editor);
-        auto* lines = qobject_cast<QPlainTextEdit*>(editor);
-        const std::string text = (line ? line->text() : lines->toPlainText()).toStdString();
-        ASSERT_TRUE(text.starts_with("member ")) << text;
-        const std::size_t position = std::stoul(text.substr(7));
-        EXPECT_TRUE(shown.insert(position).second) << "two fields show member " << position;
-        if (lines) {
+        const std::string before = shownText(editor);
+        if (auto* lines = qobject_cast<QPlainTextEdit*>(editor)) {
             lines->moveCursor(QTextCursor::End);
         }
-        type(editor, " changed");
-        EXPECT_EQ(viewModel->eventDetails.value(), testing::withMemberChanged(record, position)) << text;
+        if (qobject_cast<views::ToggleSwitch*>(editor)) {
+            QTest::mouseClick(editor, Qt::LeftButton);
+            settle();
+        } else {
+            // A digit fits every field, numbers too.
+            type(editor, "9");
+        }
+        const CalendarEventDetails after = viewModel->eventDetails;
+        const auto changed = testing::changedMembers(record, after);
+        ASSERT_EQ(changed.size(), 1u) << editor->accessibleName().toStdString() << " changed other members";
+        const std::size_t position = changed.front();
+        EXPECT_TRUE(edited.insert(position).second) << "two fields edit member " << position;
+        EXPECT_EQ(before, testing::memberAsText(record, position)) << "member " << position;
+        EXPECT_EQ(shownText(editor), testing::memberAsText(after, position)) << "member " << position;
         viewModel->eventDetails = record;
         settle();
     }
-    EXPECT_EQ(shown.size(), testing::kMemberCount<CalendarEventDetails>);
+    EXPECT_EQ(edited.size(), testing::kMemberCount<CalendarEventDetails>);
 }
 
 TEST_F(ContentViewTest, NoRefreshOnFirstShowingOrOutsideReady)
