@@ -38,7 +38,7 @@ enum class Presence { required, optional };
 
 // One key of a record and the member it holds. A required key must be there with its type; an
 // optional one may also be missing or null, which leaves the member at its default. An optional
-// integer's key is optional whichever way it is declared.
+// integer has an optional key: it is left out when absent.
 template <class Record, KeyValue Value>
 struct Key {
     std::string_view key;
@@ -47,6 +47,7 @@ struct Key {
 };
 
 template <class Record, KeyValue Value>
+    requires(!std::same_as<Value, std::optional<std::int64_t>>)
 constexpr Key<Record, Value> requiredKey(std::string_view key, Value Record::*member)
 {
     return {key, member, Presence::required};

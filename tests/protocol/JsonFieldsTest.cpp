@@ -7,8 +7,8 @@
 namespace plumcrest {
 namespace {
 
-// Every kind of member a key table holds: a text, a boolean and an optional integer, with required
-// and optional keys.
+// Every kind of member a key table holds: a text and a boolean with a required and an optional
+// key each, and an optional integer.
 struct Sample {
     std::string name;
     std::string note;
