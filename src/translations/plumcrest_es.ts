@@ -562,7 +562,7 @@ destinos como un array JSON.</translation>
     </message>
 </context>
 <context>
-    <name>plumcrest::AboutWindowController</name>
+    <name>plumcrest::AboutWindow</name>
     <message>
         <source>About Plumcrest</source>
         <translation>Acerca de Plumcrest</translation>
@@ -610,13 +610,6 @@ destinos como un array JSON.</translation>
     </message>
 </context>
 <context>
-    <name>plumcrest::CursorPopoverPanel</name>
-    <message>
-        <source>Quick Event</source>
-        <translation>Evento rápido</translation>
-    </message>
-</context>
-<context>
     <name>plumcrest::HelpDiagnosticsModel</name>
     <message>
         <source>Calendar permission check completed.</source>
@@ -624,21 +617,28 @@ destinos como un array JSON.</translation>
     </message>
 </context>
 <context>
-    <name>plumcrest::HelpWindowController</name>
+    <name>plumcrest::HelpWindow</name>
     <message>
         <source>Help</source>
         <translation>Ayuda</translation>
     </message>
 </context>
 <context>
-    <name>plumcrest::SettingsWindowController</name>
+    <name>plumcrest::QuickEventPanel</name>
+    <message>
+        <source>Quick Event</source>
+        <translation>Evento rápido</translation>
+    </message>
+</context>
+<context>
+    <name>plumcrest::SettingsWindow</name>
     <message>
         <source>Settings</source>
         <translation>Ajustes</translation>
     </message>
 </context>
 <context>
-    <name>plumcrest::StatusItemController</name>
+    <name>plumcrest::TrayIcon</name>
     <message>
         <source>&amp;Help</source>
         <translation>A&amp;yuda</translation>

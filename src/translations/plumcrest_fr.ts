@@ -563,7 +563,7 @@ ses destinations sous forme de tableau JSON.</translation>
     </message>
 </context>
 <context>
-    <name>plumcrest::AboutWindowController</name>
+    <name>plumcrest::AboutWindow</name>
     <message>
         <source>About Plumcrest</source>
         <translation>À propos de Plumcrest</translation>
@@ -611,13 +611,6 @@ ses destinations sous forme de tableau JSON.</translation>
     </message>
 </context>
 <context>
-    <name>plumcrest::CursorPopoverPanel</name>
-    <message>
-        <source>Quick Event</source>
-        <translation>Événement rapide</translation>
-    </message>
-</context>
-<context>
     <name>plumcrest::HelpDiagnosticsModel</name>
     <message>
         <source>Calendar permission check completed.</source>
@@ -625,21 +618,28 @@ ses destinations sous forme de tableau JSON.</translation>
     </message>
 </context>
 <context>
-    <name>plumcrest::HelpWindowController</name>
+    <name>plumcrest::HelpWindow</name>
     <message>
         <source>Help</source>
         <translation>Aide</translation>
     </message>
 </context>
 <context>
-    <name>plumcrest::SettingsWindowController</name>
+    <name>plumcrest::QuickEventPanel</name>
+    <message>
+        <source>Quick Event</source>
+        <translation>Événement rapide</translation>
+    </message>
+</context>
+<context>
+    <name>plumcrest::SettingsWindow</name>
     <message>
         <source>Settings</source>
         <translation>Paramètres</translation>
     </message>
 </context>
 <context>
-    <name>plumcrest::StatusItemController</name>
+    <name>plumcrest::TrayIcon</name>
     <message>
         <source>&amp;Help</source>
         <translation>&amp;Aide</translation>
