@@ -10,7 +10,8 @@
 namespace plumcrest::extraction::notices {
 
 // The text gives no day: the event is put on the reference day.
-inline constexpr std::string_view kNoDate = PLUMCREST_TEXT("plumcrest::UserText", "No date in the text: today is assumed.");
+inline constexpr std::string_view kNoDate =
+    PLUMCREST_TEXT("plumcrest::UserText", "No date in the text: today is assumed.");
 // The day the text states lies before the reference day; it is kept as stated.
 inline constexpr std::string_view kPastDate = PLUMCREST_TEXT("plumcrest::UserText", "This date is in the past.");
 // Two numbers of a numeric date that both fit a month were read in the order the language uses.
