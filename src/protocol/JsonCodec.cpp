@@ -1,7 +1,8 @@
 #include "protocol/JsonCodec.h"
 
 #include "model/MemberTable.h"
-#include "protocol/JsonFields.h"
+#include "protocol/MemberReader.h"
+#include "protocol/ObjectWriter.h"
 
 namespace plumcrest {
 

@@ -1,4 +1,7 @@
-#include "protocol/JsonFields.h"
+#include "protocol/KeyTable.h"
+
+#include "protocol/MemberReader.h"
+#include "protocol/ObjectWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -68,7 +71,7 @@ std::string encoded(const Sample& sample)
     return out;
 }
 
-TEST(JsonFieldsTest, EachKindOfMemberIsReadStrictlyAsADocumentWould)
+TEST(KeyTableTest, EachKindOfMemberIsReadStrictlyAsADocumentWould)
 {
     const std::string mustHoldBoolean = "The key \"flag\" must hold a boolean.";
     const std::string countMustBeInteger = "The key \"count\" must hold a signed 64-bit integer.";
@@ -104,7 +107,7 @@ TEST(JsonFieldsTest, EachKindOfMemberIsReadStrictlyAsADocumentWould)
     }
 }
 
-TEST(JsonFieldsTest, RecordsRoundTripInTableOrderWithOptionalsAtTheirDefaultLeftOut)
+TEST(KeyTableTest, RecordsRoundTripInTableOrderWithOptionalsAtTheirDefaultLeftOut)
 {
     const struct {
         Sample sample;

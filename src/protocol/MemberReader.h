@@ -1,20 +1,13 @@
 #pragma once
 
-// The pieces the codec builds its messages from: a writer of one JSON object, the strict readers
-// of one member, and key tables that map a record's members to their keys, each entry typed by
-// its member. Included by the codec and its tests only: it brings Boost.JSON.
-
 #include "protocol/JsonCodec.h"
+#include "protocol/KeyTable.h"
 
 #include <boost/json.hpp>
 #include <boost/json/basic_parser_impl.hpp>
 
-#include <algorithm>
 #include <array>
-#include <charconv>
-#include <concepts>
 #include <cstdint>
-#include <initializer_list>
 #include <optional>
 #include <span>
 #include <string>
@@ -22,169 +15,14 @@
 #include <tuple>
 #include <utility>
 
+// The strict readers of a message's members, from a DOM or straight from the parser, and of a
+// record through its key table. Included by the codec and its tests only: it brings Boost.JSON.
 namespace plumcrest::wire {
 
 namespace json = boost::json;
 
 // Nesting deeper than any message needs is refused before it costs stack or memory.
 inline constexpr std::size_t kMaxDepth = 8;
-
-// The types a key table's member may have: a text, a boolean or an optional integer.
-template <class Value>
-concept KeyValue = std::same_as<Value, std::string> || std::same_as<Value, bool>
-                   || std::same_as<Value, std::optional<std::int64_t>>;
-
-enum class Presence { required, optional };
-
-// One key of a record and the member it holds. A required key must be there with its type; an
-// optional one may also be missing or null, which leaves the member at its default. An optional
-// integer has an optional key: it is left out when absent.
-template <class Record, KeyValue Value>
-struct Key {
-    std::string_view key;
-    Value Record::*member;
-    Presence presence;
-};
-
-template <class Record, KeyValue Value>
-    requires(!std::same_as<Value, std::optional<std::int64_t>>)
-constexpr Key<Record, Value> requiredKey(std::string_view key, Value Record::*member)
-{
-    return {key, member, Presence::required};
-}
-
-template <class Record, KeyValue Value>
-constexpr Key<Record, Value> optionalKey(std::string_view key, Value Record::*member)
-{
-    return {key, member, Presence::optional};
-}
-
-// A record's key table, in wire order, as `static constexpr std::tuple table`.
-template <class Record>
-struct KeysOf;
-
-template <class Record>
-concept HasKeys = requires { KeysOf<Record>::table; };
-
-template <class Record>
-constexpr auto keyNamesOf()
-{
-    return std::apply([](const auto&... entry) { return std::array<std::string_view, sizeof...(entry)>{entry.key...}; },
-                      KeysOf<Record>::table);
-}
-
-// Writes one object's members in order straight into the text: building a DOM only to
-// serialize it costs more than the rest of a conversion's JSON.
-class ObjectWriter {
-public:
-    explicit ObjectWriter(std::string& out)
-        : m_out(out)
-    {
-        m_out += '{';
-    }
-    ~ObjectWriter() { m_out += '}'; }
-    ObjectWriter(const ObjectWriter&) = delete;
-    ObjectWriter& operator=(const ObjectWriter&) = delete;
-
-    void put(std::string_view key, std::string_view value)
-    {
-        // Most values need no escape: Boost.JSON escapes only these characters.
-        if (std::none_of(value.begin(), value.end(),
-                         [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == '"' || c == '\\'; })) {
-            append({separator(), key, "\":\"", value, "\""});
-            return;
-        }
-        name(key);
-        m_serializer.reset(value);
-        char chunk[512];
-        while (!m_serializer.done()) {
-            m_out += m_serializer.read(chunk, sizeof chunk);
-        }
-    }
-    void put(std::string_view key, const std::string& value) { put(key, std::string_view(value)); }
-    // A literal would otherwise be taken for a boolean.
-    void put(std::string_view key, const char* value) = delete;
-    void put(std::string_view key, std::int64_t value)
-    {
-        char digits[24];
-        append({separator(), key, "\":", std::string_view(digits, std::to_chars(digits, digits + sizeof digits, value).ptr)});
-    }
-    void put(std::string_view key, bool value) { append({separator(), key, "\":", value ? "true" : "false"}); }
-    // An optional key holding its member's default says nothing and is left out.
-    template <class Record, class Value>
-    void putEntry(const Key<Record, Value>& entry, const Value& value)
-    {
-        if (entry.presence == Presence::optional && value == Value{}) {
-            return;
-        }
-        putMember(entry.key, value);
-    }
-    template <class T>
-    void putMember(std::string_view key, const T& value)
-    {
-        put(key, value);
-    }
-    template <class T>
-    void putMember(std::string_view key, const std::optional<T>& value)
-    {
-        putOptional(key, value);
-    }
-    template <class T>
-    void putOptional(std::string_view key, const std::optional<T>& value)
-    {
-        if (value) {
-            put(key, *value);
-        }
-    }
-    // A record of a key table as a nested object.
-    template <class Record>
-        requires HasKeys<Record>
-    void put(std::string_view key, const Record& record)
-    {
-        name(key);
-        ObjectWriter inner(m_out);
-        inner.putMembers(record);
-    }
-    template <class Record>
-        requires HasKeys<Record>
-    void putMembers(const Record& record)
-    {
-        std::apply([&](const auto&... entry) { (putEntry(entry, record.*entry.member), ...); },
-                   KeysOf<Record>::table);
-    }
-
-private:
-    // Keys are the messages' own names, which need no escaping.
-    void name(std::string_view key) { append({separator(), key, "\":"}); }
-
-    // What goes before a member's key.
-    std::string_view separator()
-    {
-        const bool first = m_first;
-        m_first = false;
-        return first ? "\"" : ",\"";
-    }
-
-    // One growth of the text for all the pieces of a member, instead of one per piece.
-    void append(std::initializer_list<std::string_view> pieces)
-    {
-        std::size_t size = 0;
-        for (const auto piece : pieces) {
-            size += piece.size();
-        }
-        const auto at = m_out.size();
-        m_out.resize(at + size);
-        char* out = m_out.data() + at;
-        for (const auto piece : pieces) {
-            out = std::copy(piece.begin(), piece.end(), out);
-        }
-    }
-
-    std::string& m_out;
-    bool m_first = true;
-    json::serializer m_serializer;
-};
-
 
 inline const json::value* present(const json::object& object, std::string_view key)
 {
