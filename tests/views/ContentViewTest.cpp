@@ -4,6 +4,7 @@
 #include "platform/fake/FakeCompositing.h"
 #include "state/EventLoop.h"
 #include "support/DistinctMembers.h"
+#include "support/ScopedTranslation.h"
 #include "views/CompactCalendarButton.h"
 #include "views/LabeledEditor.h"
 #include "views/LabeledField.h"
@@ -324,6 +325,16 @@ TEST_F(ContentViewTest, EachMemberOfTheEventHasOneFieldThatShowsAndEditsIt)
         settle();
     }
     EXPECT_EQ(edited.size(), testing::kMemberCount<CalendarEventDetails>);
+}
+
+TEST_F(ContentViewTest, TheFieldCaptionsComeInTheUsersLanguage)
+{
+    const testing::ScopedTranslation german(QStringLiteral("de"));
+    ASSERT_TRUE(german.loaded());
+    openPanel();
+    EXPECT_NE(field("Titel"), nullptr);
+    EXPECT_EQ(field("Title"), nullptr);
+    EXPECT_EQ(view->findChild<views::LabeledEditor*>()->title(), "Beschreibung");
 }
 
 TEST_F(ContentViewTest, NoRefreshOnFirstShowingOrOutsideReady)
