@@ -425,6 +425,10 @@ calendario, pregunta en el terminal. Con «-» en lugar del texto, lo lee de la 
         <source>Saved to “%1”</source>
         <translation>Guardado en «%1»</translation>
     </message>
+    <message>
+        <source>no text is highlighted. Highlight the text in any application, then run this command again, or give the text as arguments.</source>
+        <translation>no hay texto resaltado. Resalte el texto en cualquier aplicación y vuelva a ejecutar este comando, o indique el texto como argumentos.</translation>
+    </message>
 </context>
 <context>
     <name>DesktopCalendarStore</name>

@@ -426,6 +426,10 @@ l’entrée standard.</translation>
         <source>Saved to “%1”</source>
         <translation>Enregistré dans « %1 »</translation>
     </message>
+    <message>
+        <source>no text is highlighted. Highlight the text in any application, then run this command again, or give the text as arguments.</source>
+        <translation>aucun texte n’est surligné. Surlignez le texte dans n’importe quelle application, puis relancez cette commande, ou donnez le texte en arguments.</translation>
+    </message>
 </context>
 <context>
     <name>DesktopCalendarStore</name>

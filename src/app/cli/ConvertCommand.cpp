@@ -87,7 +87,8 @@ QString whyNoSelection(SelectionSource::Missing missing)
                                   "way to read it (on GNOME only the window with the focus can). Press the Plumcrest "
                                   "shortcut instead, or give the text as arguments.");
     }
-    return KnownTexts::translated(AppError::missingSelection().errorDescription());
+    return ConvertCommand::tr("no text is highlighted. Highlight the text in any application, then run this command "
+                              "again, or give the text as arguments.");
 }
 
 struct Services {
