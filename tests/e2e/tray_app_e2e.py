@@ -459,6 +459,34 @@ class TrayAppEndToEnd(DesktopSession):
         self.wait_until_released("the grab to leave the key labelled Q", key_q)
         shortcut_opens_the_panel("super+shift+Cyrillic_ef", "10-russian-and-us.png")
 
+    def test_convert_selection_reads_a_highlight_left_for_a_terminal_and_one_xclip_holds(self):
+        env = self.env
+        expected = self.expected_event()
+        holder = self.start(ARGS.holder, INVITATION, "--own-primary")
+        self.assertEqual(holder.stdout.readline().strip(), "ready")
+        holder_window = wait_for("the test application's window",
+                                 lambda: visible_windows_named("selection holder", env))[0]
+        # The user switches to a terminal to type the command.
+        self.start("xterm", "-title", "terminal", "-e", "sleep", "120")
+        terminal = wait_for("the terminal's window", lambda: visible_windows_named("terminal", env))[0]
+        wait_for("the terminal to be active", lambda: active_window(env) == terminal)
+        self.assertNotEqual(active_window(env), holder_window)
+
+        def converted_title():
+            converted = subprocess.run([ARGS.plumcrest, "convert", "--selection", "--json"], env=env,
+                                       timeout=HANG_GUARD, capture_output=True, text=True)
+            self.assertEqual(converted.returncode, 0, converted.stderr)
+            return json.loads(converted.stdout)["response"]["details"]["title"]
+
+        self.assertEqual(converted_title(), expected["title"])
+
+        # A selection set from the command line has no window behind it at all.
+        other = "Dentist appointment on Monday, December 21, 2026 at 10:00"
+        subprocess.run(["xclip", "-selection", "primary", "-i"], input=other, env=env, check=True, text=True,
+                       timeout=HANG_GUARD)
+        other_title = json.loads(run(ARGS.extract, other, time.strftime("%Y-%m-%d"), ZONE))["title"]
+        self.assertEqual(converted_title(), other_title)
+
     def test_a_subcommand_starts_the_app_when_none_runs(self):
         env = self.env
         helped = subprocess.run([ARGS.plumcrest, "help-window"], env=env, timeout=2 * HANG_GUARD,
