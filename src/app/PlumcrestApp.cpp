@@ -53,17 +53,19 @@ constexpr const char* waylandNotice =
     "and reading the selection work only for X11 applications. Bind a shortcut to the command "
     "\"plumcrest capture\" in your desktop's keyboard settings to capture from any application.";
 
-std::optional<bool> askCalendarConsent(QWidget* over)
+std::optional<bool> askCalendarConsent(QWidget* over, const ConsentTarget& target)
 {
-    CalendarConsentDialog dialog(IcsCalendarStore::defaultPaths().calendarFile, over);
+    CalendarConsentDialog dialog(target, over);
     return dialog.ask();
 }
 
 // The calendar "settings" of this desktop: the consent question again, so a refusal can be undone.
-void showCalendarConsent(QWidget* over)
+void showCalendarConsent(QWidget* over, const ConsentTarget& target)
 {
     try {
-        CalendarConsent(IcsCalendarStore::defaultPaths().consentFile).ask([over] { return askCalendarConsent(over); });
+        CalendarConsent(IcsCalendarStore::defaultPaths().consentFile).ask([over, &target] {
+            return askCalendarConsent(over, target);
+        });
     } catch (const PlatformFailure&) {
         // Nothing to report to: the next save asks again and shows its own failure.
     }
@@ -96,9 +98,12 @@ struct Desktop {
     std::shared_ptr<AppIdentity> identity = std::make_shared<InstalledAppIdentity>();
     std::shared_ptr<Workspace> workspace = std::make_shared<DesktopWorkspace>();
     std::shared_ptr<SettingsOpener> settingsOpener =
-        std::make_shared<DesktopSettingsOpener>([this] { showCalendarConsent(questionWindow()); });
-    std::shared_ptr<CalendarStore> calendar =
-        makeDesktopCalendar([this] { return askCalendarConsent(questionWindow()); }, defaults);
+        std::make_shared<DesktopSettingsOpener>([this] {
+            showCalendarConsent(questionWindow(), desktopCalendar->consentTarget());
+        });
+    std::shared_ptr<DesktopCalendarStore> desktopCalendar = makeDesktopCalendar(
+        [this](const ConsentTarget& target) { return askCalendarConsent(questionWindow(), target); }, defaults);
+    std::shared_ptr<CalendarStore> calendar = desktopCalendar;
     std::shared_ptr<Screens> screens = std::make_shared<QtScreens>();
     SessionAdapters session;
     std::shared_ptr<SelectionCapture> selection;

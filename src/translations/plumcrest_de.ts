@@ -613,6 +613,10 @@ seine Ziele als JSON-Array aus.</translation>
         <source>Allow</source>
         <translation>Erlauben</translation>
     </message>
+    <message>
+        <source>Events are added to your calendar “%1”. Plumcrest never reads your calendars.</source>
+        <translation>Termine werden Ihrem Kalender „%1“ hinzugefügt. Plumcrest liest Ihre Kalender nie.</translation>
+    </message>
 </context>
 <context>
     <name>plumcrest::QuickEventPanel</name>

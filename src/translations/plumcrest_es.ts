@@ -612,6 +612,10 @@ destinos como un array JSON.</translation>
         <source>Allow</source>
         <translation>Permitir</translation>
     </message>
+    <message>
+        <source>Events are added to your calendar “%1”. Plumcrest never reads your calendars.</source>
+        <translation>Los eventos se añaden a su calendario «%1». Plumcrest nunca lee sus calendarios.</translation>
+    </message>
 </context>
 <context>
     <name>plumcrest::QuickEventPanel</name>

@@ -613,6 +613,10 @@ ses destinations sous forme de tableau JSON.</translation>
         <source>Allow</source>
         <translation>Autoriser</translation>
     </message>
+    <message>
+        <source>Events are added to your calendar “%1”. Plumcrest never reads your calendars.</source>
+        <translation>Les événements sont ajoutés à votre agenda « %1 ». Plumcrest ne lit jamais vos agendas.</translation>
+    </message>
 </context>
 <context>
     <name>plumcrest::QuickEventPanel</name>
