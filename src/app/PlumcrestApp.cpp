@@ -80,13 +80,10 @@ SessionCapabilities sessionCapabilities()
     return {SessionCapabilities::Selection::available, SessionCapabilities::Shortcut::grabbed};
 }
 
-// Qt shows the tray item on the session bus itself when a tray host runs there at start, and
-// embeds it in an X11 tray otherwise; an item of our own serves the hosts that start later.
+// Every tray host on the session bus, whether it ran before the app or came later, gets the
+// app's own item; Qt's serves an X11 tray.
 std::shared_ptr<LateTrayHost> lateTrayHost()
 {
-    if (StatusNotifierItem::hostRunning()) {
-        return nullptr;
-    }
     return std::make_shared<StatusNotifierItem>();
 }
 

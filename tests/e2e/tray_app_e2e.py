@@ -549,6 +549,48 @@ class TrayAppEndToEnd(DesktopSession):
         item = self.line_of(watcher)
         self.assertTrue(item.startswith("org.kde.StatusNotifierItem-"), item)
 
+        call, click = self.check_bus_item(item)
+
+        click("_Help")
+        help_window = wait_for("the help window", lambda: visible_windows_named("Help", env))[0]
+        wait_for("the help window to be active", lambda: active_window(env) == help_window)
+
+        # The primary click of the host opens the panel.
+        call("/StatusNotifierItem", "org.kde.StatusNotifierItem", "Activate", "(ii)", 640, 780)
+        wait_for("the panel from the host's click", lambda: visible_windows_named("Quick Event", env))
+        self.screenshot("13-panel-from-a-status-notifier-host.png")
+
+        click("_Quit")
+        self.assertEqual(app.wait(timeout=HANG_GUARD), 0)
+
+    @without_tray
+    def test_a_status_notifier_host_running_before_the_app_gets_the_same_single_item(self):
+        env = self.env
+        icons = os.path.join(env["XDG_DATA_HOME"], "icons", "hicolor", "symbolic", "apps")
+        os.makedirs(icons)
+        shutil.copy(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "data", "icons",
+                                 "app.plumcrest.Plumcrest-symbolic.svg"), icons)
+        watcher = self.start(sys.executable, ARGS.watcher)
+        self.assertEqual(self.line_of(watcher), "ready")
+        app = self.start(ARGS.plumcrest)
+        item = self.line_of(watcher)
+        self.assertTrue(item.startswith("org.kde.StatusNotifierItem-"), item)
+        _, click = self.check_bus_item(item)
+
+        # The menu works, and by then any second item would have registered too.
+        click("_Help")
+        wait_for("the help window", lambda: visible_windows_named("Help", env))
+        registered = Gio.bus_get_sync(Gio.BusType.SESSION, None).call_sync(
+            "org.kde.StatusNotifierWatcher", "/StatusNotifierWatcher", "org.freedesktop.DBus.Properties", "Get",
+            GLib.Variant("(ss)", ("org.kde.StatusNotifierWatcher", "RegisteredStatusNotifierItems")), None,
+            Gio.DBusCallFlags.NONE, HANG_GUARD * 1000, None).unpack()[0]
+        self.assertEqual(registered, [item])
+        click("_Quit")
+        self.assertEqual(app.wait(timeout=HANG_GUARD), 0)
+
+    def check_bus_item(self, item):
+        """Checks the app's item on the bus as a host shows it: title, icon and menu. Returns a
+        caller of the item's methods and a clicker of its menu's entries."""
         bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
 
         def call(path, interface, method, signature, *arguments):
@@ -586,17 +628,7 @@ class TrayAppEndToEnd(DesktopSession):
         def click(label):
             call(menu, "com.canonical.dbusmenu", "Event", "(isvu)", ids[label], "clicked", GLib.Variant("i", 0), 0)
 
-        click("_Help")
-        help_window = wait_for("the help window", lambda: visible_windows_named("Help", env))[0]
-        wait_for("the help window to be active", lambda: active_window(env) == help_window)
-
-        # The primary click of the host opens the panel.
-        call("/StatusNotifierItem", "org.kde.StatusNotifierItem", "Activate", "(ii)", 640, 780)
-        wait_for("the panel from the host's click", lambda: visible_windows_named("Quick Event", env))
-        self.screenshot("13-panel-from-a-status-notifier-host.png")
-
-        click("_Quit")
-        self.assertEqual(app.wait(timeout=HANG_GUARD), 0)
+        return call, click
 
     @staticmethod
     def line_of(process):
