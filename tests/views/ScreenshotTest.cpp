@@ -9,6 +9,7 @@
 #include "views/HelpView.h"
 #include "views/SettingsView.h"
 #include "views/ViewColors.h"
+#include "StaticHelpServices.h"
 #include "ViewModelFixture.h"
 #include "ViewTesting.h"
 #include "state/EventLoop.h"
@@ -36,17 +37,6 @@ namespace {
 
 using testing::settle;
 using views::ViewColors::Scheme;
-
-class StaticHelpServices : public HelpDiagnosticsServices {
-public:
-    SessionCapabilities sessionCapabilities() const override { return {}; }
-    std::string calendarPermissionStatusText() const override { return "Not requested"; }
-    QCoro::Task<bool> requestCalendarPermissionIfNeeded() override { co_return true; }
-    void openKeyboardSettings() override {}
-    void askCalendarConsentAgain() override {}
-    std::optional<std::string> targetCalendarName() const override { return "Personal"; }
-    std::string calendarFilePath() const override { return "/home/ana/.local/share/plumcrest/calendar.ics"; }
-};
 
 // One way the views can look.
 struct Look {
@@ -265,7 +255,7 @@ TEST_P(Screenshots, Settings)
 
 TEST_P(Screenshots, Help)
 {
-    HelpDiagnosticsModel diagnostics(std::make_shared<StaticHelpServices>());
+    HelpDiagnosticsModel diagnostics(std::make_shared<testing::StaticHelpServices>());
     FakeAppIdentity identity;
     views::HelpView view(diagnostics, *settings, identity);
     view.resize(440, 320);
@@ -333,7 +323,7 @@ TEST_F(LiveSchemeChange, ThePanelSettingsAndHelpRedrawInTheNewScheme)
         },
         QStringLiteral("settings"));
 
-    HelpDiagnosticsModel diagnostics(std::make_shared<StaticHelpServices>());
+    HelpDiagnosticsModel diagnostics(std::make_shared<testing::StaticHelpServices>());
     FakeAppIdentity identity;
     expectSwitchedLikeOpened(
         [&] {
