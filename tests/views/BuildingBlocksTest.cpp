@@ -88,6 +88,21 @@ TEST(LabeledField, TheTitleIsCaptionPlaceholderAndName)
     EXPECT_EQ(edits.count(), 1);
 }
 
+TEST(LabeledField, ALongTextShowsItsStartWhileTheUsersTypingStaysWhereItIs)
+{
+    views::LabeledField field("Title");
+    field.resize(120, field.sizeHint().height());
+    const QString title = QStringLiteral("Quarterly planning meeting with the whole product team and guests");
+    field.showText(title);
+    EXPECT_EQ(field.field()->cursorPosition(), 0);
+
+    field.field()->end(false);
+    QTest::keyClicks(field.field(), "!");
+    // The form echoes the edit back; the user's cursor stays after what was typed.
+    field.showText(title + QStringLiteral("!"));
+    EXPECT_EQ(field.field()->cursorPosition(), title.size() + 1);
+}
+
 TEST(LabeledEditor, ShowingAValueIsNotAnEdit)
 {
     views::LabeledEditor editor("Description");
