@@ -29,7 +29,8 @@ gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, Gio, GLib  # noqa: E402
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests", "e2e"))
-from desktop_testing import HANG_GUARD, descendants, wait_for  # noqa: E402
+from desktop_testing import (HANG_GUARD, accessible_application, descendants,  # noqa: E402
+                             private_accessibility_bus, wait_for)
 
 ZONE = "Europe/Berlin"
 PATHS = (("selection", "--own-primary"), ("copy fallback", "--no-primary"))
@@ -86,15 +87,7 @@ class Bench:
         subprocess.run([self.args.desktop, "stop", self.state], check=False)
 
     def application(self):
-        def find():
-            desktop = Atspi.get_desktop(0)
-            desktop.clear_cache()
-            for index in range(desktop.get_child_count()):
-                app = desktop.get_child_at_index(index)
-                if app is not None and app.get_name().lower() == "plumcrest":
-                    return app
-            return None
-        return wait_for("the app on the accessibility bus", find)
+        return accessible_application(Atspi)
 
     def find(self, what, match):
         def search():
@@ -163,17 +156,6 @@ class Bench:
         return figures
 
 
-def private_accessibility_bus():
-    """The accessibility bus launcher of this session bus gets a runtime folder of its own, so the
-    app registers on this run's bus and no other session's."""
-    runtime = tempfile.mkdtemp(prefix="plumcrest-bench-runtime.")
-    bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
-    bus.call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
-                  "UpdateActivationEnvironment", GLib.Variant("(a{ss})", ({"XDG_RUNTIME_DIR": runtime},)),
-                  None, Gio.DBusCallFlags.NONE, HANG_GUARD * 1000, None)
-    return runtime
-
-
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--plumcrest", required=True)
@@ -183,7 +165,7 @@ def main():
     parser.add_argument("--runs", type=int, default=30)
     parser.add_argument("--warmup", type=int, default=3)
     args = parser.parse_args()
-    runtime = private_accessibility_bus()
+    runtime = private_accessibility_bus(Gio, GLib)
     folder = tempfile.mkdtemp(prefix="plumcrest-bench-home.")
     bench = Bench(args, folder)
     try:

@@ -14,6 +14,7 @@
 #include "views/HelpView.h"
 #include "views/SettingsView.h"
 #include "views/ViewColors.h"
+#include "views/DesktopLook.h"
 #include "views/StaticHelpServices.h"
 #include "views/ViewModelFixture.h"
 #include "views/ViewTesting.h"
@@ -22,7 +23,6 @@
 #include <QDir>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -59,20 +59,11 @@ class ScreenFit : public testing::ViewModelFixture, public ::testing::WithParamI
 protected:
     void SetUp() override
     {
-        m_palette = QApplication::palette();
-        QApplication::setPalette(views::ViewColors::paletteFor(look().scheme));
-        if (*look().language) {
-            ASSERT_TRUE(m_translator.load(QStringLiteral(":/i18n/plumcrest_%1.qm").arg(look().language)));
-            QCoreApplication::installTranslator(&m_translator);
-        }
+        ASSERT_TRUE(m_look.apply(look().scheme, look().language));
         ViewModelFixture::SetUp();
     }
 
-    void TearDown() override
-    {
-        QCoreApplication::removeTranslator(&m_translator);
-        QApplication::setPalette(m_palette);
-    }
+    void TearDown() override { m_look.restore(); }
 
     const Look& look() const { return std::get<0>(GetParam()); }
     int screenHeight() const { return std::get<1>(GetParam()); }
@@ -105,8 +96,7 @@ protected:
     }
 
 private:
-    QPalette m_palette;
-    QTranslator m_translator;
+    testing::DesktopLook m_look;
 };
 
 TEST_P(ScreenFit, ThePanelKeepsEveryDestinationInView)

@@ -34,7 +34,8 @@ gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, Gio, GLib  # noqa: E402
 
 
-from desktop_testing import HANG_GUARD, descendants, wait_for  # noqa: E402
+from desktop_testing import (HANG_GUARD, accessible_application, descendants,  # noqa: E402
+                             private_accessibility_bus, wait_for)
 
 INVITATION = "Team lunch with Anna on Friday, December 19, 2026 at 12:30 at Café Luna"
 ZONE = "Europe/Berlin"
@@ -162,16 +163,7 @@ class DesktopSession(unittest.TestCase):
         return path
 
     def application(self):
-        def find():
-            desktop = Atspi.get_desktop(0)
-            # Apps of earlier tests come and go on the one accessibility bus of the session.
-            desktop.clear_cache()
-            for index in range(desktop.get_child_count()):
-                app = desktop.get_child_at_index(index)
-                if app is not None and app.get_name().lower() == "plumcrest":
-                    return app
-            return None
-        return wait_for("the app on the accessibility bus", find)
+        return accessible_application(Atspi)
 
     def find(self, what, match):
         def search():
@@ -535,11 +527,7 @@ class TrayAppEndToEnd(DesktopSession):
     @without_tray
     def test_a_status_notifier_host_started_after_the_app_gets_the_item_and_its_menu(self):
         env = self.env
-        # The tray icon installed in the user's icon theme, as the package installs it system-wide.
-        icons = os.path.join(env["XDG_DATA_HOME"], "icons", "hicolor", "symbolic", "apps")
-        os.makedirs(icons)
-        shutil.copy(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "data", "icons",
-                                 "app.plumcrest.Plumcrest-symbolic.svg"), icons)
+        self.install_tray_icon()
         app = self.start(ARGS.plumcrest)
         wait_for("the settings window", lambda: visible_windows_named("Settings", env))
 
@@ -566,10 +554,7 @@ class TrayAppEndToEnd(DesktopSession):
     @without_tray
     def test_a_status_notifier_host_running_before_the_app_gets_the_same_single_item(self):
         env = self.env
-        icons = os.path.join(env["XDG_DATA_HOME"], "icons", "hicolor", "symbolic", "apps")
-        os.makedirs(icons)
-        shutil.copy(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "data", "icons",
-                                 "app.plumcrest.Plumcrest-symbolic.svg"), icons)
+        self.install_tray_icon()
         watcher = self.start(sys.executable, ARGS.watcher)
         self.assertEqual(self.line_of(watcher), "ready")
         app = self.start(ARGS.plumcrest)
@@ -587,6 +572,13 @@ class TrayAppEndToEnd(DesktopSession):
         self.assertEqual(registered, [item])
         click("_Quit")
         self.assertEqual(app.wait(timeout=HANG_GUARD), 0)
+
+    def install_tray_icon(self):
+        """The tray icon in the user's icon theme, as the package installs it system-wide."""
+        icons = os.path.join(self.env["XDG_DATA_HOME"], "icons", "hicolor", "symbolic", "apps")
+        os.makedirs(icons)
+        shutil.copy(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "data", "icons",
+                                 "app.plumcrest.Plumcrest-symbolic.svg"), icons)
 
     def check_bus_item(self, item):
         """Checks the app's item on the bus as a host shows it: title, icon and menu. Returns a
@@ -718,19 +710,6 @@ class TrayAppEndToEnd(DesktopSession):
         self.quit_through_the_tray_menu(app)
 
 
-def private_accessibility_bus():
-    """Without XDG_RUNTIME_DIR the accessibility bus launcher, started by this session bus, puts its
-    socket in the home folder's cache, where every other session of the same user puts theirs: an
-    app would then register on another session's accessibility bus. A private runtime folder for
-    the launcher keeps this run's bus its own."""
-    runtime = tempfile.mkdtemp(prefix="plumcrest-e2e-runtime.")
-    bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
-    bus.call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
-                  "UpdateActivationEnvironment", GLib.Variant("(a{ss})", ({"XDG_RUNTIME_DIR": runtime},)),
-                  None, Gio.DBusCallFlags.NONE, HANG_GUARD * 1000, None)
-    return runtime
-
-
 def main():
     global ARGS
     parser = argparse.ArgumentParser()
@@ -743,7 +722,7 @@ def main():
     parser.add_argument("--shots", required=True)
     parser.add_argument("--eds-tool", required=True)
     ARGS, rest = parser.parse_known_args()
-    runtime = private_accessibility_bus()
+    runtime = private_accessibility_bus(Gio, GLib)
     try:
         program = unittest.main(argv=[sys.argv[0]] + rest, verbosity=2, exit=False)
     finally:
