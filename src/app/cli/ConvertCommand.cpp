@@ -17,7 +17,7 @@
 #include "platform/linux/SettingsPreferenceStore.h"
 #include "protocol/JsonCodec.h"
 #include "services/AppServices.h"
-#include "state/KnownTexts.h"
+#include "state/TranslatedText.h"
 
 #include <boost/json/parse.hpp>
 #include <boost/json/serialize.hpp>
@@ -48,7 +48,7 @@ std::string text(const QString& value)
 // A text of the Qt-free code in the user's language where it is one the translations know.
 std::string known(std::string_view english)
 {
-    return text(KnownTexts::translated(english));
+    return text(translatedText(english));
 }
 
 // The terminal question for calendar access, asked on the controlling terminal so that it works
@@ -134,9 +134,9 @@ void printDestinations(const std::vector<CalendarDestinationLink>& links, std::o
     writeLine(out, text(ConvertCommand::tr("Destinations:")));
     for (const auto& link : links) {
         writeLine(out, text(ConvertCommand::tr("  %1: %2")
-                                .arg(KnownTexts::translated(link.title),
+                                .arg(translatedText(link.title),
                                      link.url ? QString::fromStdString(*link.url)
-                                              : KnownTexts::translated(link.subtitle))));
+                                              : translatedText(link.subtitle))));
     }
 }
 
@@ -293,7 +293,7 @@ int ConvertCommand::convertAndSave(AppServices& services, const Invocation& invo
             printEvent(*response.details, io.out);
         }
         if (response.userMessage && !response.userMessage->empty()) {
-            writeLine(io.out, text(tr("Notice:      %1").arg(KnownTexts::translated(*response.userMessage))));
+            writeLine(io.out, text(tr("Notice:      %1").arg(translatedText(*response.userMessage))));
         }
         if (links) {
             printDestinations(*links, io.out);
