@@ -35,7 +35,7 @@ std::vector<CalendarChoice> matching(const std::vector<CalendarChoice>& choices,
 std::vector<CalendarChoice> CalendarsCommand::listed(bool writableOnly)
 {
     // Listing asks nothing: the consent question belongs to saving.
-    const auto calendar = makeDesktopCalendar([] { return std::optional<bool>(); },
+    const auto calendar = makeDesktopCalendar([](const ConsentTarget&) { return std::optional<bool>(); },
                                               std::make_shared<SettingsPreferenceStore>());
     return writableOnly ? calendar->calendars() : calendar->allCalendars();
 }
