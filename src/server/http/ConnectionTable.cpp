@@ -2,8 +2,9 @@
 
 namespace plumcrest::server::http {
 
-ConnectionTable::ConnectionTable(int maxConnections)
+ConnectionTable::ConnectionTable(int maxConnections, int maxPerAddress)
     : m_maxConnections(maxConnections)
+    , m_maxPerAddress(maxPerAddress)
 {
 }
 
@@ -12,23 +13,30 @@ bool ConnectionTable::makeRoom()
     if (m_live.load() < m_maxConnections) {
         return true;
     }
-    std::shared_ptr<Connection> longestIdle;
-    {
-        std::lock_guard lock(m_mutex);
-        for (const auto& weak : m_connections) {
-            const auto connection = weak.lock();
-            if (connection && connection->idle && !connection->evicted &&
-                (!longestIdle || connection->deadline.load() < longestIdle->deadline.load())) {
-                longestIdle = connection;
-            }
+    for (const auto phase : {Connection::Phase::Reading, Connection::Phase::Waiting}) {
+        if (const auto victim = evictable(phase)) {
+            victim->evicted = true;
+            victim->closeUnlessPast(phase, [this](Connection& evicted) { release(evicted); });
+            return true;
         }
     }
-    if (!longestIdle) {
-        return false;
+    return false;
+}
+
+// The connection in `phase` that has been in it longest, not chosen already: its deadline,
+// set as it entered the phase, is the earliest.
+std::shared_ptr<Connection> ConnectionTable::evictable(Connection::Phase phase)
+{
+    std::shared_ptr<Connection> longest;
+    std::lock_guard lock(m_mutex);
+    for (const auto& weak : m_connections) {
+        const auto connection = weak.lock();
+        if (connection && connection->phase == phase && !connection->evicted &&
+            (!longest || connection->deadline.load() < longest->deadline.load())) {
+            longest = connection;
+        }
     }
-    longestIdle->evicted = true;
-    longestIdle->closeIfIdle([this](Connection& evicted) { release(evicted); });
-    return true;
+    return longest;
 }
 
 void ConnectionTable::add(const std::shared_ptr<Connection>& connection)
@@ -37,6 +45,36 @@ void ConnectionTable::add(const std::shared_ptr<Connection>& connection)
     ++m_live;
     m_connections.remove_if([](const auto& weak) { return weak.expired(); });
     m_connections.push_back(connection);
+}
+
+bool ConnectionTable::countAgainst(Connection& connection, const std::string& address)
+{
+    if (m_maxPerAddress == 0) {
+        return true;
+    }
+    std::lock_guard lock(m_mutex);
+    if (connection.address == address) {
+        return true;
+    }
+    forgetAddress(connection);
+    auto& held = m_perAddress[address];
+    if (held >= m_maxPerAddress) {
+        return false;
+    }
+    ++held;
+    connection.address = address;
+    return true;
+}
+
+void ConnectionTable::forgetAddress(Connection& connection)
+{
+    if (connection.address.empty()) {
+        return;
+    }
+    if (const auto held = m_perAddress.find(connection.address); held != m_perAddress.end() && --held->second <= 0) {
+        m_perAddress.erase(held);
+    }
+    connection.address.clear();
 }
 
 void ConnectionTable::release(Connection& connection)
@@ -48,6 +86,7 @@ void ConnectionTable::release(Connection& connection)
     std::function<void()> drained;
     {
         std::lock_guard lock(m_mutex);
+        forgetAddress(connection);
         if (--m_live == 0 && m_draining) {
             drained = m_drained;
         }
@@ -75,7 +114,7 @@ void ConnectionTable::drain(std::function<void()> done)
         empty = m_live == 0;
     }
     for (const auto& open : holding([](const Connection&) { return true; })) {
-        open->closeIfIdle([](Connection&) {});
+        open->closeUnlessPast(Connection::Phase::Waiting, [](Connection&) {});
     }
     if (empty) {
         m_drained();

@@ -56,7 +56,7 @@ public:
         , m_acceptFaults(log, "cannot accept connections")
         , m_perAddress(m_config.ratePerAddress)
         , m_proxies(m_config.trustedProxies)
-        , m_connections(m_config.maxConnections)
+        , m_connections(m_config.maxConnections, m_config.maxConnectionsPerAddress)
         , m_sessions{m_config, m_accessLog, m_perAddress, m_proxies, service, m_connections}
         , m_control(asio::make_strand(m_ioc))
         , m_acceptor(m_control)

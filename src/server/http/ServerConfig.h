@@ -23,6 +23,7 @@ struct ServerConfig {
     int ratePerAddress = 600;
     std::size_t maxBody = 65536;
     int maxConnections = 1024;
+    int maxConnectionsPerAddress = 64;  // 0: no cap
     int timeoutSeconds = 10;
     unsigned threads = 0;  // worker threads; 0: one per CPU the process may use
     std::vector<IpRange> trustedProxies;

@@ -68,7 +68,8 @@ private:
     boost::asio::awaitable<IoResult> readHead(RequestParser& parser, std::size_t parsed);
     boost::asio::awaitable<IoResult> readBody(RequestParser& parser, std::size_t parsed, bool expectsContinue);
     boost::asio::awaitable<After> refuse(const RequestParser& parser, ServiceResponse refused, Clock::time_point started);
-    boost::asio::awaitable<After> answer(const Request& request, const RequestHead& head, Clock::time_point started);
+    boost::asio::awaitable<After> answer(const Request& request, const RequestHead& head, const std::string& client,
+                                         Clock::time_point started);
     boost::asio::awaitable<void> finish(After after);
     void log(std::string_view function, int status, Clock::time_point started);
     std::chrono::seconds timeout() const { return std::chrono::seconds(m_context.config.timeoutSeconds); }
@@ -78,6 +79,8 @@ private:
     Stream& m_stream;
     boost::beast::flat_buffer m_buffer;
     std::string m_address;
+    // The client the peer is, for the limits per address; none for a trusted proxy.
+    std::optional<std::string> m_peerBucket;
 };
 
 template <class Stream>
@@ -95,11 +98,16 @@ boost::asio::awaitable<void> Session<Stream>::serve()
     ErrorCode endpointError;
     const auto peer = socket.remote_endpoint(endpointError);
     m_address = endpointError ? std::string("unknown") : peer.address().to_string();
+    m_peerBucket = m_context.proxies.peerBucket(m_address);
+    const bool admitted = !m_peerBucket || m_context.connections.countAgainst(m_connection, *m_peerBucket);
     if (!co_await handshake()) {
         co_return;
     }
     auto after = After::Close;
-    while (co_await requestArrives()) {
+    if (!admitted) {
+        after = co_await refuse(RequestParser(), tooManyConnections(m_context.config.timeoutSeconds), Clock::now());
+    }
+    while (admitted && co_await requestArrives()) {
         after = co_await exchange();
         if (after != After::NextRequest) {
             break;
@@ -126,9 +134,9 @@ boost::asio::awaitable<bool> Session<Stream>::handshake()
     co_return true;
 }
 
-// Waits for the first bytes of the next request, unless they are buffered already. A connection
-// counts as idle, and may be closed by a drain or for a newcomer, only until they arrive; a
-// request begun is answered.
+// Waits for the first bytes of the next request, unless they are buffered already. Only while it
+// waits may a drain close the connection; a request begun is answered, unless it is read so
+// slowly that a newcomer needs its slot.
 template <class Stream>
 boost::asio::awaitable<bool> Session<Stream>::requestArrives()
 {
@@ -137,9 +145,8 @@ boost::asio::awaitable<bool> Session<Stream>::requestArrives()
         if (m_context.connections.draining()) {
             co_return false;
         }
-        m_connection.evicted = false;
-        m_connection.idle = true;
         m_connection.expireAfter(timeout());
+        m_connection.enter(Connection::Phase::Waiting);
         auto [error, arrived] =
             co_await m_stream.async_read_some(m_buffer.prepare(kFirstRead), asio::as_tuple(asio::use_awaitable));
         if (error) {
@@ -147,22 +154,20 @@ boost::asio::awaitable<bool> Session<Stream>::requestArrives()
         }
         m_buffer.commit(arrived);
     }
-    m_connection.idle = false;
-    // A drain or a newcomer that found the connection idle may have closed it after these
-    // bytes were read: such a request is not started, since its answer could not be sent.
-    if (!boost::beast::get_lowest_layer(m_stream).socket().is_open()) {
-        co_return false;
-    }
     m_connection.expireAfter(timeout());
-    co_return true;
+    m_connection.enter(Connection::Phase::Reading);
+    // A drain or a newcomer that found the connection waiting may have closed it after these
+    // bytes were read: such a request is not started, since its answer could not be sent.
+    co_return boost::beast::get_lowest_layer(m_stream).socket().is_open();
 }
 
 // One request: its head is read and checked, then its body, then it is answered.
 template <class Stream>
 boost::asio::awaitable<typename Session<Stream>::After> Session<Stream>::exchange()
 {
+    const auto& config = m_context.config;
     RequestParser parser;
-    parser.body_limit(m_context.config.maxBody);
+    parser.body_limit(config.maxBody);
     parser.header_limit(kHeaderLimit);
     // The coroutines that read more start only when the buffer does not hold it all.
     auto [error, bytes] = parseBuffered(parser, m_buffer, true);
@@ -181,6 +186,14 @@ boost::asio::awaitable<typename Session<Stream>::After> Session<Stream>::exchang
     if (auto refused = refuseHead(head)) {
         co_return co_await refuse(parser, std::move(*refused), started);
     }
+    // A trusted proxy's connection counts against the client that each of its requests names.
+    std::string forwarded;
+    if (!m_peerBucket) {
+        forwarded = m_context.proxies.clientBucket(m_address, forwardedFor(parser.get()));
+        if (!m_context.connections.countAgainst(m_connection, forwarded)) {
+            co_return co_await refuse(parser, tooManyConnections(config.timeoutSeconds), started);
+        }
+    }
     parser.eager(true);
     std::tie(error, bytes) = parseBuffered(parser, m_buffer, false);
     if (!error && !parser.is_done()) {
@@ -192,7 +205,8 @@ boost::asio::awaitable<typename Session<Stream>::After> Session<Stream>::exchang
     if (error) {
         co_return co_await refuse(parser, refusal(faultOf(error)), started);
     }
-    co_return co_await answer(parser.get(), head, started);
+    m_connection.enter(Connection::Phase::Answering);
+    co_return co_await answer(parser.get(), head, m_peerBucket ? *m_peerBucket : forwarded, started);
 }
 
 // The rest of the head, after the `parsed` bytes the buffer held.
@@ -239,14 +253,14 @@ boost::asio::awaitable<typename Session<Stream>::After> Session<Stream>::refuse(
 template <class Stream>
 boost::asio::awaitable<typename Session<Stream>::After> Session<Stream>::answer(const Request& request,
                                                                                 const RequestHead& head,
+                                                                                const std::string& client,
                                                                                 Clock::time_point started)
 {
     const auto& config = m_context.config;
     auto routed = route(head);
     std::optional<ServiceResponse> answered = std::move(routed.answer);
     if (routed.limitedPerAddress && config.ratePerAddress > 0) {
-        const auto bucket = m_context.proxies.clientBucket(m_address, forwardedFor(request));
-        if (const auto wait = m_context.perAddress.acquire(bucket)) {
+        if (const auto wait = m_context.perAddress.acquire(client)) {
             answered = rateLimited(*wait);
         }
     }

@@ -29,10 +29,10 @@ struct StreamConnection final : Connection {
     {
     }
 
-    void closeIfIdle(std::function<void(Connection&)> first) override
+    void closeUnlessPast(Phase latest, std::function<void(Connection&)> first) override
     {
-        boost::asio::post(stream.get_executor(), [this, self = keepAlive.lock(), first = std::move(first)] {
-            if (self && idle) {
+        boost::asio::post(stream.get_executor(), [this, latest, self = keepAlive.lock(), first = std::move(first)] {
+            if (self && phase <= latest) {
                 first(*this);
                 boost::beast::get_lowest_layer(stream).close();
             }
