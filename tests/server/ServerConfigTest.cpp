@@ -1,5 +1,9 @@
 #include "server/http/ServerConfig.h"
 
+#include "protocol/JsonCodec.h"
+#include "server/BackendService.h"
+#include "server/InstallKeys.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -42,7 +46,7 @@ TEST(ServerConfig, DefaultsWithoutFlagsOrEnvironment)
     EXPECT_EQ(config.secretFile, "/home/ana/.local/state/plumcrest-server/secret");
     EXPECT_EQ(config.ratePerKey, 60);
     EXPECT_EQ(config.ratePerAddress, 600);
-    EXPECT_EQ(config.maxBody, 65536u);
+    EXPECT_EQ(config.maxBody, 102400u);
     EXPECT_EQ(config.maxConnections, 1024);
     EXPECT_EQ(config.maxConnectionsPerAddress, 64);
     EXPECT_EQ(config.timeoutSeconds, 10);
@@ -137,6 +141,29 @@ TEST(ServerConfig, ReportsInvalidSettingsNamingTheirSource)
     EXPECT_NE(errorOf({"--tls-cert", "/c.pem"}).find("--tls-key"), std::string::npos);
     EXPECT_NE(errorOf({"--frobnicate"}).find("--frobnicate"), std::string::npos);
     EXPECT_NE(errorOf({"--listen"}).find("needs a value"), std::string::npos);
+}
+
+TEST(ServerConfig, TheDefaultBodyLimitAdmitsTheLongestTextAtItsWidest)
+{
+    const auto longest = ServiceOptions{}.maxTextCharacters;
+    const std::string key = InstallKeys(std::string(32, 's')).issue();
+    const struct {
+        const char* what;
+        std::string character;
+    } widest[] = {
+        {"four bytes of UTF-8", "\U0001F600"},
+        {"a control character, written \\u00XX", "\x01"},
+    };
+    for (const auto& each : widest) {
+        SCOPED_TRACE(each.what);
+        std::string text;
+        for (std::size_t i = 0; i < longest; ++i) {
+            text += each.character;
+        }
+        const auto body =
+            encodeJson(TextConversionRequest{text, "2026-12-18", "America/Argentina/ComodRivadavia", key});
+        EXPECT_LE(body.size(), ServerConfig{}.maxBody);
+    }
 }
 
 TEST(ServerConfig, HelpDocumentsEveryFlagAndVariable)

@@ -244,7 +244,8 @@ variable; an option given on the command line wins over the environment, which w
                             (PLUMCREST_RATE_PER_KEY; default 60)
   --rate-per-address N      requests per client address and minute, 0 = off
                             (PLUMCREST_RATE_PER_ADDRESS; default 600)
-  --max-body BYTES          largest request body (PLUMCREST_MAX_BODY; default 65536)
+  --max-body BYTES          largest request body (PLUMCREST_MAX_BODY; default 102400, which
+                            admits the longest text a conversion takes)
   --max-connections N       open connections at most (PLUMCREST_MAX_CONNECTIONS; default 1024);
                             when all are taken, a newcomer gets the place of the connection
                             slowest to send its request, else of the one idle longest

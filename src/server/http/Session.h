@@ -17,6 +17,7 @@
 #include <boost/beast/http.hpp>
 #include <boost/beast/ssl.hpp>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <memory>
@@ -61,13 +62,19 @@ private:
     // Enough for a whole conversion request in one read, most of the time.
     static constexpr std::size_t kFirstRead = 4096;
     static constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
+    // A refused body up to this size is read away before the connection closes: its client,
+    // still sending, then reads the answer instead of a closed connection. A larger one is cut off.
+    static constexpr std::uint64_t kDiscardLimit = 1024 * 1024;
 
     boost::asio::awaitable<bool> handshake();
     boost::asio::awaitable<bool> requestArrives();
     boost::asio::awaitable<After> exchange();
     boost::asio::awaitable<IoResult> readHead(RequestParser& parser, std::size_t parsed);
     boost::asio::awaitable<IoResult> readBody(RequestParser& parser, std::size_t parsed, bool expectsContinue);
-    boost::asio::awaitable<After> refuse(const RequestParser& parser, ServiceResponse refused, Clock::time_point started);
+    boost::asio::awaitable<After> refuse(const RequestParser& parser, ServiceResponse refused, Clock::time_point started,
+                                         std::uint64_t unread = 0);
+    boost::asio::awaitable<void> discard(std::uint64_t unread);
+    std::uint64_t unreadBody(const RequestParser& parser, const RequestHead& head) const;
     boost::asio::awaitable<After> answer(const Request& request, const RequestHead& head, const std::string& client,
                                          Clock::time_point started);
     boost::asio::awaitable<void> finish(After after);
@@ -167,7 +174,8 @@ boost::asio::awaitable<typename Session<Stream>::After> Session<Stream>::exchang
 {
     const auto& config = m_context.config;
     RequestParser parser;
-    parser.body_limit(config.maxBody);
+    // Checked here once the head is read, so that a refused body's length is known.
+    parser.body_limit(boost::none);
     parser.header_limit(kHeaderLimit);
     // The coroutines that read more start only when the buffer does not hold it all.
     auto [error, bytes] = parseBuffered(parser, m_buffer, true);
@@ -183,17 +191,23 @@ boost::asio::awaitable<typename Session<Stream>::After> Session<Stream>::exchang
     }
     // The views of the head stay valid while the parser holds the request.
     const auto head = headOf(parser.get());
+    const auto length = parser.content_length();
+    if (length && *length > config.maxBody) {
+        co_return co_await refuse(parser, refusal(ReadFault::BodyTooLarge), started, unreadBody(parser, head));
+    }
     if (auto refused = refuseHead(head)) {
-        co_return co_await refuse(parser, std::move(*refused), started);
+        co_return co_await refuse(parser, std::move(*refused), started, unreadBody(parser, head));
     }
     // A trusted proxy's connection counts against the client that each of its requests names.
     std::string forwarded;
     if (!m_peerBucket) {
         forwarded = m_context.proxies.clientBucket(m_address, forwardedFor(parser.get()));
         if (!m_context.connections.countAgainst(m_connection, forwarded)) {
-            co_return co_await refuse(parser, tooManyConnections(config.timeoutSeconds), started);
+            co_return co_await refuse(parser, tooManyConnections(config.timeoutSeconds), started,
+                                      unreadBody(parser, head));
         }
     }
+    parser.body_limit(config.maxBody);
     parser.eager(true);
     std::tie(error, bytes) = parseBuffered(parser, m_buffer, false);
     if (!error && !parser.is_done()) {
@@ -237,17 +251,54 @@ boost::asio::awaitable<IoResult> Session<Stream>::readBody(RequestParser& parser
 }
 
 // Answers a request that is not served; the connection then ends, since the rest of the request
-// may still be on its way, of a length that may not be known.
+// may still be on its way, of a length that may not be known. `unread` bytes of its body that the
+// client will still send are read away first, up to a bound.
 template <class Stream>
 boost::asio::awaitable<typename Session<Stream>::After> Session<Stream>::refuse(const RequestParser& parser,
                                                                                 ServiceResponse refused,
-                                                                                Clock::time_point started)
+                                                                                Clock::time_point started,
+                                                                                std::uint64_t unread)
 {
     const bool headRead = parser.is_header_done();
     const auto bytes = httpResponse(refused, {headRead ? parser.get().version() : 11, false, false});
     auto [error, written] = co_await writeAll(m_stream, boost::asio::buffer(bytes));
     log(headRead ? routeName(viewOf(parser.get().target())) : "unknown", refused.status, started);
-    co_return error ? After::Close : After::Linger;
+    if (error) {
+        co_return After::Close;
+    }
+    if (unread <= kDiscardLimit) {
+        co_await discard(unread);
+    }
+    co_return After::Linger;
+}
+
+// The bytes of the body that are neither parsed nor buffered yet, when its client sends them
+// whatever the answer: its length is known and it does not wait for "100 Continue".
+template <class Stream>
+std::uint64_t Session<Stream>::unreadBody(const RequestParser& parser, const RequestHead& head) const
+{
+    const auto remaining = parser.content_length_remaining();
+    if (!remaining || expectsContinue(head) || *remaining <= m_buffer.size()) {
+        return 0;
+    }
+    return *remaining - m_buffer.size();
+}
+
+template <class Stream>
+boost::asio::awaitable<void> Session<Stream>::discard(std::uint64_t unread)
+{
+    namespace asio = boost::asio;
+    m_connection.expireAfter(timeout());
+    std::array<char, 16 * 1024> scratch;
+    while (unread > 0) {
+        const auto wanted = static_cast<std::size_t>(std::min<std::uint64_t>(unread, scratch.size()));
+        auto [error, n] = co_await m_stream.async_read_some(asio::buffer(scratch.data(), wanted),
+                                                            asio::as_tuple(asio::use_awaitable));
+        if (error) {
+            co_return;
+        }
+        unread -= n;
+    }
 }
 
 template <class Stream>
