@@ -27,6 +27,15 @@ struct FakeConnection final : Connection {
             closed = true;
         });
     }
+    // What its thread would have run by now.
+    void runPending()
+    {
+        deferred = false;
+        for (const auto& step : pending) {
+            step();
+        }
+        pending.clear();
+    }
     void onItsThread(std::function<void()> step)
     {
         if (deferred) {
@@ -92,10 +101,7 @@ TEST_F(ConnectionTableTest, AConnectionThatMovedOnToItsAnswerIsNotClosedAndIsCho
     EXPECT_FALSE(table.makeRoom()) << "chosen once already";
     // Its request became whole before the close reached its thread.
     connection->phase = Phase::Answering;
-    for (const auto& step : connection->pending) {
-        step();
-    }
-    connection->deferred = false;
+    connection->runPending();
     EXPECT_FALSE(connection->closed);
     connection->enter(Phase::Waiting);
     EXPECT_TRUE(table.makeRoom());
@@ -108,9 +114,7 @@ TEST_F(ConnectionTableTest, AConnectionThatMovedOnToItsAnswerIsNotClosedAndIsCho
     fresh->deferred = true;
     EXPECT_TRUE(other.makeRoom());
     fresh->enter(Phase::Waiting);
-    for (const auto& step : fresh->pending) {
-        step();
-    }
+    fresh->runPending();
     EXPECT_TRUE(fresh->closed);
     EXPECT_EQ(other.live(), 0);
 }
