@@ -165,8 +165,13 @@ private:
         for (auto& guard : m_workGuards) {
             guard.reset();
         }
-        m_connections.drain([this, deadline] {
-            asio::post(m_ioc, [deadline] { deadline->cancel(); });
+        // The table outlives m_ioc, so it must not keep the timer of m_ioc alive.
+        m_connections.drain([this, timer = std::weak_ptr(deadline)] {
+            asio::post(m_ioc, [timer] {
+                if (const auto armed = timer.lock()) {
+                    armed->cancel();
+                }
+            });
             asio::post(m_control, [this] {
                 m_sweepDone = true;
                 m_sweepTimer.cancel();
