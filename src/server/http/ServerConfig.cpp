@@ -249,11 +249,11 @@ variable; an option given on the command line wins over the environment, which w
   --max-connections N       open connections at most (PLUMCREST_MAX_CONNECTIONS; default 1024);
                             when all are taken, a newcomer gets the place of the connection
                             slowest to send its request, else of the one idle longest
-  --max-connections-per-address N
-                            open connections of one client address at most, an IPv6 client
-                            counted by its /64 network, one behind a trusted proxy by its
-                            X-Forwarded-For address; more are answered 503 with Retry-After,
-                            0 = no cap (PLUMCREST_MAX_CONNECTIONS_PER_ADDRESS; default 64)
+  --max-connections-per-address N  open connections of one client address at most, an
+                                   IPv6 client counted by its /64 network, one behind a
+                                   trusted proxy by its X-Forwarded-For address; more are
+                                   answered 503 with Retry-After, 0 = no cap
+                                   (PLUMCREST_MAX_CONNECTIONS_PER_ADDRESS; default 64)
   --timeout SECONDS         read, write and idle timeout (PLUMCREST_TIMEOUT; default 10)
   --threads N               worker threads (PLUMCREST_THREADS; default one per CPU the process
                             may use, after its affinity mask and cgroup CPU quota)
