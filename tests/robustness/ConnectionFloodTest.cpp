@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <chrono>
 #include <memory>
 #include <stdexcept>
@@ -32,8 +31,6 @@ public:
         m_trickle = std::jthread([this](std::stop_token stop) { trickle(stop); });
     }
 
-    int reconnects() const { return m_reconnects; }
-
 private:
     static constexpr int kMaxRounds = 3000;  // ends an attack its test forgot to stop
 
@@ -51,7 +48,6 @@ private:
                 try {
                     if (!connection) {
                         connection = connect();
-                        ++m_reconnects;
                     }
                     connection->sendBytes("X-Slow: a\r\n");
                 } catch (const std::runtime_error&) {
@@ -64,7 +60,6 @@ private:
 
     int m_port;
     std::vector<std::unique_ptr<RawConnection>> m_connections;
-    std::atomic<int> m_reconnects{0};
     std::jthread m_trickle;
 };
 
@@ -130,14 +125,12 @@ TEST(ConnectionFlood, TheCapPerAddressCountsTheClientBehindATrustedProxy)
     held.front().reset();
     // Its place is free once the server has seen it close; the answer to a later connection
     // from the same proxy comes after that.
-    for (int attempt = 0; attempt < 50; ++attempt) {
+    int status = 0;
+    for (int attempt = 0; attempt < 50 && status != 200; ++attempt) {
         RawConnection again(server.port());
-        if (again.exchange(forwardedHealth("198.51.100.7")).status == 200) {
-            SUCCEED();
-            return;
-        }
+        status = again.exchange(forwardedHealth("198.51.100.7")).status;
     }
-    ADD_FAILURE() << "the client's place never came back";
+    EXPECT_EQ(status, 200) << "the client's place came back";
 }
 
 }  // namespace
