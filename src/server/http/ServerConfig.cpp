@@ -158,6 +158,7 @@ std::variant<ServerConfig, ShowHelp, ShowVersion, ConfigError> parseServerConfig
     } integers[] = {{"--rate-per-key", &config.ratePerKey, 0},
                     {"--rate-per-address", &config.ratePerAddress, 0},
                     {"--max-connections", &config.maxConnections, 1},
+                    {"--max-connections-per-address", &config.maxConnectionsPerAddress, 0},
                     {"--timeout", &config.timeoutSeconds, 1}};
     for (const auto& integer : integers) {
         if (values.contains(integer.flag) && !parseNumber(values[integer.flag], *integer.target, integer.minimum)) {
