@@ -124,6 +124,26 @@ inline bool mayStartAt(const ParseContext& context, std::size_t i)
     return startingParsers(context, i) != 0;
 }
 
+using Refine = void (*)(const ParseContext&, std::vector<Mention>&);
+
+struct Refiner {
+    Refine refine;
+};
+
+// The refiners in the order they run over the parsers' mentions; each row says why it stands there.
+constexpr Refiner refiners[] = {
+    // First, so every later stage sees whole moments: "Friday, 3pm" is one mention, not two.
+    {mergeAdjacent},
+    // Ranges join whole moments ("Fri 3pm - Sat 1am"), so they come after the first merge.
+    {buildRanges},
+    // A range may now sit beside what completes it: "Thu Oct 26 - 28, 11:00".
+    {mergeAdjacent},
+    // A departure and its arrival may be lines apart; both must be whole moments before they pair.
+    {joinJourneys},
+    // Last: a length ends only a time that no range or arrival has ended already.
+    {attachDurations},
+};
+
 // Enough for any real text; a hostile one cannot make the refiners' lists grow without bound.
 constexpr std::size_t maxMentions = 4096;
 
@@ -166,11 +186,9 @@ std::vector<Mention> findMentions(const ParseContext& context)
             i = next(i + 1);
         }
     }
-    mergeAdjacent(context, mentions);
-    buildRanges(context, mentions);
-    mergeAdjacent(context, mentions);
-    joinJourneys(context, mentions);
-    attachDurations(context, mentions);
+    for (const Refiner& refiner : refiners) {
+        refiner.refine(context, mentions);
+    }
     return mentions;
 }
 
