@@ -104,7 +104,7 @@ bool dayPartAfter(const ParseContext& context, Clock& clock)
         return true;
     }
     const TermMatch day = context.match(clock.next, K::relativeDay);
-    if (day.terms != nullptr && day.find(K::relativeDay)->value2 == night) {
+    if (day.terms != nullptr && day.find(K::relativeDay)->dayPart == night) {
         clock.dayPart = night;
         return true;
     }
@@ -169,13 +169,13 @@ bool readTrailingOffset(const ParseContext& context, Clock& clock, bool afterHou
         return false;
     }
     const TermMatch offset = context.match(clock.next, K::clockOffset);
-    if (offset.terms != nullptr && offset.find(K::clockOffset)->value2 == 1) {
+    if (offset.terms != nullptr && offset.find(K::clockOffset)->postposed) {
         setFromOffset(clock, clock.hour, offset.find(K::clockOffset)->value);
         clock.next = offset.next;
         return true;
     }
     const TermMatch join = context.match(clock.next, K::minuteJoin);
-    if (join.terms != nullptr && join.find(K::minuteJoin)->value2 == 1) {
+    if (join.terms != nullptr && join.find(K::minuteJoin)->postposed) {
         if (const auto minutes = minutesAt(context, join.next, true)) {
             setFromOffset(clock, clock.hour, join.find(K::minuteJoin)->value * minutes->first);
             clock.next = minutes->second;
@@ -246,7 +246,7 @@ std::optional<Clock> clockBeforeHour(const ParseContext& context, std::size_t i,
 std::optional<Clock> offsetClock(const ParseContext& context, std::size_t i, bool /*afterAtWord*/)
 {
     const TermMatch offset = context.match(i, K::clockOffset);
-    if (offset.terms == nullptr || offset.find(K::clockOffset)->value2 != 0) {
+    if (offset.terms == nullptr || offset.find(K::clockOffset)->postposed) {
         return std::nullopt;
     }
     return clockBeforeHour(context, offset.next, offset.find(K::clockOffset)->value);
@@ -260,7 +260,7 @@ std::optional<Clock> minutesBeforeHourClock(const ParseContext& context, std::si
         return std::nullopt;
     }
     const TermMatch join = context.match(minutes->second, K::minuteJoin);
-    if (join.terms == nullptr || join.find(K::minuteJoin)->value2 != 0) {
+    if (join.terms == nullptr || join.find(K::minuteJoin)->postposed) {
         return std::nullopt;
     }
     return clockBeforeHour(context, join.next, join.find(K::minuteJoin)->value * minutes->first);

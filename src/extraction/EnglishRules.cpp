@@ -28,7 +28,7 @@ LanguageRules englishRules()
              {"mon", monthUnit}, {"mos", monthUnit}, {"year", yearUnit}, {"years", yearUnit}, {"yr", yearUnit},
              {"yrs", yearUnit}, {"y", yearUnit}});
     r.add("today", {K::relativeDay, 0});
-    r.add("tonight", {K::relativeDay, 0, night});
+    r.add("tonight", {.kind = K::relativeDay, .value = 0, .dayPart = night});
     r.add("tomorrow", {K::relativeDay, 1});
     r.add("tmr", {K::relativeDay, 1});
     r.add("yesterday", {K::relativeDay, -1});
@@ -38,9 +38,9 @@ LanguageRules englishRules()
     r.add("the day after tomorrow", {K::relativeDay, 2});
     r.add("next day", {K::relativeDay, 1});
     r.add("the next day", {K::relativeDay, 1});
-    r.add("this morning", {K::relativeDay, 0, morning});
-    r.add("this afternoon", {K::relativeDay, 0, afternoon});
-    r.add("this evening", {K::relativeDay, 0, evening});
+    r.add("this morning", {.kind = K::relativeDay, .value = 0, .dayPart = morning});
+    r.add("this afternoon", {.kind = K::relativeDay, .value = 0, .dayPart = afternoon});
+    r.add("this evening", {.kind = K::relativeDay, .value = 0, .dayPart = evening});
     r.add("morning", {K::dayPart, morning});
     r.add("in the morning", {K::dayPart, morning});
     r.add("afternoon", {K::dayPart, afternoon});

@@ -49,7 +49,7 @@ LanguageRules germanRules()
     r.add("uebermorgen", {K::relativeDay, 2});
     r.add("gestern", {K::relativeDay, -1});
     r.add("vorgestern", {K::relativeDay, -2});
-    r.add("heute nacht", {K::relativeDay, 0, night});
+    r.add("heute nacht", {.kind = K::relativeDay, .value = 0, .dayPart = night});
     r.kinds(K::dayPart, {"morgen", "morgens", "fruh", "frueh", "vormittag", "vormittags"}, morning);
     r.kinds(K::dayPart, {"nachmittag", "nachmittags"}, afternoon);
     r.kinds(K::dayPart, {"abend", "abends", "am abend"}, evening);
@@ -65,7 +65,7 @@ LanguageRules germanRules()
     r.kinds(K::within, {"in", "binnen", "innerhalb von"});
     r.kinds(K::later, {"spater", "danach"});
     r.kinds(K::after, {"nach"});
-    r.add("vor", {K::ago, 0, 1});
+    r.add("vor", {.kind = K::ago, .preposed = true});
     r.kinds(K::at, {"um", "am", "gegen", "ab", "vor", "nach"});
     r.kinds(K::filler, {"den", "dem", "der", "am", "im"});
     r.kinds(K::lasting, {"fur", "fuer"});

@@ -142,7 +142,7 @@ std::optional<Mention> parseRelativeDay(const ParseContext& context, std::size_t
     mention.last = found.next;
     mention.start.date.relative = true;
     mention.start.date.days = term->value;
-    mention.start.time.dayPart = static_cast<DayPart>(term->value2);
+    mention.start.time.dayPart = term->dayPart;
     return mention;
 }
 
@@ -172,7 +172,7 @@ std::optional<Mention> parseRelativeOffset(const ParseContext& context, std::siz
         amountsStart = after.next;
     }
     // "vor 2 Tagen", "il y a 2 jours", "hace 2 días".
-    if (const TermMatch ago = context.match(i, K::ago); ago.terms != nullptr && ago.find(K::ago)->value2 == 1) {
+    if (const TermMatch ago = context.match(i, K::ago); ago.terms != nullptr && ago.find(K::ago)->preposed) {
         const std::size_t agoEnd = amountsAt(context, ago.next, date, -1, hasDateUnit);
         if (agoEnd == ago.next) {
             return std::nullopt;
@@ -241,11 +241,11 @@ std::optional<Mention> parseWeekday(const ParseContext& context, std::size_t i)
     std::size_t position = i;
     int shift = 0;
     bool qualified = false;
-    if (const TermMatch next = context.match(i, K::next); next.terms != nullptr && next.find(K::next)->value2 == 0) {
+    if (const TermMatch next = context.match(i, K::next); next.terms != nullptr && !next.find(K::next)->postposed) {
         shift = 1;
         position = next.next;
         qualified = true;
-    } else if (const TermMatch last = context.match(i, K::last); last.terms != nullptr && last.find(K::last)->value2 == 0) {
+    } else if (const TermMatch last = context.match(i, K::last); last.terms != nullptr && !last.find(K::last)->postposed) {
         shift = -1;
         position = last.next;
         qualified = true;
@@ -274,8 +274,8 @@ std::optional<Mention> parseWeekday(const ParseContext& context, std::size_t i)
         if (unit.terms != nullptr) {
             const TermMatch after = context.match(unit.next, K::next);
             const TermMatch before = context.match(unit.next, K::last);
-            const int postShift = after.terms != nullptr && after.find(K::next)->value2 == 1     ? 1
-                                  : before.terms != nullptr && before.find(K::last)->value2 == 1 ? -1
+            const int postShift = after.terms != nullptr && after.find(K::next)->postposed     ? 1
+                                  : before.terms != nullptr && before.find(K::last)->postposed ? -1
                                                                                                  : 0;
             if (postShift != 0 && unitPeriod(mention.start.date, unit.find(K::unit)->value, postShift)) {
                 mention.last = (postShift > 0 ? after : before).next;
@@ -285,18 +285,18 @@ std::optional<Mention> parseWeekday(const ParseContext& context, std::size_t i)
         return std::nullopt;
     }
     const Term* term = weekday.find(K::weekday);
-    if (term->value2 != 0 && !qualified && !abbreviationNamesADay(context, position, weekday.next)) {
+    if (term->abbreviation && !qualified && !abbreviationNamesADay(context, position, weekday.next)) {
         return std::nullopt;
     }
     position = weekday.next;
-    if (context.isSymbol(position, '.') && !context.tokens[position].spaceBefore && term->value2 != 0) {
+    if (context.isSymbol(position, '.') && !context.tokens[position].spaceBefore && term->abbreviation) {
         ++position;
     }
     // Written after the day: "vendredi prochain", "el lunes que viene".
-    if (const TermMatch next = context.match(position, K::next); next.terms != nullptr && next.find(K::next)->value2 == 1) {
+    if (const TermMatch next = context.match(position, K::next); next.terms != nullptr && next.find(K::next)->postposed) {
         shift = 1;
         position = next.next;
-    } else if (const TermMatch last = context.match(position, K::last); last.terms != nullptr && last.find(K::last)->value2 == 1) {
+    } else if (const TermMatch last = context.match(position, K::last); last.terms != nullptr && last.find(K::last)->postposed) {
         shift = -1;
         position = last.next;
     }

@@ -30,9 +30,9 @@ LanguageRules spanishRules()
     r.add("ayer", {K::relativeDay, -1});
     r.add("anteayer", {K::relativeDay, -2});
     r.add("antier", {K::relativeDay, -2});
-    r.add("esta manana", {K::relativeDay, 0, morning});
-    r.add("esta tarde", {K::relativeDay, 0, afternoon});
-    r.add("esta noche", {K::relativeDay, 0, night});
+    r.add("esta manana", {.kind = K::relativeDay, .value = 0, .dayPart = morning});
+    r.add("esta tarde", {.kind = K::relativeDay, .value = 0, .dayPart = afternoon});
+    r.add("esta noche", {.kind = K::relativeDay, .value = 0, .dayPart = night});
     r.kinds(K::dayPart, {"de la manana", "por la manana"}, morning);
     r.kinds(K::dayPart, {"tarde", "de la tarde", "por la tarde"}, afternoon);
     r.kinds(K::dayPart, {"noche", "de la noche", "por la noche"}, night);
@@ -43,21 +43,21 @@ LanguageRules spanishRules()
     r.kinds(K::opener, {"de", "del", "desde", "entre", "desde el"});
     r.add("proximo", {K::next});
     r.add("proxima", {K::next});
-    r.add("que viene", {K::next, 0, 1});
+    r.add("que viene", {.kind = K::next, .postposed = true});
     r.kinds(K::thisOne, {"este", "esta"});
-    r.add("pasado", {K::last, 0, 1});
-    r.add("pasada", {K::last, 0, 1});
+    r.add("pasado", {.kind = K::last, .postposed = true});
+    r.add("pasada", {.kind = K::last, .postposed = true});
     r.kinds(K::within, {"en", "dentro de"});
     r.kinds(K::later, {"despues", "mas tarde"});
     r.kinds(K::after, {"despues de"});
-    r.add("hace", {K::ago, 0, 1});
+    r.add("hace", {.kind = K::ago, .preposed = true});
     r.kinds(K::at, {"a las", "a la", "sobre las", "hacia las", "antes de las", "despues de las"});
     r.kinds(K::filler, {"el", "de", "del", "la"});
     r.kinds(K::lasting, {"durante", "por"});
-    r.add("y media", {K::clockOffset, 30, 1});
-    r.add("y cuarto", {K::clockOffset, 15, 1});
-    r.add("menos cuarto", {K::clockOffset, -15, 1});
-    r.add("en punto", {K::clockOffset, 0, 1});
+    r.add("y media", {.kind = K::clockOffset, .value = 30, .postposed = true});
+    r.add("y cuarto", {.kind = K::clockOffset, .value = 15, .postposed = true});
+    r.add("menos cuarto", {.kind = K::clockOffset, .value = -15, .postposed = true});
+    r.add("en punto", {.kind = K::clockOffset, .postposed = true});
     r.kinds(K::workday, {"dia habil", "dia laborable"});
     r.markers({"el", "la", "los", "las", "es", "y", "de", "del", "en", "fecha", "hoy", "manana", "esta",
                "este", "noche", "tarde", "fue", "con", "para", "por", "que", "tenemos", "hacer", "algo",
@@ -75,8 +75,8 @@ LanguageRules spanishRules()
     r.kinds(K::durationLabel, {"duracion", "dura"});
     r.numbers({{"quince", 15}, {"veinte", 20}, {"veinticinco", 25}, {"treinta", 30}, {"cuarenta", 40},
                {"cuarenta y cinco", 45}, {"cincuenta", 50}});
-    r.add("y", {K::minuteJoin, 1, 1});
-    r.add("menos", {K::minuteJoin, -1, 1});
+    r.add("y", {.kind = K::minuteJoin, .value = 1, .postposed = true});
+    r.add("menos", {.kind = K::minuteJoin, .value = -1, .postposed = true});
     r.kinds(K::monthPart, {"principios de", "comienzos de", "inicios de"}, 1);
     r.kinds(K::monthPart, {"mediados de"}, 2);
     r.kinds(K::monthPart, {"finales de", "fines de", "fin de"}, 3);
