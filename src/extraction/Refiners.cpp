@@ -257,6 +257,111 @@ Mention makeRange(Mention a, const Mention& b)
     return a;
 }
 
+// What a range form may reach from the mention it grows: the next mention, the token that
+// starts it (or the text's end), and the end of the last range built before.
+struct RangeScope {
+    const Mention* next;
+    std::size_t limit;
+    std::size_t floor;
+};
+
+// "A - B", "from A to B": the next mention as the end, or a bare hour after a time ("3pm - 5").
+// True when the next mention became the end.
+bool joinWithNext(const ParseContext& context, Mention& current, const RangeScope& scope)
+{
+    std::size_t afterJoin = 0;
+    if (current.end || !isRangeWord(context, current.last, afterJoin)) {
+        return false;
+    }
+    // The end may have taken the range word as its "at": "de 7:00 à 20:00".
+    if (scope.next != nullptr && scope.next->first == current.last) {
+        afterJoin = current.last;
+    }
+    if (scope.next != nullptr && scope.next->first == afterJoin && compatibleEnds(current, *scope.next)) {
+        current = makeRange(current, *scope.next);
+        return true;
+    }
+    if (current.hasTime() && afterJoin < scope.limit) {
+        if (auto hour = parseBareHour(context, afterJoin); hour && hour->last <= scope.limit) {
+            current = makeRange(current, *hour);
+        }
+    }
+    return false;
+}
+
+// Bare hours right after a day: "Friday 2-4", "am Montag 10 bis 12". Alone, "3-4" is a score.
+void endWithBareHours(const ParseContext& context, Mention& current, const RangeScope& scope)
+{
+    if (current.end || !current.hasDate() || current.hasTime()) {
+        return;
+    }
+    std::size_t from = current.last;
+    if (const TermMatch at = context.match(from, K::at); at.terms != nullptr) {
+        from = at.next;
+    }
+    std::size_t join = 0;
+    auto startHour = parseBareHour(context, from);
+    if (startHour && isRangeWord(context, startHour->last, join)) {
+        auto endHour = parseBareHour(context, join);
+        if (endHour && endHour->last <= scope.limit) {
+            current.start.time = startHour->start.time;
+            current.end = Moment{};
+            current.end->time = endHour->start.time;
+            current.last = endHour->last;
+        }
+    }
+}
+
+// A bare hour before a time: "1-3pm", "10 - 11 at night".
+void startWithBareHour(const ParseContext& context, Mention& current, const RangeScope& scope)
+{
+    if (current.end || !current.hasTime() || current.hasDate() || current.first < 2) {
+        return;
+    }
+    const std::size_t join = current.first - 1;
+    std::size_t next = 0;
+    if (join - 1 >= scope.floor && isRangeWord(context, join, next) && next == current.first) {
+        if (auto hour = parseBareHour(context, join - 1); hour && hour->last == join) {
+            current = makeRange(*hour, current);
+        }
+    }
+}
+
+// "until 5pm", "bis 17 Uhr": an end without a stated start. With a day ("bis Dienstag um 11"),
+// the words say when to meet, not when something ends.
+void openEndedRange(const ParseContext& context, Mention& current, const RangeScope& scope)
+{
+    if (current.end || !current.hasTime() || current.hasDate() || current.first == 0) {
+        return;
+    }
+    for (std::size_t back = current.first; back > scope.floor && back + 2 > current.first; --back) {
+        const TermMatch until = context.match(back - 1, K::connector);
+        if (until.terms != nullptr && until.next == current.first && isUntilWord(context.tokens[back - 1])) {
+            Mention open = current;
+            open.first = back - 1;
+            open.end = current.start;
+            open.start.time = TimeParts{};
+            current = open;
+            return;
+        }
+    }
+}
+
+// "from", "between", "von" before a range belong to it.
+void takeOpener(const ParseContext& context, Mention& current, const RangeScope& scope)
+{
+    if (!current.end || current.first == 0) {
+        return;
+    }
+    for (std::size_t back = current.first; back > scope.floor && back + 3 > current.first; --back) {
+        const TermMatch opener = context.match(back - 1, K::opener);
+        if (opener.terms != nullptr && opener.next == current.first) {
+            current.first = back - 1;
+            return;
+        }
+    }
+}
+
 // A word of this kind within the mention or a few tokens before it on its line: "ab 10:04",
 // "Do, 19.03.2026 ab 10:04", "Dep 10:00", "Abfahrt: 10:04", "leaves school at 8.45am".
 bool introducedBy(const ParseContext& context, const Mention& mention, Term::Kind kind)
@@ -308,78 +413,18 @@ void buildRanges(const ParseContext& context, std::vector<Mention>& mentions)
     std::size_t built = 0;
     for (std::size_t k = 0; k < mentions.size(); ++k) {
         Mention current = mentions[k];
-        const std::size_t limit = k + 1 < mentions.size() ? mentions[k + 1].first : context.size();
-        std::size_t afterJoin = 0;
-        if (!current.end && isRangeWord(context, current.last, afterJoin)) {
-            // The end may have taken the range word as its "at": "de 7:00 à 20:00".
-            if (k + 1 < mentions.size() && mentions[k + 1].first == current.last) {
-                afterJoin = current.last;
-            }
-            if (k + 1 < mentions.size() && mentions[k + 1].first == afterJoin
-                && compatibleEnds(current, mentions[k + 1])) {
-                current = makeRange(current, mentions[k + 1]);
-                ++k;
-            } else if (current.hasTime() && afterJoin < limit) {
-                if (auto hour = parseBareHour(context, afterJoin); hour && hour->last <= limit) {
-                    current = makeRange(current, *hour);
-                }
-            }
+        const RangeScope scope{
+            k + 1 < mentions.size() ? &mentions[k + 1] : nullptr,
+            k + 1 < mentions.size() ? mentions[k + 1].first : context.size(),
+            built == 0 ? 0 : mentions[built - 1].last,
+        };
+        if (joinWithNext(context, current, scope)) {
+            ++k;
         }
-        // Bare hours right after a day: "Friday 2-4", "am Montag 10 bis 12". Alone, "3-4" is a score.
-        if (!current.end && current.hasDate() && !current.hasTime()) {
-            std::size_t from = current.last;
-            if (const TermMatch at = context.match(from, K::at); at.terms != nullptr) {
-                from = at.next;
-            }
-            std::size_t join = 0;
-            auto startHour = parseBareHour(context, from);
-            if (startHour && isRangeWord(context, startHour->last, join)) {
-                auto endHour = parseBareHour(context, join);
-                if (endHour && endHour->last <= limit) {
-                    current.start.time = startHour->start.time;
-                    current.end = Moment{};
-                    current.end->time = endHour->start.time;
-                    current.last = endHour->last;
-                }
-            }
-        }
-        // A bare hour before a time: "1-3pm", "10 - 11 at night".
-        if (!current.end && current.hasTime() && !current.hasDate() && current.first >= 2) {
-            const std::size_t floor = built == 0 ? 0 : mentions[built - 1].last;
-            const std::size_t join = current.first - 1;
-            std::size_t next = 0;
-            if (join - 1 >= floor && isRangeWord(context, join, next) && next == current.first) {
-                if (auto hour = parseBareHour(context, join - 1); hour && hour->last == join) {
-                    current = makeRange(*hour, current);
-                }
-            }
-        }
-        // "until 5pm", "bis 17 Uhr": an end without a stated start. With a day ("bis Dienstag um
-        // 11"), the words say when to meet, not when something ends.
-        if (!current.end && current.hasTime() && !current.hasDate() && current.first > 0) {
-            const std::size_t floor = built == 0 ? 0 : mentions[built - 1].last;
-            for (std::size_t back = current.first; back > floor && back + 2 > current.first; --back) {
-                const TermMatch until = context.match(back - 1, K::connector);
-                if (until.terms != nullptr && until.next == current.first && isUntilWord(context.tokens[back - 1])) {
-                    Mention open = current;
-                    open.first = back - 1;
-                    open.end = current.start;
-                    open.start.time = TimeParts{};
-                    current = open;
-                    break;
-                }
-            }
-        }
-        if (current.end && current.first > 0) {
-            const std::size_t floor = built == 0 ? 0 : mentions[built - 1].last;
-            for (std::size_t back = current.first; back > floor && back + 3 > current.first; --back) {
-                const TermMatch opener = context.match(back - 1, K::opener);
-                if (opener.terms != nullptr && opener.next == current.first) {
-                    current.first = back - 1;
-                    break;
-                }
-            }
-        }
+        endWithBareHours(context, current, scope);
+        startWithBareHour(context, current, scope);
+        openEndedRange(context, current, scope);
+        takeOpener(context, current, scope);
         mentions[built++] = std::move(current);
     }
     mentions.resize(built);
