@@ -123,6 +123,12 @@ private:
 
     TermMatch longestOfKind(std::size_t i, Term::Kind kind) const;
 
+    // The analysis of a text, in three steps: the hints and lists of each token, the text's
+    // language, the phrases matching at each token in that language.
+    struct Analysis;
+    void markHints(const Tokens& tokens, Analysis& analysis);
+    void findCandidates(const Tokens& tokens, const Analysis& analysis);
+
     const LanguageRules* m_primary = nullptr;
     std::vector<Candidate> m_candidates;
     // One per token, and after them, in the same allocation, the hints: one per token and
