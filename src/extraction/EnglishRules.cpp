@@ -113,6 +113,7 @@ LanguageRules englishRules()
     r.list(WordList::whenLabel, {"when", "date", "time", "start", "starts", "begins", "day"});
     r.list(WordList::headerLabel, {"from", "to", "cc", "bcc", "sent", "reply"});
     r.list(WordList::sentLabel, {"sent"});
+    r.list(WordList::mailDate, {"date"});
     r.list(WordList::wrote, {"wrote"});
     r.list(WordList::signOff, {"best", "regards", "cheers", "thanks", "thank", "kind", "warm", "warmest", "many",
                                "sincerely", "yours", "love", "rgds", "br"});

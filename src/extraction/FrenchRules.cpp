@@ -95,6 +95,7 @@ LanguageRules frenchRules()
     r.list(WordList::whenLabel, {"quand", "date", "heure", "horaire", "horaires", "debut", "jour"});
     r.list(WordList::headerLabel, {"de", "a", "cc", "cci", "envoye"});
     r.list(WordList::sentLabel, {"envoye"});
+    r.list(WordList::mailDate, {"date"});
     r.list(WordList::wrote, {"ecrit"});
     r.list(WordList::signOff, {"cordialement", "amicalement", "bien", "bises", "salutations", "merci", "belle",
                                "bonne"});

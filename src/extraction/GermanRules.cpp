@@ -113,6 +113,7 @@ LanguageRules germanRules()
     r.list(WordList::whenLabel, {"wann", "datum", "zeit", "uhrzeit", "termin", "beginn", "tag"});
     r.list(WordList::headerLabel, {"von", "an", "cc", "gesendet", "antwort"});
     r.list(WordList::sentLabel, {"gesendet"});
+    r.list(WordList::mailDate, {"datum"});
     r.list(WordList::wrote, {"schrieb"});
     r.list(WordList::signOff, {"viele", "beste", "liebe", "lg", "vg", "mfg", "mit", "herzliche", "gruss", "grusse",
                                "schone", "danke", "tschuss", "ciao"});

@@ -111,6 +111,7 @@ enum class WordList : std::uint8_t {
     zoneNameStart,       // the first word of a zone's name in any language, from the zone tables: "eastern", "heure"
     timeAfterPlace,      // the word for a place's time after it: "Berlin time", "deutscher Zeit"
     timeBeforePlace,     // the word for a place's time before it: "heure de Paris", "Ortszeit San Francisco"
+    mailDate,            // the label of the line with the time a mail was written: "Date:", "Datum:", "Fecha:"
 };
 
 // One language's words and phrases as data, with the longest-phrase lookup the parsers share.

@@ -101,7 +101,7 @@ public:
 
     static constexpr std::uint64_t kindBit(Term::Kind kind) { return std::uint64_t{1} << static_cast<unsigned>(kind); }
     static constexpr std::uint32_t listBit(WordList list) { return std::uint32_t{1} << static_cast<unsigned>(list); }
-    static_assert(static_cast<unsigned>(WordList::timeBeforePlace) < 32, "a word list is one bit of a token's lists");
+    static_assert(static_cast<unsigned>(WordList::mailDate) < 32, "a word list is one bit of a token's lists");
     static_assert(static_cast<unsigned>(Term::Kind::clockOffset) < 64, "a kind is one bit of a token's kinds");
 
 private:

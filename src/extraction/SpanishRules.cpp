@@ -92,6 +92,7 @@ LanguageRules spanishRules()
     r.list(WordList::whenLabel, {"cuando", "fecha", "hora", "horario", "dia", "inicio"});
     r.list(WordList::headerLabel, {"de", "para", "cc", "cco", "enviado"});
     r.list(WordList::sentLabel, {"enviado"});
+    r.list(WordList::mailDate, {"fecha"});
     r.list(WordList::wrote, {"escribio"});
     r.list(WordList::signOff, {"saludos", "un", "atentamente", "abrazos", "besos", "gracias", "cordialmente",
                                "muchas"});
