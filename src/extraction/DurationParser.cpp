@@ -69,6 +69,24 @@ std::optional<int> lengthAt(const ParseContext& context, std::size_t i, std::siz
     return minutes;
 }
 
+// After "about", "ca.", "environ", "~": where what follows starts, past a full stop glued to the
+// word; i itself where no such word stands there.
+std::size_t pastApproximation(const ParseContext& context, std::size_t i)
+{
+    if (context.isSymbol(i, '~')) {
+        return i + 1;
+    }
+    const TermMatch about = context.match(i, K::approximately);
+    if (about.terms == nullptr) {
+        return i;
+    }
+    std::size_t next = about.next;
+    if (context.isSymbol(next, '.') && !context.tokens[next].spaceBefore) {
+        ++next;
+    }
+    return next;
+}
+
 Mention lengthMention(std::size_t first, std::size_t last, int minutes)
 {
     Mention mention;
@@ -89,8 +107,9 @@ std::optional<Mention> labelledLength(const ParseContext& context, std::size_t i
     for (int words = 0; words < 2 && at < context.size() && context.tokens[at].isWord()
                         && context.lexicon.kindsAt(at) == 0;
          ++words) {
-        ++at;  // "aproximada", "approx", "ca"
+        ++at;  // "aproximada", "laut Zettel"
     }
+    at = pastApproximation(context, at);
     while (context.isSymbol(at, ':') || context.isSymbol(at, '.')) {
         ++at;
     }
@@ -115,6 +134,21 @@ std::optional<Mention> bracketedLength(const ParseContext& context, std::size_t 
     return lengthMention(i, next + 1, *minutes);
 }
 
+// "about an hour", "ca. 45 Min.", "environ 1h30", "unos 45 minutos", "~45 min": a length said to be
+// near, which only an event's length is.
+std::optional<Mention> approximateLength(const ParseContext& context, std::size_t i)
+{
+    const std::size_t at = pastApproximation(context, i);
+    std::size_t next = 0;
+    if (at == i) {
+        return std::nullopt;
+    }
+    if (const auto minutes = lengthAt(context, at, next)) {
+        return lengthMention(i, next, *minutes);
+    }
+    return std::nullopt;
+}
+
 // "for 2 hours", "pendant 1 h 30", "durante 90 minutos".
 std::optional<Mention> lastingLength(const ParseContext& context, std::size_t i)
 {
@@ -133,12 +167,14 @@ std::optional<Mention> lastingLength(const ParseContext& context, std::size_t i)
 
 std::optional<Mention> parseDuration(const ParseContext& context, std::size_t i)
 {
-    // A length is labelled, bracketed or introduced ("for", "während"); nearly no token is either.
-    constexpr std::uint64_t starts = Lexicon::kindBit(K::durationLabel) | Lexicon::kindBit(K::lasting);
-    if (!context.isSymbol(i, '(') && (context.lexicon.kindsAt(i) & starts) == 0) {
+    // A length is labelled, bracketed, introduced ("for", "während") or near ("about"); nearly no
+    // token is any of these.
+    constexpr std::uint64_t starts = Lexicon::kindBit(K::durationLabel) | Lexicon::kindBit(K::lasting)
+                                     | Lexicon::kindBit(K::approximately);
+    if (!context.isSymbol(i, '(') && !context.isSymbol(i, '~') && (context.lexicon.kindsAt(i) & starts) == 0) {
         return std::nullopt;
     }
-    for (auto form : {labelledLength, bracketedLength, lastingLength}) {
+    for (auto form : {labelledLength, bracketedLength, lastingLength, approximateLength}) {
         if (auto mention = form(context, i)) {
             return mention;
         }

@@ -89,6 +89,7 @@ LanguageRules englishRules()
     r.kinds(K::departure, {"dep", "departs", "departure", "departing", "depart", "leaves", "leave", "outbound"});
     r.kinds(K::arrival, {"arr", "arrive", "arrives", "arrival", "arriving", "returning", "returns", "return", "back by"});
     r.kinds(K::durationLabel, {"duration", "length", "lasts", "running time"});
+    r.kinds(K::approximately, {"about", "around", "approx", "approximately", "roughly", "circa", "ca"});
     r.numbers({{"thirteen", 13}, {"fourteen", 14}, {"fifteen", 15}, {"sixteen", 16}, {"seventeen", 17},
                {"eighteen", 18}, {"nineteen", 19}, {"twenty", 20}, {"twenty five", 25}, {"thirty", 30},
                {"thirty five", 35}, {"forty", 40}, {"forty five", 45}, {"fifty", 50}, {"fifty five", 55}});

@@ -77,6 +77,7 @@ LanguageRules frenchRules()
     r.kinds(K::departure, {"depart", "depart a", "part", "aller"});
     r.kinds(K::arrival, {"arrivee", "arrivee a", "arrive", "retour", "retour prevu"});
     r.kinds(K::durationLabel, {"duree", "dure"});
+    r.kinds(K::approximately, {"environ", "env", "approximativement", "a peu pres", "vers", "autour de"});
     r.numbers({{"quinze", 15}, {"vingt", 20}, {"vingt cinq", 25}, {"trente", 30}, {"quarante", 40},
                {"quarante cinq", 45}, {"cinquante", 50}});
     r.add("moins", {.kind = K::minuteJoin, .value = -1, .postposed = true});

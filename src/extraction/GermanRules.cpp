@@ -94,6 +94,7 @@ LanguageRules germanRules()
     r.kinds(K::departure, {"ab", "abfahrt", "abflug", "abreise", "hinfahrt"});
     r.kinds(K::arrival, {"an", "ankunft", "ruckkehr", "ruckfahrt", "zuruck"});
     r.kinds(K::durationLabel, {"dauer", "dauert", "zeitdauer"});
+    r.kinds(K::approximately, {"ca", "circa", "etwa", "ungefahr", "ungefaehr", "rund", "knapp"});
     r.numbers({{"funfzehn", 15}, {"zwanzig", 20}, {"funfundzwanzig", 25}, {"dreissig", 30}, {"vierzig", 40},
                {"funfundvierzig", 45}, {"funfzig", 50}});
     r.add("nach", {K::minuteJoin, 1});

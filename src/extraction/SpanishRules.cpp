@@ -73,6 +73,7 @@ LanguageRules spanishRules()
     r.kinds(K::departure, {"salida", "sale", "ida"});
     r.kinds(K::arrival, {"llegada", "llega", "regreso", "vuelta"});
     r.kinds(K::durationLabel, {"duracion", "dura"});
+    r.kinds(K::approximately, {"aproximadamente", "aprox", "unos", "unas", "alrededor de", "cerca de", "como"});
     r.numbers({{"quince", 15}, {"veinte", 20}, {"veinticinco", 25}, {"treinta", 30}, {"cuarenta", 40},
                {"cuarenta y cinco", 45}, {"cincuenta", 50}});
     r.add("y", {.kind = K::minuteJoin, .value = 1, .postposed = true});

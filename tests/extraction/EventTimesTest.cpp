@@ -26,5 +26,23 @@ TEST(EventTimesTest, AnInvitationsOwnWhenLineIsTheEventNotTheMailsSentLine)
     });
 }
 
+TEST(EventTimesTest, ALengthSaidToBeNearGivesTheEnd)
+{
+    expectCases({
+        {"Site visit on Thursday at 2pm, it should take about an hour.", "2026-03-12", "14:00", "2026-03-12", "15:00"},
+        {"Call Friday 10:00, around 45 minutes", "2026-03-13", "10:00", "2026-03-13", "10:45"},
+        {"Workshop 12 March 9:00 (approx. 2hrs 30mins)", "2026-03-12", "09:00", "2026-03-12", "11:30"},
+        {"Standup tomorrow 9:30, ~15 min", "2026-03-11", "09:30", "2026-03-11", "09:45"},
+        {"Review am Freitag um 14 Uhr, ich brauche ca. 1 Stunde.", "2026-03-13", "14:00", "2026-03-13", "15:00"},
+        {"Führung am 14.03. um 11 Uhr, Dauer etwa 90 Minuten", "2026-03-14", "11:00", "2026-03-14", "12:30"},
+        {"Rendez-vous jeudi à 10h, prévoyez environ 1h30.", "2026-03-12", "10:00", "2026-03-12", "11:30"},
+        {"Balade samedi à 9h, compte env. 3 heures.", "2026-03-14", "09:00", "2026-03-14", "12:00"},
+        {"Entrevista el lunes 16 de marzo a las 9:30, unos 45 minutos.", "2026-03-16", "09:30", "2026-03-16", "10:15"},
+        {"Clase el jueves a las 18:00, dura aproximadamente una hora", "2026-03-12", "18:00", "2026-03-12", "19:00"},
+        // Near a word that is no length, "about" says nothing of the end.
+        {"Meeting about the budget on Friday at 3pm", "2026-03-13", "15:00"},
+    });
+}
+
 }  // namespace
 }  // namespace plumcrest::extraction::testing
