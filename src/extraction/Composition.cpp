@@ -113,7 +113,9 @@ inline unsigned startingParsers(const ParseContext& context, std::size_t i)
         return set;
     }
     if (token.isNumber()) {
-        return parserSets.numbers;
+        // A number written onto a word is part of a code: "7HKQ2P", "T2", "A380".
+        const bool inCode = i > 0 && !token.spaceBefore && context.tokens[i - 1].isWord();
+        return inCode ? 0 : parserSets.numbers;
     }
     const auto symbol = static_cast<unsigned char>(token.text[0]);
     return token.text.size() == 1 && symbol < 0x80 ? parserSets.bySymbol[symbol] : 0;

@@ -86,8 +86,8 @@ LanguageRules englishRules()
                 {"twenty third", 23}, {"twenty fourth", 24}, {"twenty fifth", 25}, {"twenty sixth", 26},
                 {"twenty seventh", 27}, {"twenty eighth", 28}, {"twenty ninth", 29}, {"thirtieth", 30},
                 {"thirty first", 31}});
-    r.kinds(K::departure, {"dep", "departs", "departure", "departing", "depart", "leaves", "leave", "outbound"});
-    r.kinds(K::arrival, {"arr", "arrive", "arrives", "arrival", "arriving", "returning", "returns", "return", "back by"});
+    r.kinds(K::departure, {"dep", "departs", "departure", "departing", "depart", "leaves", "leave", "outbound", "check out", "checkout", "pick up", "pickup", "collection"});
+    r.kinds(K::arrival, {"arr", "arrive", "arrives", "arrival", "arriving", "returning", "returns", "return", "back by", "check in", "checkin", "drop off", "dropoff"});
     r.kinds(K::durationLabel, {"duration", "length", "lasts", "running time"});
     r.kinds(K::approximately, {"about", "around", "approx", "approximately", "roughly", "circa", "ca"});
     r.numbers({{"thirteen", 13}, {"fourteen", 14}, {"fifteen", 15}, {"sixteen", 16}, {"seventeen", 17},

@@ -74,8 +74,8 @@ LanguageRules frenchRules()
                 {"vingt et un", 21}, {"vingt deux", 22}, {"vingt trois", 23}, {"vingt quatre", 24},
                 {"vingt cinq", 25}, {"vingt six", 26}, {"vingt sept", 27}, {"vingt huit", 28}, {"vingt neuf", 29},
                 {"trente", 30}, {"trente et un", 31}});
-    r.kinds(K::departure, {"depart", "depart a", "part", "aller"});
-    r.kinds(K::arrival, {"arrivee", "arrivee a", "arrive", "retour", "retour prevu"});
+    r.kinds(K::departure, {"depart", "depart a", "part", "aller", "check out", "cueillette", "prise en charge", "retrait"});
+    r.kinds(K::arrival, {"arrivee", "arrivee a", "arrive", "retour", "retour prevu", "check in", "restitution", "remise"});
     r.kinds(K::durationLabel, {"duree", "dure"});
     r.kinds(K::approximately, {"environ", "env", "approximativement", "a peu pres", "vers", "autour de"});
     r.numbers({{"quinze", 15}, {"vingt", 20}, {"vingt cinq", 25}, {"trente", 30}, {"quarante", 40},

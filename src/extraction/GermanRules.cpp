@@ -91,8 +91,8 @@ LanguageRules germanRules()
             r.add(std::string(stem) + std::string(ending), {K::dayWord, day});
         }
     }
-    r.kinds(K::departure, {"ab", "abfahrt", "abflug", "abreise", "hinfahrt"});
-    r.kinds(K::arrival, {"an", "ankunft", "ruckkehr", "ruckfahrt", "zuruck"});
+    r.kinds(K::departure, {"ab", "abfahrt", "abflug", "abreise", "hinfahrt", "check out", "abholung", "ubernahme", "uebernahme"});
+    r.kinds(K::arrival, {"an", "ankunft", "ruckkehr", "ruckfahrt", "zuruck", "check in", "anreise", "ruckgabe", "rueckgabe"});
     r.kinds(K::durationLabel, {"dauer", "dauert", "zeitdauer"});
     r.kinds(K::approximately, {"ca", "circa", "etwa", "ungefahr", "ungefaehr", "rund", "knapp"});
     r.numbers({{"funfzehn", 15}, {"zwanzig", 20}, {"funfundzwanzig", 25}, {"dreissig", 30}, {"vierzig", 40},

@@ -193,9 +193,14 @@ Mention merged(const ParseContext& context, Mention a, const Mention& b)
     return result;
 }
 
+bool isArrow(const ParseContext& context, std::size_t i)
+{
+    return i < context.size() && context.tokens[i].is("\xE2\x86\x92");
+}
+
 bool isRangeWord(const ParseContext& context, std::size_t i, std::size_t& next)
 {
-    if (context.isDash(i)) {
+    if (context.isDash(i) || isArrow(context, i)) {
         next = i + 1;
         return true;
     }
@@ -265,6 +270,28 @@ struct RangeScope {
     std::size_t floor;
 };
 
+// A leg of a journey on one line: "Sydney (SYD) T2 07:00 → Melbourne (MEL) T3 08:35",
+// "Düsseldorf (DUS) 07:15 – Palma de Mallorca (PMI) 09:35": the place reached stands between the
+// two hours.
+bool endAfterPlace(const ParseContext& context, const Mention& current, const Mention& next, std::size_t from)
+{
+    constexpr std::size_t kPlaceTokens = 10;
+    if (!current.hasTime() || next.hasDate() || !next.start.time.hasTime() || next.end || next.first <= from
+        || next.first - from > kPlaceTokens || !context.tokens[from].capitalized) {
+        return false;
+    }
+    if (!isArrow(context, from - 1) && !(context.tokens[from - 1].spaceBefore && context.tokens[from].spaceBefore)) {
+        return false;
+    }
+    // A comma or a full stop ends the place: "food at 7:30 – The Wren, Bishopsgate. Carriages at midnight".
+    for (std::size_t i = from; i <= next.first; ++i) {
+        if (context.tokens[i].lineBreakBefore || context.isSymbol(i, ',') || context.isSymbol(i, '.')) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // "A - B", "from A to B": the next mention as the end, or a bare hour after a time ("3pm - 5").
 // True when the next mention became the end.
 bool joinWithNext(const ParseContext& context, Mention& current, const RangeScope& scope)
@@ -278,6 +305,10 @@ bool joinWithNext(const ParseContext& context, Mention& current, const RangeScop
         afterJoin = current.last;
     }
     if (scope.next != nullptr && scope.next->first == afterJoin && compatibleEnds(current, *scope.next)) {
+        current = makeRange(current, *scope.next);
+        return true;
+    }
+    if (scope.next != nullptr && endAfterPlace(context, current, *scope.next, afterJoin)) {
         current = makeRange(current, *scope.next);
         return true;
     }
@@ -363,7 +394,7 @@ void takeOpener(const ParseContext& context, Mention& current, const RangeScope&
 }
 
 // A word of this kind within the mention or a few tokens before it on its line: "ab 10:04",
-// "Do, 19.03.2026 ab 10:04", "Dep 10:00", "Abfahrt: 10:04", "leaves school at 8.45am".
+// "Do, 19.03.2026 ab 10:04", "Dep 10:00", "Abfahrt: 10:04", "leaves school at 8.45am", "Check-in: Fri".
 bool introducedBy(const ParseContext& context, const Mention& mention, Term::Kind kind)
 {
     for (std::size_t i = mention.first; i < mention.last; ++i) {
@@ -371,7 +402,7 @@ bool introducedBy(const ParseContext& context, const Mention& mention, Term::Kin
             return true;
         }
     }
-    for (std::size_t j = mention.first; j > 0 && mention.first - j < 3; --j) {
+    for (std::size_t j = mention.first; j > 0 && mention.first - j < 4; --j) {
         if (context.tokens[j].lineBreakBefore) {
             return false;
         }
@@ -380,6 +411,56 @@ bool introducedBy(const ParseContext& context, const Mention& mention, Term::Kin
         }
     }
     return false;
+}
+
+// The moment mention k states, with the time the next mention gives on the same line when k has
+// none: "Anreise: Fr, 24.07.2026 (Check-in ab 15:00 Uhr)", "Départ : 21 août (avant 10h)"; and
+// the mention after those it read.
+struct LineMoment {
+    Moment moment;
+    std::size_t next;
+    // The hours on the line are a range already: "Depart Fri 19 Dec VA 821 Sydney 07:00 → Melbourne 08:35".
+    std::optional<TimeParts> until;
+};
+
+LineMoment momentOnLine(const ParseContext& context, const std::vector<Mention>& mentions, std::size_t k)
+{
+    LineMoment read{mentions[k].start, k + 1, std::nullopt};
+    if (read.moment.time.hasTime() || k + 1 >= mentions.size()) {
+        return read;
+    }
+    const Mention& next = mentions[k + 1];
+    if (next.hasDate() || !next.hasTime()) {
+        return read;
+    }
+    // A leg of a journey may stand on the line below its day: "Hinflug: Fr., 02.10.2026" and
+    // "EW 9462 Düsseldorf (DUS) 07:15 – Palma (PMI) 09:35".
+    int lineBreaks = 0;
+    for (std::size_t i = mentions[k].last; i <= next.first && i < context.size(); ++i) {
+        lineBreaks += context.tokens[i].lineBreakBefore ? 1 : 0;
+    }
+    if (lineBreaks > (next.start.time.hasTime() && next.end ? 1 : 0)) {
+        return read;
+    }
+    read.moment.time = next.start.time.hasTime() ? next.start.time : next.end->time;
+    if (next.start.time.hasTime() && next.end) {
+        read.until = next.end->time;
+    }
+    read.next = k + 2;
+    return read;
+}
+
+// The time of the first mention from `from` on that is a time alone, introduced by a word of this
+// kind; none when there is no such mention.
+TimeParts laterTime(const ParseContext& context, const std::vector<Mention>& mentions, std::size_t from, Term::Kind kind)
+{
+    for (std::size_t n = from; n < mentions.size(); ++n) {
+        const Mention& mention = mentions[n];
+        if (!mention.hasDate() && mention.hasTime() && introducedBy(context, mention, kind)) {
+            return mention.start.time.hasTime() ? mention.start.time : mention.end->time;
+        }
+    }
+    return {};
 }
 
 }  // namespace
@@ -433,17 +514,42 @@ void buildRanges(const ParseContext& context, std::vector<Mention>& mentions)
 void joinJourneys(const ParseContext& context, std::vector<Mention>& mentions)
 {
     for (std::size_t k = 0; k < mentions.size(); ++k) {
-        Mention& departure = mentions[k];
-        if (departure.end || !departure.hasTime() || !introducedBy(context, departure, K::departure)) {
+        const Mention& first = mentions[k];
+        const bool leaves = introducedBy(context, first, K::departure);
+        if (first.end || leaves == introducedBy(context, first, K::arrival)) {
             continue;
         }
-        for (std::size_t n = k + 1; n < mentions.size(); ++n) {
-            const Mention& arrival = mentions[n];
-            if (!arrival.end && arrival.hasTime() && (!arrival.hasDate() || departure.hasDate())
-                && introducedBy(context, arrival, K::arrival)) {
-                departure.end = arrival.start;
+        const K kind = leaves ? K::departure : K::arrival;
+        const K other = leaves ? K::arrival : K::departure;
+        const LineMoment start = momentOnLine(context, mentions, k);
+        if (start.until) {
+            mentions[k].start = start.moment;
+            mentions[k].end = Moment{DateParts{}, *start.until};
+            continue;
+        }
+        for (std::size_t n = start.next; n < mentions.size(); ++n) {
+            const Mention& second = mentions[n];
+            if (second.end || !introducedBy(context, second, other)) {
+                continue;
+            }
+            LineMoment end = momentOnLine(context, mentions, n);
+            Moment from = start.moment;
+            const bool timed = from.time.hasTime() && end.moment.time.hasTime()
+                               && (!end.moment.date.hasDate() || from.date.hasDate());
+            const bool dated = from.date.hasDate() && end.moment.date.hasDate();
+            if (!timed && !dated) {
                 break;
             }
+            // A stay's days, then its hours on a line of their own: "Check-in after 4:00 PM · Check-out by 11:00 AM".
+            if (!from.time.hasTime()) {
+                from.time = laterTime(context, mentions, end.next, kind);
+            }
+            if (!end.moment.time.hasTime()) {
+                end.moment.time = laterTime(context, mentions, end.next, other);
+            }
+            mentions[k].start = from;
+            mentions[k].end = end.moment;
+            break;
         }
     }
 }

@@ -70,8 +70,8 @@ LanguageRules spanishRules()
                 {"veinte", 20}, {"veintiuno", 21}, {"veintidos", 22}, {"veintitres", 23}, {"veinticuatro", 24},
                 {"veinticinco", 25}, {"veintiseis", 26}, {"veintisiete", 27}, {"veintiocho", 28},
                 {"veintinueve", 29}, {"treinta", 30}, {"treinta y uno", 31}});
-    r.kinds(K::departure, {"salida", "sale", "ida"});
-    r.kinds(K::arrival, {"llegada", "llega", "regreso", "vuelta"});
+    r.kinds(K::departure, {"salida", "sale", "ida", "check out", "recogida", "retiro"});
+    r.kinds(K::arrival, {"llegada", "llega", "regreso", "vuelta", "check in", "entrada", "devolucion", "entrega"});
     r.kinds(K::durationLabel, {"duracion", "dura"});
     r.kinds(K::approximately, {"aproximadamente", "aprox", "unos", "unas", "alrededor de", "cerca de", "como"});
     r.numbers({{"quince", 15}, {"veinte", 20}, {"veinticinco", 25}, {"treinta", 30}, {"cuarenta", 40},

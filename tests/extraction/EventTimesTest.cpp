@@ -44,5 +44,49 @@ TEST(EventTimesTest, ALengthSaidToBeNearGivesTheEnd)
     });
 }
 
+TEST(EventTimesTest, AStayOrARentalEndsWhenItsOtherEndIsLabelled)
+{
+    expectCases({
+        {"Check-in: Friday 13 March 2026 from 3pm\nCheck-out: Sunday 15 March 2026 by 11am", "2026-03-13", "15:00",
+         "2026-03-15", "11:00"},
+        {"Arrival: Thu 03/19/2026\nDeparture: Sun 03/22/2026\nCheck-in after 4:00 PM · Check-out by 11:00 AM",
+         "2026-03-19", "16:00", "2026-03-22", "11:00"},
+        {"Anreise: Fr, 20.03.2026 (Check-in ab 15:00 Uhr)\nAbreise: So, 22.03.2026 (Check-out bis 10:00 Uhr)",
+         "2026-03-20", "15:00", "2026-03-22", "10:00"},
+        {"Abholung: 16.03.2026, 08:00 Uhr\nRückgabe: 18.03.2026, 19:00 Uhr", "2026-03-16", "08:00", "2026-03-18",
+         "19:00"},
+        {"Arrivée : samedi 21 mars 2026 à 16 h\nDépart : mardi 24 mars 2026 à 10 h", "2026-03-21", "16:00",
+         "2026-03-24", "10:00"},
+        {"Recogida: lunes 23 de marzo de 2026, 9:00\nDevolución: miércoles 25 de marzo de 2026, 18:00",
+         "2026-03-23", "09:00", "2026-03-25", "18:00"},
+    });
+}
+
+TEST(EventTimesTest, AJourneysLegRunsFromItsHourToTheHourOfThePlaceReached)
+{
+    expectCases({
+        {"Depart Fri 13 Mar 2026  BA 1432  London (LHR) T5 07:10 → Edinburgh (EDI) 08:35\n"
+         "Return Mon 16 Mar 2026  BA 1449  Edinburgh (EDI) 18:00 → London (LHR) T5 19:25",
+         "2026-03-13", "07:10", "2026-03-13", "08:35"},
+        {"Hinflug: Sa., 14.03.2026\n  EW 9462   Köln (CGN) 06:15 – Palma de Mallorca (PMI) 08:40", "2026-03-14",
+         "06:15", "2026-03-14", "08:40"},
+        {"Vol AF 1234 · mer. 18 mars 2026\nParis (CDG) 09:05 → Nice (NCE) 10:30", "2026-03-18", "09:05",
+         "2026-03-18", "10:30"},
+        {"IDA · jueves 19 de marzo de 2026\nIB 3110  Madrid (MAD) 07:30 → Sevilla (SVQ) 08:35", "2026-03-19",
+         "07:30", "2026-03-19", "08:35"},
+        // A comma ends the place: the dash is no leg.
+        {"Party Friday 13 March, drinks at 18:00 – The Wren, Bishopsgate. Taxis at 23:30", "2026-03-13", "18:00"},
+    });
+}
+
+TEST(EventTimesTest, ANumberWrittenOntoAWordIsACodeNotATime)
+{
+    expectCases({
+        {"Booking ref 7HKQ2P\nFlight on Thursday 12 March at 9:40", "2026-03-12", "09:40"},
+        {"Gate B12, Terminal T2 – boarding Friday 13 March 16:20", "2026-03-13", "16:20"},
+        {"Code A4P7 · Termin am 17.03. um 10 Uhr", "2026-03-17", "10:00"},
+    });
+}
+
 }  // namespace
 }  // namespace plumcrest::extraction::testing
