@@ -90,6 +90,12 @@ LanguageRules englishRules()
     r.kinds(K::arrival, {"arr", "arrive", "arrives", "arrival", "arriving", "returning", "returns", "return", "back by", "check in", "checkin", "drop off", "dropoff"});
     r.kinds(K::durationLabel, {"duration", "length", "lasts", "running time"});
     r.kinds(K::approximately, {"about", "around", "approx", "approximately", "roughly", "circa", "ca"});
+    r.kinds(K::cancelled, {"cancelled", "canceled", "cancel", "called off", "postponed", "originally", "previously",
+                           "instead of", "no longer", "moved from", "rescheduled from", "can't make", "cant make"});
+    r.kinds(K::rescheduled, {"moved to", "move to", "moved it to", "push to", "pushed to", "postponed to", "postponed until",
+                             "rescheduled to", "rescheduled for", "now", "new date", "new time", "changed to",
+                             "brought forward to", "make up", "can do"});
+    r.postposedKinds(K::rescheduled, {"instead"});
     r.numbers({{"thirteen", 13}, {"fourteen", 14}, {"fifteen", 15}, {"sixteen", 16}, {"seventeen", 17},
                {"eighteen", 18}, {"nineteen", 19}, {"twenty", 20}, {"twenty five", 25}, {"thirty", 30},
                {"thirty five", 35}, {"forty", 40}, {"forty five", 45}, {"fifty", 50}, {"fifty five", 55}});

@@ -2,6 +2,7 @@
 
 #include "extraction/CivilDate.h"
 #include "extraction/Composition.h"
+#include "extraction/MentionChoice.h"
 #include "extraction/Notices.h"
 #include "extraction/PlaceFinder.h"
 #include "extraction/Resolver.h"
@@ -22,64 +23,12 @@ namespace plumcrest::extraction {
 
 namespace {
 
-// How much a mention's place in the text says it is the event's: a "When:" line most, then the
-// text's own words, a subject line, a quoted mail; the time a mail or message was written not at all.
-enum class Standing { when, body, subject, quoted, none };
-
-Standing standingOf(const Mention& mention, const TextLayout& layout)
-{
-    if (!mention.hasDate() && !mention.hasTime()) {
-        return Standing::none;
-    }
-    if (layout.isWritingTime(mention.first)) {
-        return Standing::none;
-    }
-    const TextLine& line = layout.lineOf(mention.first);
-    if (line.label == TextLine::Label::when) {
-        return Standing::when;
-    }
-    if (line.part == TextLine::Part::quoted) {
-        return Standing::quoted;
-    }
-    return line.label == TextLine::Label::subject ? Standing::subject : Standing::body;
-}
-
-// "last week's meeting", "yesterday": counted back from the reference date, it tells what
-// happened before the text was written.
-bool looksBack(const Mention& mention)
-{
-    const DateParts& date = mention.start.date;
-    return date.weekShift < 0 || (date.relative && (date.days < 0 || date.weeks < 0 || date.months < 0 || date.years < 0));
-}
-
-// The event: the first mention of the best standing that carries a date or a time, and of those,
-// the first that does not look back when one does not.
-const Mention* primaryMention(const std::vector<Mention>& mentions, const TextLayout& layout)
-{
-    const Mention* best = nullptr;
-    Standing bestStanding = Standing::none;
-    bool bestLooksBack = false;
-    for (const Mention& mention : mentions) {
-        const Standing standing = standingOf(mention, layout);
-        if (standing == Standing::none) {
-            continue;
-        }
-        const bool back = looksBack(mention);
-        if (standing < bestStanding || (standing == bestStanding && bestLooksBack && !back)) {
-            best = &mention;
-            bestStanding = standing;
-            bestLooksBack = back;
-        }
-    }
-    return best;
-}
-
 // Later mentions fill the gaps of the event: a time on the next line, a date elsewhere.
 Mention completed(const Mention& primary, const std::vector<Mention>& mentions, const TextLayout& layout)
 {
     Mention result = primary;
     for (const Mention& other : mentions) {
-        if (&other == &primary || other.first < primary.last || standingOf(other, layout) == Standing::none) {
+        if (&other == &primary || other.first < primary.last || !isReading(other, layout)) {
             continue;
         }
         if (!result.hasTime() && other.hasTime() && !other.hasDate() && !result.end) {
@@ -94,7 +43,7 @@ Mention completed(const Mention& primary, const std::vector<Mention>& mentions, 
     if (!result.hasDate()) {
         for (const Mention& other : mentions) {
             if (&other != &primary && other.hasDate() && !other.hasTime() && !other.end
-                && standingOf(other, layout) != Standing::none) {
+                && isReading(other, layout)) {
                 result.start.date = other.start.date;
                 break;
             }
@@ -157,16 +106,23 @@ TokenFlags takenTokens(std::size_t count, const std::vector<Mention>& mentions, 
 }
 
 // The event's dates and times, or the reference day with a notice where the text gives no day.
-void fillDates(ExtractionResult& result, const Mention* primary, const std::vector<Mention>& mentions,
+void fillDates(ExtractionResult& result, const EventReading& reading, const std::vector<Mention>& mentions,
                const TextLayout& layout, const CivilDate& reference)
 {
+    const Mention* primary = reading.mention;
     CalendarEventDetails& details = result.details;
     if (primary == nullptr) {
         details.startDate = reference.toString();
         result.notice = notices::kNoDate;
         return;
     }
-    const Mention event = completed(*primary, mentions, layout);
+    Mention event = completed(*primary, mentions, layout);
+    if (reading.timeFrom != nullptr) {
+        event.start.time = reading.timeFrom->start.time;
+        if (event.end && !event.end->date.hasDate()) {
+            event.end.reset();
+        }
+    }
     const ResolvedSpan span = resolve(event, reference);
     details.startDate = span.startDate;
     details.startTime = span.startTime;
@@ -200,8 +156,10 @@ ExtractionResult extractEvent(std::string_view text, std::string_view referenceD
     TokenFlags taken = takenTokens(tokens.size(), mentions, zone);
 
     const TextLayout layout(tokens, lexicon);
-    const Mention* primary = primaryMention(mentions, layout);
-    fillDates(result, primary, mentions, layout, referenceDay(referenceDate));
+    const CivilDate reference = referenceDay(referenceDate);
+    const EventReading reading = primaryMention(mentions, context, layout, reference);
+    const Mention* primary = reading.mention;
+    fillDates(result, reading, mentions, layout, reference);
 
     const bool eventQuoted = primary != nullptr && layout.lineOf(primary->first).part == TextLine::Part::quoted;
     if (auto place = findPlace(source, tokens, layout, taken, lexicon, eventQuoted)) {

@@ -78,6 +78,12 @@ LanguageRules frenchRules()
     r.kinds(K::arrival, {"arrivee", "arrivee a", "arrive", "retour", "retour prevu", "check in", "restitution", "remise"});
     r.kinds(K::durationLabel, {"duree", "dure"});
     r.kinds(K::approximately, {"environ", "env", "approximativement", "a peu pres", "vers", "autour de"});
+    r.kinds(K::cancelled, {"annule", "annulee", "annules", "annulees", "initialement", "prevu", "prevue", "au lieu de",
+                           "supprime", "supprimee", "reporte du", "decale du"});
+    r.kinds(K::rescheduled, {"decale a", "decalee a", "decale au", "decalee au", "reporte au", "reportee au", "reporte a",
+                             "reportee a", "devance au", "devancee au", "avance au", "avancee au", "nouvelle date",
+                             "nouvelle session", "nouveau rendez vous", "desormais", "remplace par"});
+    r.postposedKinds(K::rescheduled, {"plutot", "a la place"});
     r.numbers({{"quinze", 15}, {"vingt", 20}, {"vingt cinq", 25}, {"trente", 30}, {"quarante", 40},
                {"quarante cinq", 45}, {"cinquante", 50}});
     r.add("moins", {.kind = K::minuteJoin, .value = -1, .postposed = true});

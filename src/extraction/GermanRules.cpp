@@ -95,6 +95,11 @@ LanguageRules germanRules()
     r.kinds(K::arrival, {"an", "ankunft", "ruckkehr", "ruckfahrt", "zuruck", "check in", "anreise", "ruckgabe", "rueckgabe"});
     r.kinds(K::durationLabel, {"dauer", "dauert", "zeitdauer"});
     r.kinds(K::approximately, {"ca", "circa", "etwa", "ungefahr", "ungefaehr", "rund", "knapp"});
+    r.kinds(K::cancelled, {"abgesagt", "absagen", "entfallt", "entfaellt", "entfallen", "fallt aus", "faellt aus",
+                           "storniert", "ursprunglich", "urspruenglich", "anstatt", "bisher", "verschoben von"});
+    r.kinds(K::rescheduled, {"verschoben auf", "verschieben auf", "verlegt auf", "neuer termin", "ersatztermin", "neu",
+                             "jetzt", "nun", "neuer", "neues datum"});
+    r.postposedKinds(K::rescheduled, {"verschieben", "verschoben", "verlegt", "stattdessen"});
     r.numbers({{"funfzehn", 15}, {"zwanzig", 20}, {"funfundzwanzig", 25}, {"dreissig", 30}, {"vierzig", 40},
                {"funfundvierzig", 45}, {"funfzig", 50}});
     r.add("nach", {K::minuteJoin, 1});

@@ -55,6 +55,8 @@ struct Term {
         arrival,        // "Arr", "an", "Arrivée", "returning": before the time it ends
         durationLabel,  // "Duration", "Dauer", "Durée": before the length of the event
         monthPart,      // before a month: value 1 its start ("Anfang"), 2 its middle ("mid"), 3 its end ("fin")
+        cancelled,      // near a day that no longer holds: "cancelled", "entfällt", "au lieu de", "originalmente"
+        rescheduled,    // near the day the event moves to: "moved to", "Ersatztermin", "décalée à", "nueva fecha"
         approximately,  // "about", "ca.", "environ", "unos": before a length or a time that is not exact
         minuteJoin,     // minutes from an hour: value 1 after it ("ten past nine", "las nueve y diez"), -1 before
                         // it ("twenty to five", "moins dix"); postposed when written after the hour

@@ -63,6 +63,13 @@ void RuleBuilder::kinds(Term::Kind kind, Words words, int value)
     }
 }
 
+void RuleBuilder::postposedKinds(Term::Kind kind, Words words)
+{
+    for (std::string_view word : words) {
+        add(word, {.kind = kind, .postposed = true});
+    }
+}
+
 void RuleBuilder::markers(Words words)
 {
     for (std::string_view word : words) {

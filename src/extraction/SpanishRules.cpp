@@ -74,6 +74,11 @@ LanguageRules spanishRules()
     r.kinds(K::arrival, {"llegada", "llega", "regreso", "vuelta", "check in", "entrada", "devolucion", "entrega"});
     r.kinds(K::durationLabel, {"duracion", "dura"});
     r.kinds(K::approximately, {"aproximadamente", "aprox", "unos", "unas", "alrededor de", "cerca de", "como"});
+    r.kinds(K::cancelled, {"cancelado", "cancelada", "suspendido", "suspendida", "anulado", "anulada", "estaba convocada",
+                           "estaba convocado", "estaba prevista", "estaba previsto", "originalmente", "en lugar de", "en vez de"});
+    r.kinds(K::rescheduled, {"se traslada al", "se traslada para el", "trasladado al", "trasladada al", "pasa al", "nueva fecha",
+                             "reprogramado para", "reprogramada para", "ahora", "aplazado al", "aplazada al", "se cambia al"});
+    r.postposedKinds(K::rescheduled, {"en su lugar"});
     r.numbers({{"quince", 15}, {"veinte", 20}, {"veinticinco", 25}, {"treinta", 30}, {"cuarenta", 40},
                {"cuarenta y cinco", 45}, {"cincuenta", 50}});
     r.add("y", {.kind = K::minuteJoin, .value = 1, .postposed = true});

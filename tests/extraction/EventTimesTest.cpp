@@ -88,5 +88,43 @@ TEST(EventTimesTest, ANumberWrittenOntoAWordIsACodeNotATime)
     });
 }
 
+TEST(EventTimesTest, TheDayAnEventMovesToWinsOverTheDayItWasCalledOffFor)
+{
+    expectCases({
+        {"Tonight's yoga is cancelled, I'll run a make-up class on Sunday 15th at 10am instead.", "2026-03-15",
+         "10:00"},
+        {"The quiz originally scheduled for Friday, March 13 has been postponed to Saturday, March 21 at 7pm.",
+         "2026-03-21", "19:00"},
+        {"Leider muss ich unseren Termin am Donnerstag absagen. Können wir auf Freitag, 15 Uhr verschieben?",
+         "2026-03-13", "15:00"},
+        {"Die Sprechstunde entfällt am Mi 11.3. – Ersatztermin: Do 12.3., 13–14 Uhr", "2026-03-12", "13:00",
+         "2026-03-12", "14:00"},
+        {"La réunion prévue jeudi à 14h est décalée à vendredi 13 mars à 16h.", "2026-03-13", "16:00"},
+        {"La formation du lundi 16 mars est annulée. Nouvelle session le lundi 23 mars à 9h.", "2026-03-23", "09:00"},
+        {"La asamblea estaba convocada para el sábado 14 de marzo; nueva fecha: sábado 28 de marzo a las 10:00.",
+         "2026-03-28", "10:00"},
+        // Moved to a day without an hour: the hour of the day it was moved from.
+        {"Le cours prévu jeudi à 14h est décalé à vendredi, même heure.", "2026-03-13", "14:00"},
+        {"Thursday's call at 3pm is cancelled, moved to Friday, same time.", "2026-03-13", "15:00"},
+        // An hour alone that the event moves to keeps the event's day and its length.
+        {"Retro is Friday at 10, ~45 min\ncan we push to 10:30?", "2026-03-13", "10:30", "2026-03-13", "11:15"},
+    });
+}
+
+TEST(EventTimesTest, ADayBeforeTheReferenceDayIsNoEventWhenALaterOneIsStated)
+{
+    expectCases({
+        // A letter's own date, a date of birth, an order's date.
+        {"Freiburg, 02.03.2026\n\nwir bestätigen Ihren Termin am Montag, 16.03.2026, um 07:50 Uhr.", "2026-03-16",
+         "07:50"},
+        {"Date: 4 March 2026\nDear Mr Kent, your appointment is on 19 March 2026 at 2:15 PM.", "2026-03-19", "14:15"},
+        {"Monsieur Jean Dupont, né le 4 avril 1944.\nLes funérailles auront lieu le lundi 16 mars 2026 à 10h30.",
+         "2026-03-16", "10:30"},
+        {"Pedido realizado el 01/03/2026 · Visita: 20/03/2026 a las 11:00", "2026-03-20", "11:00"},
+        // Alone, a past day is still the event.
+        {"Retro on 2 March 2026 at 4pm", "2026-03-02", "16:00"},
+    });
+}
+
 }  // namespace
 }  // namespace plumcrest::extraction::testing
