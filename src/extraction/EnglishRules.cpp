@@ -90,6 +90,8 @@ LanguageRules englishRules()
     r.kinds(K::arrival, {"arr", "arrive", "arrives", "arrival", "arriving", "returning", "returns", "return", "back by", "check in", "checkin", "drop off", "dropoff"});
     r.kinds(K::durationLabel, {"duration", "length", "lasts", "running time"});
     r.kinds(K::approximately, {"about", "around", "approx", "approximately", "roughly", "circa", "ca"});
+    r.kinds(K::eveningEvent, {"dinner", "drinks", "party", "show", "concert", "gig", "movie", "movies", "film", "cinema",
+                              "theatre", "theater", "pub", "bar", "tonight", "evening", "date night", "karaoke", "quiz night"});
     r.kinds(K::cancelled, {"cancelled", "canceled", "cancel", "called off", "postponed", "originally", "previously",
                            "instead of", "no longer", "moved from", "rescheduled from", "can't make", "cant make"});
     r.kinds(K::rescheduled, {"moved to", "move to", "moved it to", "push to", "pushed to", "postponed to", "postponed until",

@@ -2,6 +2,7 @@
 
 #include "extraction/CivilDate.h"
 #include "extraction/Composition.h"
+#include "extraction/HalfOfDay.h"
 #include "extraction/MentionChoice.h"
 #include "extraction/Notices.h"
 #include "extraction/PlaceFinder.h"
@@ -107,7 +108,7 @@ TokenFlags takenTokens(std::size_t count, const std::vector<Mention>& mentions, 
 
 // The event's dates and times, or the reference day with a notice where the text gives no day.
 void fillDates(ExtractionResult& result, const EventReading& reading, const std::vector<Mention>& mentions,
-               const TextLayout& layout, const CivilDate& reference)
+               const ParseContext& context, const TextLayout& layout, const CivilDate& reference)
 {
     const Mention* primary = reading.mention;
     CalendarEventDetails& details = result.details;
@@ -123,6 +124,7 @@ void fillDates(ExtractionResult& result, const EventReading& reading, const std:
             event.end.reset();
         }
     }
+    readHalfOfDay(event, context);
     const ResolvedSpan span = resolve(event, reference);
     details.startDate = span.startDate;
     details.startTime = span.startTime;
@@ -159,7 +161,7 @@ ExtractionResult extractEvent(std::string_view text, std::string_view referenceD
     const CivilDate reference = referenceDay(referenceDate);
     const EventReading reading = primaryMention(mentions, context, layout, reference);
     const Mention* primary = reading.mention;
-    fillDates(result, reading, mentions, layout, reference);
+    fillDates(result, reading, mentions, context, layout, reference);
 
     const bool eventQuoted = primary != nullptr && layout.lineOf(primary->first).part == TextLine::Part::quoted;
     if (auto place = findPlace(source, tokens, layout, taken, lexicon, eventQuoted)) {

@@ -57,6 +57,7 @@ struct Term {
         monthPart,      // before a month: value 1 its start ("Anfang"), 2 its middle ("mid"), 3 its end ("fin")
         cancelled,      // near a day that no longer holds: "cancelled", "entfällt", "au lieu de", "originalmente"
         rescheduled,    // near the day the event moves to: "moved to", "Ersatztermin", "décalée à", "nueva fecha"
+        eveningEvent,   // what happens in the evening: "dinner", "Kino", "soirée", "cena"
         approximately,  // "about", "ca.", "environ", "unos": before a length or a time that is not exact
         minuteJoin,     // minutes from an hour: value 1 after it ("ten past nine", "las nueve y diez"), -1 before
                         // it ("twenty to five", "moins dix"); postposed when written after the hour

@@ -74,6 +74,8 @@ LanguageRules spanishRules()
     r.kinds(K::arrival, {"llegada", "llega", "regreso", "vuelta", "check in", "entrada", "devolucion", "entrega"});
     r.kinds(K::durationLabel, {"duracion", "dura"});
     r.kinds(K::approximately, {"aproximadamente", "aprox", "unos", "unas", "alrededor de", "cerca de", "como"});
+    r.kinds(K::eveningEvent, {"cena", "fiesta", "concierto", "cine", "bar", "copas", "tapas", "esta noche", "noche",
+                              "teatro", "despues del trabajo"});
     r.kinds(K::cancelled, {"cancelado", "cancelada", "suspendido", "suspendida", "anulado", "anulada", "estaba convocada",
                            "estaba convocado", "estaba prevista", "estaba previsto", "originalmente", "en lugar de", "en vez de"});
     r.kinds(K::rescheduled, {"se traslada al", "se traslada para el", "trasladado al", "trasladada al", "pasa al", "nueva fecha",

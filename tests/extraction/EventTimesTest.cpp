@@ -126,5 +126,23 @@ TEST(EventTimesTest, ADayBeforeTheReferenceDayIsNoEventWhenALaterOneIsStated)
     });
 }
 
+TEST(EventTimesTest, AnOpenHourOnANamedDayTakesTheHalfOfTheDayItsContextSays)
+{
+    expectCases({
+        {"Dentist on Thursday at twenty past four", "2026-03-12", "16:20"},
+        {"Friday at 2 works for me", "2026-03-13", "14:00"},
+        {"dentist thu 4:15 remind me 1hr before", "2026-03-12", "16:15"},
+        {"Dinner on Saturday, moved it to 7:45", "2026-03-14", "19:45"},
+        {"Am Freitag gegen 8 nach der Arbeit?", "2026-03-13", "20:00"},
+        {"Do. halb 8 Kino?", "2026-03-12", "19:30"},
+        {"Samedi, soirée jeux chez Paul, on se retrouve vers 8 ?", "2026-03-14", "20:00"},
+        {"Cena el jueves, como a las 9", "2026-03-12", "21:00"},
+        // Morning where nothing says otherwise, and a 24-hour clock as written.
+        {"Breakfast on Friday at 7:30", "2026-03-13", "07:30"},
+        {"Wandertag am Mittwoch, Treffpunkt um 7:45", "2026-03-11", "07:45"},
+        {"Kino am Freitag um 07:30", "2026-03-13", "07:30"},
+    });
+}
+
 }  // namespace
 }  // namespace plumcrest::extraction::testing
