@@ -526,10 +526,29 @@ Mention toMention(std::size_t first, const Clock& clock)
     return mention;
 }
 
+// A capitalised word among capitalised words on its line is part of a name: "The Midnight
+// Orchard", "NOON GALLERY".
+bool insideName(const ParseContext& context, std::size_t first, std::size_t next)
+{
+    const auto capitalWord = [&](std::size_t k) {
+        return k < context.size() && context.tokens[k].isWord() && context.tokens[k].capitalized;
+    };
+    if (!context.tokens[first].capitalized) {
+        return false;
+    }
+    const bool before = first > 0 && !context.tokens[first].lineBreakBefore && capitalWord(first - 1);
+    const bool after = next < context.size() && !context.tokens[next].lineBreakBefore && capitalWord(next);
+    return before || after;
+}
+
 }  // namespace
 
 std::optional<Mention> parseClockTime(const ParseContext& context, std::size_t i)
 {
+    const TermMatch word = context.match(i);
+    if (word.terms != nullptr && (word.has(K::noon) || word.has(K::midnight)) && insideName(context, i, word.next)) {
+        return std::nullopt;
+    }
     if (const TermMatch noon = context.match(i, K::noon); noon.terms != nullptr) {
         Mention mention;
         mention.first = i;

@@ -90,6 +90,8 @@ LanguageRules englishRules()
     r.kinds(K::arrival, {"arr", "arrive", "arrives", "arrival", "arriving", "returning", "returns", "return", "back by", "check in", "checkin", "drop off", "dropoff"});
     r.kinds(K::durationLabel, {"duration", "length", "lasts", "running time"});
     r.kinds(K::approximately, {"about", "around", "approx", "approximately", "roughly", "circa", "ca"});
+    r.kinds(K::doors, {"doors", "doors open", "admission from", "entry from", "sign up", "sign-up"});
+    r.kinds(K::endsAt, {"curfew", "ends", "finishes", "wraps up", "finish", "done by", "ends at"});
     r.kinds(K::eveningEvent, {"dinner", "drinks", "party", "show", "concert", "gig", "movie", "movies", "film", "cinema",
                               "theatre", "theater", "pub", "bar", "tonight", "evening", "date night", "karaoke", "quiz night"});
     r.kinds(K::cancelled, {"cancelled", "canceled", "cancel", "called off", "postponed", "originally", "previously",

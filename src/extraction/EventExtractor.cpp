@@ -6,6 +6,7 @@
 #include "extraction/MentionChoice.h"
 #include "extraction/Notices.h"
 #include "extraction/PlaceFinder.h"
+#include "extraction/Refiners.h"
 #include "extraction/Resolver.h"
 #include "extraction/TextLayout.h"
 #include "extraction/TimeZoneFinder.h"
@@ -24,21 +25,80 @@ namespace plumcrest::extraction {
 
 namespace {
 
-// Later mentions fill the gaps of the event: a time on the next line, a date elsewhere.
-Mention completed(const Mention& primary, const std::vector<Mention>& mentions, const TextLayout& layout)
+// How far below the event's own hour its start or its end may stand: "Doors 7pm" and "Show 8pm"
+// on one line or two.
+constexpr std::size_t kHourLines = 2;
+
+// The first hour alone after token `after`, within `reach` lines of it, that `wanted` accepts.
+template <typename Wanted>
+const Mention* laterHour(const std::vector<Mention>& mentions, const ParseContext& context, const TextLayout& layout,
+                         std::size_t after, std::size_t reach, Wanted wanted)
 {
-    Mention result = primary;
+    std::size_t lines = 0;
+    std::size_t counted = after;
     for (const Mention& other : mentions) {
-        if (&other == &primary || other.first < primary.last || !isReading(other, layout)) {
+        if (other.first < after || !isReading(other, layout) || other.hasDate() || !other.hasTime()) {
             continue;
         }
-        if (!result.hasTime() && other.hasTime() && !other.hasDate() && !result.end) {
-            result.start.time = other.start.time;
-            if (other.end) {
-                result.end = Moment{DateParts{}, other.end->time};
-            }
-            result.durationMinutes = other.durationMinutes;
-            break;
+        for (; counted <= other.first && counted < context.size(); ++counted) {
+            lines += context.tokens[counted].lineBreakBefore ? 1 : 0;
+        }
+        if (lines > reach) {
+            return nullptr;
+        }
+        if (wanted(other)) {
+            return &other;
+        }
+    }
+    return nullptr;
+}
+
+const Mention* statedEnd(const std::vector<Mention>& mentions, const ParseContext& context, const TextLayout& layout,
+                         std::size_t after)
+{
+    return laterHour(mentions, context, layout, after, kHourLines,
+                     [&](const Mention& other) { return introducedBy(context, other, Term::Kind::endsAt); });
+}
+
+// The hour a venue opens is no start where the start follows it: "Einlass 19:00 / Beginn 20:00".
+// With a closing hour, the evening runs from the doors: "Doors 19:00 / Curfew 23:00".
+const Mention* pastDoors(const Mention* hour, const std::vector<Mention>& mentions, const ParseContext& context,
+                         const TextLayout& layout)
+{
+    if (hour == nullptr || !introducedBy(context, *hour, Term::Kind::doors)
+        || statedEnd(mentions, context, layout, hour->last) != nullptr) {
+        return hour;
+    }
+    const Mention* start = laterHour(mentions, context, layout, hour->last, kHourLines, [&](const Mention& other) {
+        return !introducedBy(context, other, Term::Kind::doors);
+    });
+    return start != nullptr ? start : hour;
+}
+
+// Later mentions fill the gaps of the event: a time on the next line, past a venue's doors; an
+// end the text states below ("Curfew 11pm", "Schluss ist gegen 16 Uhr"); a date elsewhere.
+Mention completed(const Mention& primary, const std::vector<Mention>& mentions, const ParseContext& context,
+                  const TextLayout& layout)
+{
+    Mention result = primary;
+    const Mention* hour = nullptr;
+    if (!result.end) {
+        hour = result.hasTime() ? &primary
+                                : laterHour(mentions, context, layout, primary.last, context.size(),
+                                            [](const Mention&) { return true; });
+    }
+    if (const Mention* start = pastDoors(hour, mentions, context, layout); start != nullptr && start != &primary) {
+        result.start.time = start->start.time;
+        if (start->end) {
+            result.end = Moment{DateParts{}, start->end->time};
+        }
+        result.durationMinutes = start->durationMinutes;
+        hour = start;
+    }
+    if (result.start.time.hasTime() && !result.end && !result.durationMinutes) {
+        const std::size_t after = hour != nullptr ? hour->last : primary.last;
+        if (const Mention* end = statedEnd(mentions, context, layout, after)) {
+            result.end = Moment{DateParts{}, end->start.time.hasTime() ? end->start.time : end->end->time};
         }
     }
     if (!result.hasDate()) {
@@ -117,7 +177,7 @@ void fillDates(ExtractionResult& result, const EventReading& reading, const std:
         result.notice = notices::kNoDate;
         return;
     }
-    Mention event = completed(*primary, mentions, layout);
+    Mention event = completed(*primary, mentions, context, layout);
     if (reading.timeFrom != nullptr) {
         event.start.time = reading.timeFrom->start.time;
         if (event.end && !event.end->date.hasDate()) {

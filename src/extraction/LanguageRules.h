@@ -58,6 +58,8 @@ struct Term {
         cancelled,      // near a day that no longer holds: "cancelled", "entfällt", "au lieu de", "originalmente"
         rescheduled,    // near the day the event moves to: "moved to", "Ersatztermin", "décalée à", "nueva fecha"
         eveningEvent,   // what happens in the evening: "dinner", "Kino", "soirée", "cena"
+        doors,          // before the time a venue opens, not the event's start: "Doors", "Einlass", "portes"
+        endsAt,         // before the time the event ends: "curfew", "Schluss", "se termine", "termina"
         approximately,  // "about", "ca.", "environ", "unos": before a length or a time that is not exact
         minuteJoin,     // minutes from an hour: value 1 after it ("ten past nine", "las nueve y diez"), -1 before
                         // it ("twenty to five", "moins dix"); postposed when written after the hour

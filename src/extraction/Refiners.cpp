@@ -393,26 +393,6 @@ void takeOpener(const ParseContext& context, Mention& current, const RangeScope&
     }
 }
 
-// A word of this kind within the mention or a few tokens before it on its line: "ab 10:04",
-// "Do, 19.03.2026 ab 10:04", "Dep 10:00", "Abfahrt: 10:04", "leaves school at 8.45am", "Check-in: Fri".
-bool introducedBy(const ParseContext& context, const Mention& mention, Term::Kind kind)
-{
-    for (std::size_t i = mention.first; i < mention.last; ++i) {
-        if ((context.lexicon.kindsAt(i) & Lexicon::kindBit(kind)) != 0) {
-            return true;
-        }
-    }
-    for (std::size_t j = mention.first; j > 0 && mention.first - j < 4; --j) {
-        if (context.tokens[j].lineBreakBefore) {
-            return false;
-        }
-        if (context.match(j - 1, kind).terms != nullptr) {
-            return true;
-        }
-    }
-    return false;
-}
-
 // The moment mention k states, with the time the next mention gives on the same line when k has
 // none: "Anreise: Fr, 24.07.2026 (Check-in ab 15:00 Uhr)", "Départ : 21 août (avant 10h)"; and
 // the mention after those it read.
@@ -464,6 +444,26 @@ TimeParts laterTime(const ParseContext& context, const std::vector<Mention>& men
 }
 
 }  // namespace
+
+// A word of this kind within the mention or a few tokens before it on its line: "ab 10:04",
+// "Do, 19.03.2026 ab 10:04", "Dep 10:00", "Abfahrt: 10:04", "leaves school at 8.45am", "Check-in: Fri".
+bool introducedBy(const ParseContext& context, const Mention& mention, Term::Kind kind)
+{
+    for (std::size_t i = mention.first; i < mention.last; ++i) {
+        if ((context.lexicon.kindsAt(i) & Lexicon::kindBit(kind)) != 0) {
+            return true;
+        }
+    }
+    for (std::size_t j = mention.first; j > 0 && mention.first - j < 4; --j) {
+        if (context.tokens[j].lineBreakBefore) {
+            return false;
+        }
+        if (context.match(j - 1, kind).terms != nullptr) {
+            return true;
+        }
+    }
+    return false;
+}
 
 // In place: the mentions kept so far are mentions[0, kept), and kept never passes k.
 void mergeAdjacent(const ParseContext& context, std::vector<Mention>& mentions)

@@ -9,6 +9,10 @@ namespace plumcrest::extraction {
 
 // Refiners rewrite the list of mentions in place, each in one pass from left to right.
 
+// Whether a word of this kind stands within the mention or a few tokens before it on its line:
+// "ab 10:04", "Dep 10:00", "Abfahrt: 10:04", "Doors 7pm", "Check-in: Fri".
+bool introducedBy(const ParseContext& context, const Mention& mention, Term::Kind kind);
+
 // Joins neighbours that complete each other: a date and a time, a part of the day and an hour,
 // a weekday and its date, a year written after the time, "+10 days" after a date.
 void mergeAdjacent(const ParseContext& context, std::vector<Mention>& mentions);

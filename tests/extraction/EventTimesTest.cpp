@@ -144,5 +144,25 @@ TEST(EventTimesTest, AnOpenHourOnANamedDayTakesTheHalfOfTheDayItsContextSays)
     });
 }
 
+TEST(EventTimesTest, TheShowStartsAfterTheDoorsAndEndsWhenTheTextSaysSo)
+{
+    expectCases({
+        {"Friday 13 March\nDoors 7pm, show 8pm", "2026-03-13", "20:00"},
+        {"Fr. 13.03. | Einlass 19:00 | Beginn 20:00", "2026-03-13", "20:00"},
+        {"Ma 17.03.2026 · portes 19:30 · concert 20:30 à la salle des fêtes de la mairie", "2026-03-17", "20:30"},
+        {"Sábado 14 de marzo\nApertura de puertas 21:00, concierto 22:00", "2026-03-14", "22:00"},
+        // With a closing hour, the ticket runs from the doors; a name is no hour.
+        {"THE MIDNIGHT ORCHARD + support\nFri 27 Mar 2026\nDoors 19:00 / Curfew 23:00", "2026-03-27", "19:00",
+         "2026-03-27", "23:00"},
+        {"Sat 14 Mar 2026\nDoors 19:00 / Curfew 23:00", "2026-03-14", "19:00", "2026-03-14", "23:00"},
+        {"Hofflohmarkt am Samstag, 14.3. Los geht's um 10, Schluss ist gegen 16 Uhr.", "2026-03-14", "10:00",
+         "2026-03-14", "16:00"},
+        {"Nettoyage de la plage samedi 14 mars à 9h30, la matinée se termine vers 12h30.", "2026-03-14", "09:30",
+         "2026-03-14", "12:30"},
+        {"Quedamos el sábado 14 de marzo a las 9:30. Terminaremos hacia las 12:30.", "2026-03-14", "09:30",
+         "2026-03-14", "12:30"},
+    });
+}
+
 }  // namespace
 }  // namespace plumcrest::extraction::testing
