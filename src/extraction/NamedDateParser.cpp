@@ -30,6 +30,14 @@ struct Cursor {
         }
         return false;
     }
+    // The end's weekday in a range that names both: "Wed 28 – Fri 30 January", "Do 5. – Fr., 6. März".
+    void skipWeekday()
+    {
+        if (skipKind(K::weekday)) {
+            skipSymbol('.');
+            skipSymbol(',');
+        }
+    }
     void skipFillers()
     {
         for (int n = 0; n < 2 && skipKind(K::filler); ++n) {
@@ -171,6 +179,7 @@ std::optional<Mention> dayFirstForm(const ParseContext& context, std::size_t i)
     {
         Cursor ahead = cursor;
         if (isRangeJoin(ahead)) {
+            ahead.skipWeekday();
             if (auto second = dayAt(ahead); second && *second > *day) {
                 endDay = second;
                 cursor = ahead;

@@ -93,6 +93,22 @@ bool isWeekdayOfAWeek(const Mention& a, const Mention& b)
                || (isWeekdayOnly(a.start.date) && isWeeksAhead(b.start.date)));
 }
 
+bool isRangeWord(const ParseContext& context, std::size_t i, std::size_t& next);
+
+// "Sat 20 – Sun 21 September, 10am–5pm": days, then the hours they run from and to.
+bool daysThenHours(const Mention& a, const Mention& b)
+{
+    return a.end && b.end && a.hasDate() && !a.hasTime() && b.hasTime() && !b.hasDate();
+}
+
+// The first hour of such a range, before its range is built: it waits for its end.
+bool hoursToCome(const ParseContext& context, const Mention& a, const Mention& b)
+{
+    std::size_t next = 0;
+    return a.end && !b.end && a.hasDate() && !a.hasTime() && b.hasTime() && !b.hasDate()
+           && isRangeWord(context, b.last, next);
+}
+
 bool canMerge(const ParseContext& context, const Mention& a, const Mention& b)
 {
     if (a.durationMinutes || b.durationMinutes) {
@@ -108,6 +124,9 @@ bool canMerge(const ParseContext& context, const Mention& a, const Mention& b)
         return a.hasDate() && !a.end;
     }
     if (a.end && b.end) {
+        return daysThenHours(a, b);
+    }
+    if (hoursToCome(context, a, b)) {
         return false;
     }
     const bool aTime = a.hasTime();
@@ -161,6 +180,12 @@ Mention merged(const ParseContext& context, Mention a, const Mention& b)
         if (a.end && !a.end->date.year) {
             a.end->date.year = b.start.date.year;
         }
+        a.last = b.last;
+        return a;
+    }
+    if (daysThenHours(a, b)) {
+        a.start.time = b.start.time;
+        a.end->time = b.end->time;
         a.last = b.last;
         return a;
     }

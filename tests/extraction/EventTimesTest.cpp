@@ -164,5 +164,19 @@ TEST(EventTimesTest, TheShowStartsAfterTheDoorsAndEndsWhenTheTextSaysSo)
     });
 }
 
+TEST(EventTimesTest, ARangeMayNameTheWeekdayAtBothEnds)
+{
+    expectCases({
+        {"Fair: Wed 18 – Fri 20 March", "2026-03-18", "", "2026-03-20"},
+        {"Messe Do 19. – Fr 20. März", "2026-03-19", "", "2026-03-20"},
+        {"HolzTech: Di., 24. – Fr., 27. März 2026", "2026-03-24", "", "2026-03-27"},
+        {"Fr 19.–So 21. Juni · Seeplatz", "2026-06-19", "", "2026-06-21"},
+        {"Du mercredi 18 au dimanche 22 mars 2026, entrée libre", "2026-03-18", "", "2026-03-22"},
+        {"La feria va del viernes 10 al lunes 13 de abril", "2026-04-10", "", "2026-04-13"},
+        // With the hours both days keep.
+        {"Sat 21 – Sun 22 March, 10am–5pm both days", "2026-03-21", "10:00", "2026-03-22", "17:00"},
+    });
+}
+
 }  // namespace
 }  // namespace plumcrest::extraction::testing
