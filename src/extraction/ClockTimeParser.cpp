@@ -111,8 +111,8 @@ bool dayPartAfter(const ParseContext& context, Clock& clock)
     return false;
 }
 
-// What may follow the digits of a clock, in this order: a meridiem, "Uhr", a part of the day.
-// Each one read marks the number as a clock time.
+// What may follow the digits of a clock, in this order: a meridiem, "Uhr", a part of the day,
+// "ish" ("6ish"). Each one read marks the number as a clock time.
 void readSuffixes(const ParseContext& context, Clock& clock, bool& marked)
 {
     if (gluedMeridiem(context, clock)) {
@@ -127,6 +127,10 @@ void readSuffixes(const ParseContext& context, Clock& clock, bool& marked)
         marked = true;
     }
     if (dayPartAfter(context, clock)) {
+        marked = true;
+    }
+    if (const Token* ish = context.at(clock.next); ish != nullptr && !ish->spaceBefore && ish->is("ish")) {
+        ++clock.next;
         marked = true;
     }
 }
@@ -488,7 +492,8 @@ constexpr ClockForm clockForms[] = {
 bool gluedCodeFollows(const ParseContext& context, std::size_t i)
 {
     const Token* after = context.at(i);
-    return after != nullptr && !after->spaceBefore && (after->isNumber() || (after->isWord() && !after->is("z")));
+    return after != nullptr && !after->spaceBefore
+           && (after->isNumber() || (after->isWord() && !after->is("z") && !after->is("ish")));
 }
 
 // afterAtWord: the clock follows "at", "um", "à", where a bare number reads as an hour.
@@ -563,6 +568,21 @@ std::optional<Mention> parseClockTime(const ParseContext& context, std::size_t i
         mention.start.time.hour = 0;
         mention.start.time.midnight = true;
         return mention;
+    }
+    // "ca. 13:00", "vers 8h": a time said to be near is the time; "environ 1h30" is a length.
+    if (const TermMatch about = context.match(i, K::approximately); about.terms != nullptr && about.next > i) {
+        std::size_t next = about.next;
+        if (context.isSymbol(next, '.') && !context.tokens[next].spaceBefore) {
+            ++next;
+        }
+        auto near = parseClockTime(context, next);
+        if (const auto length = parseDuration(context, i); length && near && length->last >= near->last) {
+            return std::nullopt;
+        }
+        if (near && near->start.time.hasTime()) {
+            near->first = i;
+            return near;
+        }
     }
     const TermMatch at = context.match(i, K::at);
     // "am 10. August" is a date after the German "am", not an hour.

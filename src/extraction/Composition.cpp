@@ -49,7 +49,7 @@ constexpr ParserStart parsers[] = {
     // "from 9 to 5"
     {parseHourRange, kindsOf({K::opener}), false, ""},
     // "3:30 p.m.", "15h30", "17 Uhr", "noon", "at 8", "half past 3"
-    {parseClockTime, kindsOf({K::noon, K::midnight, K::at, K::number, K::clockOffset}), true, ""},
+    {parseClockTime, kindsOf({K::noon, K::midnight, K::at, K::number, K::clockOffset, K::approximately}), true, ""},
     // "morning", "abends"
     {parseDayPart, kindsOf({K::dayPart}), false, ""},
     // "(45 min)", "Dauer: 90 Minuten", "for 2 hours", "about an hour", "~45 min"

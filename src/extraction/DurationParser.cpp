@@ -156,6 +156,14 @@ std::optional<Mention> lastingLength(const ParseContext& context, std::size_t i)
     if (lasting.terms == nullptr) {
         return std::nullopt;
     }
+    // "we hold tables for 15 minutes", "la table sera gardée pendant 15 minutes": how long a place
+    // waits for a guest.
+    constexpr std::size_t kGraceReach = 4;
+    for (std::size_t back = 1; back <= kGraceReach && back <= i; ++back) {
+        if (context.match(i - back, K::grace).terms != nullptr) {
+            return std::nullopt;
+        }
+    }
     std::size_t next = 0;
     if (const auto minutes = lengthAt(context, lasting.next, next)) {
         return lengthMention(i, next, *minutes);

@@ -17,7 +17,7 @@ LanguageRules englishRules()
     // The weekend starts on its Saturday: "this weekend", "next weekend".
     r.weekdays({{"weekend", 6}, {"week end", 6}}, false);
     r.weekdays({{"sun", 0}, {"mon", 1}, {"tue", 2}, {"tues", 2}, {"wed", 3}, {"thu", 4}, {"thur", 4},
-                {"thurs", 4}, {"fri", 5}, {"sat", 6}}, true);
+                {"thurs", 4}, {"fri", 5}, {"sat", 6}, {"weds", 3}}, true);
     r.numbers({{"a", 1}, {"an", 1}, {"one", 1}, {"two", 2}, {"three", 3}, {"four", 4}, {"five", 5}, {"six", 6},
                {"seven", 7}, {"eight", 8}, {"nine", 9}, {"ten", 10}, {"eleven", 11}, {"twelve", 12},
                {"a couple of", 2}, {"couple of", 2}, {"a couple", 2}, {"a few", 3}, {"few", 3}, {"several", 3}});
@@ -31,6 +31,8 @@ LanguageRules englishRules()
     r.add("tonight", {.kind = K::relativeDay, .value = 0, .dayPart = night});
     r.add("tomorrow", {K::relativeDay, 1});
     r.add("tmr", {K::relativeDay, 1});
+    r.add("tmrw", {K::relativeDay, 1});
+    r.add("tmw", {K::relativeDay, 1});
     r.add("yesterday", {K::relativeDay, -1});
     r.add("day before yesterday", {K::relativeDay, -2});
     r.add("the day before yesterday", {K::relativeDay, -2});
@@ -90,6 +92,7 @@ LanguageRules englishRules()
     r.kinds(K::arrival, {"arr", "arrive", "arrives", "arrival", "arriving", "returning", "returns", "return", "back by", "check in", "checkin", "drop off", "dropoff"});
     r.kinds(K::durationLabel, {"duration", "length", "lasts", "running time"});
     r.kinds(K::approximately, {"about", "around", "approx", "approximately", "roughly", "circa", "ca"});
+    r.kinds(K::grace, {"hold", "holds", "held", "wait", "waits", "keep", "kept", "grace period"});
     r.kinds(K::doors, {"doors", "doors open", "admission from", "entry from", "sign up", "sign-up"});
     r.kinds(K::endsAt, {"curfew", "ends", "finishes", "wraps up", "finish", "done by", "ends at"});
     r.kinds(K::eveningEvent, {"dinner", "drinks", "party", "show", "concert", "gig", "movie", "movies", "film", "cinema",

@@ -57,7 +57,10 @@ const Mention* statedEnd(const std::vector<Mention>& mentions, const ParseContex
                          std::size_t after)
 {
     return laterHour(mentions, context, layout, after, kHourLines,
-                     [&](const Mention& other) { return introducedBy(context, other, Term::Kind::endsAt); });
+                     [&](const Mention& other) {
+                         return introducedBy(context, other, Term::Kind::endsAt)
+                                || introducedBy(context, other, Term::Kind::arrival);
+                     });
 }
 
 // The hour a venue opens is no start where the start follows it: "Einlass 19:00 / Beginn 20:00".
@@ -75,6 +78,25 @@ const Mention* pastDoors(const Mention* hour, const std::vector<Mention>& mentio
     return start != nullptr ? start : hour;
 }
 
+bool sameDay(const DateParts& a, const DateParts& b)
+{
+    return a.relative == b.relative && a.days == b.days && a.weeks == b.weeks && a.months == b.months
+           && a.years == b.years && a.weekday == b.weekday && a.weekShift == b.weekShift && a.day == b.day
+           && a.month == b.month && a.year == b.year && a.nextWorkday == b.nextWorkday;
+}
+
+// A later mention of the same day with its hour: "move the crit to tmrw?" … "sure, 2pm tmrw".
+const Mention* sameDayLater(const Mention& primary, const std::vector<Mention>& mentions, const TextLayout& layout)
+{
+    for (const Mention& other : mentions) {
+        if (other.first >= primary.last && isReading(other, layout) && !other.end && other.start.time.hasTime()
+            && sameDay(other.start.date, primary.start.date)) {
+            return &other;
+        }
+    }
+    return nullptr;
+}
+
 // Later mentions fill the gaps of the event: a time on the next line, past a venue's doors; an
 // end the text states below ("Curfew 11pm", "Schluss ist gegen 16 Uhr"); a date elsewhere.
 Mention completed(const Mention& primary, const std::vector<Mention>& mentions, const ParseContext& context,
@@ -86,6 +108,9 @@ Mention completed(const Mention& primary, const std::vector<Mention>& mentions, 
         hour = result.hasTime() ? &primary
                                 : laterHour(mentions, context, layout, primary.last, context.size(),
                                             [](const Mention&) { return true; });
+    }
+    if (hour == nullptr && !result.end) {
+        hour = sameDayLater(primary, mentions, layout);
     }
     if (const Mention* start = pastDoors(hour, mentions, context, layout); start != nullptr && start != &primary) {
         result.start.time = start->start.time;

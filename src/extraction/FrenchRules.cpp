@@ -77,7 +77,8 @@ LanguageRules frenchRules()
     r.kinds(K::departure, {"depart", "depart a", "part", "aller", "check out", "cueillette", "prise en charge", "retrait"});
     r.kinds(K::arrival, {"arrivee", "arrivee a", "arrive", "retour", "retour prevu", "check in", "restitution", "remise"});
     r.kinds(K::durationLabel, {"duree", "dure"});
-    r.kinds(K::approximately, {"environ", "env", "approximativement", "a peu pres", "vers", "autour de"});
+    r.kinds(K::approximately, {"environ", "env", "approximativement", "a peu pres", "autour de"});
+    r.kinds(K::grace, {"garder", "gardee", "garde", "attendre", "retenue", "conservee"});
     r.kinds(K::doors, {"portes", "ouverture des portes", "ouverture", "accueil"});
     r.kinds(K::endsAt, {"fin", "se termine", "termine", "fin prevue", "se terminera"});
     r.kinds(K::eveningEvent, {"diner", "soiree", "apero", "concert", "cinema", "cine", "fete", "bar", "resto", "ce soir",

@@ -95,6 +95,7 @@ LanguageRules germanRules()
     r.kinds(K::arrival, {"an", "ankunft", "ruckkehr", "ruckfahrt", "zuruck", "check in", "anreise", "ruckgabe", "rueckgabe"});
     r.kinds(K::durationLabel, {"dauer", "dauert", "zeitdauer"});
     r.kinds(K::approximately, {"ca", "circa", "etwa", "ungefahr", "ungefaehr", "rund", "knapp"});
+    r.kinds(K::grace, {"halten", "gehalten", "freigehalten", "warten", "reserviert"});
     r.kinds(K::doors, {"einlass", "turoffnung", "tueroeffnung", "saaloffnung", "offnung", "oeffnung"});
     r.kinds(K::endsAt, {"ende", "schluss", "endet", "ende ca", "schluss ist"});
     r.kinds(K::eveningEvent, {"abendessen", "kino", "party", "konzert", "feierabend", "nach der arbeit", "spieleabend",

@@ -329,8 +329,11 @@ std::optional<Mention> dayOnlyForm(const ParseContext& context, std::size_t i)
                         || after->lineBreakBefore || context.match(next, K::at).terms != nullptr || clockFollows;
     // "the 4th floor", "21st birthday": an ordinal before a word that says nothing of dates.
     const bool nounFollows = after != nullptr && after->isWord() && !after->lineBreakBefore
-                             && context.lexicon.kindsAt(next) == 0;
-    if ((!ordinalWord && !closes) || nounFollows) {
+                             && (context.lexicon.kindsAt(next) == 0 || context.lexicon.inList(next, WordList::street));
+    // "Paris 9e", "Lyon 3e": an ordinal after a name is a district.
+    const bool afterName = ordinalWord && !context.tokens[i].lineBreakBefore && context.tokens[i - 1].isWord()
+                           && context.tokens[i - 1].capitalized && context.lexicon.kindsAt(i - 1) == 0;
+    if ((!ordinalWord && !closes) || nounFollows || afterName) {
         return std::nullopt;
     }
     Mention mention;

@@ -142,7 +142,10 @@ bool canMerge(const ParseContext& context, const Mention& a, const Mention& b)
         // A weekday beside its date: "Tuesday, 20 May 2013".
         const bool aWeekdayOnly = da.weekday && !aCalendar && !da.relative;
         const bool bWeekdayOnly = db.weekday && !bCalendar && !db.relative;
-        return (aWeekdayOnly && bCalendar && !a.end) || (bWeekdayOnly && aCalendar && !b.end);
+        // A relative day restated by its date: "Today, 12 March · 19:30", "morgen, 13.03.".
+        const bool aRelativeDay = da.relative && !da.weekday && !da.day && !a.hasTime();
+        return (aWeekdayOnly && bCalendar && !a.end) || (bWeekdayOnly && aCalendar && !b.end)
+               || (aRelativeDay && bCalendar && !a.end);
     }
     if (a.yearOnly) {
         return bTime && !b.hasDate();

@@ -74,6 +74,7 @@ LanguageRules spanishRules()
     r.kinds(K::arrival, {"llegada", "llega", "regreso", "vuelta", "check in", "entrada", "devolucion", "entrega"});
     r.kinds(K::durationLabel, {"duracion", "dura"});
     r.kinds(K::approximately, {"aproximadamente", "aprox", "unos", "unas", "alrededor de", "cerca de", "como"});
+    r.kinds(K::grace, {"guardar", "guardamos", "guarda", "esperar", "esperamos", "mantenemos"});
     r.kinds(K::doors, {"puertas", "apertura de puertas", "apertura"});
     r.kinds(K::endsAt, {"termina", "terminaremos", "terminamos", "fin", "cierre", "finaliza", "acaba", "hasta las"});
     r.kinds(K::eveningEvent, {"cena", "fiesta", "concierto", "cine", "bar", "copas", "tapas", "esta noche", "noche",

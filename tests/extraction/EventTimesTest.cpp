@@ -178,5 +178,60 @@ TEST(EventTimesTest, ARangeMayNameTheWeekdayAtBothEnds)
     });
 }
 
+TEST(EventTimesTest, AnApproximateOrAReturnHourEndsTheEvent)
+{
+    expectCases({
+        {"Am Donnerstag, 12.03.2026 wird von 9:00 bis ca. 13:00 Uhr das Wasser abgestellt.", "2026-03-12", "09:00",
+         "2026-03-12", "13:00"},
+        {"Wandertag am Mittwoch, Treffpunkt um 7:45, Rückkehr ca. 13:00", "2026-03-11", "07:45", "2026-03-11",
+         "13:00"},
+        {"Field trip on Friday 13 March, leaving at 9:00, back by 2:30pm", "2026-03-13", "09:00", "2026-03-13",
+         "14:30"},
+        {"Sortie samedi 14 mars à 8h, retour vers 17h", "2026-03-14", "08:00", "2026-03-14", "17:00"},
+        {"Excursión el sábado 14 de marzo a las 8:00, regreso hacia las 18:00", "2026-03-14", "08:00", "2026-03-14",
+         "18:00"},
+    });
+}
+
+TEST(EventTimesTest, ShortWritingsOfDaysAndHours)
+{
+    expectCases({
+        {"design crit tmrw at 2pm?", "2026-03-11", "14:00"},
+        {"drinks weds 6ish?", "2026-03-11", "18:00"},
+        {"Today, 12 March · 19:30 Quiz night", "2026-03-12", "19:30"},
+        {"Heute, 13.03. · 20:00 Lesung", "2026-03-13", "20:00"},
+        // The hour of a later line on the same day.
+        {"can we move the crit to tmrw?\nsure, 2pm tmrw in the Fishbowl", "2026-03-11", "14:00"},
+    });
+}
+
+TEST(EventTimesTest, NumbersThatAreNoDateOrTime)
+{
+    expectCases({
+        {"Meet at 30th St station on Friday at 5pm", "2026-03-13", "17:00"},
+        {"Réunion au bureau de Paris 9e, jeudi à 10h", "2026-03-12", "10:00"},
+        {"Dinner Friday 8pm, we hold tables for 15 minutes", "2026-03-13", "20:00"},
+        {"Cena el viernes a las 21:00, guardamos la mesa durante 15 minutos", "2026-03-13", "21:00"},
+        // A length after "for" is still the event's own.
+        {"Workshop Friday 10am for 2 hours", "2026-03-13", "10:00", "2026-03-13", "12:00"},
+    });
+}
+
+TEST(EventTimesTest, AZoneInBracketsAfterTheHourIsTheEventsZone)
+{
+    const struct {
+        const char* text;
+        const char* zone;
+    } cases[] = {
+        {"Call Thursday 9:00 AM (Eastern)", "America/New_York"},
+        {"Webinar Friday 11:00 AM (Pacific)", "America/Los_Angeles"},
+        {"Sync on Monday 2pm Central", "America/Chicago"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(extractEvent(c.text, referenceDate, referenceZone).details.timeZone, c.zone);
+    }
+}
+
 }  // namespace
 }  // namespace plumcrest::extraction::testing
