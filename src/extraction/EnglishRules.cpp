@@ -88,17 +88,18 @@ LanguageRules englishRules()
                 {"twenty third", 23}, {"twenty fourth", 24}, {"twenty fifth", 25}, {"twenty sixth", 26},
                 {"twenty seventh", 27}, {"twenty eighth", 28}, {"twenty ninth", 29}, {"thirtieth", 30},
                 {"thirty first", 31}});
-    r.kinds(K::departure, {"dep", "departs", "departure", "departing", "depart", "leaves", "leave", "outbound", "check out", "checkout", "pick up", "pickup", "collection"});
+    r.kinds(K::departure, {"dep", "departs", "departure", "departing", "depart", "leaves", "leave", "outbound", "outward", "check out", "checkout", "pick up", "pickup", "collection"});
     r.kinds(K::arrival, {"arr", "arrive", "arrives", "arrival", "arriving", "returning", "returns", "return", "back by", "check in", "checkin", "drop off", "dropoff"});
     r.kinds(K::durationLabel, {"duration", "length", "lasts", "running time"});
     r.kinds(K::approximately, {"about", "around", "approx", "approximately", "roughly", "circa", "ca"});
+    r.kinds(K::deadline, {"by", "no later than", "due", "due by", "deadline"});
     r.kinds(K::grace, {"hold", "holds", "held", "wait", "waits", "keep", "kept", "grace period"});
     r.kinds(K::doors, {"doors", "doors open", "admission from", "entry from", "sign up", "sign-up"});
     r.kinds(K::endsAt, {"curfew", "ends", "finishes", "wraps up", "finish", "done by", "ends at"});
     r.kinds(K::eveningEvent, {"dinner", "drinks", "party", "show", "concert", "gig", "movie", "movies", "film", "cinema",
                               "theatre", "theater", "pub", "bar", "tonight", "evening", "date night", "karaoke", "quiz night"});
     r.kinds(K::cancelled, {"cancelled", "canceled", "cancel", "called off", "postponed", "originally", "previously",
-                           "instead of", "no longer", "moved from", "rescheduled from", "can't make", "cant make"});
+                           "instead of", "not", "no longer", "moved from", "rescheduled from", "can't make", "cant make"});
     r.kinds(K::rescheduled, {"moved to", "move to", "moved it to", "push to", "pushed to", "postponed to", "postponed until",
                              "rescheduled to", "rescheduled for", "now", "new date", "new time", "changed to",
                              "brought forward to", "make up", "can do"});

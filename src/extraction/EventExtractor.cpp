@@ -99,8 +99,8 @@ const Mention* sameDayLater(const Mention& primary, const std::vector<Mention>& 
 
 // Later mentions fill the gaps of the event: a time on the next line, past a venue's doors; an
 // end the text states below ("Curfew 11pm", "Schluss ist gegen 16 Uhr"); a date elsewhere.
-Mention completed(const Mention& primary, const std::vector<Mention>& mentions, const ParseContext& context,
-                  const TextLayout& layout)
+Mention completed(const Mention& primary, const Mention* dayFrom, const std::vector<Mention>& mentions,
+                  const ParseContext& context, const TextLayout& layout)
 {
     Mention result = primary;
     const Mention* hour = nullptr;
@@ -125,6 +125,9 @@ Mention completed(const Mention& primary, const std::vector<Mention>& mentions, 
         if (const Mention* end = statedEnd(mentions, context, layout, after)) {
             result.end = Moment{DateParts{}, end->start.time.hasTime() ? end->start.time : end->end->time};
         }
+    }
+    if (!result.hasDate() && dayFrom != nullptr && !dayFrom->hasTime() && !dayFrom->end) {
+        result.start.date = dayFrom->start.date;
     }
     if (!result.hasDate()) {
         for (const Mention& other : mentions) {
@@ -202,7 +205,7 @@ void fillDates(ExtractionResult& result, const EventReading& reading, const std:
         result.notice = notices::kNoDate;
         return;
     }
-    Mention event = completed(*primary, mentions, context, layout);
+    Mention event = completed(*primary, reading.dayFrom, mentions, context, layout);
     if (reading.timeFrom != nullptr) {
         event.start.time = reading.timeFrom->start.time;
         if (event.end && !event.end->date.hasDate()) {

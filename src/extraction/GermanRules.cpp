@@ -95,13 +95,14 @@ LanguageRules germanRules()
     r.kinds(K::arrival, {"an", "ankunft", "ruckkehr", "ruckfahrt", "zuruck", "check in", "anreise", "ruckgabe", "rueckgabe"});
     r.kinds(K::durationLabel, {"dauer", "dauert", "zeitdauer"});
     r.kinds(K::approximately, {"ca", "circa", "etwa", "ungefahr", "ungefaehr", "rund", "knapp"});
+    r.kinds(K::deadline, {"bis", "spatestens", "spaetestens", "bis spatestens", "bis spaetestens", "frist"});
     r.kinds(K::grace, {"halten", "gehalten", "freigehalten", "warten", "reserviert"});
     r.kinds(K::doors, {"einlass", "turoffnung", "tueroeffnung", "saaloffnung", "offnung", "oeffnung"});
     r.kinds(K::endsAt, {"ende", "schluss", "endet", "ende ca", "schluss ist"});
     r.kinds(K::eveningEvent, {"abendessen", "kino", "party", "konzert", "feierabend", "nach der arbeit", "spieleabend",
                               "grillen", "kneipe", "bar", "heute abend", "abend", "theater", "essen gehen"});
     r.kinds(K::cancelled, {"abgesagt", "absagen", "entfallt", "entfaellt", "entfallen", "fallt aus", "faellt aus",
-                           "storniert", "ursprunglich", "urspruenglich", "anstatt", "bisher", "verschoben von"});
+                           "storniert", "ursprunglich", "urspruenglich", "anstatt", "nicht", "bisher", "verschoben von"});
     r.kinds(K::rescheduled, {"verschoben auf", "verschieben auf", "verlegt auf", "neuer termin", "ersatztermin", "neu",
                              "jetzt", "nun", "neuer", "neues datum"});
     r.postposedKinds(K::rescheduled, {"verschieben", "verschoben", "verlegt", "stattdessen"});

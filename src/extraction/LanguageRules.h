@@ -61,6 +61,7 @@ struct Term {
         doors,          // before the time a venue opens, not the event's start: "Doors", "Einlass", "portes"
         endsAt,         // before the time the event ends: "curfew", "Schluss", "se termine", "termina"
         grace,          // before how long a place waits, no event's length: "we hold tables for 15 minutes"
+        deadline,       // before the day something is due by: "by", "bis", "au plus tard le", "antes del"
         approximately,  // "about", "ca.", "environ", "unos": before a length or a time that is not exact
         minuteJoin,     // minutes from an hour: value 1 after it ("ten past nine", "las nueve y diez"), -1 before
                         // it ("twenty to five", "moins dix"); postposed when written after the hour

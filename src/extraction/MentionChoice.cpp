@@ -26,6 +26,11 @@ constexpr int kLooksBack = 1;      // "last week's meeting": counted back from t
 constexpr int kBeforeToday = 15;   // a stated day before the reference day: a letter's date, a birth
 constexpr int kCalledOff = 12;     // "cancelled", "entfällt", "au lieu de", "originally"
 constexpr int kMovedTo = 12;       // "moved to", "Ersatztermin", "décalée à", "nueva fecha"
+// A day with its hour, or a span of days, is an appointment; a day alone may be a deadline for
+// it, and a day something is due by is one.
+constexpr int kWholeEvent = 3;
+constexpr int kDueBy = 3;
+constexpr std::size_t kDueReach = 3;
 
 // How far from a reading its cue words may stand, within its sentence.
 constexpr std::size_t kCueBefore = 8;
@@ -74,13 +79,14 @@ bool endsSentence(const ParseContext& context, std::size_t i)
 // only those written before the mention count before it, and those written after it after it:
 // "moved to Friday", "Friday instead".
 bool cueNear(const ParseContext& context, const Mention& mention, K kind, std::size_t before, std::size_t after,
-             bool pointed = false)
+             bool pointed = false, std::size_t floor = 0)
 {
     const auto cueAt = [&](std::size_t i, bool following) {
         const TermMatch match = context.match(i, kind);
         return match.terms != nullptr && (!pointed || match.find(kind)->postposed == following);
     };
-    for (std::size_t back = 0; back < before && back < mention.first; ++back) {
+    // The words before the mention up to the one before it: "now Mon 10/18 (not Tue 10/19)".
+    for (std::size_t back = 0; back < before && back < mention.first && mention.first - 1 - back >= floor; ++back) {
         const std::size_t i = mention.first - 1 - back;
         if (cueAt(i, false)) {
             return true;
@@ -100,14 +106,36 @@ bool cueNear(const ParseContext& context, const Mention& mention, K kind, std::s
     return false;
 }
 
-int scoreOf(const Mention& mention, const ParseContext& context, const TextLayout& layout, const CivilDate& reference)
+// Whether the mention after a day alone gives its hour in the same sentence: "Am Mittwoch,
+// 14.10.2026, wird zwischen 8:00 und 12:00 Uhr das Wasser abgestellt".
+bool hourFollows(const Mention& mention, const Mention* next, const ParseContext& context)
 {
+    if (next == nullptr || next->hasDate() || !next->hasTime()) {
+        return false;
+    }
+    for (std::size_t i = mention.last; i <= next->first && i < context.size(); ++i) {
+        if (endsSentence(context, i)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+int scoreOf(const Mention& mention, const Mention* previous, const Mention* next, const ParseContext& context,
+            const TextLayout& layout, const CivilDate& reference)
+{
+    const std::size_t floor = previous != nullptr ? previous->last : 0;
     int score = standingOf(mention, layout);
+    // Days of a calendar, not of a week: "Mo–Do 9–16 Uhr" is opening hours.
+    const bool days = mention.end && mention.end->date.day && mention.start.date.hasDate();
+    const bool hour = mention.hasTime() || hourFollows(mention, next, context);
+    score += mention.hasDate() && (hour || days) ? kWholeEvent : 0;
+    score -= cueNear(context, mention, K::deadline, kDueReach, 0) ? kDueBy : 0;
     score -= looksBack(mention) ? kLooksBack : 0;
     score -= beforeReference(mention, reference) ? kBeforeToday : 0;
-    const bool moved = cueNear(context, mention, K::rescheduled, kCueBefore, kCueAfter, true);
+    const bool moved = cueNear(context, mention, K::rescheduled, kCueBefore, kCueAfter, true, floor);
     score += moved ? kMovedTo : 0;
-    score -= !moved && cueNear(context, mention, K::cancelled, kCueBefore, kCueAfter) ? kCalledOff : 0;
+    score -= !moved && cueNear(context, mention, K::cancelled, kCueBefore, kCueAfter, false, floor) ? kCalledOff : 0;
     return score;
 }
 
@@ -137,11 +165,14 @@ EventReading primaryMention(const std::vector<Mention>& mentions, const ParseCon
     const Mention* bestDated = nullptr;
     int bestScore = 0;
     int bestDatedScore = 0;
-    for (const Mention& mention : mentions) {
+    for (std::size_t k = 0; k < mentions.size(); ++k) {
+        const Mention& mention = mentions[k];
         if (!isReading(mention, layout)) {
             continue;
         }
-        const int score = scoreOf(mention, context, layout, reference);
+        const Mention* previous = k > 0 ? &mentions[k - 1] : nullptr;
+        const Mention* next = k + 1 < mentions.size() ? &mentions[k + 1] : nullptr;
+        const int score = scoreOf(mention, previous, next, context, layout, reference);
         if (best == nullptr || score > bestScore) {
             best = &mention;
             bestScore = score;
@@ -154,12 +185,12 @@ EventReading primaryMention(const std::vector<Mention>& mentions, const ParseCon
     const bool movedHour = best != nullptr && !best->hasDate() && best->start.time.hasTime() && !best->end
                            && cueNear(context, *best, K::rescheduled, kCueBefore, kCueAfter, true);
     if (movedHour && bestDated != nullptr && bestDated->first < best->first) {
-        return {bestDated, best};
+        return {bestDated, best, nullptr};
     }
     if (best != nullptr && !best->hasTime() && cueNear(context, *best, K::rescheduled, kCueBefore, kCueAfter, true)) {
-        return {best, hourMovedFrom(mentions, context, layout, *best)};
+        return {best, hourMovedFrom(mentions, context, layout, *best), nullptr};
     }
-    return {best, nullptr};
+    return {best, nullptr, best != nullptr && !best->hasDate() ? bestDated : nullptr};
 }
 
 }  // namespace plumcrest::extraction

@@ -15,6 +15,8 @@ namespace plumcrest::extraction {
 struct EventReading {
     const Mention* mention = nullptr;
     const Mention* timeFrom = nullptr;
+    // Where the event's mention states no day: the best scored reading that does.
+    const Mention* dayFrom = nullptr;
 };
 
 // Each mention with a date or a time is a reading, scored by the evidence around it (where it

@@ -502,7 +502,11 @@ void mergeAdjacent(const ParseContext& context, std::vector<Mention>& mentions)
         if (kept > 0) {
             Mention& previous = mentions[kept - 1];
             const auto gap = glueEnd(context, previous.last, mention.first);
-            if (gap && *gap == mention.first && canMerge(context, previous, mention)) {
+            // A line's hours and the next line's day are two entries of a list: "Mon 22/09 07:30–20:00"
+            // over "Tue 23/09 …".
+            const bool nextLinesDay = context.tokens[mention.first].lineBreakBefore && previous.hasTime()
+                                      && !previous.hasDate() && mention.hasDate();
+            if (gap && *gap == mention.first && !nextLinesDay && canMerge(context, previous, mention)) {
                 previous = merged(context, previous, mention);
                 continue;
             }

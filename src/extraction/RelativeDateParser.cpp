@@ -109,12 +109,13 @@ bool abbreviationNamesADay(const ParseContext& context, std::size_t i, std::size
     if ((token.capitalized || token.text.size() >= 3) && context.isNumber(after, 1, 4)) {
         return true;
     }
-    // "Do. halb 8", "Fr um 9": an hour in words or after its "at".
+    // "Do. halb 8", "Fr., um 9": an hour in words or after its "at", the abbreviation marked as one
+    // ("So halb 7" is "about half past six").
     const auto hourAfter = [&](K kind) {
         const TermMatch word = context.match(after, kind);
         return word.terms != nullptr && context.isNumber(word.next, 1, 2);
     };
-    if (token.capitalized && !token.upperCase && (hourAfter(K::clockOffset) || hourAfter(K::at))) {
+    if (token.capitalized && !token.upperCase && ((after > next && hourAfter(K::clockOffset)) || hourAfter(K::at))) {
         return true;
     }
     // "Mo–Mi 16.–18.03.": the first day of a range of weekdays.

@@ -51,6 +51,7 @@ LanguageRules spanishRules()
     r.kinds(K::later, {"despues", "mas tarde"});
     r.kinds(K::after, {"despues de"});
     r.add("hace", {.kind = K::ago, .preposed = true});
+    r.kinds(K::hourMark, {"hrs", "hs", "horas"});
     r.kinds(K::at, {"a las", "a la", "sobre las", "hacia las", "antes de las", "despues de las"});
     r.kinds(K::filler, {"el", "de", "del", "la"});
     r.kinds(K::lasting, {"durante", "por"});
@@ -74,6 +75,7 @@ LanguageRules spanishRules()
     r.kinds(K::arrival, {"llegada", "llega", "regreso", "vuelta", "check in", "entrada", "devolucion", "entrega"});
     r.kinds(K::durationLabel, {"duracion", "dura"});
     r.kinds(K::approximately, {"aproximadamente", "aprox", "unos", "unas", "alrededor de", "cerca de", "como"});
+    r.kinds(K::deadline, {"antes del", "a mas tardar el", "plazo", "fecha limite"});
     r.kinds(K::grace, {"guardar", "guardamos", "guarda", "esperar", "esperamos", "mantenemos"});
     r.kinds(K::doors, {"puertas", "apertura de puertas", "apertura"});
     r.kinds(K::endsAt, {"termina", "terminaremos", "terminamos", "fin", "cierre", "finaliza", "acaba", "hasta las"});

@@ -233,5 +233,35 @@ TEST(EventTimesTest, AZoneInBracketsAfterTheHourIsTheEventsZone)
     }
 }
 
+TEST(EventTimesTest, ADayWithItsHoursOrASpanOfDaysIsTheEventRatherThanADayItIsDueBy)
+{
+    expectCases({
+        {"Can you send me the slides by Monday 16th so I can review them before the pitch on Thursday 19th at 2?",
+         "2026-03-19", "14:00"},
+        {"Bitte gebt mir eure Zahlen bis Freitag, 13.3. – die Besprechung ist am Mittwoch, 18.3., 9:30–10:00.",
+         "2026-03-18", "09:30", "2026-03-18", "10:00"},
+        {"Merci de répondre avant le 12 mars. La réunion aura lieu le mardi 17 mars à 18h.", "2026-03-17", "18:00"},
+        {"Dates: March 23–25, 2026\nBadge pickup opens Sunday, March 22 at noon.", "2026-03-23", "", "2026-03-25"},
+        // The hour in the sentence of a day alone makes it whole too.
+        {"Am Mittwoch, 18.03.2026, wird zwischen 8:00 und 12:00 Uhr das Wasser abgestellt.\n"
+         "Rückfragen: Mo–Do 9–16 Uhr, Fr 9–13 Uhr",
+         "2026-03-18", "08:00", "2026-03-18", "12:00"},
+        // Where the event's hour stands apart, the day comes from the best reading with one.
+        {"Applications open: 1 March 2026\nClosing date: 12 noon, Thursday 26 March 2026", "2026-03-26", "12:00"},
+        {"Heads up: it's now Mon 16/3 (not Tue 17/3), still 9:30–noon in the Hudson Room.", "2026-03-16", "09:30",
+         "2026-03-16", "12:00"},
+    });
+}
+
+TEST(EventTimesTest, TheLinesOfAListAreEntriesOfTheirOwn)
+{
+    expectCases({
+        {"Mon 16/03   LD   07:30–20:00\nTue 17/03   LD   07:30–20:00", "2026-03-16", "07:30", "2026-03-16", "20:00"},
+        {"Outward: Thu 12 Mar 2026\nLondon Kings Cross 07:30 → York 09:21\n\nReturn: Fri 13 Mar 2026\n"
+         "York 17:55 → London Kings Cross 19:58",
+         "2026-03-12", "07:30", "2026-03-12", "09:21"},
+    });
+}
+
 }  // namespace
 }  // namespace plumcrest::extraction::testing
