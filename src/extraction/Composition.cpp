@@ -53,7 +53,7 @@ constexpr ParserStart parsers[] = {
     // "morning", "abends"
     {parseDayPart, kindsOf({K::dayPart}), false, ""},
     // "(45 min)", "Dauer: 90 Minuten", "for 2 hours", "about an hour", "~45 min"
-    {parseDuration, kindsOf({K::durationLabel, K::lasting, K::approximately}), false, "(~"},
+    {parseDuration, kindsOf({K::durationLabel, K::lasting, K::approximately}), true, "(~"},
     // "2023", only as material for the refiners
     {parseBareYear, 0, true, ""},
 };

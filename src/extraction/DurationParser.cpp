@@ -103,11 +103,13 @@ std::optional<Mention> labelledLength(const ParseContext& context, std::size_t i
     if (label.terms == nullptr) {
         return std::nullopt;
     }
+    // Up to three plain or small words between: "aproximada", "laut Zettel", "del servicio".
+    constexpr std::uint64_t small = Lexicon::kindBit(K::filler) | Lexicon::kindBit(K::opener);
     std::size_t at = label.next;
-    for (int words = 0; words < 2 && at < context.size() && context.tokens[at].isWord()
-                        && context.lexicon.kindsAt(at) == 0;
+    for (int words = 0; words < 3 && at < context.size() && context.tokens[at].isWord()
+                        && (context.lexicon.kindsAt(at) & ~small) == 0;
          ++words) {
-        ++at;  // "aproximada", "laut Zettel"
+        ++at;
     }
     at = pastApproximation(context, at);
     while (context.isSymbol(at, ':') || context.isSymbol(at, '.')) {
@@ -149,6 +151,19 @@ std::optional<Mention> approximateLength(const ParseContext& context, std::size_
     return std::nullopt;
 }
 
+// "a 45-minute interview", "90-minütige Führung": a length before what lasts that long.
+std::optional<Mention> compoundLength(const ParseContext& context, std::size_t i)
+{
+    if (!context.isNumber(i, 1, 3) || !context.isSymbol(i + 1, '-') || !context.isGlued(i + 1)) {
+        return std::nullopt;
+    }
+    std::size_t next = 0;
+    if (const auto minutes = lengthAt(context, i, next)) {
+        return lengthMention(i, next, *minutes);
+    }
+    return std::nullopt;
+}
+
 // "for 2 hours", "pendant 1 h 30", "durante 90 minutos".
 std::optional<Mention> lastingLength(const ParseContext& context, std::size_t i)
 {
@@ -179,10 +194,11 @@ std::optional<Mention> parseDuration(const ParseContext& context, std::size_t i)
     // token is any of these.
     constexpr std::uint64_t starts = Lexicon::kindBit(K::durationLabel) | Lexicon::kindBit(K::lasting)
                                      | Lexicon::kindBit(K::approximately);
-    if (!context.isSymbol(i, '(') && !context.isSymbol(i, '~') && (context.lexicon.kindsAt(i) & starts) == 0) {
+    if (!context.isSymbol(i, '(') && !context.isSymbol(i, '~') && !context.isNumber(i, 1, 3)
+        && (context.lexicon.kindsAt(i) & starts) == 0) {
         return std::nullopt;
     }
-    for (auto form : {labelledLength, bracketedLength, lastingLength, approximateLength}) {
+    for (auto form : {labelledLength, bracketedLength, lastingLength, approximateLength, compoundLength}) {
         if (auto mention = form(context, i)) {
             return mention;
         }

@@ -90,7 +90,8 @@ LanguageRules englishRules()
                 {"thirty first", 31}});
     r.kinds(K::departure, {"dep", "departs", "departure", "departing", "depart", "leaves", "leave", "outbound", "outward", "check out", "checkout", "pick up", "pickup", "collection"});
     r.kinds(K::arrival, {"arr", "arrive", "arrives", "arrival", "arriving", "returning", "returns", "return", "back by", "check in", "checkin", "drop off", "dropoff"});
-    r.kinds(K::durationLabel, {"duration", "length", "lasts", "running time"});
+    r.kinds(K::durationLabel, {"duration", "length", "lasts", "running time", "allow", "est", "estimated", "takes",
+                                 "take", "will last", "lasting"});
     r.kinds(K::approximately, {"about", "around", "approx", "approximately", "roughly", "circa", "ca"});
     r.kinds(K::deadline, {"by", "no later than", "due", "due by", "deadline"});
     r.kinds(K::grace, {"hold", "holds", "held", "wait", "waits", "keep", "kept", "grace period"});

@@ -76,7 +76,7 @@ LanguageRules frenchRules()
                 {"trente", 30}, {"trente et un", 31}});
     r.kinds(K::departure, {"depart", "depart a", "part", "aller", "check out", "cueillette", "prise en charge", "retrait"});
     r.kinds(K::arrival, {"arrivee", "arrivee a", "arrive", "retour", "retour prevu", "check in", "restitution", "remise"});
-    r.kinds(K::durationLabel, {"duree", "dure"});
+    r.kinds(K::durationLabel, {"duree", "dure", "durera", "prevoir", "prevoyez", "comptez", "compter"});
     r.kinds(K::approximately, {"environ", "env", "approximativement", "a peu pres", "autour de"});
     r.kinds(K::deadline, {"avant le", "d ici le", "au plus tard le", "date limite"});
     r.kinds(K::grace, {"garder", "gardee", "garde", "attendre", "retenue", "conservee"});

@@ -93,7 +93,7 @@ LanguageRules germanRules()
     }
     r.kinds(K::departure, {"ab", "abfahrt", "abflug", "abreise", "hinfahrt", "check out", "abholung", "ubernahme", "uebernahme"});
     r.kinds(K::arrival, {"an", "ankunft", "ruckkehr", "ruckfahrt", "zuruck", "check in", "anreise", "ruckgabe", "rueckgabe"});
-    r.kinds(K::durationLabel, {"dauer", "dauert", "zeitdauer"});
+    r.kinds(K::durationLabel, {"dauer", "dauert", "zeitdauer", "rechnen sie mit", "planen sie"});
     r.kinds(K::approximately, {"ca", "circa", "etwa", "ungefahr", "ungefaehr", "rund", "knapp"});
     r.kinds(K::deadline, {"bis", "spatestens", "spaetestens", "bis spatestens", "bis spaetestens", "frist"});
     r.kinds(K::grace, {"halten", "gehalten", "freigehalten", "warten", "reserviert"});

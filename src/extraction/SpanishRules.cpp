@@ -73,7 +73,7 @@ LanguageRules spanishRules()
                 {"veintinueve", 29}, {"treinta", 30}, {"treinta y uno", 31}});
     r.kinds(K::departure, {"salida", "sale", "ida", "check out", "recogida", "retiro"});
     r.kinds(K::arrival, {"llegada", "llega", "regreso", "vuelta", "check in", "entrada", "devolucion", "entrega"});
-    r.kinds(K::durationLabel, {"duracion", "dura"});
+    r.kinds(K::durationLabel, {"duracion", "dura", "tiempo estimado", "duracion estimada", "durara", "tarda"});
     r.kinds(K::approximately, {"aproximadamente", "aprox", "unos", "unas", "alrededor de", "cerca de", "como"});
     r.kinds(K::deadline, {"antes del", "a mas tardar el", "plazo", "fecha limite"});
     r.kinds(K::grace, {"guardar", "guardamos", "guarda", "esperar", "esperamos", "mantenemos"});

@@ -39,6 +39,12 @@ TEST(EventTimesTest, ALengthSaidToBeNearGivesTheEnd)
         {"Balade samedi à 9h, compte env. 3 heures.", "2026-03-14", "09:00", "2026-03-14", "12:00"},
         {"Entrevista el lunes 16 de marzo a las 9:30, unos 45 minutos.", "2026-03-16", "09:30", "2026-03-16", "10:15"},
         {"Clase el jueves a las 18:00, dura aproximadamente una hora", "2026-03-12", "18:00", "2026-03-12", "19:00"},
+        {"Cut & colour tomorrow at 10.30am. Please allow 2.5 hrs.", "2026-03-11", "10:30", "2026-03-11", "13:00"},
+        {"Service on 3/20 @ 8:00AM. Est. 3 hrs.", "2026-03-20", "08:00", "2026-03-20", "11:00"},
+        {"You're confirmed for a 45-minute interview on Friday, March 13 at 11:00 AM.", "2026-03-13", "11:00",
+         "2026-03-13", "11:45"},
+        {"Cita el martes 17 de marzo a las 7:30. Tiempo estimado del servicio: 3 horas.", "2026-03-17", "07:30",
+         "2026-03-17", "10:30"},
         // Near a word that is no length, "about" says nothing of the end.
         {"Meeting about the budget on Friday at 3pm", "2026-03-13", "15:00"},
     });
