@@ -586,7 +586,7 @@ void joinJourneys(const ParseContext& context, std::vector<Mention>& mentions)
     }
 }
 
-void attachDurations(const ParseContext& /*context*/, std::vector<Mention>& mentions)
+void attachDurations(const ParseContext& context, std::vector<Mention>& mentions)
 {
     const auto takesLength = [](const Mention& mention) {
         return mention.start.time.hasTime() && !mention.end && !mention.durationMinutes;
@@ -597,8 +597,17 @@ void attachDurations(const ParseContext& /*context*/, std::vector<Mention>& ment
             continue;
         }
         Mention* target = nullptr;
+        std::size_t at = k;
         for (std::size_t back = k; back-- > 0 && target == nullptr;) {
             target = takesLength(mentions[back]) ? &mentions[back] : nullptr;
+            at = back;
+        }
+        // The same moment in other zones before it on its line: "11:00 AM PT | 2:00 PM ET | 6:00 PM GMT".
+        for (std::size_t back = at; target != nullptr && back-- > 0;) {
+            if (context.tokens[mentions[back + 1].first].lineBreakBefore || !takesLength(mentions[back])) {
+                break;
+            }
+            mentions[back].durationMinutes = length.durationMinutes;
         }
         for (std::size_t ahead = k + 1; ahead < mentions.size() && target == nullptr; ++ahead) {
             target = takesLength(mentions[ahead]) ? &mentions[ahead] : nullptr;

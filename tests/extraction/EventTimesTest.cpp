@@ -45,6 +45,11 @@ TEST(EventTimesTest, ALengthSaidToBeNearGivesTheEnd)
          "2026-03-13", "11:45"},
         {"Cita el martes 17 de marzo a las 7:30. Tiempo estimado del servicio: 3 horas.", "2026-03-17", "07:30",
          "2026-03-17", "10:30"},
+        // A length after the same moment in several zones holds for each of them.
+        {"Thursday, March 19, 2026\n11:00 AM PT | 2:00 PM ET | 6:00 PM GMT\nDuration: 60 minutes", "2026-03-19",
+         "11:00", "2026-03-19", "12:00"},
+        {"Mardi 17 mars 2026 · 13 h (HNE) / 19 h (heure de Paris)\nDurée : 1 h 30", "2026-03-17", "13:00",
+         "2026-03-17", "14:30"},
         // Near a word that is no length, "about" says nothing of the end.
         {"Meeting about the budget on Friday at 3pm", "2026-03-13", "15:00"},
     });
