@@ -233,11 +233,15 @@ bool isRangeWord(const ParseContext& context, std::size_t i, std::size_t& next)
         return true;
     }
     const TermMatch connector = context.match(i, K::connector);
-    if (connector.terms != nullptr) {
-        next = connector.next;
-        return true;
+    if (connector.terms == nullptr) {
+        return false;
     }
-    return false;
+    next = connector.next;
+    // "bis einschließlich 2. Januar", "jusqu'au 3 inclus" before the end.
+    if (const TermMatch inclusive = context.match(next, K::inclusive); inclusive.terms != nullptr) {
+        next = inclusive.next;
+    }
+    return true;
 }
 
 // "Montag bis Freitag von 8 bis 18 Uhr": a day, then a day that already carries its hours.

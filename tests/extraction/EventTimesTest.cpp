@@ -184,6 +184,11 @@ TEST(EventTimesTest, ARangeMayNameTheWeekdayAtBothEnds)
         {"Fr 19.–So 21. Juni · Seeplatz", "2026-06-19", "", "2026-06-21"},
         {"Du mercredi 18 au dimanche 22 mars 2026, entrée libre", "2026-03-18", "", "2026-03-22"},
         {"La feria va del viernes 10 al lunes 13 de abril", "2026-04-10", "", "2026-04-13"},
+        // An end counted in, across the new year.
+        {"Ferien vom 23. Dezember bis einschließlich 2. Januar", "2026-12-23", "", "2027-01-02"},
+        {"Closed from 23 December to and including 2 January", "2026-12-23", "", "2027-01-02"},
+        {"Vacances du 23 décembre au 2 janvier inclus", "2026-12-23", "", "2027-01-02"},
+        {"Cerrado del 23 de diciembre hasta el 2 de enero inclusive", "2026-12-23", "", "2027-01-02"},
         // With the hours both days keep.
         {"Sat 21 – Sun 22 March, 10am–5pm both days", "2026-03-21", "10:00", "2026-03-22", "17:00"},
     });
