@@ -12,6 +12,7 @@
 #include "extraction/TimeZoneFinder.h"
 #include "extraction/TitleFinder.h"
 #include "extraction/ZoneRegion.h"
+#include "extraction/ZoneShift.h"
 #include "model/UnicodeText.h"
 
 #include <algorithm>
@@ -116,6 +117,7 @@ Mention completed(const Mention& primary, const Mention* dayFrom, const std::vec
         result.start.time = start->start.time;
         if (start->end) {
             result.end = Moment{DateParts{}, start->end->time};
+            result.endLast = start->endLast;
         }
         result.durationMinutes = start->durationMinutes;
         hour = start;
@@ -195,8 +197,12 @@ TokenFlags takenTokens(std::size_t count, const std::vector<Mention>& mentions, 
 }
 
 // The event's dates and times, or the reference day with a notice where the text gives no day.
+// How far after an end's own words its zone may start: "12:35 (heure de Montréal)", "7:38PM CST".
+constexpr std::size_t kEndZoneReach = 3;
+
 void fillDates(ExtractionResult& result, const EventReading& reading, const std::vector<Mention>& mentions,
-               const ParseContext& context, const TextLayout& layout, const CivilDate& reference)
+               const ParseContext& context, const TextLayout& layout, const CivilDate& reference,
+               std::string_view source, const std::optional<ZoneMention>& eventZone)
 {
     const Mention* primary = reading.mention;
     CalendarEventDetails& details = result.details;
@@ -213,7 +219,14 @@ void fillDates(ExtractionResult& result, const EventReading& reading, const std:
         }
     }
     readHalfOfDay(event, context);
-    const ResolvedSpan span = resolve(event, reference);
+    ResolvedSpan span = resolve(event, reference);
+    if (eventZone && event.endLast != 0) {
+        // An end on another zone's clock: an arrival in local time.
+        if (const auto endZone = findTimeZoneIn(source, context.tokens, context.lexicon, event.endLast,
+                                                event.endLast + kEndZoneReach)) {
+            shiftEndToZone(span, endZone->zoneId, eventZone->zoneId);
+        }
+    }
     details.startDate = span.startDate;
     details.startTime = span.startTime;
     details.endDate = span.endDate;
@@ -249,7 +262,7 @@ ExtractionResult extractEvent(std::string_view text, std::string_view referenceD
     const CivilDate reference = referenceDay(referenceDate);
     const EventReading reading = primaryMention(mentions, context, layout, reference);
     const Mention* primary = reading.mention;
-    fillDates(result, reading, mentions, context, layout, reference);
+    fillDates(result, reading, mentions, context, layout, reference, source, zone);
 
     const bool eventQuoted = primary != nullptr && layout.lineOf(primary->first).part == TextLine::Part::quoted;
     if (auto place = findPlace(source, tokens, layout, taken, lexicon, eventQuoted)) {

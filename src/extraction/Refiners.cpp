@@ -291,6 +291,7 @@ Mention makeRange(Mention a, const Mention& b)
         a.end = b.start;
     }
     a.last = b.last;
+    a.endLast = b.last;
     return a;
 }
 
@@ -561,6 +562,7 @@ void joinJourneys(const ParseContext& context, std::vector<Mention>& mentions)
         if (start.until) {
             mentions[k].start = start.moment;
             mentions[k].end = Moment{DateParts{}, *start.until};
+            mentions[k].endLast = mentions[start.next - 1].endLast;
             continue;
         }
         for (std::size_t n = start.next; n < mentions.size(); ++n) {
@@ -585,6 +587,7 @@ void joinJourneys(const ParseContext& context, std::vector<Mention>& mentions)
             }
             mentions[k].start = from;
             mentions[k].end = end.moment;
+            mentions[k].endLast = mentions[end.next - 1].last;
             break;
         }
     }

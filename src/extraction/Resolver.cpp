@@ -5,8 +5,6 @@
 
 namespace plumcrest::extraction {
 
-namespace {
-
 std::string clockText(int minutes)
 {
     const int hour = (minutes / 60) % 24;
@@ -25,6 +23,9 @@ std::string clockText(int minutes)
     out[4] = static_cast<char>('0' + minute % 10);
     return out;
 }
+
+namespace {
+
 
 CivilDate weekdayFrom(const CivilDate& base, int weekday, int shift)
 {

@@ -445,12 +445,19 @@ unsigned formsThatMayStart(const Tokens& tokens, std::uint32_t lists, std::size_
 
 std::optional<ZoneMention> findTimeZone(std::string_view text, const Tokens& tokens, const Lexicon& lexicon)
 {
+    return findTimeZoneIn(text, tokens, lexicon, 0, tokens.size());
+}
+
+std::optional<ZoneMention> findTimeZoneIn(std::string_view text, const Tokens& tokens, const Lexicon& lexicon,
+                                          std::size_t from, std::size_t to)
+{
     static_assert(Lexicon::kZoneReach == kTimeWordReach);
     constexpr std::uint32_t zoneLists =
         Lexicon::listBit(WordList::zoneNameStart) | Lexicon::listBit(WordList::timeBeforePlace);
     // The lexicon marks the tokens where some form may start; nearly every token is none.
     constexpr std::uint8_t zoneHints = Lexicon::kMayStartZone | Lexicon::kBeforePlaceTime;
-    for (std::size_t i = lexicon.nextHint(0, zoneHints); i < tokens.size(); i = lexicon.nextHint(i + 1, zoneHints)) {
+    const std::size_t end = std::min(to, tokens.size());
+    for (std::size_t i = lexicon.nextHint(from, zoneHints); i < end; i = lexicon.nextHint(i + 1, zoneHints)) {
         const Token& token = tokens[i];
         if (token.kind == Token::Kind::symbol) {
             // An offset glued to a clock starts at its sign, a label at its bracket.

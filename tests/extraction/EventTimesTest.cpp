@@ -85,6 +85,13 @@ TEST(EventTimesTest, AJourneysLegRunsFromItsHourToTheHourOfThePlaceReached)
          "2026-03-18", "10:30"},
         {"IDA · jueves 19 de marzo de 2026\nIB 3110  Madrid (MAD) 07:30 → Sevilla (SVQ) 08:35", "2026-03-19",
          "07:30", "2026-03-19", "08:35"},
+        // An arrival on the clock of another zone ends on the event's clock.
+        {"Vol AC 875 · lun. 16 mars 2026\nDépart 10:45 (heure de Paris) · Arrivée 12:35 (heure de Montréal)",
+         "2026-03-16", "10:45", "2026-03-16", "17:35"},
+        {"Flight Fri 13 Mar 2026: dep 10:00 London time, arr 13:05 Berlin time", "2026-03-13", "10:00", "2026-03-13",
+         "12:05"},
+        {"Abflug Mo 16.03.2026 ab 18:10 (MEZ), an 20:40 Ortszeit London", "2026-03-16", "18:10", "2026-03-16",
+         "21:40"},
         // A comma ends the place: the dash is no leg.
         {"Party Friday 13 March, drinks at 18:00 – The Wren, Bishopsgate. Taxis at 23:30", "2026-03-13", "18:00"},
     });
