@@ -331,7 +331,7 @@ std::optional<Mention> dayOnlyForm(const ParseContext& context, std::size_t i)
     const bool nounFollows = after != nullptr && after->isWord() && !after->lineBreakBefore
                              && (context.lexicon.kindsAt(next) == 0 || context.lexicon.inList(next, WordList::street));
     // "Paris 9e", "Lyon 3e": an ordinal after a name is a district.
-    const bool afterName = ordinalWord && !context.tokens[i].lineBreakBefore && context.tokens[i - 1].isWord()
+    const bool afterName = ordinalWord && i > 0 && !context.tokens[i].lineBreakBefore && context.tokens[i - 1].isWord()
                            && context.tokens[i - 1].capitalized && context.lexicon.kindsAt(i - 1) == 0;
     if ((!ordinalWord && !closes) || nounFollows || afterName) {
         return std::nullopt;
