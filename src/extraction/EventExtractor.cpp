@@ -126,6 +126,7 @@ Mention completed(const Mention& primary, const Mention* dayFrom, const std::vec
         const std::size_t after = hour != nullptr ? hour->last : primary.last;
         if (const Mention* end = statedEnd(mentions, context, layout, after)) {
             result.end = Moment{DateParts{}, end->start.time.hasTime() ? end->start.time : end->end->time};
+            result.endLast = end->last;
         }
     }
     if (!result.hasDate() && dayFrom != nullptr && !dayFrom->hasTime() && !dayFrom->end) {
@@ -196,10 +197,10 @@ TokenFlags takenTokens(std::size_t count, const std::vector<Mention>& mentions, 
     return taken;
 }
 
-// The event's dates and times, or the reference day with a notice where the text gives no day.
 // How far after an end's own words its zone may start: "12:35 (heure de Montréal)", "7:38PM CST".
 constexpr std::size_t kEndZoneReach = 3;
 
+// The event's dates and times, or the reference day with a notice where the text gives no day.
 void fillDates(ExtractionResult& result, const EventReading& reading, const std::vector<Mention>& mentions,
                const ParseContext& context, const TextLayout& layout, const CivilDate& reference,
                std::string_view source, const std::optional<ZoneMention>& eventZone)
