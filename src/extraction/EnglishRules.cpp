@@ -46,6 +46,7 @@ LanguageRules englishRules()
     r.add("morning", {K::dayPart, morning});
     r.add("in the morning", {K::dayPart, morning});
     r.add("afternoon", {K::dayPart, afternoon});
+    r.add("arvo", {K::dayPart, afternoon});
     r.add("in the afternoon", {K::dayPart, afternoon});
     r.add("evening", {K::dayPart, evening});
     r.add("in the evening", {K::dayPart, evening});
@@ -104,7 +105,8 @@ LanguageRules englishRules()
                            "instead of", "not", "no longer", "moved from", "rescheduled from", "can't make", "cant make"});
     r.kinds(K::rescheduled, {"moved to", "move to", "moved it to", "push to", "pushed to", "postponed to", "postponed until",
                              "rescheduled to", "rescheduled for", "now", "new date", "new time", "changed to",
-                             "brought forward to", "make up", "can do"});
+                             "brought forward to", "make up", "can do", "rearranged for",
+                             "rearranged it for", "rearranged to"});
     r.postposedKinds(K::rescheduled, {"instead"});
     r.numbers({{"thirteen", 13}, {"fourteen", 14}, {"fifteen", 15}, {"sixteen", 16}, {"seventeen", 17},
                {"eighteen", 18}, {"nineteen", 19}, {"twenty", 20}, {"twenty five", 25}, {"thirty", 30},

@@ -79,6 +79,11 @@ const Mention* pastDoors(const Mention* hour, const std::vector<Mention>& mentio
     return start != nullptr ? start : hour;
 }
 
+bool isWeekdayAlone(const DateParts& date)
+{
+    return date.weekday && !date.day && !date.relative && date.weekShift == 0;
+}
+
 bool sameDay(const DateParts& a, const DateParts& b)
 {
     return a.relative == b.relative && a.days == b.days && a.weeks == b.weeks && a.months == b.months
@@ -127,6 +132,17 @@ Mention completed(const Mention& primary, const Mention* dayFrom, const std::vec
         if (const Mention* end = statedEnd(mentions, context, layout, after)) {
             result.end = Moment{DateParts{}, end->start.time.hasTime() ? end->start.time : end->end->time};
             result.endLast = end->last;
+        }
+    }
+    // "Thursday works better for us too" after a quoted "Tuesday 4/22 or Thursday 4/24": the
+    // weekday names one of the dates written elsewhere.
+    if (isWeekdayAlone(result.start.date) && !result.end) {
+        for (const Mention& other : mentions) {
+            const DateParts& date = other.start.date;
+            if (&other != &primary && !other.end && date.weekday == result.start.date.weekday && date.day && date.month) {
+                result.start.date = date;
+                break;
+            }
         }
     }
     if (!result.hasDate() && dayFrom != nullptr && !dayFrom->hasTime() && !dayFrom->end) {

@@ -109,6 +109,10 @@ bool abbreviationNamesADay(const ParseContext& context, std::size_t i, std::size
     if ((token.capitalized || token.text.size() >= 3) && context.isNumber(after, 1, 4)) {
         return true;
     }
+    // "sat arvo", "fri night", "Thu morning": a part of the day after it.
+    if (token.text.size() >= 3 && next == after && context.match(after, K::dayPart).terms != nullptr) {
+        return true;
+    }
     // "Do. halb 8", "Fr., um 9": an hour in words or after its "at", the abbreviation marked as one
     // ("So halb 7" is "about half past six").
     const auto hourAfter = [&](K kind) {

@@ -286,5 +286,17 @@ TEST(EventTimesTest, TheLinesOfAListAreEntriesOfTheirOwn)
     });
 }
 
+TEST(EventTimesTest, AWeekdayAloneTakesTheDateWrittenForItElsewhere)
+{
+    expectCases({
+        {"Thursday works better for us too. See you at 4.\n\n> Would Tuesday 3/17 or Thursday 3/19 at 4:00 PM work?",
+         "2026-03-19", "16:00"},
+        {"Dann lieber Freitag um 10.\n\n> Geht Donnerstag, 19.3. oder Freitag, 20.3.?", "2026-03-20", "10:00"},
+        {"bbq at mine sat arvo? from 3ish", "2026-03-14", "15:00"},
+        {"You're on the shop rota Saturday morning, 9.30–1, starting this Saturday.", "2026-03-14", "09:30",
+         "2026-03-14", "13:00"},
+    });
+}
+
 }  // namespace
 }  // namespace plumcrest::extraction::testing
