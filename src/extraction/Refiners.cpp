@@ -487,11 +487,17 @@ bool introducedBy(const ParseContext& context, const Mention& mention, Term::Kin
             return true;
         }
     }
-    for (std::size_t j = mention.first; j > 0 && mention.first - j < 4; --j) {
+    // A journey's end may be named further back on its line, by a word of three letters or more:
+    // "Salida: MADRID-PUERTA DE ATOCHA 07:30", "Hora de regreso: 1:00 p. m.". Short words ("an",
+    // "ab") say so only next to it, and so do the other kinds ("Einlass 20 Uhr | Beginn 21 Uhr").
+    constexpr std::size_t kNear = 4;
+    const std::size_t reach = kind == K::departure || kind == K::arrival ? 12 : kNear;
+    for (std::size_t j = mention.first; j > 0 && mention.first - j < reach; --j) {
         if (context.tokens[j].lineBreakBefore) {
             return false;
         }
-        if (context.match(j - 1, kind).terms != nullptr) {
+        const bool near = mention.first - j < kNear;
+        if (context.match(j - 1, kind).terms != nullptr && (near || context.tokens[j - 1].text.size() >= 3)) {
             return true;
         }
     }

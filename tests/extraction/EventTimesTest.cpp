@@ -92,6 +92,12 @@ TEST(EventTimesTest, AJourneysLegRunsFromItsHourToTheHourOfThePlaceReached)
          "12:05"},
         {"Abflug Mo 16.03.2026 ab 18:10 (MEZ), an 20:40 Ortszeit London", "2026-03-16", "18:10", "2026-03-16",
          "21:40"},
+        // A long station's name between the label and the hour.
+        {"Fecha de viaje: 23/03/2026\nSalida: MADRID-PUERTA DE ATOCHA-ALMUDENA GRANDES 07:30\n"
+         "Llegada: BARCELONA-SANTS 10:14",
+         "2026-03-23", "07:30", "2026-03-23", "10:14"},
+        {"Train on Friday 13 March 2026, departing London Kings Cross 07:30, arriving York 09:21", "2026-03-13",
+         "07:30", "2026-03-13", "09:21"},
         // A comma ends the place: the dash is no leg.
         {"Party Friday 13 March, drinks at 18:00 – The Wren, Bishopsgate. Taxis at 23:30", "2026-03-13", "18:00"},
     });
