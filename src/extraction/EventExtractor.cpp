@@ -181,6 +181,39 @@ std::string withReplacements(std::string_view text)
     return out;
 }
 
+bool isAsciiLetter(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+// A text laid out in columns breaks words at its lines' ends: "Join us Friday, Oc-\ntober 24",
+// "jeudi 20 novem-\nbre", "Unter-\nsuchung". The copy that is read joins them again; none where
+// the text breaks no word (nearly every text).
+std::optional<std::string> withWordsRejoined(const std::string& text)
+{
+    std::optional<std::string> joined;
+    std::size_t copied = 0;
+    for (std::size_t dash = text.find("-\n"); dash != std::string::npos; dash = text.find("-\n", dash + 1)) {
+        std::size_t next = dash + 2;
+        while (next < text.size() && (text[next] == ' ' || text[next] == '\t')) {
+            ++next;
+        }
+        if (dash == 0 || !isAsciiLetter(text[dash - 1]) || next >= text.size() || text[next] < 'a' || text[next] > 'z') {
+            continue;
+        }
+        if (!joined) {
+            joined.emplace();
+            joined->reserve(text.size());
+        }
+        joined->append(text, copied, dash - copied);
+        copied = next;
+    }
+    if (joined) {
+        joined->append(text, copied, std::string::npos);
+    }
+    return joined;
+}
+
 CivilDate referenceDay(std::string_view referenceDate)
 {
     if (auto parsed = CivilDate::parse(referenceDate)) {
@@ -265,7 +298,8 @@ ExtractionResult extractEvent(std::string_view text, std::string_view referenceD
     CalendarEventDetails& details = result.details;
     // Valid text, nearly all of it, is trimmed without a repaired copy first.
     details.description = isValidUtf8(text) ? trimmed(text) : trimmed(withReplacements(text));
-    const std::string& source = details.description;
+    const std::optional<std::string> rejoined = withWordsRejoined(details.description);
+    const std::string& source = rejoined ? *rejoined : details.description;
 
     const Tokens tokens = tokenize(source);
     const Lexicon lexicon(tokens, zoneLanguage(referenceZone));

@@ -304,5 +304,21 @@ TEST(EventTimesTest, AWeekdayAloneTakesTheDateWrittenForItElsewhere)
     });
 }
 
+TEST(EventTimesTest, WordsBrokenAtALinesEndAreReadWhole)
+{
+    expectCases({
+        {"FALL FESTIVAL IS BACK! Join us Friday, Oc-\ntober 23 from 5:30 to 7:30 p.m. in the gym.", "2026-10-23",
+         "17:30", "2026-10-23", "19:30"},
+        {"La remise du bulletin se fera le jeudi 19 novem-\nbre, de 18 h 30 à 20 h 30.", "2026-11-19", "18:30",
+         "2026-11-19", "20:30"},
+        {"Ihr Termin zur Unter-\n  suchung am Montag, den 16.03.2026, um 07:50 Uhr.", "2026-03-16", "07:50"},
+        // A dash before a capital joins nothing.
+        {"Treffpunkt Bad Cannstatt-\nMitte, am 17.03. um 10 Uhr", "2026-03-17", "10:00"},
+    });
+    // The description stays the text as written.
+    const char* broken = "Join us Friday, Oc-\ntober 23";
+    EXPECT_EQ(extractEvent(broken, referenceDate, referenceZone).details.description, broken);
+}
+
 }  // namespace
 }  // namespace plumcrest::extraction::testing
