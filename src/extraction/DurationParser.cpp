@@ -112,8 +112,8 @@ std::optional<Mention> labelledLength(const ParseContext& context, std::size_t i
         ++at;
     }
     at = pastApproximation(context, at);
-    while (context.isSymbol(at, ':') || context.isSymbol(at, '.')) {
-        ++at;
+    while (context.isSymbol(at, ':') || context.isSymbol(at, '.') || context.isSymbol(at, ',')) {
+        ++at;  // "Dauer: 90 Minuten", "dura lo de siempre, 1h"
     }
     std::size_t next = 0;
     if (const auto minutes = lengthAt(context, at, next)) {

@@ -82,7 +82,8 @@ LanguageRules spanishRules()
     r.kinds(K::endsAt, {"termina", "terminaremos", "terminamos", "fin", "cierre", "finaliza", "acaba", "hasta las"});
     r.kinds(K::eveningEvent, {"cena", "fiesta", "concierto", "cine", "bar", "copas", "tapas", "esta noche", "noche",
                               "teatro", "despues del trabajo"});
-    r.kinds(K::cancelled, {"cancelado", "cancelada", "suspendido", "suspendida", "anulado", "anulada", "estaba convocada",
+    r.kinds(K::cancelled, {"cancelado", "cancelada", "suspendido", "suspendida", "anulado", "anulada", "aplazado",
+                           "aplazada", "previsto", "prevista", "estaba convocada",
                            "estaba convocado", "estaba prevista", "estaba previsto", "originalmente", "en lugar de", "en vez de"});
     r.kinds(K::rescheduled, {"se traslada al", "se traslada para el", "trasladado al", "trasladada al", "pasa al", "nueva fecha",
                              "reprogramado para", "reprogramada para", "ahora", "aplazado al", "aplazada al", "se cambia al"});

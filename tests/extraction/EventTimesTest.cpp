@@ -39,6 +39,8 @@ TEST(EventTimesTest, ALengthSaidToBeNearGivesTheEnd)
         {"Balade samedi à 9h, compte env. 3 heures.", "2026-03-14", "09:00", "2026-03-14", "12:00"},
         {"Entrevista el lunes 16 de marzo a las 9:30, unos 45 minutos.", "2026-03-16", "09:30", "2026-03-16", "10:15"},
         {"Clase el jueves a las 18:00, dura aproximadamente una hora", "2026-03-12", "18:00", "2026-03-12", "19:00"},
+        {"la retro la movemos a mañana a las 16h\ndura lo de siempre, 1h", "2026-03-11", "16:00", "2026-03-11",
+         "17:00"},
         {"Cut & colour tomorrow at 10.30am. Please allow 2.5 hrs.", "2026-03-11", "10:30", "2026-03-11", "13:00"},
         {"Service on 3/20 @ 8:00AM. Est. 3 hrs.", "2026-03-20", "08:00", "2026-03-20", "11:00"},
         {"You're confirmed for a 45-minute interview on Friday, March 13 at 11:00 AM.", "2026-03-13", "11:00",
@@ -128,6 +130,9 @@ TEST(EventTimesTest, TheDayAnEventMovesToWinsOverTheDayItWasCalledOffFor)
         {"La asamblea estaba convocada para el sábado 14 de marzo; nueva fecha: sábado 28 de marzo a las 10:00.",
          "2026-03-28", "10:00"},
         // Moved to a day without an hour: the hour of the day it was moved from.
+        {"El concierto previsto para este sábado 14 de marzo a las 20:00 queda aplazado. Nueva fecha: sábado 28 de "
+         "marzo, a la misma hora.",
+         "2026-03-28", "20:00"},
         {"Le cours prévu jeudi à 14h est décalé à vendredi, même heure.", "2026-03-13", "14:00"},
         {"Thursday's call at 3pm is cancelled, moved to Friday, same time.", "2026-03-13", "15:00"},
         // An hour alone that the event moves to keeps the event's day and its length.
