@@ -355,7 +355,8 @@ Minutes separatedMinutes(const ParseContext& context, Clock& clock, bool& marked
     clock.minute = static_cast<int>(context.tokens[i + 1].value);
     clock.next = i + 2;
     const bool colon = after->isSymbol(':');
-    clock.written24 = colon;
+    // English writes "5:30" for either half of the day; elsewhere a colon is the 24-hour clock's.
+    clock.written24 = colon && context.lexicon.language() != Language::english;
     if (context.isSymbol(clock.next, ':') && isMinute(context, clock.next + 1)) {
         clock.next += 2;
     }

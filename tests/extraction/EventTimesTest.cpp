@@ -166,6 +166,9 @@ TEST(EventTimesTest, AnOpenHourOnANamedDayTakesTheHalfOfTheDayItsContextSays)
         {"Do. halb 8 Kino?", "2026-03-12", "19:30"},
         {"Samedi, soirée jeux chez Paul, on se retrouve vers 8 ?", "2026-03-14", "20:00"},
         {"Cena el jueves, como a las 9", "2026-03-12", "21:00"},
+        // English clock faces with a colon are open too, in a range as alone.
+        {"Pizza night on Friday in the cafeteria, 5:30–7", "2026-03-13", "17:30", "2026-03-13", "19:00"},
+        {"Pizzaabend am Freitag in der Mensa, 5:30–7:00", "2026-03-13", "05:30", "2026-03-13", "07:00"},
         // Morning where nothing says otherwise, and a 24-hour clock as written.
         {"Breakfast on Friday at 7:30", "2026-03-13", "07:30"},
         {"Wandertag am Mittwoch, Treffpunkt um 7:45", "2026-03-11", "07:45"},
