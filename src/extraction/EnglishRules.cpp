@@ -94,6 +94,7 @@ LanguageRules englishRules()
     r.kinds(K::durationLabel, {"duration", "length", "lasts", "running time", "allow", "est", "estimated", "takes",
                                  "take", "will last", "lasting"});
     r.kinds(K::approximately, {"about", "around", "approx", "approximately", "roughly", "circa", "ca"});
+    r.kinds(K::nextTime, {"next session", "first session", "next meeting", "first class", "starting", "starts on", "next one"});
     r.kinds(K::inclusive, {"inclusive", "including", "and including"});
     r.kinds(K::deadline, {"by", "no later than", "due", "due by", "deadline"});
     r.kinds(K::grace, {"hold", "holds", "held", "wait", "waits", "keep", "kept", "grace period"});

@@ -262,10 +262,17 @@ void fillDates(ExtractionResult& result, const EventReading& reading, const std:
         return;
     }
     Mention event = completed(*primary, reading.dayFrom, mentions, context, layout);
-    if (reading.timeFrom != nullptr) {
-        event.start.time = reading.timeFrom->start.time;
+    if (const Mention* hours = reading.timeFrom; hours != nullptr) {
+        event.start.time = hours->start.time;
         if (event.end && !event.end->date.hasDate()) {
             event.end.reset();
+        }
+        // The hours' end, unless it names a day of its own: "lunes y miércoles de 18:00 a 19:30".
+        if (!event.end && hours->end && !hours->end->date.day) {
+            event.end = Moment{DateParts{}, hours->end->time};
+        }
+        if (!event.durationMinutes) {
+            event.durationMinutes = hours->durationMinutes;
         }
     }
     readHalfOfDay(event, context);

@@ -78,6 +78,7 @@ LanguageRules frenchRules()
     r.kinds(K::arrival, {"arrivee", "arrivee a", "arrive", "retour", "retour prevu", "check in", "restitution", "remise"});
     r.kinds(K::durationLabel, {"duree", "dure", "durera", "prevoir", "prevoyez", "comptez", "compter"});
     r.kinds(K::approximately, {"environ", "env", "approximativement", "a peu pres", "autour de"});
+    r.kinds(K::nextTime, {"prochaine seance", "premiere seance", "prochaine session", "premier cours", "a partir du", "des le", "debut le"});
     r.kinds(K::inclusive, {"inclus", "y compris"});
     r.kinds(K::deadline, {"avant le", "d ici le", "au plus tard le", "date limite"});
     r.kinds(K::grace, {"garder", "gardee", "garde", "attendre", "retenue", "conservee"});

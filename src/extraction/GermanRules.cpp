@@ -95,6 +95,7 @@ LanguageRules germanRules()
     r.kinds(K::arrival, {"an", "ankunft", "ruckkehr", "ruckfahrt", "zuruck", "check in", "anreise", "ruckgabe", "rueckgabe"});
     r.kinds(K::durationLabel, {"dauer", "dauert", "zeitdauer", "rechnen sie mit", "planen sie"});
     r.kinds(K::approximately, {"ca", "circa", "etwa", "ungefahr", "ungefaehr", "rund", "knapp"});
+    r.kinds(K::nextTime, {"erster termin", "nachstes mal", "naechstes mal", "nachster termin", "naechster termin", "ab dem", "beginn am", "start am"});
     r.kinds(K::inclusive, {"einschliesslich", "einschl", "inklusive", "inkl"});
     r.kinds(K::deadline, {"bis", "spatestens", "spaetestens", "bis spatestens", "bis spaetestens", "frist"});
     r.kinds(K::grace, {"halten", "gehalten", "freigehalten", "warten", "reserviert"});

@@ -63,6 +63,7 @@ struct Term {
         grace,          // before how long a place waits, no event's length: "we hold tables for 15 minutes"
         deadline,       // before the day something is due by: "by", "bis", "au plus tard le", "antes del"
         inclusive,      // after "to", the end day counted in: "bis einschließlich", "through and including"
+        nextTime,       // before the next or first day of a series: "next session", "erster Termin", "à partir du"
         approximately,  // "about", "ca.", "environ", "unos": before a length or a time that is not exact
         minuteJoin,     // minutes from an hour: value 1 after it ("ten past nine", "las nueve y diez"), -1 before
                         // it ("twenty to five", "moins dix"); postposed when written after the hour

@@ -26,6 +26,7 @@ constexpr int kLooksBack = 1;      // "last week's meeting": counted back from t
 constexpr int kBeforeToday = 15;   // a stated day before the reference day: a letter's date, a birth
 constexpr int kCalledOff = 12;     // "cancelled", "entfällt", "au lieu de", "originally"
 constexpr int kMovedTo = 12;       // "moved to", "Ersatztermin", "décalée à", "nueva fecha"
+constexpr int kNextTime = 12;      // "next session", "erster Termin", "à partir du": the day of a series"
 // A day with its hour, or a span of days, is an appointment; a day alone may be a deadline for
 // it, and a day something is due by is one.
 constexpr int kWholeEvent = 3;
@@ -135,8 +136,24 @@ int scoreOf(const Mention& mention, const Mention* previous, const Mention* next
     score -= beforeReference(mention, reference) ? kBeforeToday : 0;
     const bool moved = cueNear(context, mention, K::rescheduled, kCueBefore, kCueAfter, true, floor);
     score += moved ? kMovedTo : 0;
+    score += cueNear(context, mention, K::nextTime, kCueBefore, 0, false, floor) ? kNextTime : 0;
     score -= !moved && cueNear(context, mention, K::cancelled, kCueBefore, kCueAfter, false, floor) ? kCalledOff : 0;
     return score;
+}
+
+// The hour of the last reading before `event` that states one.
+const Mention* hourBefore(const std::vector<Mention>& mentions, const TextLayout& layout, const Mention& event)
+{
+    const Mention* from = nullptr;
+    for (const Mention& mention : mentions) {
+        if (mention.first >= event.first) {
+            break;
+        }
+        if (isReading(mention, layout) && mention.start.time.hasTime()) {
+            from = &mention;
+        }
+    }
+    return from;
 }
 
 // The hour of the last reading before `event` that the text calls off, when it states one.
@@ -189,6 +206,10 @@ EventReading primaryMention(const std::vector<Mention>& mentions, const ParseCon
     }
     if (best != nullptr && !best->hasTime() && cueNear(context, *best, K::rescheduled, kCueBefore, kCueAfter, true)) {
         return {best, hourMovedFrom(mentions, context, layout, *best), nullptr};
+    }
+    // "jeden zweiten Montag 10–11 Uhr, erster Termin Mo. 12.4.": the series' hours.
+    if (best != nullptr && !best->hasTime() && cueNear(context, *best, K::nextTime, kCueBefore, 0)) {
+        return {best, hourBefore(mentions, layout, *best), nullptr};
     }
     return {best, nullptr, best != nullptr && !best->hasDate() ? bestDated : nullptr};
 }

@@ -75,6 +75,7 @@ LanguageRules spanishRules()
     r.kinds(K::arrival, {"llegada", "llega", "regreso", "vuelta", "check in", "entrada", "devolucion", "entrega"});
     r.kinds(K::durationLabel, {"duracion", "dura", "tiempo estimado", "duracion estimada", "durara", "tarda"});
     r.kinds(K::approximately, {"aproximadamente", "aprox", "unos", "unas", "alrededor de", "cerca de", "como"});
+    r.kinds(K::nextTime, {"proxima sesion", "primera sesion", "primera clase", "a partir del", "empezamos el", "comienza el", "inicio el"});
     r.kinds(K::inclusive, {"inclusive", "incluido"});
     r.kinds(K::deadline, {"antes del", "a mas tardar el", "plazo", "fecha limite"});
     r.kinds(K::grace, {"guardar", "guardamos", "guarda", "esperar", "esperamos", "mantenemos"});

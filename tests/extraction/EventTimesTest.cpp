@@ -328,5 +328,19 @@ TEST(EventTimesTest, WordsBrokenAtALinesEndAreReadWhole)
     EXPECT_EQ(extractEvent(broken, referenceDate, referenceZone).details.description, broken);
 }
 
+TEST(EventTimesTest, TheNextDayOfASeriesIsTheEventWithTheSeriesHours)
+{
+    expectCases({
+        {"Neu: Jour fixe jeden zweiten Montag 10–11 Uhr, erster Termin Mo. 16.3., Raum 2.07.", "2026-03-16", "10:00",
+         "2026-03-16", "11:00"},
+        {"Book club, last Wednesday of every month, 18:30–20:00. Next session: 25 March.", "2026-03-25", "18:30",
+         "2026-03-25", "20:00"},
+        {"Club de lecture le dernier mercredi du mois de 18h30 à 20h. Prochaine séance : 25 mars.", "2026-03-25",
+         "18:30", "2026-03-25", "20:00"},
+        {"Entrenamientos los lunes y miércoles de 18:00 a 19:30. Empezamos el lunes 16 de marzo.", "2026-03-16",
+         "18:00", "2026-03-16", "19:30"},
+    });
+}
+
 }  // namespace
 }  // namespace plumcrest::extraction::testing
