@@ -26,7 +26,7 @@ constexpr int kLooksBack = 1;      // "last week's meeting": counted back from t
 constexpr int kBeforeToday = 15;   // a stated day before the reference day: a letter's date, a birth
 constexpr int kCalledOff = 12;     // "cancelled", "entfällt", "au lieu de", "originally"
 constexpr int kMovedTo = 12;       // "moved to", "Ersatztermin", "décalée à", "nueva fecha"
-constexpr int kNextTime = 12;      // "next session", "erster Termin", "à partir du": the day of a series"
+constexpr int kNextTime = 12;      // "next session", "erster Termin", "à partir du": the day of a series
 // A day with its hour, or a span of days, is an appointment; a day alone may be a deadline for
 // it, and a day something is due by is one.
 constexpr int kWholeEvent = 3;
@@ -55,8 +55,8 @@ bool looksBack(const Mention& mention)
     return date.weekShift < 0 || (date.relative && (date.days < 0 || date.weeks < 0 || date.months < 0 || date.years < 0));
 }
 
-// A day stated outright or counted from today that lies before the reference day: weekdays and
-// dates without a year resolve forward and never do.
+// A calendar day with its year that lies before the reference day: weekdays and dates without a
+// year resolve forward and never do.
 bool beforeReference(const Mention& mention, const CivilDate& reference)
 {
     const DateParts& date = mention.start.date;
@@ -141,32 +141,17 @@ int scoreOf(const Mention& mention, const Mention* previous, const Mention* next
     return score;
 }
 
-// The hour of the last reading before `event` that states one.
-const Mention* hourBefore(const std::vector<Mention>& mentions, const TextLayout& layout, const Mention& event)
+// The last reading before `event` with an hour that `wanted` accepts.
+template <typename Wanted>
+const Mention* hourBefore(const std::vector<Mention>& mentions, const TextLayout& layout, const Mention& event,
+                          Wanted wanted)
 {
     const Mention* from = nullptr;
     for (const Mention& mention : mentions) {
         if (mention.first >= event.first) {
             break;
         }
-        if (isReading(mention, layout) && mention.start.time.hasTime()) {
-            from = &mention;
-        }
-    }
-    return from;
-}
-
-// The hour of the last reading before `event` that the text calls off, when it states one.
-const Mention* hourMovedFrom(const std::vector<Mention>& mentions, const ParseContext& context, const TextLayout& layout,
-                             const Mention& event)
-{
-    const Mention* from = nullptr;
-    for (const Mention& mention : mentions) {
-        if (mention.first >= event.first) {
-            break;
-        }
-        if (isReading(mention, layout) && mention.start.time.hasTime() && !mention.end
-            && cueNear(context, mention, K::cancelled, kCueBefore, kCueAfter)) {
+        if (isReading(mention, layout) && mention.start.time.hasTime() && wanted(mention)) {
             from = &mention;
         }
     }
@@ -205,11 +190,15 @@ EventReading primaryMention(const std::vector<Mention>& mentions, const ParseCon
         return {bestDated, best, nullptr};
     }
     if (best != nullptr && !best->hasTime() && cueNear(context, *best, K::rescheduled, kCueBefore, kCueAfter, true)) {
-        return {best, hourMovedFrom(mentions, context, layout, *best), nullptr};
+        // The hour of the day it was moved from.
+        const Mention* from = hourBefore(mentions, layout, *best, [&](const Mention& mention) {
+            return !mention.end && cueNear(context, mention, K::cancelled, kCueBefore, kCueAfter);
+        });
+        return {best, from, nullptr};
     }
     // "jeden zweiten Montag 10–11 Uhr, erster Termin Mo. 12.4.": the series' hours.
     if (best != nullptr && !best->hasTime() && cueNear(context, *best, K::nextTime, kCueBefore, 0)) {
-        return {best, hourBefore(mentions, layout, *best), nullptr};
+        return {best, hourBefore(mentions, layout, *best, [](const Mention&) { return true; }), nullptr};
     }
     return {best, nullptr, best != nullptr && !best->hasDate() ? bestDated : nullptr};
 }
