@@ -1,7 +1,6 @@
 #include "app/PlumcrestApp.h"
 
 #include "app/TrayApplication.h"
-#include "app/AppHelpDiagnosticsServices.h"
 #include "app/AppTranslations.h"
 #include "app/BackendConnection.h"
 #include "app/DesktopColorScheme.h"
@@ -22,8 +21,11 @@
 #include "platform/linux/SettingsPreferenceStore.h"
 #include "platform/linux/StatusNotifierItem.h"
 #include "platform/linux/XdgAutostart.h"
+#include "services/BackendConversion.h"
+#include "services/CalendarService.h"
+#include "services/DesktopOpeners.h"
+#include "services/SelectionCapture.h"
 #include "services/ShortcutRegistrar.h"
-#include "state/AppServicesGateway.h"
 #include "views/AboutView.h"
 #include "views/ContentView.h"
 #include "views/HelpDiagnosticsModel.h"
@@ -103,24 +105,24 @@ struct Desktop {
     SessionAdapters session;
     std::shared_ptr<SelectionCapture> selection;
     BackendConnection backend;
+    // The services, each made once and shared by whoever needs it.
+    std::shared_ptr<BackendConversion> conversion;
+    std::shared_ptr<CalendarService> calendarService;
+    std::shared_ptr<DesktopOpeners> openers;
 
     Desktop(DisplaySession displaySession, BackendConnection connection)
         : session(sessionAdapters(displaySession))
         , selection(std::make_shared<SelectionCapture>(*session.selection, *session.clipboard, *session.copyKeystroke))
         , backend(std::move(connection))
+        , conversion(std::make_shared<BackendConversion>(BackendConversion::Ports{defaults, identity, workspace},
+                                                         APIClient(backend.session, backend.baseURL)))
+        , calendarService(std::make_shared<CalendarService>(CalendarService::Ports{calendar, workspace}))
+        , openers(std::make_shared<DesktopOpeners>(workspace, settingsOpener))
     {
     }
     // The calendar and the settings opener refer back to it.
     Desktop(const Desktop&) = delete;
     Desktop& operator=(const Desktop&) = delete;
-
-    std::shared_ptr<AppServices> makeServices() const
-    {
-        AppServices::Ports ports{defaults, calendar, workspace, identity};
-        ports.selection = selection;
-        ports.settingsOpener = settingsOpener;
-        return std::make_shared<AppServices>(std::move(ports), APIClient(backend.session, backend.baseURL));
-    }
 };
 
 QString fromView(std::string_view text)
@@ -218,23 +220,29 @@ int runTrayApp(int argc, char** argv)
     ShortcutRegistrar shortcut(std::move(desktop.session.globalShortcut));
 
     XdgAutostart::adoptLegacyEntry();
-    const std::shared_ptr<AppServices> calendarServices = desktop.makeServices();
-    auto& settings = AppSettingsStore::makeShared(AppSettingsStore::Collaborators{
+    AppSettingsStore settings(AppSettingsStore::Collaborators{
         desktop.defaults,
         std::make_shared<XdgAutostart>(QCoreApplication::applicationFilePath().toStdString()),
         &shortcut,
-        [calendarServices] { return calendarServices->calendars(); },
+        [calendar = desktop.calendarService] { return calendar->calendars(); },
     });
     PanelRequests panelRequests;
-    auto& viewModel = AppViewModel::makeShared(AppViewModel::Collaborators{
-        std::make_shared<AppServicesGateway>(desktop.makeServices()),
+    AppViewModel viewModel(AppViewModel::Collaborators{
+        desktop.conversion,
+        desktop.selection,
+        desktop.calendarService,
+        desktop.openers,
         &settings,
         &shortcut,
         desktop.screens,
         &panelRequests,
     });
-    HelpDiagnosticsModel diagnostics(
-        std::make_shared<AppHelpDiagnosticsServices>(desktop.makeServices(), sessionCapabilities()));
+    HelpDiagnosticsModel diagnostics(HelpDiagnosticsModel::Collaborators{
+        desktop.calendarService,
+        desktop.openers,
+        [] { return sessionCapabilities(); },
+        IcsCalendarStore::defaultPaths().calendarFile.string(),
+    });
 
     TrayApplication tray(viewModel, panelRequests, desktop.screens,
                          TrayApplication::Views{

@@ -7,15 +7,12 @@
 #include "state/KnownTexts.h"
 
 #include <QCoroTimer>
-#include <QtGlobal>
 
 #include <chrono>
 
 namespace plumcrest {
 
 namespace {
-
-AppViewModel* sharedViewModel = nullptr;
 
 // A started task begins on a later turn of the event loop, once its starter has returned.
 QCoro::Task<> nextTurnOfEventLoop()
@@ -40,27 +37,14 @@ AppViewModel::AppViewModel(Collaborators collaborators, QObject* parent)
     : ObservableObject(parent)
     , eventDetails(this, "eventDetails", CalendarEventDetails::blank(systemTimeZoneId()))
     , m_settings(collaborators.settings)
-    , m_services(std::move(collaborators.services))
+    , m_conversion(std::move(collaborators.conversion))
+    , m_capture(std::move(collaborators.capture))
+    , m_calendar(std::move(collaborators.calendar))
+    , m_openers(std::move(collaborators.openers))
     , m_shortcut(collaborators.shortcut)
     , m_screens(std::move(collaborators.screens))
     , m_panelRequests(collaborators.panelRequests)
 {
-}
-
-AppViewModel& AppViewModel::makeShared(Collaborators collaborators)
-{
-    Q_ASSERT(!sharedViewModel);
-    // Never destroyed: the shell's controllers and views refer to it until the process ends.
-    sharedViewModel = new AppViewModel(std::move(collaborators));
-    return *sharedViewModel;
-}
-
-AppViewModel& AppViewModel::shared()
-{
-    if (!sharedViewModel) {
-        qFatal("AppViewModel::shared() before makeShared()");
-    }
-    return *sharedViewModel;
 }
 
 bool AppViewModel::isCalendarPermissionError(std::exception_ptr failure)
@@ -106,10 +90,10 @@ QCoro::Task<> AppViewModel::runShortcutPress(QPointer<AppViewModel> self, std::s
     co_await nextTurnOfEventLoop();
     if (self && self->m_panelShown && self->m_panelShown() && self->phase == ParserPhase::ready &&
         !self->m_convertedText.empty()) {
-        const auto services = self->m_services;
+        const auto capture = self->m_capture;
         std::optional<std::string> highlighted;
         try {
-            highlighted = co_await services->captureSelectedText();
+            highlighted = co_await capture->captureSelectedText();
         } catch (...) {
             // Nothing readable now: a fresh capture below reports why.
         }
@@ -149,10 +133,10 @@ QCoro::Task<> AppViewModel::runRegistration(QPointer<AppViewModel> self)
     if (!self) {
         co_return;
     }
-    const auto services = self->m_services;
+    const auto conversion = self->m_conversion;
     std::exception_ptr failure;
     try {
-        co_await services->ensureRegistered();
+        co_await conversion->ensureRegistered();
     } catch (...) {
         failure = std::current_exception();
     }
@@ -173,7 +157,7 @@ QCoro::Task<> AppViewModel::runCaptureFlow(QPointer<AppViewModel> self)
         co_return;
     }
     const std::uint64_t flow = ++self->m_latestFlow;
-    const auto services = self->m_services;
+    const auto capture = self->m_capture;
 
     self->m_convertedText.clear();
     self->phase = ParserPhase::capturing;
@@ -187,7 +171,7 @@ QCoro::Task<> AppViewModel::runCaptureFlow(QPointer<AppViewModel> self)
 
     std::exception_ptr failure;
     try {
-        std::string text = co_await services->captureSelectedText();
+        std::string text = co_await capture->captureSelectedText();
         if (!self || !self->isLatestFlow(flow)) {
             co_return;
         }
@@ -216,14 +200,15 @@ QCoro::Task<> AppViewModel::convert(QPointer<AppViewModel> self, std::string tex
     if (trimmedText.empty()) {
         throw AppError::missingSelection();
     }
-    const auto services = self->m_services;
-    const TextConversionResponse response = co_await services->convertSelection(trimmedText);
+    const auto conversion = self->m_conversion;
+    const auto calendar = self->m_calendar;
+    const TextConversionResponse response = co_await conversion->convertSelection(trimmedText);
     if (!self || !self->isLatestFlow(flow)) {
         co_return;
     }
     if (response.details) {
         self->eventDetails = *response.details;
-        self->calendarLinks = services->calendarLinks(*response.details);
+        self->calendarLinks = calendar->calendarLinks(*response.details);
     }
     self->userMessage =
         response.userMessage ? KnownTexts::translated(*response.userMessage).toStdString() : std::string();
@@ -243,7 +228,7 @@ QCoro::Task<> AppViewModel::runSave(QPointer<AppViewModel> self)
     if (!self) {
         co_return;
     }
-    const auto services = self->m_services;
+    const auto calendar = self->m_calendar;
     self->isLoading = true;
     self->successMessage = std::nullopt;
     self->errorMessage = std::nullopt;
@@ -254,7 +239,7 @@ QCoro::Task<> AppViewModel::runSave(QPointer<AppViewModel> self)
     std::exception_ptr failure;
     SavedEvent saved;
     try {
-        saved = co_await services->saveToCalendar(self->eventDetails.value());
+        saved = co_await calendar->saveToCalendar(self->eventDetails.value());
     } catch (...) {
         failure = std::current_exception();
     }
@@ -275,7 +260,7 @@ QCoro::Task<> AppViewModel::runSave(QPointer<AppViewModel> self)
 void AppViewModel::showSavedEvent()
 {
     if (m_lastSaved) {
-        m_services->showSavedEvent(m_lastSaved->first, m_lastSaved->second);
+        m_calendar->showSavedEvent(m_lastSaved->first, m_lastSaved->second);
     }
 }
 
@@ -295,8 +280,8 @@ std::string AppViewModel::localDestinationSubtitle(const std::string& calendarNa
 void AppViewModel::refreshCalendarLinks()
 {
     try {
-        std::vector<CalendarDestinationLink> links = m_services->calendarLinks(eventDetails);
-        const std::optional<std::string> target = m_services->targetCalendarName();
+        std::vector<CalendarDestinationLink> links = m_calendar->calendarLinks(eventDetails);
+        const std::optional<std::string> target = m_calendar->targetCalendarName();
         for (CalendarDestinationLink& link : links) {
             if (target && link.kind == CalendarDestinationLink::DestinationKind::localCalendar) {
                 link.subtitle = localDestinationSubtitle(*target);
@@ -319,10 +304,10 @@ QCoro::Task<> AppViewModel::runBugReport(QPointer<AppViewModel> self)
     if (!self) {
         co_return;
     }
-    const auto services = self->m_services;
+    const auto conversion = self->m_conversion;
     std::exception_ptr failure;
     try {
-        co_await services->openBugReport();
+        co_await conversion->openBugReport();
     } catch (...) {
         failure = std::current_exception();
     }
@@ -339,17 +324,17 @@ void AppViewModel::updateShortcutKey(ShortcutKey key)
 
 void AppViewModel::openCalendarLink(const CalendarDestinationLink& link)
 {
-    m_services->openCalendarLink(link);
+    m_openers->openCalendarLink(link);
 }
 
 void AppViewModel::askCalendarConsentAgain()
 {
-    m_services->askCalendarConsentAgain();
+    m_openers->askCalendarConsentAgain();
 }
 
 void AppViewModel::openURL(const std::string& url)
 {
-    m_services->openURL(url);
+    m_openers->openURL(url);
 }
 
 }  // namespace plumcrest

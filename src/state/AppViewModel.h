@@ -8,8 +8,11 @@
 #include "state/AppSettingsStore.h"
 #include "state/PanelRequests.h"
 #include "state/Observable.h"
+#include "services/Conversion.h"
+#include "services/EventCalendar.h"
+#include "services/Openers.h"
 #include "services/ShortcutRegistrar.h"
-#include "state/ViewModelServices.h"
+#include "services/TextCapture.h"
 
 #include <QCoroTask>
 #include <QPointer>
@@ -32,7 +35,10 @@ class AppViewModel : public ObservableObject {
     Q_OBJECT
 public:
     struct Collaborators {
-        std::shared_ptr<ViewModelServices> services;
+        std::shared_ptr<Conversion> conversion;
+        std::shared_ptr<TextCapture> capture;
+        std::shared_ptr<EventCalendar> calendar;
+        std::shared_ptr<Openers> openers;
         AppSettingsStore* settings = nullptr;
         ShortcutRegistrar* shortcut = nullptr;
         std::shared_ptr<Screens> screens;
@@ -50,11 +56,6 @@ public:
 
     // Starts no work and subscribes to nothing.
     explicit AppViewModel(Collaborators collaborators, QObject* parent = nullptr);
-
-    // The process-wide view model. makeShared builds it once, from the composition root;
-    // shared() before that is a programming error.
-    static AppViewModel& makeShared(Collaborators collaborators);
-    static AppViewModel& shared();
 
     // In declaration order; the panel's form writes eventDetails directly.
     Observable<CalendarEventDetails> eventDetails;
@@ -114,7 +115,11 @@ private:
     std::optional<std::pair<std::string, SavedEvent>> m_lastSaved;
 
     AppSettingsStore* m_settings;
-    std::shared_ptr<ViewModelServices> m_services;
+    // Shared, so a task still waiting keeps the service it runs in.
+    std::shared_ptr<Conversion> m_conversion;
+    std::shared_ptr<TextCapture> m_capture;
+    std::shared_ptr<EventCalendar> m_calendar;
+    std::shared_ptr<Openers> m_openers;
     bool m_hasBootstrapped = false;
 
     ShortcutRegistrar* m_shortcut;

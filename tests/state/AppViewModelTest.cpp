@@ -73,7 +73,7 @@ protected:
         panelRequestsObject = std::make_unique<PanelRequests>();
         settings = std::make_unique<AppSettingsStore>(AppSettingsStore::Collaborators{defaults, autostart, shortcut->registrar()});
         model = std::make_unique<AppViewModel>(
-            AppViewModel::Collaborators{services, settings.get(), shortcut->registrar(), screens, panelRequestsObject.get()});
+            AppViewModel::Collaborators{services, services, services, services, settings.get(), shortcut->registrar(), screens, panelRequestsObject.get()});
         services->log = [this](const std::string& call) { events.push_back(call); };
         shortcut->log = [this](const std::string& call) { events.push_back(call); };
         QObject::connect(model.get(), &ObservableObject::aboutToChange, [this](const char* property) {
@@ -488,7 +488,7 @@ TEST_F(AppViewModelTest, ARegistrationFailureAtStartShowsItsTextAndLeavesThePhas
     EXPECT_EQ(model->phase, ParserPhase::idle);
     EXPECT_EQ(events, (std::vector<std::string>{"registerShortcut e", "ensureRegistered", "errorMessage"}));
 
-    // The hot key still starts a flow.
+    // The shortcut still starts a flow.
     services->captures.push_back(answer<std::string>("Lunch"));
     services->conversions.push_back(answer(converted(lunch())));
     shortcut->press();

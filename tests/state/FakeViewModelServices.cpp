@@ -105,6 +105,17 @@ void FakeViewModelServices::showSavedEvent(const std::string& isoDate, const Sav
     forwarded.push_back("showSavedEvent " + isoDate + " " + saved.calendarName);
 }
 
+QCoro::Task<bool> FakeViewModelServices::requestCalendarPermissionIfNeeded()
+{
+    log("requestCalendarPermissionIfNeeded");
+    co_return true;
+}
+
+void FakeViewModelServices::openKeyboardSettings()
+{
+    forwarded.push_back("openKeyboardSettings");
+}
+
 void FakeViewModelServices::openURL(const std::string& url)
 {
     forwarded.push_back("openURL " + url);

@@ -37,16 +37,13 @@ namespace {
 using testing::settle;
 using views::ViewColors::Scheme;
 
-class StaticHelpServices : public HelpDiagnosticsServices {
-public:
-    SessionCapabilities sessionCapabilities() const override { return {}; }
-    std::string calendarPermissionStatusText() const override { return "Not requested"; }
-    QCoro::Task<bool> requestCalendarPermissionIfNeeded() override { co_return true; }
-    void openKeyboardSettings() override {}
-    void askCalendarConsentAgain() override {}
-    std::optional<std::string> targetCalendarName() const override { return "Personal"; }
-    std::string calendarFilePath() const override { return "/home/ana/.local/share/plumcrest/calendar.ics"; }
-};
+// The help window's calendar and openers, answering as a fresh install would.
+HelpDiagnosticsModel::Collaborators staticHelp()
+{
+    auto services = std::make_shared<testing::FakeViewModelServices>();
+    services->targetCalendar = "Personal";
+    return {services, services, [] { return SessionCapabilities{}; }, "/home/ana/.local/share/plumcrest/calendar.ics"};
+}
 
 // One way the views can look.
 struct Look {
@@ -265,7 +262,7 @@ TEST_P(Screenshots, Settings)
 
 TEST_P(Screenshots, Help)
 {
-    HelpDiagnosticsModel diagnostics(std::make_shared<StaticHelpServices>());
+    HelpDiagnosticsModel diagnostics(staticHelp());
     FakeAppIdentity identity;
     views::HelpView view(diagnostics, *settings, identity);
     view.resize(440, 320);
@@ -333,7 +330,7 @@ TEST_F(LiveSchemeChange, ThePanelSettingsAndHelpRedrawInTheNewScheme)
         },
         QStringLiteral("settings"));
 
-    HelpDiagnosticsModel diagnostics(std::make_shared<StaticHelpServices>());
+    HelpDiagnosticsModel diagnostics(staticHelp());
     FakeAppIdentity identity;
     expectSwitchedLikeOpened(
         [&] {

@@ -5,7 +5,8 @@
 #include <QCoreApplication>
 
 namespace plumcrest {
-class AppServices;
+class Conversion;
+class EventCalendar;
 }  // namespace plumcrest
 
 namespace plumcrest::cli {
@@ -31,7 +32,8 @@ private:
     static int run(const QCommandLineParser& parser, Streams& io, bool save);
     // Converts and, unless the dates are unusable, builds the destinations and saves. Failures are
     // reported with the texts the panel shows; the return value is the exit status.
-    static int convertAndSave(AppServices& services, const Invocation& invocation, Streams& io);
+    static int convertAndSave(Conversion& conversion, EventCalendar& calendar, const Invocation& invocation,
+                              Streams& io);
 };
 
 }  // namespace plumcrest::cli

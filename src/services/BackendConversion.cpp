@@ -1,7 +1,9 @@
-#include "services/AppServices.h"
+#include "services/BackendConversion.h"
 
 #include "model/AppError.h"
+#include "model/AppLinkDestination.h"
 #include "model/AppPreferences.h"
+#include "services/CalendarLinks.h"
 
 namespace plumcrest {
 
@@ -11,13 +13,13 @@ constexpr const char* kFallbackVersion = "1.0.0";
 
 }  // namespace
 
-AppServices::AppServices(Ports ports, APIClient apiClient)
+BackendConversion::BackendConversion(Ports ports, APIClient apiClient)
     : m_ports(std::move(ports))
     , m_apiClient(std::move(apiClient))
 {
 }
 
-QCoro::Task<std::string> AppServices::ensureRegistered()
+QCoro::Task<std::string> BackendConversion::ensureRegistered()
 {
     const std::string backend = m_apiClient.baseURL().toString().toStdString();
     if (auto stored = m_ports.defaults->string(AppPreferences::anonymizedKey); stored && !stored->empty()) {
@@ -39,7 +41,7 @@ QCoro::Task<std::string> AppServices::ensureRegistered()
     co_return response.anonymizedKey;
 }
 
-QCoro::Task<TextConversionResponse> AppServices::convertSelection(std::string text)
+QCoro::Task<TextConversionResponse> BackendConversion::convertSelection(std::string text)
 {
     const std::string key = co_await ensureRegistered();
     TextConversionResponse response;
@@ -66,17 +68,12 @@ QCoro::Task<TextConversionResponse> AppServices::convertSelection(std::string te
     co_return response;
 }
 
-QCoro::Task<std::string> AppServices::captureSelectedText()
+QCoro::Task<void> BackendConversion::openBugReport()
 {
-    if (!m_ports.selection) {
-        throw AppError::clipboardAccess();
-    }
-    co_return co_await m_ports.selection->captureSelectedText();
-}
-
-bool AppServices::selectionAccessAllowed() const
-{
-    return m_ports.selection && m_ports.selection->selectionAccessAllowed();
+    const std::string key = co_await ensureRegistered();
+    const std::string& page = AppLinkDestination::reportBugs();
+    const auto address = urlWithQuery(page, {{"reason", "bug"}, {"anonymized_key", key}});
+    m_ports.workspace->open(address.value_or(page));
 }
 
 }  // namespace plumcrest
