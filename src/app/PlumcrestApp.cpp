@@ -71,15 +71,6 @@ void showCalendarConsent(QWidget* over)
     }
 }
 
-// Through XWayland only X11 applications' selections and key presses reach the app.
-SessionCapabilities sessionCapabilities()
-{
-    if (isWaylandSession()) {
-        return {SessionCapabilities::Selection::x11ApplicationsOnly, SessionCapabilities::Shortcut::desktopSettings};
-    }
-    return {SessionCapabilities::Selection::available, SessionCapabilities::Shortcut::grabbed};
-}
-
 // Qt shows the tray item on the session bus itself when a tray host runs there at start, and
 // embeds it in an X11 tray otherwise; an item of our own serves the hosts that start later.
 std::shared_ptr<LateTrayHost> lateTrayHost()
@@ -151,15 +142,6 @@ void choosePlatform(DisplaySession session)
     } else if (session == DisplaySession::xwayland && !qEnvironmentVariableIsEmpty("DISPLAY")) {
         qputenv("QT_QPA_PLATFORM", "xcb");
     }
-}
-
-// The session as the platform Qt runs on meets it. Needs the QGuiApplication.
-DisplaySession runningSession()
-{
-    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
-        return DisplaySession::wayland;
-    }
-    return isWaylandSession() ? DisplaySession::xwayland : DisplaySession::x11;
 }
 
 int askRunningInstanceForSettings(const QString& socketPath)
@@ -240,7 +222,7 @@ int runTrayApp(int argc, char** argv)
     HelpDiagnosticsModel diagnostics(HelpDiagnosticsModel::Collaborators{
         desktop.calendarService,
         desktop.openers,
-        [] { return sessionCapabilities(); },
+        [&desktop, &shortcut, session] { return sessionCapabilities(*desktop.session.selection, shortcut, session); },
         IcsCalendarStore::defaultPaths().calendarFile.string(),
     });
 
