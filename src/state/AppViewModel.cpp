@@ -45,6 +45,7 @@ AppViewModel::AppViewModel(Collaborators collaborators, QObject* parent)
     , m_screens(std::move(collaborators.screens))
     , m_panelRequests(collaborators.panelRequests)
 {
+    connect(this, &ObservableObject::aboutToChange, this, &AppViewModel::followEventDetails);
 }
 
 bool AppViewModel::isCalendarPermissionError(std::exception_ptr failure)
@@ -201,14 +202,13 @@ QCoro::Task<> AppViewModel::convert(QPointer<AppViewModel> self, std::string tex
         throw AppError::missingSelection();
     }
     const auto conversion = self->m_conversion;
-    const auto calendar = self->m_calendar;
     const TextConversionResponse response = co_await conversion->convertSelection(trimmedText);
     if (!self || !self->isLatestFlow(flow)) {
         co_return;
     }
     if (response.details) {
         self->eventDetails = *response.details;
-        self->calendarLinks = calendar->calendarLinks(*response.details);
+        self->calendarLinks = self->destinationsFor(*response.details);
     }
     self->userMessage =
         response.userMessage ? KnownTexts::translated(*response.userMessage).toStdString() : std::string();
@@ -277,20 +277,45 @@ std::string AppViewModel::localDestinationSubtitle(const std::string& calendarNa
     return tr("Save to %1").arg(QString::fromStdString(calendarName)).toStdString();
 }
 
+std::vector<CalendarDestinationLink> AppViewModel::destinationsFor(const CalendarEventDetails& details) const
+{
+    std::vector<CalendarDestinationLink> links = m_calendar->calendarLinks(details);
+    const std::optional<std::string> target = m_calendar->targetCalendarName();
+    for (CalendarDestinationLink& link : links) {
+        if (target && link.kind == CalendarDestinationLink::DestinationKind::localCalendar) {
+            link.subtitle = localDestinationSubtitle(*target);
+        }
+    }
+    return links;
+}
+
 void AppViewModel::refreshCalendarLinks()
 {
     try {
-        std::vector<CalendarDestinationLink> links = m_calendar->calendarLinks(eventDetails);
-        const std::optional<std::string> target = m_calendar->targetCalendarName();
-        for (CalendarDestinationLink& link : links) {
-            if (target && link.kind == CalendarDestinationLink::DestinationKind::localCalendar) {
-                link.subtitle = localDestinationSubtitle(*target);
-            }
-        }
-        calendarLinks = std::move(links);
+        calendarLinks = destinationsFor(eventDetails);
     } catch (...) {
         errorMessage = errorText(std::current_exception());
     }
+}
+
+void AppViewModel::followEventDetails(const char* property)
+{
+    if (m_linksFollowQueued || phase != ParserPhase::ready || std::string_view(property) != eventDetails.name()) {
+        return;
+    }
+    // Announced before the assignment: the links follow once the new record is in place, and
+    // only when it differs from the one before.
+    m_linksFollowQueued = true;
+    m_detailsBeforeEdit = eventDetails;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_linksFollowQueued = false;
+            if (phase == ParserPhase::ready && eventDetails.value() != m_detailsBeforeEdit) {
+                refreshCalendarLinks();
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 void AppViewModel::openBugReport()

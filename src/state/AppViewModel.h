@@ -86,6 +86,8 @@ public:
     // Converts one captured text and fills the form; throws its failures.
     QCoro::Task<void> convertCurrentText(std::string text);
     void saveEvent();
+    // The destinations of the event on the form, the local one named after the calendar a save goes
+    // to; done by itself whenever the form's event changes once it is ready.
     void refreshCalendarLinks();
     void openBugReport();
     void updateShortcutKey(ShortcutKey key);
@@ -100,6 +102,9 @@ private:
     static bool isCalendarPermissionError(std::exception_ptr failure);
 
     std::function<void()> shortcutHandler();
+    // Throws AppError::invalidDates().
+    std::vector<CalendarDestinationLink> destinationsFor(const CalendarEventDetails& details) const;
+    void followEventDetails(const char* property);
     void resetEvent();
     bool isLatestFlow(std::uint64_t flow) const { return flow == m_latestFlow; }
 
@@ -129,6 +134,9 @@ private:
     // after its waits, so a slow earlier flow cannot overwrite a newer selection's result.
     std::uint64_t m_latestFlow = 0;
     std::function<bool()> m_panelShown;
+    // While the links' refresh after an edit is on its way: the record before the edit.
+    bool m_linksFollowQueued = false;
+    CalendarEventDetails m_detailsBeforeEdit;
     // The trimmed text whose event the form shows; empty while it shows none.
     std::string m_convertedText;
 };

@@ -13,6 +13,8 @@
 #include "platform/fake/FakeScreens.h"
 #include "support/RunTask.h"
 
+#include <QCoreApplication>
+
 #include <gtest/gtest.h>
 
 namespace plumcrest {
@@ -395,6 +397,9 @@ TEST_F(AppViewModelTest, SavingShowsItsOutcomeAndLeavesTheFormAlone)
         CalendarEventDetails edited = lunch();
         edited.title = "Lunch with Ana and Ben";
         model->eventDetails = edited;
+        // The links follow the edit on the next turn of the event loop, before the save starts.
+        QCoreApplication::processEvents();
+        EXPECT_EQ(services->linkRequests.back(), edited);
         services->saves.push_back(c.outcome);
         events.clear();
 
@@ -441,6 +446,22 @@ TEST_F(AppViewModelTest, TheLocalDestinationSaysWhichCalendarItSavesToOnceThatIs
     EXPECT_EQ(model->calendarLinks->at(1).subtitle,
               FakeViewModelServices::fourDestinations(model->eventDetails).at(1).subtitle)
         << "only the local one";
+}
+
+// No view is attached: the view model alone keeps the links in step with the form's event.
+TEST_F(AppViewModelTest, TheLinksCarryTheCalendarsNameAndFollowEveryEditWithoutAView)
+{
+    services->targetCalendar = "Personal";
+    convertLunch();
+    EXPECT_EQ(model->calendarLinks->at(0).subtitle, "Save to Personal");
+
+    CalendarEventDetails edited = lunch();
+    edited.startDate = "2025-03-21";
+    model->eventDetails = edited;
+    EXPECT_EQ(model->calendarLinks->at(1).url, "https://calendar.test/google?2025-03-14") << "not before the edit is in";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(model->calendarLinks->at(1).url, "https://calendar.test/google?2025-03-21");
+    EXPECT_EQ(model->calendarLinks->at(0).subtitle, "Save to Personal");
 }
 
 TEST_F(AppViewModelTest, ARefreshFailureKeepsTheOldLinksAndItsTextOutlivesTheCorrection)
