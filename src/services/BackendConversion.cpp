@@ -68,6 +68,12 @@ QCoro::Task<TextConversionResponse> BackendConversion::convertSelection(std::str
     co_return response;
 }
 
+QCoro::Task<ConvertedEvent> BackendConversion::convertText(std::string text)
+{
+    TextConversionResponse response = co_await convertSelection(std::move(text));
+    co_return ConvertedEvent{std::move(response.details), std::move(response.userMessage)};
+}
+
 QCoro::Task<void> BackendConversion::openBugReport()
 {
     const std::string key = co_await ensureRegistered();

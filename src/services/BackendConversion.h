@@ -4,6 +4,7 @@
 #include "platform/AppIdentity.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Workspace.h"
+#include "protocol/WireMessages.h"
 #include "services/Conversion.h"
 
 #include <memory>
@@ -24,7 +25,9 @@ public:
     BackendConversion(Ports ports, APIClient apiClient);
 
     QCoro::Task<std::string> ensureRegistered() override;
-    QCoro::Task<TextConversionResponse> convertSelection(std::string text) override;
+    // The backend's whole answer, for the command line's JSON output.
+    QCoro::Task<TextConversionResponse> convertSelection(std::string text);
+    QCoro::Task<ConvertedEvent> convertText(std::string text) override;
     QCoro::Task<void> openBugReport() override;
 
 private:

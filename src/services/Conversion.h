@@ -1,6 +1,6 @@
 #pragma once
 
-#include "protocol/WireMessages.h"
+#include "model/ConvertedEvent.h"
 
 #include <QCoroTask>
 
@@ -16,7 +16,7 @@ public:
 
     // The install's key, registering first when there is none for the configured backend.
     virtual QCoro::Task<std::string> ensureRegistered() = 0;
-    virtual QCoro::Task<TextConversionResponse> convertSelection(std::string text) = 0;
+    virtual QCoro::Task<ConvertedEvent> convertText(std::string text) = 0;
     // Opens the bug report page with the install's key.
     virtual QCoro::Task<void> openBugReport() = 0;
 };

@@ -202,7 +202,7 @@ QCoro::Task<> AppViewModel::convert(QPointer<AppViewModel> self, std::string tex
         throw AppError::missingSelection();
     }
     const auto conversion = self->m_conversion;
-    const TextConversionResponse response = co_await conversion->convertSelection(trimmedText);
+    const ConvertedEvent response = co_await conversion->convertText(trimmedText);
     if (!self || !self->isLatestFlow(flow)) {
         co_return;
     }

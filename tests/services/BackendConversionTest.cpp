@@ -105,6 +105,26 @@ TEST_F(BackendConversionTest, AKeyIsUsedOnlyWithTheBackendThatIssuedIt)
     }
 }
 
+// The panel's result carries the event and the notice, and the counters are kept all the same.
+TEST_F(BackendConversionTest, ConvertTextGivesThePanelTheEventAndTheNotice)
+{
+    defaults->setString(AppPreferences::anonymizedKey, "K");
+    session->enqueue(200, R"({"success":true,"user_message":"Guessed the year.","conversions_today":2,
+        "details":{"title":"Lunch","description":"","location":"Cafe Rosa","startDate":"2025-03-14","endDate":"",
+        "startTime":"12:30","endTime":"","timeZone":"Europe/Berlin"}})");
+    const ConvertedEvent converted = runTask(conversion.convertText("Lunch at Cafe Rosa"));
+    ASSERT_TRUE(converted.details.has_value());
+    EXPECT_EQ(converted.details->title, "Lunch");
+    EXPECT_EQ(converted.details->location, "Cafe Rosa");
+    EXPECT_EQ(converted.userMessage, "Guessed the year.");
+    EXPECT_EQ(defaults->integer(AppPreferences::conversionsToday), 2);
+
+    session->enqueue(200, R"({"success":true})");
+    const ConvertedEvent empty = runTask(conversion.convertText("Nothing here"));
+    EXPECT_FALSE(empty.details.has_value());
+    EXPECT_FALSE(empty.userMessage.has_value());
+}
+
 TEST_F(BackendConversionTest, MissingVersionRegistersAsOneZeroZero)
 {
     identity->appVersion.reset();

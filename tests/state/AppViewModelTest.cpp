@@ -32,10 +32,9 @@ CalendarEventDetails lunch()
     return {"Lunch with Ana", "", "Cafe Rosa", "2025-03-14", "", "12:30", "", "Europe/Berlin"};
 }
 
-TextConversionResponse converted(std::optional<CalendarEventDetails> details, std::optional<std::string> notice = {})
+ConvertedEvent converted(std::optional<CalendarEventDetails> details, std::optional<std::string> notice = {})
 {
-    TextConversionResponse response;
-    response.success = true;
+    ConvertedEvent response;
     response.details = std::move(details);
     response.userMessage = std::move(notice);
     return response;
@@ -136,7 +135,7 @@ TEST_F(AppViewModelTest, ConstructionGivesTheInitialValuesAndStartsNothing)
 struct CaptureCase {
     const char* name;
     testing::Scripted<std::string> capture;
-    std::optional<testing::Scripted<TextConversionResponse>> conversion;
+    std::optional<testing::Scripted<ConvertedEvent>> conversion;
     ParserPhase phase;
     std::optional<std::string> errorMessage;
     std::optional<CalendarEventDetails> eventDetails;  // absent: the blank record
@@ -156,10 +155,10 @@ TEST_F(AppViewModelTest, OneCaptureFlowEndsAsTheTransitionTableSays)
         {"only blanks and line breaks", answer<std::string>(" \n\t \r\n "), std::nullopt, ParserPhase::failed,
          text(AppError::missingSelection()), std::nullopt, 0, ""},
         {"conversion refused", answer<std::string>("Lunch"),
-         failure<TextConversionResponse>(AppError::apiError("Daily conversion limit reached.", 429)), ParserPhase::failed,
+         failure<ConvertedEvent>(AppError::apiError("Daily conversion limit reached.", 429)), ParserPhase::failed,
          "Daily conversion limit reached.", std::nullopt, 0, ""},
         {"network failure", answer<std::string>("Lunch"),
-         failure<TextConversionResponse>(PlatformFailure("The network connection was lost.")), ParserPhase::failed,
+         failure<ConvertedEvent>(PlatformFailure("The network connection was lost.")), ParserPhase::failed,
          "The network connection was lost.", std::nullopt, 0, ""},
         {"unreadable start date", answer<std::string>("Lunch"),
          answer(converted(CalendarEventDetails{"Lunch", "", "", "", "", "12:30", "", "UTC"})), ParserPhase::failed,
@@ -224,7 +223,7 @@ TEST_F(AppViewModelTest, AShortcutPressOpensThePanelAtThePointerThenAnnouncesThe
     const std::vector<std::string> expected{
         "showRequested", "phase", "isLoading", "successMessage", "errorMessage", "showCalendarSettingsAction",
         "userMessage", "calendarLinks", "eventDetails", "captureSelectedText",
-        "phase", "convertSelection", "eventDetails", "calendarLinks", "userMessage", "phase", "isLoading"};
+        "phase", "convertText", "eventDetails", "calendarLinks", "userMessage", "phase", "isLoading"};
     EXPECT_EQ(events, expected);
     EXPECT_EQ(phasesBeforeEachChange,
               (std::vector<ParserPhase>{ParserPhase::idle, ParserPhase::capturing, ParserPhase::parsing}));
@@ -315,7 +314,7 @@ TEST_F(AppViewModelTest, AnEarlierFlowFinishingLastLeavesTheNewerResultAlone)
             services->captures.push_back(answer<std::string>("Lunch"));
             services->captures.push_back(answer<std::string>("Dentist"));
             services->conversions.push_back(
-                c.firstFails ? failure<TextConversionResponse>(PlatformFailure("The request timed out."), gate)
+                c.firstFails ? failure<ConvertedEvent>(PlatformFailure("The request timed out."), gate)
                              : answer(converted(lunch(), "first"), gate));
             services->conversions.push_back(answer(converted(second, "second")));
         }
@@ -357,9 +356,9 @@ TEST_F(AppViewModelTest, ConvertCurrentTextRaisesItsFailuresAndFillsTheFormOnSuc
     EXPECT_TRUE(events.empty()) << "an empty text changes nothing";
     EXPECT_TRUE(services->convertedTexts.empty());
 
-    services->conversions.push_back(failure<TextConversionResponse>(AppError::apiError("Bad request")));
+    services->conversions.push_back(failure<ConvertedEvent>(AppError::apiError("Bad request")));
     EXPECT_THROW(testing::runTask(model->convertCurrentText("Lunch")), AppError);
-    EXPECT_TRUE(events == std::vector<std::string>{"convertSelection"});
+    EXPECT_TRUE(events == std::vector<std::string>{"convertText"});
 
     services->conversions.push_back(answer(converted(lunch())));
     testing::runTask(model->convertCurrentText("Lunch"));

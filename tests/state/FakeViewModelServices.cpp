@@ -59,11 +59,11 @@ QCoro::Task<std::string> FakeViewModelServices::captureSelectedText()
     return play(captures, "captureSelectedText");
 }
 
-QCoro::Task<TextConversionResponse> FakeViewModelServices::convertSelection(std::string text)
+QCoro::Task<ConvertedEvent> FakeViewModelServices::convertText(std::string text)
 {
-    log("convertSelection");
+    log("convertText");
     convertedTexts.push_back(text);
-    return play(conversions, "convertSelection");
+    return play(conversions, "convertText");
 }
 
 std::vector<CalendarDestinationLink> FakeViewModelServices::calendarLinks(const CalendarEventDetails& details)

@@ -59,7 +59,7 @@ class FakeViewModelServices : public Conversion, public TextCapture, public Even
 public:
     std::deque<Scripted<std::string>> registrations;
     std::deque<Scripted<std::string>> captures;
-    std::deque<Scripted<TextConversionResponse>> conversions;
+    std::deque<Scripted<ConvertedEvent>> conversions;
     std::deque<Scripted<SavedEvent>> saves;
     std::deque<Scripted<bool>> bugReports;
     // Links for a record; by default the four destinations, or invalidDates without a start date.
@@ -78,7 +78,7 @@ public:
 
     QCoro::Task<std::string> ensureRegistered() override;
     QCoro::Task<std::string> captureSelectedText() override;
-    QCoro::Task<TextConversionResponse> convertSelection(std::string text) override;
+    QCoro::Task<ConvertedEvent> convertText(std::string text) override;
     std::vector<CalendarDestinationLink> calendarLinks(const CalendarEventDetails& details) override;
     std::optional<std::string> targetCalendarName() const override;
     QCoro::Task<SavedEvent> saveToCalendar(CalendarEventDetails details) override;

@@ -266,7 +266,7 @@ int ConvertCommand::run(const QCommandLineParser& parser, Streams& io, bool save
     return convertAndSave(*made.conversion, *made.calendar, invocation, io);
 }
 
-int ConvertCommand::convertAndSave(Conversion& conversion, EventCalendar& calendar, const Invocation& invocation,
+int ConvertCommand::convertAndSave(BackendConversion& conversion, EventCalendar& calendar, const Invocation& invocation,
                                    Streams& io)
 {
     TextConversionResponse response;

@@ -5,7 +5,7 @@
 #include <QCoreApplication>
 
 namespace plumcrest {
-class Conversion;
+class BackendConversion;
 class EventCalendar;
 }  // namespace plumcrest
 
@@ -32,7 +32,7 @@ private:
     static int run(const QCommandLineParser& parser, Streams& io, bool save);
     // Converts and, unless the dates are unusable, builds the destinations and saves. Failures are
     // reported with the texts the panel shows; the return value is the exit status.
-    static int convertAndSave(Conversion& conversion, EventCalendar& calendar, const Invocation& invocation,
+    static int convertAndSave(BackendConversion& conversion, EventCalendar& calendar, const Invocation& invocation,
                               Streams& io);
 };
 
