@@ -9,6 +9,7 @@
 #include "model/AppLinkDestination.h"
 #include "model/DesktopSession.h"
 #include "model/PlatformFailure.h"
+#include "model/SystemTimeZone.h"
 #include "platform/linux/CalendarConsent.h"
 #include "platform/linux/CalendarConsentDialog.h"
 #include "app/DesktopCalendar.h"
@@ -93,6 +94,8 @@ struct Desktop {
     std::shared_ptr<CalendarStore> calendar =
         makeDesktopCalendar([this] { return askCalendarConsent(questionWindow()); }, defaults);
     std::shared_ptr<Screens> screens = std::make_shared<QtScreens>();
+    // Read once at start: new events and events without a zone of their own are in it.
+    std::string hostTimeZone = systemTimeZoneId();
     SessionAdapters session;
     std::shared_ptr<SelectionCapture> selection;
     BackendConnection backend;
@@ -107,7 +110,8 @@ struct Desktop {
         , backend(std::move(connection))
         , conversion(std::make_shared<BackendConversion>(BackendConversion::Ports{defaults, identity, workspace},
                                                          APIClient(backend.session, backend.baseURL)))
-        , calendarService(std::make_shared<CalendarService>(CalendarService::Ports{calendar, workspace}))
+        , calendarService(std::make_shared<CalendarService>(
+              CalendarService::Ports{calendar, workspace, [zone = hostTimeZone] { return timeZoneNamed(zone); }}))
         , openers(std::make_shared<DesktopOpeners>(workspace, settingsOpener))
     {
     }
@@ -218,6 +222,7 @@ int runTrayApp(int argc, char** argv)
         &shortcut,
         desktop.screens,
         &panelRequests,
+        desktop.hostTimeZone,
     });
     HelpDiagnosticsModel diagnostics(HelpDiagnosticsModel::Collaborators{
         desktop.calendarService,

@@ -2,7 +2,6 @@
 
 #include "model/AppError.h"
 #include "model/PlatformFailure.h"
-#include "model/SystemTimeZone.h"
 #include "model/UnicodeText.h"
 #include "state/KnownTexts.h"
 
@@ -35,7 +34,7 @@ std::optional<AppError::Kind> appErrorKind(std::exception_ptr failure)
 
 AppViewModel::AppViewModel(Collaborators collaborators, QObject* parent)
     : ObservableObject(parent)
-    , eventDetails(this, "eventDetails", CalendarEventDetails::blank(systemTimeZoneId()))
+    , eventDetails(this, "eventDetails", CalendarEventDetails::blank(collaborators.hostTimeZone))
     , m_settings(collaborators.settings)
     , m_conversion(std::move(collaborators.conversion))
     , m_capture(std::move(collaborators.capture))
@@ -44,6 +43,7 @@ AppViewModel::AppViewModel(Collaborators collaborators, QObject* parent)
     , m_shortcut(collaborators.shortcut)
     , m_screens(std::move(collaborators.screens))
     , m_panelRequests(collaborators.panelRequests)
+    , m_hostTimeZone(std::move(collaborators.hostTimeZone))
 {
     connect(this, &ObservableObject::aboutToChange, this, &AppViewModel::followEventDetails);
 }
@@ -70,7 +70,7 @@ std::string AppViewModel::errorText(std::exception_ptr failure)
 
 void AppViewModel::resetEvent()
 {
-    eventDetails = CalendarEventDetails::blank(systemTimeZoneId());
+    eventDetails = CalendarEventDetails::blank(m_hostTimeZone);
 }
 
 std::function<void()> AppViewModel::shortcutHandler()

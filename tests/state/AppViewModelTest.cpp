@@ -7,7 +7,6 @@
 #include "model/UnicodeText.h"
 #include "model/AppPreferences.h"
 #include "model/PlatformFailure.h"
-#include "model/SystemTimeZone.h"
 #include "platform/fake/FakeAutostart.h"
 #include "platform/fake/FakePreferenceStore.h"
 #include "platform/fake/FakeScreens.h"
@@ -31,6 +30,10 @@ CalendarEventDetails lunch()
 {
     return {"Lunch with Ana", "", "Cafe Rosa", "2025-03-14", "", "12:30", "", "Europe/Berlin"};
 }
+
+// The host's zone as the composition root hands it over: not this machine's, so a blank event
+// shows where its zone came from.
+const std::string kHostZone = "Pacific/Auckland";
 
 ConvertedEvent converted(std::optional<CalendarEventDetails> details, std::optional<std::string> notice = {})
 {
@@ -74,7 +77,7 @@ protected:
         panelRequestsObject = std::make_unique<PanelRequests>();
         settings = std::make_unique<AppSettingsStore>(AppSettingsStore::Collaborators{defaults, autostart, shortcut->registrar()});
         model = std::make_unique<AppViewModel>(
-            AppViewModel::Collaborators{services, services, services, services, settings.get(), shortcut->registrar(), screens, panelRequestsObject.get()});
+            AppViewModel::Collaborators{services, services, services, services, settings.get(), shortcut->registrar(), screens, panelRequestsObject.get(), kHostZone});
         services->log = [this](const std::string& call) { events.push_back(call); };
         shortcut->log = [this](const std::string& call) { events.push_back(call); };
         QObject::connect(model.get(), &ObservableObject::aboutToChange, [this](const char* property) {
@@ -119,7 +122,7 @@ protected:
 
 TEST_F(AppViewModelTest, ConstructionGivesTheInitialValuesAndStartsNothing)
 {
-    EXPECT_EQ(model->eventDetails.value(), CalendarEventDetails::blank(systemTimeZoneId()));
+    EXPECT_EQ(model->eventDetails.value(), CalendarEventDetails::blank(kHostZone));
     EXPECT_EQ(model->phase, ParserPhase::idle);
     EXPECT_FALSE(model->isLoading);
     EXPECT_FALSE(model->errorMessage->has_value());
@@ -185,7 +188,7 @@ TEST_F(AppViewModelTest, OneCaptureFlowEndsAsTheTransitionTableSays)
         EXPECT_FALSE(model->showCalendarSettingsAction);
         EXPECT_FALSE(model->isLoading);
         EXPECT_FALSE(model->successMessage->has_value());
-        EXPECT_EQ(model->eventDetails.value(), c.eventDetails.value_or(CalendarEventDetails::blank(systemTimeZoneId())));
+        EXPECT_EQ(model->eventDetails.value(), c.eventDetails.value_or(CalendarEventDetails::blank(kHostZone)));
         EXPECT_EQ(model->calendarLinks->size(), c.links);
         EXPECT_EQ(model->userMessage.value(), c.userMessage);
         EXPECT_EQ(services->convertedTexts.size(), c.conversion ? 1u : 0u);

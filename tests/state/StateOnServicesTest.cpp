@@ -55,7 +55,8 @@ protected:
                 &store,
                 &shortcut,
                 std::make_shared<FakeScreens>(),
-                &panelRequests};
+                &panelRequests,
+                "Europe/Berlin"};
     }
     AppSettingsStore settings{{defaults, std::make_shared<FakeAutostart>(), &shortcut}};
     AppViewModel model{collaborators(settings)};
