@@ -7,7 +7,7 @@
 #include "app/InstanceChannel.h"
 #include "app/SessionAdapters.h"
 #include "model/AppLinkDestination.h"
-#include "model/DesktopSession.h"
+#include "app/DesktopSession.h"
 #include "model/PlatformFailure.h"
 #include "model/SystemTimeZone.h"
 #include "platform/linux/CalendarConsent.h"
@@ -236,7 +236,7 @@ int runTrayApp(int argc, char** argv)
                              [&panelRequests, &desktop](AppViewModel& model) -> QWidget* {
                                  return new views::ContentView(model, panelRequests, desktop.session.compositing.get());
                              },
-                             [](AppViewModel& model) -> QWidget* { return new views::SettingsView(model); },
+                             [session](AppViewModel& model) -> QWidget* { return new views::SettingsView(model, session); },
                              [&diagnostics, &settings, &desktop]() -> QWidget* {
                                  return new views::HelpView(diagnostics, settings, *desktop.identity);
                              },

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/DesktopSession.h"
+#include "app/DesktopSession.h"
 #include "platform/Clipboard.h"
 #include "platform/Compositing.h"
 #include "platform/CopyKeystroke.h"

@@ -245,7 +245,7 @@ TEST_P(Screenshots, Settings)
 {
     calendarChoices = {{"system-calendar", "Personal", "On This Computer", true},
                        {"work", "Work", "ana@example.org", false}};
-    views::SettingsView view(*viewModel);
+    views::SettingsView view(*viewModel, DisplaySession::x11);
     view.resize(420, 480);
     view.show();
     ASSERT_TRUE(testing::waitUntil([&] {
@@ -324,7 +324,7 @@ TEST_F(LiveSchemeChange, ThePanelSettingsAndHelpRedrawInTheNewScheme)
 
     expectSwitchedLikeOpened(
         [this] {
-            auto view = std::make_unique<views::SettingsView>(*viewModel);
+            auto view = std::make_unique<views::SettingsView>(*viewModel, DisplaySession::x11);
             view->resize(420, 480);
             return view;
         },
