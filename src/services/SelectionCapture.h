@@ -28,7 +28,6 @@ public:
     QCoro::Task<std::string> captureSelectedText() override;
 
     bool selectionAccessAllowed();
-    SelectionSource::Reach selectionReach() { return m_selection.reach(); }
 
 private:
     static std::optional<std::string> usableText(const SelectionSource::Reading& reading);
