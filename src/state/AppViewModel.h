@@ -56,7 +56,7 @@ public:
     // The user's text for a failure, translated where it is a text of our own.
     static std::string errorText(std::exception_ptr failure);
 
-    // Starts no work and subscribes to nothing.
+    // Starts no work and subscribes to nothing but its own announcements.
     explicit AppViewModel(Collaborators collaborators, QObject* parent = nullptr);
 
     // In declaration order; the panel's form writes eventDetails directly.
@@ -111,7 +111,7 @@ private:
     bool isLatestFlow(std::uint64_t flow) const { return flow == m_latestFlow; }
 
     static QCoro::Task<> runShortcutPress(QPointer<AppViewModel> self, std::shared_ptr<Screens> screens,
-                                           QPointer<PanelRequests> panelRequests);
+                                          QPointer<PanelRequests> panelRequests);
     static QCoro::Task<> runRegistration(QPointer<AppViewModel> self);
     static QCoro::Task<> runCaptureFlow(QPointer<AppViewModel> self);
     static QCoro::Task<> convert(QPointer<AppViewModel> self, std::string text, std::uint64_t flow);
