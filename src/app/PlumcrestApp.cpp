@@ -10,7 +10,7 @@
 #include "app/TrayApplication.h"
 #include "model/AppLinkDestination.h"
 #include "model/PlatformFailure.h"
-#include "model/SystemTimeZone.h"
+#include "platform/linux/SystemTimeZone.h"
 #include "platform/linux/CalendarConsent.h"
 #include "platform/linux/CalendarConsentDialog.h"
 #include "platform/linux/DesktopSettingsOpener.h"
@@ -109,9 +109,10 @@ struct Desktop {
         , selection(std::make_shared<SelectionCapture>(*session.selection, *session.clipboard, *session.copyKeystroke))
         , backend(std::move(connection))
         , conversion(std::make_shared<BackendConversion>(BackendConversion::Ports{defaults, identity, workspace},
-                                                         APIClient(backend.session, backend.baseURL)))
+                                                         APIClient(backend.session, backend.baseURL,
+                                                                   ReferenceClock::system(hostTimeZone))))
         , calendarService(std::make_shared<CalendarService>(
-              CalendarService::Ports{calendar, workspace, [zone = hostTimeZone] { return timeZoneNamed(zone); }}))
+              CalendarService::Ports{calendar, workspace, fixedTimeZone(hostTimeZone)}))
         , openers(std::make_shared<DesktopOpeners>(workspace, settingsOpener))
     {
     }

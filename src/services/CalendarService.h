@@ -20,7 +20,7 @@ public:
         // Shows a saved event's day.
         std::shared_ptr<Workspace> workspace;
         // The zone an event without a usable zone of its own is read in.
-        CurrentTimeZone currentTimeZone = systemTimeZone;
+        CurrentTimeZone currentTimeZone;
     };
 
     explicit CalendarService(Ports ports);

@@ -56,7 +56,7 @@ TEST_F(BackendConversionTest, NoKeyOrAnEmptyKeyRegistersFirstAndStoresTheKey)
     for (const bool storedEmpty : {false, true}) {
         defaults = std::make_shared<FakePreferenceStore>();
         session = std::make_shared<FakeHttpSession>();
-        BackendConversion fresh{{defaults, identity, workspace}, APIClient(session, QUrl("https://b.test/functions/v1"))};
+        BackendConversion fresh{{defaults, identity, workspace}, APIClient(session, QUrl("https://b.test/functions/v1"), ReferenceClock::system("UTC"))};
         if (storedEmpty) {
             defaults->setString(AppPreferences::anonymizedKey, "");
         }
@@ -88,7 +88,7 @@ TEST_F(BackendConversionTest, AKeyIsUsedOnlyWithTheBackendThatIssuedIt)
         defaults = std::make_shared<FakePreferenceStore>();
         session = std::make_shared<FakeHttpSession>();
         BackendConversion switched{{defaults, identity, workspace},
-                             APIClient(session, QUrl("https://backend.test/functions/v1"))};
+                             APIClient(session, QUrl("https://backend.test/functions/v1"), ReferenceClock::system("UTC"))};
         defaults->setString(AppPreferences::anonymizedKey, "OLD");
         if (c.issuer) {
             defaults->setString(AppPreferences::anonymizedKeyBackend, *c.issuer);

@@ -17,7 +17,7 @@ class CalendarServiceTest : public ::testing::Test {
 protected:
     std::shared_ptr<FakeCalendarStore> calendar = std::make_shared<FakeCalendarStore>();
     std::shared_ptr<FakeWorkspace> workspace = std::make_shared<FakeWorkspace>();
-    CalendarService calendarService{{calendar, workspace, [] { return timeZoneNamed("America/New_York"); }}};
+    CalendarService calendarService{{calendar, workspace, fixedTimeZone("America/New_York")}};
 };
 
 TEST_F(CalendarServiceTest, PermissionRequestAndStatusWords)
@@ -45,7 +45,7 @@ TEST_F(CalendarServiceTest, PermissionRequestAndStatusWords)
         EXPECT_EQ(calendarService.calendarPermissionStatusText(), c.after) << status;
     }
     calendar->status = CalendarAccess::notAsked;
-    EXPECT_EQ(CalendarService({calendar, workspace}).calendarPermissionStatusText(),
+    EXPECT_EQ(CalendarService({calendar, workspace, fixedTimeZone("UTC")}).calendarPermissionStatusText(),
               "Not requested");
     calendar->status = static_cast<CalendarAccess>(9);
     EXPECT_EQ(calendarService.calendarPermissionStatusText(), "Unknown");

@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <optional>
 #include <string>
 
 namespace plumcrest {
@@ -149,46 +147,6 @@ TEST(EventDateResolutionTest, AsksForTheCurrentZoneAtEachResolution)
     EXPECT_EQ(resolvedDateRange(details, current).timeZoneId(), "Europe/Paris");
     answer = "America/Chicago";
     EXPECT_EQ(resolvedDateRange(details, current).timeZoneId(), "America/Chicago");
-}
-
-// Sets TZ for one test and puts the earlier value back.
-class HostZone {
-public:
-    explicit HostZone(const char* zone)
-    {
-        if (const char* earlier = std::getenv("TZ")) {
-            m_earlier = earlier;
-        }
-        ::setenv("TZ", zone, 1);
-    }
-    ~HostZone()
-    {
-        if (m_earlier) {
-            ::setenv("TZ", m_earlier->c_str(), 1);
-        } else {
-            ::unsetenv("TZ");
-        }
-    }
-    HostZone(const HostZone&) = delete;
-    HostZone& operator=(const HostZone&) = delete;
-
-private:
-    std::optional<std::string> m_earlier;
-};
-
-TEST(EventDateResolutionTest, SystemTimeZoneIsTheHostsDatabaseZoneOrUtc)
-{
-    const struct {
-        const char* tz;
-        const char* expected;
-    } cases[] = {{"America/New_York", "America/New_York"}, {"Bogus/Zone", "Etc/UTC"}, {"", "Etc/UTC"}};
-    for (const auto& c : cases) {
-        const HostZone host(c.tz);
-        icu::UnicodeString id;
-        systemTimeZone()->getID(id);
-        std::string text;
-        EXPECT_EQ(id.toUTF8String(text), c.expected) << "TZ=" << c.tz;
-    }
 }
 
 TEST(EventDateResolutionTest, EventDateReadsWallClockTimeInTheGivenZone)

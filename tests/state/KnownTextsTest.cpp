@@ -24,7 +24,7 @@ std::set<std::string> textsOfTheQtFreeCode()
     texts.insert(extraction::notices::kAll.begin(), extraction::notices::kAll.end());
     texts.insert(server::answers::kAll.begin(), server::answers::kAll.end());
     const CalendarEventDetails details{"Lunch", "", "", "2025-03-14", "", "12:30", "", "Europe/Berlin"};
-    for (const CalendarDestinationLink& link : calendarLinks(details)) {
+    for (const CalendarDestinationLink& link : calendarLinks(details, fixedTimeZone("Europe/Berlin"))) {
         // Outlook is a product's name, the same in every language.
         if (link.id != "outlook") {
             texts.insert(link.title);

@@ -42,9 +42,9 @@ protected:
     PanelRequests panelRequests;
     std::shared_ptr<BackendConversion> conversion = std::make_shared<BackendConversion>(
         BackendConversion::Ports{defaults, std::make_shared<FakeAppIdentity>(), workspace},
-        APIClient(session, QUrl("https://backend.test/functions/v1")));
+        APIClient(session, QUrl("https://backend.test/functions/v1"), ReferenceClock::system("Europe/Berlin")));
     std::shared_ptr<CalendarService> calendar =
-        std::make_shared<CalendarService>(CalendarService::Ports{std::make_shared<FakeCalendarStore>(), workspace});
+        std::make_shared<CalendarService>(CalendarService::Ports{std::make_shared<FakeCalendarStore>(), workspace, fixedTimeZone("Europe/Berlin")});
 
     AppViewModel::Collaborators collaborators(AppSettingsStore& store)
     {

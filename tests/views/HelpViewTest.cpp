@@ -36,7 +36,7 @@ protected:
     SessionCapabilities capabilities;
     FakeAppIdentity identity;
     HelpDiagnosticsModel diagnostics{{
-        std::make_shared<CalendarService>(CalendarService::Ports{calendar, std::make_shared<FakeWorkspace>()}),
+        std::make_shared<CalendarService>(CalendarService::Ports{calendar, std::make_shared<FakeWorkspace>(), fixedTimeZone("Europe/Berlin")}),
         std::make_shared<DesktopOpeners>(std::make_shared<FakeWorkspace>(), opener),
         [this] { return capabilities; },
         "/home/ana/.local/share/plumcrest/calendar.ics",

@@ -16,6 +16,7 @@
 #include "platform/linux/InstalledAppIdentity.h"
 #include "platform/linux/SettingsPreferenceStore.h"
 #include "protocol/JsonCodec.h"
+#include "platform/linux/SystemTimeZone.h"
 #include "services/BackendConversion.h"
 #include "services/CalendarService.h"
 #include "state/KnownTexts.h"
@@ -109,11 +110,12 @@ Services makeServices(bool yes, std::optional<std::string> calendar)
     made.builtInBackend = backend.builtIn;
     const auto preferences = std::make_shared<SettingsPreferenceStore>();
     const auto workspace = std::make_shared<DesktopWorkspace>();
+    const std::string hostZone = systemTimeZoneId();
     made.conversion = std::make_unique<BackendConversion>(
         BackendConversion::Ports{preferences, std::make_shared<InstalledAppIdentity>(), workspace},
-        APIClient(backend.session, backend.baseURL));
-    made.calendar = std::make_unique<CalendarService>(
-        CalendarService::Ports{makeDesktopCalendar(prompt, preferences, std::move(calendar)), workspace});
+        APIClient(backend.session, backend.baseURL, ReferenceClock::system(hostZone)));
+    made.calendar = std::make_unique<CalendarService>(CalendarService::Ports{
+        makeDesktopCalendar(prompt, preferences, std::move(calendar)), workspace, fixedTimeZone(hostZone)});
     return made;
 }
 
