@@ -330,6 +330,14 @@ int ConvertCommand::convertAndSave(BackendConversion& conversion, EventCalendar&
     writeLine(io.out, text(saved.place == SavedEvent::Place::calendarFile
                                ? tr("Saved to %1").arg(QString::fromStdString(saved.file))
                                : tr("Saved to \u201c%1\u201d").arg(QString::fromStdString(saved.calendarName))));
+    io.out.flush();
+    if (!io.out) {
+        const std::string& place = saved.place == SavedEvent::Place::calendarFile ? saved.file : saved.calendarName;
+        writeLine(io.err, text(tr("plumcrest add: the event was saved (%1), but the output cannot be written. "
+                                  "Do not add it again.")
+                                   .arg(QString::fromStdString(place))));
+        return kSavedWithoutOutput;
+    }
     return done;
 }
 
