@@ -442,6 +442,10 @@ Standardeingabe gelesen.</translation>
         <source>Saved to “%1”</source>
         <translation>Gespeichert in „%1“</translation>
     </message>
+    <message>
+        <source>no text is highlighted. Highlight the text in any application, then run this command again, or give the text as arguments.</source>
+        <translation>Es ist kein Text markiert. Markieren Sie den Text in einer beliebigen Anwendung und führen Sie diesen Befehl dann erneut aus, oder geben Sie den Text als Argumente an.</translation>
+    </message>
 </context>
 <context>
     <name>DesktopCalendarStore</name>
@@ -629,12 +633,9 @@ seine Ziele als JSON-Array aus.</translation>
         <source>Allow</source>
         <translation>Erlauben</translation>
     </message>
-</context>
-<context>
-    <name>plumcrest::QuickEventPanel</name>
     <message>
-        <source>Quick Event</source>
-        <translation>Schnelltermin</translation>
+        <source>Events are added to your calendar “%1”. Plumcrest never reads your calendars.</source>
+        <translation>Termine werden Ihrem Kalender „%1“ hinzugefügt. Plumcrest liest Ihre Kalender nie.</translation>
     </message>
 </context>
 <context>
@@ -652,7 +653,44 @@ seine Ziele als JSON-Array aus.</translation>
     </message>
 </context>
 <context>
-    <name>plumcrest::KnownTexts</name>
+    <name>plumcrest::QuickEventPanel</name>
+    <message>
+        <source>Quick Event</source>
+        <translation>Schnelltermin</translation>
+    </message>
+</context>
+<context>
+    <name>plumcrest::SettingsWindow</name>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+</context>
+<context>
+    <name>plumcrest::TrayIcon</name>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>Ü&amp;ber</translation>
+    </message>
+    <message>
+        <source>&amp;Report Bugs</source>
+        <translation>&amp;Fehler melden</translation>
+    </message>
+    <message>
+        <source>&amp;Settings</source>
+        <translation>&amp;Einstellungen</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+</context>
+<context>
+    <name>plumcrest::UserText</name>
     <message>
         <source>No text was highlighted. Highlight the text again, or copy it, then press the shortcut.</source>
         <translation>Es war kein Text markiert. Markieren Sie den Text erneut oder kopieren Sie ihn und drücken Sie dann das Tastenkürzel.</translation>
@@ -764,36 +802,6 @@ seine Ziele als JSON-Array aus.</translation>
     <message>
         <source>There is no text to convert. Highlight the text of an event, then press the shortcut again.</source>
         <translation>Es gibt keinen Text zum Umwandeln. Markieren Sie den Text eines Termins und drücken Sie dann das Tastenkürzel erneut.</translation>
-    </message>
-</context>
-<context>
-    <name>plumcrest::SettingsWindow</name>
-    <message>
-        <source>Settings</source>
-        <translation>Einstellungen</translation>
-    </message>
-</context>
-<context>
-    <name>plumcrest::TrayIcon</name>
-    <message>
-        <source>&amp;Help</source>
-        <translation>&amp;Hilfe</translation>
-    </message>
-    <message>
-        <source>&amp;About</source>
-        <translation>Ü&amp;ber</translation>
-    </message>
-    <message>
-        <source>&amp;Report Bugs</source>
-        <translation>&amp;Fehler melden</translation>
-    </message>
-    <message>
-        <source>&amp;Settings</source>
-        <translation>&amp;Einstellungen</translation>
-    </message>
-    <message>
-        <source>&amp;Quit</source>
-        <translation>&amp;Beenden</translation>
     </message>
 </context>
 <context>

@@ -441,6 +441,10 @@ calendario, pregunta en el terminal. Con «-» en lugar del texto, lo lee de la 
         <source>Saved to “%1”</source>
         <translation>Guardado en «%1»</translation>
     </message>
+    <message>
+        <source>no text is highlighted. Highlight the text in any application, then run this command again, or give the text as arguments.</source>
+        <translation>no hay texto resaltado. Resalte el texto en cualquier aplicación y vuelva a ejecutar este comando, o indique el texto como argumentos.</translation>
+    </message>
 </context>
 <context>
     <name>DesktopCalendarStore</name>
@@ -628,12 +632,9 @@ destinos como un array JSON.</translation>
         <source>Allow</source>
         <translation>Permitir</translation>
     </message>
-</context>
-<context>
-    <name>plumcrest::QuickEventPanel</name>
     <message>
-        <source>Quick Event</source>
-        <translation>Evento rápido</translation>
+        <source>Events are added to your calendar “%1”. Plumcrest never reads your calendars.</source>
+        <translation>Los eventos se añaden a su calendario «%1». Plumcrest nunca lee sus calendarios.</translation>
     </message>
 </context>
 <context>
@@ -651,7 +652,44 @@ destinos como un array JSON.</translation>
     </message>
 </context>
 <context>
-    <name>plumcrest::KnownTexts</name>
+    <name>plumcrest::QuickEventPanel</name>
+    <message>
+        <source>Quick Event</source>
+        <translation>Evento rápido</translation>
+    </message>
+</context>
+<context>
+    <name>plumcrest::SettingsWindow</name>
+    <message>
+        <source>Settings</source>
+        <translation>Ajustes</translation>
+    </message>
+</context>
+<context>
+    <name>plumcrest::TrayIcon</name>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>Acerca &amp;de</translation>
+    </message>
+    <message>
+        <source>&amp;Report Bugs</source>
+        <translation>&amp;Informar de errores</translation>
+    </message>
+    <message>
+        <source>&amp;Settings</source>
+        <translation>Aj&amp;ustes</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+</context>
+<context>
+    <name>plumcrest::UserText</name>
     <message>
         <source>No text was highlighted. Highlight the text again, or copy it, then press the shortcut.</source>
         <translation>No había texto resaltado. Resalte el texto de nuevo o cópielo y luego pulse el atajo.</translation>
@@ -763,36 +801,6 @@ destinos como un array JSON.</translation>
     <message>
         <source>There is no text to convert. Highlight the text of an event, then press the shortcut again.</source>
         <translation>No hay texto que convertir. Resalte el texto de un evento y luego pulse el atajo de nuevo.</translation>
-    </message>
-</context>
-<context>
-    <name>plumcrest::SettingsWindow</name>
-    <message>
-        <source>Settings</source>
-        <translation>Ajustes</translation>
-    </message>
-</context>
-<context>
-    <name>plumcrest::TrayIcon</name>
-    <message>
-        <source>&amp;Help</source>
-        <translation>A&amp;yuda</translation>
-    </message>
-    <message>
-        <source>&amp;About</source>
-        <translation>Acerca &amp;de</translation>
-    </message>
-    <message>
-        <source>&amp;Report Bugs</source>
-        <translation>&amp;Informar de errores</translation>
-    </message>
-    <message>
-        <source>&amp;Settings</source>
-        <translation>Aj&amp;ustes</translation>
-    </message>
-    <message>
-        <source>&amp;Quit</source>
-        <translation>&amp;Salir</translation>
     </message>
 </context>
 <context>

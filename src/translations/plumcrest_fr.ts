@@ -442,6 +442,10 @@ l’entrée standard.</translation>
         <source>Saved to “%1”</source>
         <translation>Enregistré dans « %1 »</translation>
     </message>
+    <message>
+        <source>no text is highlighted. Highlight the text in any application, then run this command again, or give the text as arguments.</source>
+        <translation>aucun texte n’est surligné. Surlignez le texte dans n’importe quelle application, puis relancez cette commande, ou donnez le texte en arguments.</translation>
+    </message>
 </context>
 <context>
     <name>DesktopCalendarStore</name>
@@ -629,12 +633,9 @@ ses destinations sous forme de tableau JSON.</translation>
         <source>Allow</source>
         <translation>Autoriser</translation>
     </message>
-</context>
-<context>
-    <name>plumcrest::QuickEventPanel</name>
     <message>
-        <source>Quick Event</source>
-        <translation>Événement rapide</translation>
+        <source>Events are added to your calendar “%1”. Plumcrest never reads your calendars.</source>
+        <translation>Les événements sont ajoutés à votre agenda « %1 ». Plumcrest ne lit jamais vos agendas.</translation>
     </message>
 </context>
 <context>
@@ -652,7 +653,44 @@ ses destinations sous forme de tableau JSON.</translation>
     </message>
 </context>
 <context>
-    <name>plumcrest::KnownTexts</name>
+    <name>plumcrest::QuickEventPanel</name>
+    <message>
+        <source>Quick Event</source>
+        <translation>Événement rapide</translation>
+    </message>
+</context>
+<context>
+    <name>plumcrest::SettingsWindow</name>
+    <message>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+</context>
+<context>
+    <name>plumcrest::TrayIcon</name>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>À &amp;propos</translation>
+    </message>
+    <message>
+        <source>&amp;Report Bugs</source>
+        <translation>Signaler des &amp;bogues</translation>
+    </message>
+    <message>
+        <source>&amp;Settings</source>
+        <translation>Para&amp;mètres</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+</context>
+<context>
+    <name>plumcrest::UserText</name>
     <message>
         <source>No text was highlighted. Highlight the text again, or copy it, then press the shortcut.</source>
         <translation>Aucun texte n’était surligné. Surlignez à nouveau le texte ou copiez-le, puis appuyez sur le raccourci.</translation>
@@ -764,36 +802,6 @@ ses destinations sous forme de tableau JSON.</translation>
     <message>
         <source>There is no text to convert. Highlight the text of an event, then press the shortcut again.</source>
         <translation>Il n’y a aucun texte à convertir. Surlignez le texte d’un événement, puis appuyez à nouveau sur le raccourci.</translation>
-    </message>
-</context>
-<context>
-    <name>plumcrest::SettingsWindow</name>
-    <message>
-        <source>Settings</source>
-        <translation>Paramètres</translation>
-    </message>
-</context>
-<context>
-    <name>plumcrest::TrayIcon</name>
-    <message>
-        <source>&amp;Help</source>
-        <translation>&amp;Aide</translation>
-    </message>
-    <message>
-        <source>&amp;About</source>
-        <translation>À &amp;propos</translation>
-    </message>
-    <message>
-        <source>&amp;Report Bugs</source>
-        <translation>Signaler des &amp;bogues</translation>
-    </message>
-    <message>
-        <source>&amp;Settings</source>
-        <translation>Para&amp;mètres</translation>
-    </message>
-    <message>
-        <source>&amp;Quit</source>
-        <translation>&amp;Quitter</translation>
     </message>
 </context>
 <context>

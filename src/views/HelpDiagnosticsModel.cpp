@@ -1,6 +1,7 @@
 #include "views/HelpDiagnosticsModel.h"
 
-#include "state/KnownTexts.h"
+#include "model/AppError.h"
+#include "state/TranslatedText.h"
 
 #include <QCoroTimer>
 
@@ -17,9 +18,9 @@ std::string failureText(std::exception_ptr failure)
         std::rethrow_exception(failure);
     } catch (const std::exception& error) {
         // AppError and PlatformFailure both describe themselves to the user in what().
-        return KnownTexts::translated(error.what()).toStdString();
+        return translatedText(error.what()).toStdString();
     } catch (...) {
-        return KnownTexts::translated("The operation could not be completed.").toStdString();
+        return translatedText(AppError::kUnexplainedFailure).toStdString();
     }
 }
 
@@ -34,7 +35,7 @@ HelpDiagnosticsModel::HelpDiagnosticsModel(Collaborators collaborators, QObject*
 void HelpDiagnosticsModel::refresh()
 {
     capabilities = m_collaborators.capabilities();
-    calendarStatus = KnownTexts::translated(m_collaborators.calendar->calendarPermissionStatusText()).toStdString();
+    calendarStatus = translatedText(m_collaborators.calendar->calendarPermissionStatusText()).toStdString();
     targetCalendar = m_collaborators.calendar->targetCalendarName();
     calendarFile = m_collaborators.calendarFile;
 }

@@ -9,6 +9,8 @@
 #include "views/HelpView.h"
 #include "views/SettingsView.h"
 #include "views/ViewColors.h"
+#include "DesktopLook.h"
+#include "StaticHelpServices.h"
 #include "ViewModelFixture.h"
 #include "ViewTesting.h"
 #include "state/EventLoop.h"
@@ -22,7 +24,6 @@
 #include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -36,14 +37,6 @@ namespace {
 
 using testing::settle;
 using views::ViewColors::Scheme;
-
-// The help window's calendar and openers, answering as a fresh install would.
-HelpDiagnosticsModel::Collaborators staticHelp()
-{
-    auto services = std::make_shared<testing::FakeViewModelServices>();
-    services->targetCalendar = "Personal";
-    return {services, services, [] { return SessionCapabilities{}; }, "/home/ana/.local/share/plumcrest/calendar.ics"};
-}
 
 // One way the views can look.
 struct Look {
@@ -168,20 +161,11 @@ class Screenshots : public testing::ViewModelFixture, public ::testing::WithPara
 protected:
     void SetUp() override
     {
-        m_palette = QApplication::palette();
-        QApplication::setPalette(views::ViewColors::paletteFor(GetParam().scheme));
-        if (*GetParam().language) {
-            ASSERT_TRUE(m_translator.load(QStringLiteral(":/i18n/plumcrest_%1.qm").arg(GetParam().language)));
-            QCoreApplication::installTranslator(&m_translator);
-        }
+        ASSERT_TRUE(m_look.apply(GetParam().scheme, GetParam().language));
         ViewModelFixture::SetUp();
     }
 
-    void TearDown() override
-    {
-        QCoreApplication::removeTranslator(&m_translator);
-        QApplication::setPalette(m_palette);
-    }
+    void TearDown() override { m_look.restore(); }
 
     // Renders, saves and measures one picture of `view`.
     void shoot(QWidget& view, const QString& name, QColor backdrop = views::ViewColors::windowBackground())
@@ -197,8 +181,7 @@ protected:
     QColor desktop() const { return GetParam().scheme == Scheme::dark ? QColor(0x1a, 0x1d, 0x21) : QColor(0x4a, 0x55, 0x68); }
 
 private:
-    QPalette m_palette;
-    QTranslator m_translator;
+    testing::DesktopLook m_look;
 };
 
 TEST_P(Screenshots, Panel)
@@ -262,7 +245,7 @@ TEST_P(Screenshots, Settings)
 
 TEST_P(Screenshots, Help)
 {
-    HelpDiagnosticsModel diagnostics(staticHelp());
+    HelpDiagnosticsModel diagnostics(testing::staticHelp());
     FakeAppIdentity identity;
     views::HelpView view(diagnostics, *settings, identity);
     view.resize(440, 320);
@@ -330,7 +313,7 @@ TEST_F(LiveSchemeChange, ThePanelSettingsAndHelpRedrawInTheNewScheme)
         },
         QStringLiteral("settings"));
 
-    HelpDiagnosticsModel diagnostics(staticHelp());
+    HelpDiagnosticsModel diagnostics(testing::staticHelp());
     FakeAppIdentity identity;
     expectSwitchedLikeOpened(
         [&] {

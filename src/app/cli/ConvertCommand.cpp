@@ -12,14 +12,14 @@
 #include "model/PlatformFailure.h"
 #include "model/UnicodeText.h"
 #include "platform/linux/DesktopWorkspace.h"
-#include "platform/linux/IcsCalendarStore.h"
+#include "platform/linux/ConsentTarget.h"
 #include "platform/linux/InstalledAppIdentity.h"
 #include "platform/linux/SettingsPreferenceStore.h"
 #include "protocol/JsonCodec.h"
 #include "platform/linux/SystemTimeZone.h"
 #include "services/BackendConversion.h"
 #include "services/CalendarService.h"
-#include "state/KnownTexts.h"
+#include "state/TranslatedText.h"
 
 #include <boost/json/parse.hpp>
 #include <boost/json/serialize.hpp>
@@ -50,22 +50,22 @@ std::string text(const QString& value)
 // A text of the Qt-free code in the user's language where it is one the translations know.
 std::string known(std::string_view english)
 {
-    return text(KnownTexts::translated(english));
+    return text(translatedText(english));
 }
 
 // The terminal question for calendar access, asked on the controlling terminal so that it works
 // while standard input carries the text.
-std::optional<bool> askOnTerminal(const std::filesystem::path& calendarFile)
+std::optional<bool> askOnTerminal(const ConsentTarget& target)
 {
     std::fstream terminal("/dev/tty", std::ios::in | std::ios::out);
-    const QString file = QString::fromStdString(calendarFile.string());
+    const QString calendar = QString::fromStdString(target.name);
     if (!terminal) {
         throw PlatformFailure(text(ConvertCommand::tr("Calendar access has not been decided and there is no terminal "
                                                       "to ask on. Run again with --yes to allow Plumcrest to add "
                                                       "events to %1.")
-                                       .arg(file)));
+                                       .arg(calendar)));
     }
-    terminal << text(ConvertCommand::tr("Allow Plumcrest to add events to your calendar (%1)? [y/N] ").arg(file))
+    terminal << text(ConvertCommand::tr("Allow Plumcrest to add events to your calendar (%1)? [y/N] ").arg(calendar))
              << std::flush;
     std::string answer;
     if (!std::getline(terminal, answer)) {
@@ -89,7 +89,8 @@ QString whyNoSelection(SelectionSource::Missing missing)
                                   "way to read it (on GNOME only the window with the focus can). Press the Plumcrest "
                                   "shortcut instead, or give the text as arguments.");
     }
-    return KnownTexts::translated(AppError::missingSelection().errorDescription());
+    return ConvertCommand::tr("no text is highlighted. Highlight the text in any application, then run this command "
+                              "again, or give the text as arguments.");
 }
 
 struct Services {
@@ -102,9 +103,8 @@ struct Services {
 Services makeServices(bool yes, std::optional<std::string> calendar)
 {
     const BackendConnection backend = BackendConnection::configured();
-    const auto paths = IcsCalendarStore::defaultPaths();
-    auto prompt = [yes, file = paths.calendarFile]() -> std::optional<bool> {
-        return yes ? std::optional<bool>(true) : askOnTerminal(file);
+    auto prompt = [yes](const ConsentTarget& target) -> std::optional<bool> {
+        return yes ? std::optional<bool>(true) : askOnTerminal(target);
     };
     Services made;
     made.builtInBackend = backend.builtIn;
@@ -140,9 +140,9 @@ void printDestinations(const std::vector<CalendarDestinationLink>& links, std::o
     writeLine(out, text(ConvertCommand::tr("Destinations:")));
     for (const auto& link : links) {
         writeLine(out, text(ConvertCommand::tr("  %1: %2")
-                                .arg(KnownTexts::translated(link.title),
+                                .arg(translatedText(link.title),
                                      link.url ? QString::fromStdString(*link.url)
-                                              : KnownTexts::translated(link.subtitle))));
+                                              : translatedText(link.subtitle))));
     }
 }
 
@@ -300,7 +300,7 @@ int ConvertCommand::convertAndSave(BackendConversion& conversion, EventCalendar&
             printEvent(*response.details, io.out);
         }
         if (response.userMessage && !response.userMessage->empty()) {
-            writeLine(io.out, text(tr("Notice:      %1").arg(KnownTexts::translated(*response.userMessage))));
+            writeLine(io.out, text(tr("Notice:      %1").arg(translatedText(*response.userMessage))));
         }
         if (links) {
             printDestinations(*links, io.out);

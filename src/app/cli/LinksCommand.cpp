@@ -5,7 +5,7 @@
 #include "protocol/JsonCodec.h"
 #include "platform/linux/SystemTimeZone.h"
 #include "services/CalendarLinks.h"
-#include "state/KnownTexts.h"
+#include "state/TranslatedText.h"
 
 #include <boost/json/array.hpp>
 #include <boost/json/object.hpp>
@@ -78,7 +78,7 @@ int LinksCommand::run(Streams& io)
     try {
         links = destinationsJson(calendarLinks(details, fixedTimeZone(systemTimeZoneId())));
     } catch (const AppError& error) {
-        writeLine(io.err, KnownTexts::translated(error.errorDescription()).toStdString());
+        writeLine(io.err, translatedText(error.errorDescription()).toStdString());
         return unusableDates;
     }
     io.out << boost::json::serialize(links) << '\n';

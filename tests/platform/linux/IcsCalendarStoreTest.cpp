@@ -13,6 +13,7 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <ctime>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -651,11 +652,20 @@ TEST_F(IcsCalendarStoreTest, ACalendarOverTheSizeLimitIsRefusedBeforeItIsRead)
     EXPECT_EQ(head, start);
 }
 
+double processCpuSeconds()
+{
+    timespec now{};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+// CPU time, not elapsed time: the parse's cost is what is compared, and a disk or a machine busy
+// with other tests must not decide.
 double secondsToSave(IcsCalendarStore& s)
 {
-    const auto begin = std::chrono::steady_clock::now();
+    const double begin = processCpuSeconds();
     s.save(event("timed", "UTC", kSummerMorning, kSummerMorning + kHour));
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+    return processCpuSeconds() - begin;
 }
 
 // libical's parse is quadratic in a physical line's length; inline attachments make such lines.
@@ -674,7 +684,7 @@ TEST_F(IcsCalendarStoreTest, ALongLineCostsNoMoreThanOrdinaryEventsOfAFractionOf
     const std::string longLine = start + kTheirEvent + "ATTACH;ENCODING=BASE64;VALUE=BINARY:"
         + std::string(20000000, 'A') + "\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
 
-    // The fastest of a few saves, so that a busy machine does not decide.
+    // The cheapest of a few saves.
     constexpr int kRuns = 3;
     double ordinarySeconds = 1e9;
     double longLineSeconds = 1e9;
