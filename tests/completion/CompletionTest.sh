@@ -38,7 +38,8 @@ for shell in bash fish; do
   expect "$shell: --tls" "$($offers plumcrest-server --tls)" --tls-cert --tls-key
   expect "$shell: a file for --tls-cert" "$($offers plumcrest-server --tls-cert "$work/server.p")" "$work/server.pem"
   expect "$shell: no file for --listen" "$($offers plumcrest-server --listen "$work/")" ""
-  expect "$shell: --max" "$($offers plumcrest-server --max)" --max-body --max-connections
+  expect "$shell: --max" "$($offers plumcrest-server --max)" --max-body --max-connections \
+    --max-connections-per-address
   expect "$shell: a subcommand" "$($offers plumcrest conv)" convert
   expect "$shell: the subcommand's own option" "$($offers plumcrest convert --j)" --json
   expect "$shell: no other subcommand's option" "$($offers plumcrest add --j)" ""

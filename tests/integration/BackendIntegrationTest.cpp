@@ -192,6 +192,33 @@ TEST_P(ServerLimits, ABodyOverTheServersLimitFailsWithThe413Text)
     EXPECT_TRUE(runTask(client(kWednesday, url).convertText("Lunch at noon", key)).success);
 }
 
+// `count` characters of four bytes each, the widest in UTF-8, after an event's words.
+std::string eventPaddedTo(std::size_t count)
+{
+    std::string text = "Team lunch on Friday at 12 ";
+    for (std::size_t i = text.size(); i < count; ++i) {
+        text += "\xf0\x9f\x98\x80";
+    }
+    return text;
+}
+
+TEST_P(ServerLimits, TheLongestTextIsConvertedByADefaultServer)
+{
+    const auto key = runTask(client(kWednesday).registerInstall("1.0.0")).anonymizedKey;
+    EXPECT_TRUE(runTask(client(kWednesday).convertText(eventPaddedTo(16384), key)).success);
+}
+
+TEST_P(ServerLimits, ABodyOverTheDefaultLimitShowsThe413TextEveryTime)
+{
+    const auto key = runTask(client(kWednesday).registerInstall("1.0.0")).anonymizedKey;
+    // About 104 KB: over the default limit, so the server refuses it before it has read it.
+    const auto tooLarge = eventPaddedTo(26000);
+    for (int run = 0; run < 20; ++run) {
+        EXPECT_EQ(errorTextOf(client(kWednesday).convertText(tooLarge, key)), std::string(server::answers::kBodyTooLarge))
+            << "run " << run;
+    }
+}
+
 TEST_P(ServerLimits, TooManyConversionsFailWithThe429Text)
 {
     auto limited = startServer({"--rate-per-key", "2"});

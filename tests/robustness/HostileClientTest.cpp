@@ -4,6 +4,7 @@
 #include "server/InstallKeys.h"
 #include "server/ServerProcess.h"
 #include "server/SqliteStore.h"
+#include "server/http/ServerConfig.h"
 
 #include <gtest/gtest.h>
 
@@ -172,23 +173,28 @@ TEST(HostileClients, OversizedAndMalformedRequestsGetTheirStatus)
                key + R"("})";
     };
     std::string accented;
+    std::string astral;
     for (int i = 0; i < 16384; ++i) {
         accented += "\xc3\xa9";
+        astral += "\xf0\x9f\x98\x80";
     }
+    const auto defaultBodyLimit = server::http::ServerConfig{}.maxBody;
     const struct {
         std::string name;
         std::string request;
         int status;
         std::string body;  // empty: any
     } cases[] = {
-        {"body one byte over 64 KiB", postRequest("/functions/v1/on-install", std::string(65537, ' ')), 413,
-         std::string(kBodyTooLarge)},
+        {"body one byte over the default limit",
+         postRequest("/functions/v1/on-install", std::string(defaultBodyLimit + 1, ' ')), 413, std::string(kBodyTooLarge)},
         {"headers over 8 KiB", "GET /healthz HTTP/1.1\r\nHost: x\r\nX-Pad: " + std::string(9000, 'p') + "\r\n\r\n", 431,
          std::string(kHeadersTooLarge)},
         {"16,385 characters", postRequest("/functions/v1/text-conversion", conversionBody('"' + std::string(16385, 'a') + '"')),
          413, std::string(kTextTooLong)},
         {"16,384 two-byte characters",
          postRequest("/functions/v1/text-conversion", conversionBody('"' + accented + '"')), 200, ""},
+        {"16,384 four-byte characters, the longest text",
+         postRequest("/functions/v1/text-conversion", conversionBody('"' + astral + '"')), 200, ""},
         {"JSON nested nine deep", postRequest("/functions/v1/text-conversion", conversionBody("[[[[[[[[1]]]]]]]]")), 400, ""},
         {"JSON nested 60,000 deep", postRequest("/functions/v1/on-install", std::string(60000, '[')), 400, ""},
         {"a lone continuation byte", postRequest("/functions/v1/text-conversion", conversionBody("\"a\x80z\"")), 400, ""},

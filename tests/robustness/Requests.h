@@ -13,12 +13,13 @@ inline const std::string kInstallBody = R"({"browser":"Linux App","extension_ver
 inline const std::string kDay = "2026-12-18";
 inline const std::string kWeek = "2026-W51";
 
-// A server on a free loopback port with a SQLite store in `dir`, without rate limits, so a
-// hostile client is stopped by the limits under test and nothing else.
+// A server on a free loopback port with a SQLite store in `dir`, without rate limits or a cap
+// on the connections of one address (every test client comes from 127.0.0.1), so a hostile
+// client is stopped by the limits under test and nothing else.
 inline std::vector<std::string> serverArguments(const std::string& store, std::vector<std::string> extra = {})
 {
     std::vector<std::string> arguments = {"--listen", "127.0.0.1:0", "--store", store, "--rate-per-key", "0",
-                                          "--rate-per-address", "0"};
+                                          "--rate-per-address", "0", "--max-connections-per-address", "0"};
     arguments.insert(arguments.end(), extra.begin(), extra.end());
     return arguments;
 }

@@ -11,11 +11,20 @@
 
 namespace plumcrest::testing {
 
-RawConnection::RawConnection(int port, int receiveBuffer)
+RawConnection::RawConnection(int port, int receiveBuffer, const char* from)
 {
     m_fd = ::socket(AF_INET, SOCK_STREAM, 0);
     if (receiveBuffer > 0) {
         ::setsockopt(m_fd, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
+    }
+    if (from) {
+        sockaddr_in local{};
+        local.sin_family = AF_INET;
+        if (::inet_pton(AF_INET, from, &local.sin_addr) != 1 ||
+            ::bind(m_fd, reinterpret_cast<sockaddr*>(&local), sizeof local) != 0) {
+            ::close(m_fd);
+            throw std::runtime_error(std::string("cannot connect from ") + from);
+        }
     }
     sockaddr_in address{};
     address.sin_family = AF_INET;

@@ -16,8 +16,9 @@ struct RawResponse {
 class RawConnection {
 public:
     // A `receiveBuffer` in bytes fixes the socket's receive buffer, so the server's answers
-    // stop going out once that much waits unread.
-    explicit RawConnection(int port, int receiveBuffer = 0);
+    // stop going out once that much waits unread. `from` is the loopback address it connects
+    // from (127.0.0.1 unless given), so a test can be several clients.
+    explicit RawConnection(int port, int receiveBuffer = 0, const char* from = nullptr);
     ~RawConnection();
     RawConnection(const RawConnection&) = delete;
     RawConnection& operator=(const RawConnection&) = delete;

@@ -1,5 +1,9 @@
 #include "server/http/ServerConfig.h"
 
+#include "protocol/JsonCodec.h"
+#include "server/BackendService.h"
+#include "server/InstallKeys.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -42,8 +46,9 @@ TEST(ServerConfig, DefaultsWithoutFlagsOrEnvironment)
     EXPECT_EQ(config.secretFile, "/home/ana/.local/state/plumcrest-server/secret");
     EXPECT_EQ(config.ratePerKey, 60);
     EXPECT_EQ(config.ratePerAddress, 600);
-    EXPECT_EQ(config.maxBody, 65536u);
+    EXPECT_EQ(config.maxBody, 102400u);
     EXPECT_EQ(config.maxConnections, 1024);
+    EXPECT_EQ(config.maxConnectionsPerAddress, 64);
     EXPECT_EQ(config.timeoutSeconds, 10);
     EXPECT_EQ(config.threads, 0u);
     EXPECT_TRUE(config.trustedProxies.empty());
@@ -85,6 +90,7 @@ TEST(ServerConfig, AFlagWinsOverItsVariableWhichWinsOverTheDefault)
         {"PLUMCREST_LISTEN", "0.0.0.0:9000"}, {"PLUMCREST_RATE_PER_KEY", "5"},   {"PLUMCREST_RATE_PER_ADDRESS", "7"},
         {"PLUMCREST_MAX_BODY", "1000"},       {"PLUMCREST_TIMEOUT", "3"},        {"PLUMCREST_STORE", "sqlite:/env.db"},
         {"PLUMCREST_MAX_CONNECTIONS", "9"},   {"PLUMCREST_SECRET_FILE", "/env-secret"},
+        {"PLUMCREST_MAX_CONNECTIONS_PER_ADDRESS", "4"},
     };
     const auto fromEnvironment = parsed({}, environment);
     EXPECT_EQ(fromEnvironment.host, "0.0.0.0");
@@ -94,12 +100,14 @@ TEST(ServerConfig, AFlagWinsOverItsVariableWhichWinsOverTheDefault)
     EXPECT_EQ(fromEnvironment.maxBody, 1000u);
     EXPECT_EQ(fromEnvironment.timeoutSeconds, 3);
     EXPECT_EQ(fromEnvironment.maxConnections, 9);
+    EXPECT_EQ(fromEnvironment.maxConnectionsPerAddress, 4);
     EXPECT_EQ(fromEnvironment.store, "sqlite:/env.db");
     EXPECT_EQ(fromEnvironment.secretFile, "/env-secret");
 
     const auto fromFlags = parsed({"--listen", "[::1]:7000", "--rate-per-key=0", "--rate-per-address", "0",
                                    "--max-body", "42", "--timeout=1", "--store", "sqlite:/flag.db",
-                                   "--max-connections", "2", "--secret-file", "/flag-secret"},
+                                   "--max-connections", "2", "--secret-file", "/flag-secret",
+                                   "--max-connections-per-address", "0"},
                                   environment);
     EXPECT_EQ(fromFlags.host, "::1");
     EXPECT_EQ(fromFlags.port, 7000);
@@ -108,6 +116,7 @@ TEST(ServerConfig, AFlagWinsOverItsVariableWhichWinsOverTheDefault)
     EXPECT_EQ(fromFlags.maxBody, 42u);
     EXPECT_EQ(fromFlags.timeoutSeconds, 1);
     EXPECT_EQ(fromFlags.maxConnections, 2);
+    EXPECT_EQ(fromFlags.maxConnectionsPerAddress, 0) << "0 takes the cap off";
     EXPECT_EQ(fromFlags.store, "sqlite:/flag.db");
     EXPECT_EQ(fromFlags.secretFile, "/flag-secret");
 }
@@ -125,11 +134,36 @@ TEST(ServerConfig, ReportsInvalidSettingsNamingTheirSource)
     EXPECT_NE(errorOf({"--listen", "127.0.0.1:70000"}).find("--listen"), std::string::npos);
     EXPECT_NE(errorOf({}, {{"PLUMCREST_RATE_PER_KEY", "-1"}}).find("PLUMCREST_RATE_PER_KEY"), std::string::npos);
     EXPECT_NE(errorOf({"--max-body", "0"}).find("--max-body"), std::string::npos);
+    EXPECT_NE(errorOf({"--max-connections-per-address", "-1"}).find("--max-connections-per-address"),
+              std::string::npos);
     EXPECT_NE(errorOf({"--timeout", "ten"}).find("--timeout"), std::string::npos);
     EXPECT_NE(errorOf({"--store", "mysql://x"}).find("--store"), std::string::npos);
     EXPECT_NE(errorOf({"--tls-cert", "/c.pem"}).find("--tls-key"), std::string::npos);
     EXPECT_NE(errorOf({"--frobnicate"}).find("--frobnicate"), std::string::npos);
     EXPECT_NE(errorOf({"--listen"}).find("needs a value"), std::string::npos);
+}
+
+TEST(ServerConfig, TheDefaultBodyLimitAdmitsTheLongestTextAtItsWidest)
+{
+    const auto longest = ServiceOptions{}.maxTextCharacters;
+    const std::string key = InstallKeys(std::string(32, 's')).issue();
+    const struct {
+        const char* what;
+        std::string character;
+    } widest[] = {
+        {"four bytes of UTF-8", "\U0001F600"},
+        {"a control character, written \\u00XX", "\x01"},
+    };
+    for (const auto& each : widest) {
+        SCOPED_TRACE(each.what);
+        std::string text;
+        for (std::size_t i = 0; i < longest; ++i) {
+            text += each.character;
+        }
+        const auto body =
+            encodeJson(TextConversionRequest{text, "2026-12-18", "America/Argentina/ComodRivadavia", key});
+        EXPECT_LE(body.size(), ServerConfig{}.maxBody);
+    }
 }
 
 TEST(ServerConfig, HelpDocumentsEveryFlagAndVariable)
@@ -139,10 +173,11 @@ TEST(ServerConfig, HelpDocumentsEveryFlagAndVariable)
     const auto help = serverHelp();
     for (const auto* name :
          {"--listen", "--tls-cert", "--tls-key", "--store", "--secret-file", "--rate-per-key", "--rate-per-address",
-          "--max-body", "--max-connections", "--timeout", "--threads", "--trusted-proxy", "--help", "--version",
+          "--max-body", "--max-connections", "--max-connections-per-address", "--timeout", "--threads", "--trusted-proxy", "--help", "--version",
           "PLUMCREST_THREADS", "PLUMCREST_TRUSTED_PROXIES", "PLUMCREST_LISTEN", "PLUMCREST_TLS_CERT",
           "PLUMCREST_TLS_KEY", "PLUMCREST_STORE", "PLUMCREST_SECRET_FILE", "PLUMCREST_RATE_PER_KEY",
-          "PLUMCREST_RATE_PER_ADDRESS", "PLUMCREST_MAX_BODY", "PLUMCREST_MAX_CONNECTIONS", "PLUMCREST_TIMEOUT",
+          "PLUMCREST_RATE_PER_ADDRESS", "PLUMCREST_MAX_BODY", "PLUMCREST_MAX_CONNECTIONS",
+          "PLUMCREST_MAX_CONNECTIONS_PER_ADDRESS", "PLUMCREST_TIMEOUT",
           "Exit status:"}) {
         EXPECT_NE(help.find(name), std::string::npos) << name;
     }

@@ -325,9 +325,9 @@ TEST(ServerProcess, RefusesWhatItCannotFrameAndClosesAtOnce)
         {"two Hosts", "GET /healthz HTTP/1.1\r\nHost: a\r\nHost: b\r\n\r\n", 400},
         {"a body over the limit, announced", "POST /functions/v1/on-install HTTP/1.1\r\nHost: x\r\n"
                                              "Content-Type: application/json\r\nExpect: 100-continue\r\n"
-                                             "Content-Length: 100000\r\n\r\n",
+                                             "Content-Length: 200000\r\n\r\n",
          413},
-        {"a body over the limit, arriving", postRequest("/functions/v1/on-install", std::string(70000, ' ')), 413},
+        {"a body over the limit, arriving", postRequest("/functions/v1/on-install", std::string(200000, ' ')), 413},
         {"garbage", "NOT HTTP\r\n\r\n", 400},
     };
     for (const auto& c : cases) {

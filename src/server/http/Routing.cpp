@@ -132,4 +132,11 @@ ServiceResponse rateLimited(int retryAfterSeconds)
     return response;
 }
 
+ServiceResponse tooManyConnections(int retryAfterSeconds)
+{
+    auto response = ServiceResponse::text(503, std::string(answers::kStoreUnavailable));
+    response.headers.emplace_back("Retry-After", std::to_string(retryAfterSeconds));
+    return response;
+}
+
 }  // namespace plumcrest::server::http

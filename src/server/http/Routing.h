@@ -49,5 +49,7 @@ Route route(const RequestHead& head);
 std::string_view routeName(std::string_view target);
 
 ServiceResponse rateLimited(int retryAfterSeconds);
+// The answer to a client address that holds as many connections as it may.
+ServiceResponse tooManyConnections(int retryAfterSeconds);
 
 }  // namespace plumcrest::server::http

@@ -27,6 +27,7 @@ const std::vector<Option>& options()
         {"--rate-per-address", "PLUMCREST_RATE_PER_ADDRESS"},
         {"--max-body", "PLUMCREST_MAX_BODY"},
         {"--max-connections", "PLUMCREST_MAX_CONNECTIONS"},
+        {"--max-connections-per-address", "PLUMCREST_MAX_CONNECTIONS_PER_ADDRESS"},
         {"--timeout", "PLUMCREST_TIMEOUT"},
         {"--threads", "PLUMCREST_THREADS"},
         {"--trusted-proxy", "PLUMCREST_TRUSTED_PROXIES", true},
@@ -181,6 +182,7 @@ std::variant<ServerConfig, ShowHelp, ShowVersion, ConfigError> parseServerConfig
     } integers[] = {{"--rate-per-key", &config.ratePerKey, 0},
                     {"--rate-per-address", &config.ratePerAddress, 0},
                     {"--max-connections", &config.maxConnections, 1},
+                    {"--max-connections-per-address", &config.maxConnectionsPerAddress, 0},
                     {"--timeout", &config.timeoutSeconds, 1}};
     for (const auto& integer : integers) {
         if (values.contains(integer.flag) && !parseNumber(values[integer.flag], *integer.target, integer.minimum)) {
@@ -242,13 +244,21 @@ variable; an option given on the command line wins over the environment, which w
                             (PLUMCREST_RATE_PER_KEY; default 60)
   --rate-per-address N      requests per client address and minute, 0 = off
                             (PLUMCREST_RATE_PER_ADDRESS; default 600)
-  --max-body BYTES          largest request body (PLUMCREST_MAX_BODY; default 65536)
-  --max-connections N       open connections at most (PLUMCREST_MAX_CONNECTIONS; default 1024)
+  --max-body BYTES          largest request body (PLUMCREST_MAX_BODY; default 102400, which
+                            admits the longest text a conversion takes)
+  --max-connections N       open connections at most (PLUMCREST_MAX_CONNECTIONS; default 1024);
+                            when all are taken, a newcomer gets the place of the connection
+                            slowest to send its request, else of the one idle longest
+  --max-connections-per-address N  open connections of one client address at most, an
+                                   IPv6 client counted by its /64 network, one behind a
+                                   trusted proxy by its X-Forwarded-For address; more are
+                                   answered 503 with Retry-After, 0 = no cap
+                                   (PLUMCREST_MAX_CONNECTIONS_PER_ADDRESS; default 64)
   --timeout SECONDS         read, write and idle timeout (PLUMCREST_TIMEOUT; default 10)
   --threads N               worker threads (PLUMCREST_THREADS; default one per CPU the process
                             may use, after its affinity mask and cgroup CPU quota)
-  --trusted-proxy CIDR      a load balancer whose X-Forwarded-For names the client, for the rate
-                            limit per address; repeatable (PLUMCREST_TRUSTED_PROXIES, separated by
+  --trusted-proxy CIDR      a load balancer whose X-Forwarded-For names the client, for the
+                            limits per address; repeatable (PLUMCREST_TRUSTED_PROXIES, separated by
                             commas or spaces; default none)
   -h, --help                show this help and exit
       --version             show the version and exit

@@ -21,8 +21,11 @@ struct ServerConfig {
     std::string secretFile;
     int ratePerKey = 60;
     int ratePerAddress = 600;
-    std::size_t maxBody = 65536;
+    // The longest text a conversion takes, 16,384 characters, each at its widest in JSON (a
+    // control character written \u00XX), with room for the rest of the request.
+    std::size_t maxBody = 102400;
     int maxConnections = 1024;
+    int maxConnectionsPerAddress = 64;  // 0: no cap
     int timeoutSeconds = 10;
     unsigned threads = 0;  // worker threads; 0: one per CPU the process may use
     std::vector<IpRange> trustedProxies;

@@ -48,4 +48,16 @@ std::string TrustedProxies::clientBucket(std::string_view peer, std::string_view
     return client->rateBucket();
 }
 
+std::optional<std::string> TrustedProxies::peerBucket(std::string_view peer) const
+{
+    const auto address = IpAddress::parse(peer);
+    if (!address) {
+        return std::string(peer);
+    }
+    if (trusts(*address)) {
+        return std::nullopt;
+    }
+    return address->rateBucket();
+}
+
 }  // namespace plumcrest::server::http

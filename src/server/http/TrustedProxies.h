@@ -2,6 +2,7 @@
 
 #include "server/http/IpAddress.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,10 @@ public:
     // The rate-limit bucket of the client behind `peer` (the address the connection comes
     // from), given the request's X-Forwarded-For values joined by commas.
     std::string clientBucket(std::string_view peer, std::string_view forwardedFor) const;
+
+    // The bucket of a peer that speaks for itself; none for a trusted proxy, whose clients are
+    // known only from each request's X-Forwarded-For.
+    std::optional<std::string> peerBucket(std::string_view peer) const;
 
 private:
     bool trusts(const IpAddress& address) const;
