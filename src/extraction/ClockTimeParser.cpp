@@ -104,15 +104,15 @@ bool dayPartAfter(const ParseContext& context, Clock& clock)
         return true;
     }
     const TermMatch day = context.match(clock.next, K::relativeDay);
-    if (day.terms != nullptr && day.find(K::relativeDay)->value2 == night) {
+    if (day.terms != nullptr && day.find(K::relativeDay)->dayPart == night) {
         clock.dayPart = night;
         return true;
     }
     return false;
 }
 
-// What may follow the digits of a clock, in this order: a meridiem, "Uhr", a part of the day.
-// Each one read marks the number as a clock time.
+// What may follow the digits of a clock, in this order: a meridiem, "Uhr", a part of the day,
+// "ish" ("6ish"). Each one read marks the number as a clock time.
 void readSuffixes(const ParseContext& context, Clock& clock, bool& marked)
 {
     if (gluedMeridiem(context, clock)) {
@@ -127,6 +127,10 @@ void readSuffixes(const ParseContext& context, Clock& clock, bool& marked)
         marked = true;
     }
     if (dayPartAfter(context, clock)) {
+        marked = true;
+    }
+    if (const Token* ish = context.at(clock.next); ish != nullptr && !ish->spaceBefore && ish->is("ish")) {
+        ++clock.next;
         marked = true;
     }
 }
@@ -169,13 +173,13 @@ bool readTrailingOffset(const ParseContext& context, Clock& clock, bool afterHou
         return false;
     }
     const TermMatch offset = context.match(clock.next, K::clockOffset);
-    if (offset.terms != nullptr && offset.find(K::clockOffset)->value2 == 1) {
+    if (offset.terms != nullptr && offset.find(K::clockOffset)->postposed) {
         setFromOffset(clock, clock.hour, offset.find(K::clockOffset)->value);
         clock.next = offset.next;
         return true;
     }
     const TermMatch join = context.match(clock.next, K::minuteJoin);
-    if (join.terms != nullptr && join.find(K::minuteJoin)->value2 == 1) {
+    if (join.terms != nullptr && join.find(K::minuteJoin)->postposed) {
         if (const auto minutes = minutesAt(context, join.next, true)) {
             setFromOffset(clock, clock.hour, join.find(K::minuteJoin)->value * minutes->first);
             clock.next = minutes->second;
@@ -246,7 +250,7 @@ std::optional<Clock> clockBeforeHour(const ParseContext& context, std::size_t i,
 std::optional<Clock> offsetClock(const ParseContext& context, std::size_t i, bool /*afterAtWord*/)
 {
     const TermMatch offset = context.match(i, K::clockOffset);
-    if (offset.terms == nullptr || offset.find(K::clockOffset)->value2 != 0) {
+    if (offset.terms == nullptr || offset.find(K::clockOffset)->postposed) {
         return std::nullopt;
     }
     return clockBeforeHour(context, offset.next, offset.find(K::clockOffset)->value);
@@ -260,7 +264,7 @@ std::optional<Clock> minutesBeforeHourClock(const ParseContext& context, std::si
         return std::nullopt;
     }
     const TermMatch join = context.match(minutes->second, K::minuteJoin);
-    if (join.terms == nullptr || join.find(K::minuteJoin)->value2 != 0) {
+    if (join.terms == nullptr || join.find(K::minuteJoin)->postposed) {
         return std::nullopt;
     }
     return clockBeforeHour(context, join.next, join.find(K::minuteJoin)->value * minutes->first);
@@ -351,7 +355,8 @@ Minutes separatedMinutes(const ParseContext& context, Clock& clock, bool& marked
     clock.minute = static_cast<int>(context.tokens[i + 1].value);
     clock.next = i + 2;
     const bool colon = after->isSymbol(':');
-    clock.written24 = colon;
+    // English writes "5:30" for either half of the day; elsewhere a colon is the 24-hour clock's.
+    clock.written24 = colon && context.lexicon.language() != Language::english;
     if (context.isSymbol(clock.next, ':') && isMinute(context, clock.next + 1)) {
         clock.next += 2;
     }
@@ -488,7 +493,8 @@ constexpr ClockForm clockForms[] = {
 bool gluedCodeFollows(const ParseContext& context, std::size_t i)
 {
     const Token* after = context.at(i);
-    return after != nullptr && !after->spaceBefore && (after->isNumber() || (after->isWord() && !after->is("z")));
+    return after != nullptr && !after->spaceBefore
+           && (after->isNumber() || (after->isWord() && !after->is("z") && !after->is("ish")));
 }
 
 // afterAtWord: the clock follows "at", "um", "à", where a bare number reads as an hour.
@@ -526,10 +532,29 @@ Mention toMention(std::size_t first, const Clock& clock)
     return mention;
 }
 
+// A capitalised word among capitalised words on its line is part of a name: "The Midnight
+// Orchard", "NOON GALLERY".
+bool insideName(const ParseContext& context, std::size_t first, std::size_t next)
+{
+    const auto capitalWord = [&](std::size_t k) {
+        return k < context.size() && context.tokens[k].isWord() && context.tokens[k].capitalized;
+    };
+    if (!context.tokens[first].capitalized) {
+        return false;
+    }
+    const bool before = first > 0 && !context.tokens[first].lineBreakBefore && capitalWord(first - 1);
+    const bool after = next < context.size() && !context.tokens[next].lineBreakBefore && capitalWord(next);
+    return before || after;
+}
+
 }  // namespace
 
 std::optional<Mention> parseClockTime(const ParseContext& context, std::size_t i)
 {
+    const TermMatch word = context.match(i);
+    if (word.terms != nullptr && (word.has(K::noon) || word.has(K::midnight)) && insideName(context, i, word.next)) {
+        return std::nullopt;
+    }
     if (const TermMatch noon = context.match(i, K::noon); noon.terms != nullptr) {
         Mention mention;
         mention.first = i;
@@ -544,6 +569,21 @@ std::optional<Mention> parseClockTime(const ParseContext& context, std::size_t i
         mention.start.time.hour = 0;
         mention.start.time.midnight = true;
         return mention;
+    }
+    // "ca. 13:00", "vers 8h": a time said to be near is the time; "environ 1h30" is a length.
+    if (const TermMatch about = context.match(i, K::approximately); about.terms != nullptr && about.next > i) {
+        std::size_t next = about.next;
+        if (context.isSymbol(next, '.') && !context.tokens[next].spaceBefore) {
+            ++next;
+        }
+        auto near = parseClockTime(context, next);
+        if (const auto length = parseDuration(context, i); length && near && length->last >= near->last) {
+            return std::nullopt;
+        }
+        if (near && near->start.time.hasTime()) {
+            near->first = i;
+            return near;
+        }
     }
     const TermMatch at = context.match(i, K::at);
     // "am 10. August" is a date after the German "am", not an hour.

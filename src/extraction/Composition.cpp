@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <iterator>
+#include <string_view>
 
 namespace plumcrest::extraction {
 
@@ -24,37 +25,37 @@ constexpr std::uint64_t kindsOf(std::initializer_list<K> kinds)
     return bits;
 }
 
-// A parser and the tokens it can start from: words of these kinds, numbers, one symbol. The scan
+// A parser and the tokens it can start from: words of these kinds, numbers, these symbols. The scan
 // asks a parser only where it can start, as the parser would refuse anywhere else.
 struct ParserStart {
     Parser parse;
     std::uint64_t kinds;
     bool number;
-    char symbol;
+    std::string_view symbols;
 };
 
 // Earlier parsers win ties, so the more specific reading comes first.
 constexpr ParserStart parsers[] = {
     // "Tuesday, 10 January 2013", "Aug 10 - 22"
-    {parseNamedDate, kindsOf({K::weekday, K::month, K::dayWord, K::monthPart}), true, 0},
+    {parseNamedDate, kindsOf({K::weekday, K::month, K::dayWord, K::monthPart}), true, ""},
     // "2015-05-25", "8/10/2012", "30.12.16"
-    {parseNumericDate, 0, true, 0},
+    {parseNumericDate, 0, true, ""},
     // "in 3 days", "2 days after tomorrow", "+2 months"
-    {parseRelativeOffset, kindsOf({K::within, K::after, K::ago, K::number}), true, '+'},
+    {parseRelativeOffset, kindsOf({K::within, K::after, K::ago, K::number}), true, "+"},
     // "today", "the day after tomorrow", "ce soir"
-    {parseRelativeDay, kindsOf({K::relativeDay}), false, 0},
+    {parseRelativeDay, kindsOf({K::relativeDay}), false, ""},
     // "next Friday", "vendredi prochain", "la semaine prochaine"
-    {parseWeekday, kindsOf({K::weekday, K::unit, K::next, K::last, K::thisOne}), false, 0},
+    {parseWeekday, kindsOf({K::weekday, K::unit, K::next, K::last, K::thisOne}), false, ""},
     // "from 9 to 5"
-    {parseHourRange, kindsOf({K::opener}), false, 0},
+    {parseHourRange, kindsOf({K::opener}), false, ""},
     // "3:30 p.m.", "15h30", "17 Uhr", "noon", "at 8", "half past 3"
-    {parseClockTime, kindsOf({K::noon, K::midnight, K::at, K::number, K::clockOffset}), true, 0},
+    {parseClockTime, kindsOf({K::noon, K::midnight, K::at, K::number, K::clockOffset, K::approximately}), true, ""},
     // "morning", "abends"
-    {parseDayPart, kindsOf({K::dayPart}), false, 0},
-    // "(45 min)", "Dauer: 90 Minuten", "for 2 hours"
-    {parseDuration, kindsOf({K::durationLabel, K::lasting}), false, '('},
+    {parseDayPart, kindsOf({K::dayPart}), false, ""},
+    // "(45 min)", "Dauer: 90 Minuten", "for 2 hours", "about an hour", "~45 min"
+    {parseDuration, kindsOf({K::durationLabel, K::lasting, K::approximately}), true, "(~"},
     // "2023", only as material for the refiners
-    {parseBareYear, 0, true, 0},
+    {parseBareYear, 0, true, ""},
 };
 
 constexpr std::size_t kParsers = std::size(parsers);
@@ -91,8 +92,8 @@ constexpr ParserSets parserSets = [] {
         if (parsers[p].number) {
             sets.numbers = static_cast<std::uint16_t>(sets.numbers | bit);
         }
-        if (parsers[p].symbol != 0) {
-            const auto at = static_cast<std::size_t>(static_cast<unsigned char>(parsers[p].symbol));
+        for (const char symbol : parsers[p].symbols) {
+            const auto at = static_cast<std::size_t>(static_cast<unsigned char>(symbol));
             sets.bySymbol[at] = static_cast<std::uint16_t>(sets.bySymbol[at] | bit);
         }
     }
@@ -100,7 +101,7 @@ constexpr ParserSets parserSets = [] {
 }();
 
 // The parsers that may start at token i, as parserSets bits; none at a word of no starting kind
-// ("the", "and") or at a symbol other than "+" and "(".
+// ("the", "and") or at a symbol other than "+", "(" and "~".
 inline unsigned startingParsers(const ParseContext& context, std::size_t i)
 {
     const Token& token = context.tokens[i];
@@ -112,7 +113,9 @@ inline unsigned startingParsers(const ParseContext& context, std::size_t i)
         return set;
     }
     if (token.isNumber()) {
-        return parserSets.numbers;
+        // A number written onto a word is part of a code: "7HKQ2P", "T2", "A380".
+        const bool inCode = i > 0 && !token.spaceBefore && context.tokens[i - 1].isWord();
+        return inCode ? 0 : parserSets.numbers;
     }
     const auto symbol = static_cast<unsigned char>(token.text[0]);
     return token.text.size() == 1 && symbol < 0x80 ? parserSets.bySymbol[symbol] : 0;
@@ -123,6 +126,26 @@ inline bool mayStartAt(const ParseContext& context, std::size_t i)
 {
     return startingParsers(context, i) != 0;
 }
+
+using Refine = void (*)(const ParseContext&, std::vector<Mention>&);
+
+struct Refiner {
+    Refine refine;
+};
+
+// The refiners in the order they run over the parsers' mentions; each row says why it stands there.
+constexpr Refiner refiners[] = {
+    // First, so every later stage sees whole moments: "Friday, 3pm" is one mention, not two.
+    {mergeAdjacent},
+    // Ranges join whole moments ("Fri 3pm - Sat 1am"), so they come after the first merge.
+    {buildRanges},
+    // A range may now sit beside what completes it: "Thu Oct 26 - 28, 11:00".
+    {mergeAdjacent},
+    // A departure and its arrival may be lines apart; both must be whole moments before they pair.
+    {joinJourneys},
+    // Last: a length ends only a time that no range or arrival has ended already.
+    {attachDurations},
+};
 
 // Enough for any real text; a hostile one cannot make the refiners' lists grow without bound.
 constexpr std::size_t maxMentions = 4096;
@@ -166,11 +189,9 @@ std::vector<Mention> findMentions(const ParseContext& context)
             i = next(i + 1);
         }
     }
-    mergeAdjacent(context, mentions);
-    buildRanges(context, mentions);
-    mergeAdjacent(context, mentions);
-    joinJourneys(context, mentions);
-    attachDurations(context, mentions);
+    for (const Refiner& refiner : refiners) {
+        refiner.refine(context, mentions);
+    }
     return mentions;
 }
 

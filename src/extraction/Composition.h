@@ -13,7 +13,7 @@ namespace plumcrest::extraction {
 std::vector<Mention> findMentions(const ParseContext& context);
 
 // False where no parser can start a phrase: at a word of no kind a phrase starts with ("the",
-// "and") and at a symbol other than "+" and "(". The scan passes such tokens without asking the parsers.
+// "and") and at a symbol other than "+", "(" and "~". The scan passes such tokens without asking the parsers.
 bool canStartMention(const ParseContext& context, std::size_t i);
 
 }  // namespace plumcrest::extraction

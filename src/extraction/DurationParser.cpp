@@ -69,6 +69,24 @@ std::optional<int> lengthAt(const ParseContext& context, std::size_t i, std::siz
     return minutes;
 }
 
+// After "about", "ca.", "environ", "~": where what follows starts, past a full stop glued to the
+// word; i itself where no such word stands there.
+std::size_t pastApproximation(const ParseContext& context, std::size_t i)
+{
+    if (context.isSymbol(i, '~')) {
+        return i + 1;
+    }
+    const TermMatch about = context.match(i, K::approximately);
+    if (about.terms == nullptr) {
+        return i;
+    }
+    std::size_t next = about.next;
+    if (context.isSymbol(next, '.') && !context.tokens[next].spaceBefore) {
+        ++next;
+    }
+    return next;
+}
+
 Mention lengthMention(std::size_t first, std::size_t last, int minutes)
 {
     Mention mention;
@@ -85,14 +103,17 @@ std::optional<Mention> labelledLength(const ParseContext& context, std::size_t i
     if (label.terms == nullptr) {
         return std::nullopt;
     }
+    // Up to three plain or small words between: "aproximada", "laut Zettel", "del servicio".
+    constexpr std::uint64_t small = Lexicon::kindBit(K::filler) | Lexicon::kindBit(K::opener);
     std::size_t at = label.next;
-    for (int words = 0; words < 2 && at < context.size() && context.tokens[at].isWord()
-                        && context.lexicon.kindsAt(at) == 0;
+    for (int words = 0; words < 3 && at < context.size() && context.tokens[at].isWord()
+                        && (context.lexicon.kindsAt(at) & ~small) == 0;
          ++words) {
-        ++at;  // "aproximada", "approx", "ca"
-    }
-    while (context.isSymbol(at, ':') || context.isSymbol(at, '.')) {
         ++at;
+    }
+    at = pastApproximation(context, at);
+    while (context.isSymbol(at, ':') || context.isSymbol(at, '.') || context.isSymbol(at, ',')) {
+        ++at;  // "Dauer: 90 Minuten", "dura lo de siempre, 1h"
     }
     std::size_t next = 0;
     if (const auto minutes = lengthAt(context, at, next)) {
@@ -115,12 +136,48 @@ std::optional<Mention> bracketedLength(const ParseContext& context, std::size_t 
     return lengthMention(i, next + 1, *minutes);
 }
 
+// "about an hour", "ca. 45 Min.", "environ 1h30", "unos 45 minutos", "~45 min": a length said to be
+// near, which only an event's length is.
+std::optional<Mention> approximateLength(const ParseContext& context, std::size_t i)
+{
+    const std::size_t at = pastApproximation(context, i);
+    std::size_t next = 0;
+    if (at == i) {
+        return std::nullopt;
+    }
+    if (const auto minutes = lengthAt(context, at, next)) {
+        return lengthMention(i, next, *minutes);
+    }
+    return std::nullopt;
+}
+
+// "a 45-minute interview", "90-minütige Führung": a length before what lasts that long.
+std::optional<Mention> compoundLength(const ParseContext& context, std::size_t i)
+{
+    if (!context.isNumber(i, 1, 3) || !context.isSymbol(i + 1, '-') || !context.isGlued(i + 1)) {
+        return std::nullopt;
+    }
+    std::size_t next = 0;
+    if (const auto minutes = lengthAt(context, i, next)) {
+        return lengthMention(i, next, *minutes);
+    }
+    return std::nullopt;
+}
+
 // "for 2 hours", "pendant 1 h 30", "durante 90 minutos".
 std::optional<Mention> lastingLength(const ParseContext& context, std::size_t i)
 {
     const TermMatch lasting = context.match(i, K::lasting);
     if (lasting.terms == nullptr) {
         return std::nullopt;
+    }
+    // "we hold tables for 15 minutes", "la table sera gardée pendant 15 minutes": how long a place
+    // waits for a guest.
+    constexpr std::size_t kGraceReach = 4;
+    for (std::size_t back = 1; back <= kGraceReach && back <= i; ++back) {
+        if (context.match(i - back, K::grace).terms != nullptr) {
+            return std::nullopt;
+        }
     }
     std::size_t next = 0;
     if (const auto minutes = lengthAt(context, lasting.next, next)) {
@@ -133,12 +190,15 @@ std::optional<Mention> lastingLength(const ParseContext& context, std::size_t i)
 
 std::optional<Mention> parseDuration(const ParseContext& context, std::size_t i)
 {
-    // A length is labelled, bracketed or introduced ("for", "während"); nearly no token is either.
-    constexpr std::uint64_t starts = Lexicon::kindBit(K::durationLabel) | Lexicon::kindBit(K::lasting);
-    if (!context.isSymbol(i, '(') && (context.lexicon.kindsAt(i) & starts) == 0) {
+    // A length is labelled, bracketed, introduced ("for", "während") or near ("about"); nearly no
+    // token is any of these.
+    constexpr std::uint64_t starts = Lexicon::kindBit(K::durationLabel) | Lexicon::kindBit(K::lasting)
+                                     | Lexicon::kindBit(K::approximately);
+    if (!context.isSymbol(i, '(') && !context.isSymbol(i, '~') && !context.isNumber(i, 1, 3)
+        && (context.lexicon.kindsAt(i) & starts) == 0) {
         return std::nullopt;
     }
-    for (auto form : {labelledLength, bracketedLength, lastingLength}) {
+    for (auto form : {labelledLength, bracketedLength, lastingLength, approximateLength, compoundLength}) {
         if (auto mention = form(context, i)) {
             return mention;
         }

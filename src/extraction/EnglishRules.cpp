@@ -17,7 +17,7 @@ LanguageRules englishRules()
     // The weekend starts on its Saturday: "this weekend", "next weekend".
     r.weekdays({{"weekend", 6}, {"week end", 6}}, false);
     r.weekdays({{"sun", 0}, {"mon", 1}, {"tue", 2}, {"tues", 2}, {"wed", 3}, {"thu", 4}, {"thur", 4},
-                {"thurs", 4}, {"fri", 5}, {"sat", 6}}, true);
+                {"thurs", 4}, {"fri", 5}, {"sat", 6}, {"weds", 3}}, true);
     r.numbers({{"a", 1}, {"an", 1}, {"one", 1}, {"two", 2}, {"three", 3}, {"four", 4}, {"five", 5}, {"six", 6},
                {"seven", 7}, {"eight", 8}, {"nine", 9}, {"ten", 10}, {"eleven", 11}, {"twelve", 12},
                {"a couple of", 2}, {"couple of", 2}, {"a couple", 2}, {"a few", 3}, {"few", 3}, {"several", 3}});
@@ -28,9 +28,11 @@ LanguageRules englishRules()
              {"mon", monthUnit}, {"mos", monthUnit}, {"year", yearUnit}, {"years", yearUnit}, {"yr", yearUnit},
              {"yrs", yearUnit}, {"y", yearUnit}});
     r.add("today", {K::relativeDay, 0});
-    r.add("tonight", {K::relativeDay, 0, night});
+    r.add("tonight", {.kind = K::relativeDay, .value = 0, .dayPart = night});
     r.add("tomorrow", {K::relativeDay, 1});
     r.add("tmr", {K::relativeDay, 1});
+    r.add("tmrw", {K::relativeDay, 1});
+    r.add("tmw", {K::relativeDay, 1});
     r.add("yesterday", {K::relativeDay, -1});
     r.add("day before yesterday", {K::relativeDay, -2});
     r.add("the day before yesterday", {K::relativeDay, -2});
@@ -38,12 +40,13 @@ LanguageRules englishRules()
     r.add("the day after tomorrow", {K::relativeDay, 2});
     r.add("next day", {K::relativeDay, 1});
     r.add("the next day", {K::relativeDay, 1});
-    r.add("this morning", {K::relativeDay, 0, morning});
-    r.add("this afternoon", {K::relativeDay, 0, afternoon});
-    r.add("this evening", {K::relativeDay, 0, evening});
+    r.add("this morning", {.kind = K::relativeDay, .value = 0, .dayPart = morning});
+    r.add("this afternoon", {.kind = K::relativeDay, .value = 0, .dayPart = afternoon});
+    r.add("this evening", {.kind = K::relativeDay, .value = 0, .dayPart = evening});
     r.add("morning", {K::dayPart, morning});
     r.add("in the morning", {K::dayPart, morning});
     r.add("afternoon", {K::dayPart, afternoon});
+    r.add("arvo", {K::dayPart, afternoon});
     r.add("in the afternoon", {K::dayPart, afternoon});
     r.add("evening", {K::dayPart, evening});
     r.add("in the evening", {K::dayPart, evening});
@@ -86,9 +89,26 @@ LanguageRules englishRules()
                 {"twenty third", 23}, {"twenty fourth", 24}, {"twenty fifth", 25}, {"twenty sixth", 26},
                 {"twenty seventh", 27}, {"twenty eighth", 28}, {"twenty ninth", 29}, {"thirtieth", 30},
                 {"thirty first", 31}});
-    r.kinds(K::departure, {"dep", "departs", "departure", "departing", "depart", "leaves", "leave", "outbound"});
-    r.kinds(K::arrival, {"arr", "arrive", "arrives", "arrival", "arriving", "returning", "returns", "return", "back by"});
-    r.kinds(K::durationLabel, {"duration", "length", "lasts", "running time"});
+    r.kinds(K::departure, {"dep", "departs", "departure", "departing", "depart", "leaves", "leave", "outbound", "outward", "check out", "checkout", "pick up", "pickup", "collection"});
+    r.kinds(K::arrival, {"arr", "arrive", "arrives", "arrival", "arriving", "returning", "returns", "return", "back by", "check in", "checkin", "drop off", "dropoff"});
+    r.kinds(K::durationLabel, {"duration", "length", "lasts", "running time", "allow", "est", "estimated", "takes",
+                                 "take", "will last", "lasting"});
+    r.kinds(K::approximately, {"about", "around", "approx", "approximately", "roughly", "circa", "ca"});
+    r.kinds(K::nextTime, {"next session", "first session", "next meeting", "first class", "starting", "starts on", "next one"});
+    r.kinds(K::inclusive, {"inclusive", "including", "and including"});
+    r.kinds(K::deadline, {"by", "no later than", "due", "due by", "deadline"});
+    r.kinds(K::grace, {"hold", "holds", "held", "wait", "waits", "keep", "kept", "grace period"});
+    r.kinds(K::doors, {"doors", "doors open", "admission from", "entry from", "sign up", "sign-up"});
+    r.kinds(K::endsAt, {"curfew", "ends", "finishes", "wraps up", "finish", "done by", "ends at"});
+    r.kinds(K::eveningEvent, {"dinner", "drinks", "party", "show", "concert", "gig", "movie", "movies", "film", "cinema",
+                              "theatre", "theater", "pub", "bar", "tonight", "evening", "date night", "karaoke", "quiz night"});
+    r.kinds(K::cancelled, {"cancelled", "canceled", "cancel", "called off", "postponed", "originally", "previously",
+                           "instead of", "not", "no longer", "moved from", "rescheduled from", "can't make", "cant make"});
+    r.kinds(K::rescheduled, {"moved to", "move to", "moved it to", "push to", "pushed to", "postponed to", "postponed until",
+                             "rescheduled to", "rescheduled for", "now", "new date", "new time", "changed to",
+                             "brought forward to", "make up", "can do", "rearranged for",
+                             "rearranged it for", "rearranged to"});
+    r.postposedKinds(K::rescheduled, {"instead"});
     r.numbers({{"thirteen", 13}, {"fourteen", 14}, {"fifteen", 15}, {"sixteen", 16}, {"seventeen", 17},
                {"eighteen", 18}, {"nineteen", 19}, {"twenty", 20}, {"twenty five", 25}, {"thirty", 30},
                {"thirty five", 35}, {"forty", 40}, {"forty five", 45}, {"fifty", 50}, {"fifty five", 55}});
@@ -113,6 +133,7 @@ LanguageRules englishRules()
     r.list(WordList::whenLabel, {"when", "date", "time", "start", "starts", "begins", "day"});
     r.list(WordList::headerLabel, {"from", "to", "cc", "bcc", "sent", "reply"});
     r.list(WordList::sentLabel, {"sent"});
+    r.list(WordList::mailDate, {"date"});
     r.list(WordList::wrote, {"wrote"});
     r.list(WordList::signOff, {"best", "regards", "cheers", "thanks", "thank", "kind", "warm", "warmest", "many",
                                "sincerely", "yours", "love", "rgds", "br"});

@@ -28,11 +28,11 @@ LanguageRules frenchRules()
     r.add("apres demain", {K::relativeDay, 2});
     r.add("hier", {K::relativeDay, -1});
     r.add("avant hier", {K::relativeDay, -2});
-    r.add("ce matin", {K::relativeDay, 0, morning});
-    r.add("cet apres midi", {K::relativeDay, 0, afternoon});
-    r.add("cet aprem", {K::relativeDay, 0, afternoon});
-    r.add("ce soir", {K::relativeDay, 0, evening});
-    r.add("cette nuit", {K::relativeDay, 0, night});
+    r.add("ce matin", {.kind = K::relativeDay, .value = 0, .dayPart = morning});
+    r.add("cet apres midi", {.kind = K::relativeDay, .value = 0, .dayPart = afternoon});
+    r.add("cet aprem", {.kind = K::relativeDay, .value = 0, .dayPart = afternoon});
+    r.add("ce soir", {.kind = K::relativeDay, .value = 0, .dayPart = evening});
+    r.add("cette nuit", {.kind = K::relativeDay, .value = 0, .dayPart = night});
     r.add("le lendemain", {K::relativeDay, 1});
     r.kinds(K::dayPart, {"matin", "du matin"}, morning);
     r.kinds(K::dayPart, {"apres midi", "aprem", "de l apres midi"}, afternoon);
@@ -43,24 +43,24 @@ LanguageRules frenchRules()
     r.kinds(K::ordinal, {"er", "e", "eme", "ere"});
     r.kinds(K::connector, {"au", "a", "jusqu a", "jusqu au", "et"});
     r.kinds(K::opener, {"de", "du", "des", "depuis", "entre", "a partir de"});
-    r.add("prochain", {K::next, 0, 1});
-    r.add("prochaine", {K::next, 0, 1});
+    r.add("prochain", {.kind = K::next, .postposed = true});
+    r.add("prochaine", {.kind = K::next, .postposed = true});
     r.kinds(K::thisOne, {"ce", "cette"});
-    r.add("dernier", {K::last, 0, 1});
-    r.add("derniere", {K::last, 0, 1});
+    r.add("dernier", {.kind = K::last, .postposed = true});
+    r.add("derniere", {.kind = K::last, .postposed = true});
     r.kinds(K::within, {"dans", "en", "d ici"});
     r.kinds(K::later, {"plus tard", "apres"});
     r.kinds(K::after, {"apres"});
-    r.add("il y a", {K::ago, 0, 1});
+    r.add("il y a", {.kind = K::ago, .preposed = true});
     r.kinds(K::at, {"a", "vers", "des", "avant", "apres"});
     r.kinds(K::filler, {"le", "la", "l", "de la"});
     r.kinds(K::lasting, {"pendant", "durant"});
     r.kinds(K::hourMark, {"heure", "heures"});
-    r.add("et demie", {K::clockOffset, 30, 1});
-    r.add("et demi", {K::clockOffset, 30, 1});
-    r.add("et quart", {K::clockOffset, 15, 1});
-    r.add("moins le quart", {K::clockOffset, -15, 1});
-    r.add("moins quart", {K::clockOffset, -15, 1});
+    r.add("et demie", {.kind = K::clockOffset, .value = 30, .postposed = true});
+    r.add("et demi", {.kind = K::clockOffset, .value = 30, .postposed = true});
+    r.add("et quart", {.kind = K::clockOffset, .value = 15, .postposed = true});
+    r.add("moins le quart", {.kind = K::clockOffset, .value = -15, .postposed = true});
+    r.add("moins quart", {.kind = K::clockOffset, .value = -15, .postposed = true});
     r.kinds(K::workday, {"jour ouvre", "jour ouvrable"});
     r.markers({"le", "la", "les", "est", "et", "du", "des", "une", "un", "dans", "demain", "aujourd", "hui",
                "ce", "cet", "cette", "soir", "matin", "prochain", "prochaine", "avec", "pour", "nous", "vous",
@@ -74,12 +74,27 @@ LanguageRules frenchRules()
                 {"vingt et un", 21}, {"vingt deux", 22}, {"vingt trois", 23}, {"vingt quatre", 24},
                 {"vingt cinq", 25}, {"vingt six", 26}, {"vingt sept", 27}, {"vingt huit", 28}, {"vingt neuf", 29},
                 {"trente", 30}, {"trente et un", 31}});
-    r.kinds(K::departure, {"depart", "depart a", "part", "aller"});
-    r.kinds(K::arrival, {"arrivee", "arrivee a", "arrive", "retour", "retour prevu"});
-    r.kinds(K::durationLabel, {"duree", "dure"});
+    r.kinds(K::departure, {"depart", "depart a", "part", "aller", "check out", "cueillette", "prise en charge", "retrait"});
+    r.kinds(K::arrival, {"arrivee", "arrivee a", "arrive", "retour", "retour prevu", "check in", "restitution", "remise"});
+    r.kinds(K::durationLabel, {"duree", "dure", "durera", "prevoir", "prevoyez", "comptez", "compter"});
+    r.kinds(K::approximately, {"environ", "env", "approximativement", "a peu pres", "autour de"});
+    r.kinds(K::nextTime, {"prochaine seance", "premiere seance", "prochaine session", "premier cours", "a partir du", "des le", "debut le"});
+    r.kinds(K::inclusive, {"inclus", "y compris"});
+    r.kinds(K::deadline, {"avant le", "d ici le", "au plus tard le", "date limite"});
+    r.kinds(K::grace, {"garder", "gardee", "garde", "attendre", "retenue", "conservee"});
+    r.kinds(K::doors, {"portes", "ouverture des portes", "ouverture", "accueil"});
+    r.kinds(K::endsAt, {"fin", "se termine", "termine", "fin prevue", "se terminera"});
+    r.kinds(K::eveningEvent, {"diner", "soiree", "apero", "concert", "cinema", "cine", "fete", "bar", "resto", "ce soir",
+                              "theatre", "spectacle", "5 a 7"});
+    r.kinds(K::cancelled, {"annule", "annulee", "annules", "annulees", "initialement", "prevu", "prevue", "au lieu de",
+                           "supprime", "supprimee", "reporte du", "decale du"});
+    r.kinds(K::rescheduled, {"decale a", "decalee a", "decale au", "decalee au", "reporte au", "reportee au", "reporte a",
+                             "reportee a", "devance au", "devancee au", "avance au", "avancee au", "nouvelle date",
+                             "nouvelle session", "nouveau rendez vous", "desormais", "remplace par"});
+    r.postposedKinds(K::rescheduled, {"plutot", "a la place"});
     r.numbers({{"quinze", 15}, {"vingt", 20}, {"vingt cinq", 25}, {"trente", 30}, {"quarante", 40},
                {"quarante cinq", 45}, {"cinquante", 50}});
-    r.add("moins", {K::minuteJoin, -1, 1});
+    r.add("moins", {.kind = K::minuteJoin, .value = -1, .postposed = true});
     r.kinds(K::monthPart, {"debut"}, 1);
     r.kinds(K::monthPart, {"mi"}, 2);
     r.kinds(K::monthPart, {"fin"}, 3);
@@ -95,6 +110,7 @@ LanguageRules frenchRules()
     r.list(WordList::whenLabel, {"quand", "date", "heure", "horaire", "horaires", "debut", "jour"});
     r.list(WordList::headerLabel, {"de", "a", "cc", "cci", "envoye"});
     r.list(WordList::sentLabel, {"envoye"});
+    r.list(WordList::mailDate, {"date"});
     r.list(WordList::wrote, {"ecrit"});
     r.list(WordList::signOff, {"cordialement", "amicalement", "bien", "bises", "salutations", "merci", "belle",
                                "bonne"});

@@ -49,7 +49,7 @@ LanguageRules germanRules()
     r.add("uebermorgen", {K::relativeDay, 2});
     r.add("gestern", {K::relativeDay, -1});
     r.add("vorgestern", {K::relativeDay, -2});
-    r.add("heute nacht", {K::relativeDay, 0, night});
+    r.add("heute nacht", {.kind = K::relativeDay, .value = 0, .dayPart = night});
     r.kinds(K::dayPart, {"morgen", "morgens", "fruh", "frueh", "vormittag", "vormittags"}, morning);
     r.kinds(K::dayPart, {"nachmittag", "nachmittags"}, afternoon);
     r.kinds(K::dayPart, {"abend", "abends", "am abend"}, evening);
@@ -65,7 +65,7 @@ LanguageRules germanRules()
     r.kinds(K::within, {"in", "binnen", "innerhalb von"});
     r.kinds(K::later, {"spater", "danach"});
     r.kinds(K::after, {"nach"});
-    r.add("vor", {K::ago, 0, 1});
+    r.add("vor", {.kind = K::ago, .preposed = true});
     r.kinds(K::at, {"um", "am", "gegen", "ab", "vor", "nach"});
     r.kinds(K::filler, {"den", "dem", "der", "am", "im"});
     r.kinds(K::lasting, {"fur", "fuer"});
@@ -91,9 +91,23 @@ LanguageRules germanRules()
             r.add(std::string(stem) + std::string(ending), {K::dayWord, day});
         }
     }
-    r.kinds(K::departure, {"ab", "abfahrt", "abflug", "abreise", "hinfahrt"});
-    r.kinds(K::arrival, {"an", "ankunft", "ruckkehr", "ruckfahrt", "zuruck"});
-    r.kinds(K::durationLabel, {"dauer", "dauert", "zeitdauer"});
+    r.kinds(K::departure, {"ab", "abfahrt", "abflug", "abreise", "hinfahrt", "check out", "abholung", "ubernahme", "uebernahme"});
+    r.kinds(K::arrival, {"an", "ankunft", "ruckkehr", "ruckfahrt", "zuruck", "check in", "anreise", "ruckgabe", "rueckgabe"});
+    r.kinds(K::durationLabel, {"dauer", "dauert", "zeitdauer", "rechnen sie mit", "planen sie"});
+    r.kinds(K::approximately, {"ca", "circa", "etwa", "ungefahr", "ungefaehr", "rund", "knapp"});
+    r.kinds(K::nextTime, {"erster termin", "nachstes mal", "naechstes mal", "nachster termin", "naechster termin", "ab dem", "beginn am", "start am"});
+    r.kinds(K::inclusive, {"einschliesslich", "einschl", "inklusive", "inkl"});
+    r.kinds(K::deadline, {"bis", "spatestens", "spaetestens", "bis spatestens", "bis spaetestens", "frist"});
+    r.kinds(K::grace, {"halten", "gehalten", "freigehalten", "warten", "reserviert"});
+    r.kinds(K::doors, {"einlass", "turoffnung", "tueroeffnung", "saaloffnung", "offnung", "oeffnung"});
+    r.kinds(K::endsAt, {"ende", "schluss", "endet", "ende ca", "schluss ist"});
+    r.kinds(K::eveningEvent, {"abendessen", "kino", "party", "konzert", "feierabend", "nach der arbeit", "spieleabend",
+                              "grillen", "kneipe", "bar", "heute abend", "abend", "theater", "essen gehen"});
+    r.kinds(K::cancelled, {"abgesagt", "absagen", "entfallt", "entfaellt", "entfallen", "fallt aus", "faellt aus",
+                           "storniert", "ursprunglich", "urspruenglich", "anstatt", "nicht", "bisher", "verschoben von"});
+    r.kinds(K::rescheduled, {"verschoben auf", "verschieben auf", "verlegt auf", "neuer termin", "ersatztermin", "neu",
+                             "jetzt", "nun", "neuer", "neues datum"});
+    r.postposedKinds(K::rescheduled, {"verschieben", "verschoben", "verlegt", "stattdessen"});
     r.numbers({{"funfzehn", 15}, {"zwanzig", 20}, {"funfundzwanzig", 25}, {"dreissig", 30}, {"vierzig", 40},
                {"funfundvierzig", 45}, {"funfzig", 50}});
     r.add("nach", {K::minuteJoin, 1});
@@ -113,6 +127,7 @@ LanguageRules germanRules()
     r.list(WordList::whenLabel, {"wann", "datum", "zeit", "uhrzeit", "termin", "beginn", "tag"});
     r.list(WordList::headerLabel, {"von", "an", "cc", "gesendet", "antwort"});
     r.list(WordList::sentLabel, {"gesendet"});
+    r.list(WordList::mailDate, {"datum"});
     r.list(WordList::wrote, {"schrieb"});
     r.list(WordList::signOff, {"viele", "beste", "liebe", "lg", "vg", "mfg", "mit", "herzliche", "gruss", "grusse",
                                "schone", "danke", "tschuss", "ciao"});

@@ -102,7 +102,7 @@ int phraseWeight(const LanguageRules::Phrase& phrase, const std::string& firstWo
     for (const Term& term : phrase.terms) {
         switch (term.kind) {
         // "week end" says nothing of its first word's language.
-        case K::weekday: weight = std::max(weight, term.value2 == 0 && phrase.words.size() == 1 ? 2 : 0); break;
+        case K::weekday: weight = std::max(weight, !term.abbreviation && phrase.words.size() == 1 ? 2 : 0); break;
         case K::number:
         case K::unit: weight = std::max(weight, firstWord.size() >= 3 ? 1 : 0); break;
         case K::month:

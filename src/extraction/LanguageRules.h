@@ -21,13 +21,16 @@ inline constexpr std::array<Language, 4> kLanguages = {Language::english, Langua
 
 // What a word or phrase means to the parsers. A word may carry several meanings
 // ("morgen": tomorrow and morning); each parser asks only for the kinds it knows.
+enum Unit { minuteUnit, hourUnit, dayUnit, weekUnit, monthUnit, yearUnit };
+enum DayPart { noDayPart, morning, afternoon, evening, night };
+
 struct Term {
     enum class Kind {
         month,          // value 1–12
-        weekday,        // value 0 (Sunday)–6; value2 1 for an abbreviation that needs a date beside it
+        weekday,        // value 0 (Sunday)–6; abbreviation: a short form that needs a date beside it
         number,         // a number word: value
         unit,           // value: Unit
-        relativeDay,    // value: days from today; value2: DayPart for "tonight", "this morning"
+        relativeDay,    // value: days from today; dayPart for "tonight", "this morning"
         dayPart,        // value: DayPart
         noon,
         midnight,
@@ -36,7 +39,7 @@ struct Term {
         ordinal,        // "st", "th", "er", "º"
         connector,      // range "to": "bis", "au", "a", "until"
         opener,         // range "from": "von", "du", "de", "desde", "between"
-        next,           // "next"; value2 1 when written after the weekday ("vendredi prochain")
+        next,           // "next"; postposed when written after the weekday ("vendredi prochain")
         thisOne,        // "this", "diesen", "ce"
         last,
         within,         // "in", "dans", "en", "dentro de", "+"
@@ -52,18 +55,31 @@ struct Term {
         arrival,        // "Arr", "an", "Arrivée", "returning": before the time it ends
         durationLabel,  // "Duration", "Dauer", "Durée": before the length of the event
         monthPart,      // before a month: value 1 its start ("Anfang"), 2 its middle ("mid"), 3 its end ("fin")
+        cancelled,      // near a day that no longer holds: "cancelled", "entfällt", "au lieu de", "originalmente"
+        rescheduled,    // near the day the event moves to: "moved to", "Ersatztermin", "décalée à", "nueva fecha"
+        eveningEvent,   // what happens in the evening: "dinner", "Kino", "soirée", "cena"
+        doors,          // before the time a venue opens, not the event's start: "Doors", "Einlass", "portes"
+        endsAt,         // before the time the event ends: "curfew", "Schluss", "se termine", "termina"
+        grace,          // before how long a place waits, no event's length: "we hold tables for 15 minutes"
+        deadline,       // before the day something is due by: "by", "bis", "au plus tard le", "antes del"
+        inclusive,      // after "to", the end day counted in: "bis einschließlich", "through and including"
+        nextTime,       // before the next or first day of a series: "next session", "erster Termin", "à partir du"
+        approximately,  // "about", "ca.", "environ", "unos": before a length or a time that is not exact
         minuteJoin,     // minutes from an hour: value 1 after it ("ten past nine", "las nueve y diez"), -1 before
-                        // it ("twenty to five", "moins dix"); value2 1 when written after the hour
+                        // it ("twenty to five", "moins dix"); postposed when written after the hour
         clockOffset,    // value: minutes from the hour ("half past" 30, "quarter to" -15, "halb" -30);
-                        // value2 1 when written after the hour ("et demie", "y cuarto"); the last kind
+                        // postposed when written after the hour ("et demie", "y cuarto"); the last kind
     };
     Kind kind;
     int value = 0;
-    int value2 = 0;
+    DayPart dayPart = noDayPart;
+    bool abbreviation = false;
+    // Written after the word it qualifies, where the usual order is before: "vendredi prochain",
+    // "neuf heures et demie".
+    bool postposed = false;
+    // Written before the amount, where the usual order is after: "vor 2 Tagen", "hace 2 días".
+    bool preposed = false;
 };
-
-enum Unit { minuteUnit, hourUnit, dayUnit, weekUnit, monthUnit, yearUnit };
-enum DayPart { noDayPart, morning, afternoon, evening, night };
 
 struct TermMatch {
     const std::vector<Term>* terms = nullptr;
@@ -105,6 +121,7 @@ enum class WordList : std::uint8_t {
     zoneNameStart,       // the first word of a zone's name in any language, from the zone tables: "eastern", "heure"
     timeAfterPlace,      // the word for a place's time after it: "Berlin time", "deutscher Zeit"
     timeBeforePlace,     // the word for a place's time before it: "heure de Paris", "Ortszeit San Francisco"
+    mailDate,            // the label of the line with the time a mail was written: "Date:", "Datum:", "Fecha:"
 };
 
 // One language's words and phrases as data, with the longest-phrase lookup the parsers share.

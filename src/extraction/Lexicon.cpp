@@ -279,21 +279,37 @@ bool mayContinue(const LongerPhrase& longer, const Tokens& tokens, std::size_t i
 }
 
 // A known word of the text.
-struct Found {
+struct FoundWord {
     std::size_t token;
     const KnownWord* word;
 };
 
 }  // namespace
 
+// What the first step of the analysis finds for the two after it. Nearly every text has fewer
+// known words than the inline size, which spares an allocation.
+struct Lexicon::Analysis {
+    boost::container::small_vector<FoundWord, 128> found;
+    std::array<int, 4> scores{};
+};
+
 Lexicon::Lexicon(const Tokens& tokens, std::optional<Language> likely)
     : m_slots(tokens.size() + (tokens.size() + kHintPadding + sizeof(Slot) - 1) / sizeof(Slot)),
       m_hints(reinterpret_cast<std::uint8_t*>(m_slots.data() + tokens.size())), m_size(tokens.size())
 {
+    Analysis analysis;
+    markHints(tokens, analysis);
+    m_primary = &LanguageRules::forLanguage(bestLanguage(analysis.scores, likely.value_or(Language::english)));
+    findCandidates(tokens, analysis);
+}
+
+// Looks each word up once: its word lists, the hints of the scans, and the known words and the
+// languages' scores for the two steps after.
+void Lexicon::markHints(const Tokens& tokens, Analysis& analysis)
+{
     const KnownWords& table = knownWords();
-    // Nearly every text has fewer known words than this, which spares an allocation.
-    boost::container::small_vector<Found, 128> found;
-    std::array<int, 4> scores{};
+    auto& found = analysis.found;
+    std::array<int, 4>& scores = analysis.scores;
     std::size_t words = 0;
     constexpr std::uint32_t zoneLists = listBit(WordList::zoneNameStart) | listBit(WordList::timeBeforePlace);
     for (std::size_t i = 0; i < tokens.size(); ++i) {
@@ -332,14 +348,17 @@ Lexicon::Lexicon(const Tokens& tokens, std::optional<Language> likely)
             }
         }
     }
-    const Language language = bestLanguage(scores, likely.value_or(Language::english));
-    m_primary = &LanguageRules::forLanguage(language);
-    const auto primarySlot = static_cast<std::size_t>(language);
+}
+
+// The phrases matching at each known word, in the text's language, else in English.
+void Lexicon::findCandidates(const Tokens& tokens, const Analysis& analysis)
+{
+    const auto primarySlot = static_cast<std::size_t>(language());
     const auto fallbackSlot = static_cast<std::size_t>(Language::english);
 
     // A known word nearly always matches one phrase at most, so the list rarely grows past this.
-    m_candidates.reserve(found.size());
-    const std::vector<LongerPhrase>& longer = table.longer();
+    m_candidates.reserve(analysis.found.size());
+    const std::vector<LongerPhrase>& longer = knownWords().longer();
     // Adds the phrases of `reading` that match at token i as its candidates; false when none does.
     // A phrase of several words ends past the word alone, so that one comes last.
     const auto addCandidates = [&](std::size_t i, const Reading& reading) {
@@ -390,7 +409,7 @@ Lexicon::Lexicon(const Tokens& tokens, std::optional<Language> likely)
         m_hints[i] |= kNotPlainWord;
         return true;
     };
-    for (const Found& known : found) {
+    for (const FoundWord& known : analysis.found) {
         // A word the text's language knows keeps that language's meaning ("mar" is Tuesday in
         // French); English speaks where none of its phrases stands here ("week", not "week-end").
         if (!addReading(known.token, known.word->readings[primarySlot]) && primarySlot != fallbackSlot) {

@@ -101,7 +101,7 @@ public:
 
     static constexpr std::uint64_t kindBit(Term::Kind kind) { return std::uint64_t{1} << static_cast<unsigned>(kind); }
     static constexpr std::uint32_t listBit(WordList list) { return std::uint32_t{1} << static_cast<unsigned>(list); }
-    static_assert(static_cast<unsigned>(WordList::timeBeforePlace) < 32, "a word list is one bit of a token's lists");
+    static_assert(static_cast<unsigned>(WordList::mailDate) < 32, "a word list is one bit of a token's lists");
     static_assert(static_cast<unsigned>(Term::Kind::clockOffset) < 64, "a kind is one bit of a token's kinds");
 
 private:
@@ -122,6 +122,12 @@ private:
     };
 
     TermMatch longestOfKind(std::size_t i, Term::Kind kind) const;
+
+    // The analysis of a text, in three steps: the hints and lists of each token, the text's
+    // language, the phrases matching at each token in that language.
+    struct Analysis;
+    void markHints(const Tokens& tokens, Analysis& analysis);
+    void findCandidates(const Tokens& tokens, const Analysis& analysis);
 
     const LanguageRules* m_primary = nullptr;
     std::vector<Candidate> m_candidates;

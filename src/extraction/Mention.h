@@ -53,6 +53,9 @@ struct Mention {
     std::optional<Moment> end;
     std::optional<int> durationMinutes;
     bool yearOnly = false;
+    // The token after the end's own words, where the end is written apart from the start
+    // ("Départ 10:45 · Arrivée 12:35 (heure de Montréal)"); 0 where it is not.
+    std::size_t endLast = 0;
 
     bool hasDate() const { return start.date.hasDate() || (end && end->date.hasDate()); }
     bool hasTime() const { return start.time.hasTime() || (end && end->time.hasTime()); }

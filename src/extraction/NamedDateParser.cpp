@@ -30,6 +30,14 @@ struct Cursor {
         }
         return false;
     }
+    // The end's weekday in a range that names both: "Wed 28 – Fri 30 January", "Do 5. – Fr., 6. März".
+    void skipWeekday()
+    {
+        if (skipKind(K::weekday)) {
+            skipSymbol('.');
+            skipSymbol(',');
+        }
+    }
     void skipFillers()
     {
         for (int n = 0; n < 2 && skipKind(K::filler); ++n) {
@@ -171,6 +179,7 @@ std::optional<Mention> dayFirstForm(const ParseContext& context, std::size_t i)
     {
         Cursor ahead = cursor;
         if (isRangeJoin(ahead)) {
+            ahead.skipWeekday();
             if (auto second = dayAt(ahead); second && *second > *day) {
                 endDay = second;
                 cursor = ahead;
@@ -320,8 +329,11 @@ std::optional<Mention> dayOnlyForm(const ParseContext& context, std::size_t i)
                         || after->lineBreakBefore || context.match(next, K::at).terms != nullptr || clockFollows;
     // "the 4th floor", "21st birthday": an ordinal before a word that says nothing of dates.
     const bool nounFollows = after != nullptr && after->isWord() && !after->lineBreakBefore
-                             && context.lexicon.kindsAt(next) == 0;
-    if ((!ordinalWord && !closes) || nounFollows) {
+                             && (context.lexicon.kindsAt(next) == 0 || context.lexicon.inList(next, WordList::street));
+    // "Paris 9e", "Lyon 3e": an ordinal after a name is a district.
+    const bool afterName = ordinalWord && i > 0 && !context.tokens[i].lineBreakBefore && context.tokens[i - 1].isWord()
+                           && context.tokens[i - 1].capitalized && context.lexicon.kindsAt(i - 1) == 0;
+    if ((!ordinalWord && !closes) || nounFollows || afterName) {
         return std::nullopt;
     }
     Mention mention;

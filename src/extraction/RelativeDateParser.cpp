@@ -109,6 +109,19 @@ bool abbreviationNamesADay(const ParseContext& context, std::size_t i, std::size
     if ((token.capitalized || token.text.size() >= 3) && context.isNumber(after, 1, 4)) {
         return true;
     }
+    // "sat arvo", "fri night", "Thu morning": a part of the day after it.
+    if (token.text.size() >= 3 && next == after && context.match(after, K::dayPart).terms != nullptr) {
+        return true;
+    }
+    // "Do. halb 8", "Fr., um 9": an hour in words or after its "at", the abbreviation marked as one
+    // ("So halb 7" is "about half past six").
+    const auto hourAfter = [&](K kind) {
+        const TermMatch word = context.match(after, kind);
+        return word.terms != nullptr && context.isNumber(word.next, 1, 2);
+    };
+    if (token.capitalized && !token.upperCase && ((after > next && hourAfter(K::clockOffset)) || hourAfter(K::at))) {
+        return true;
+    }
     // "Mo–Mi 16.–18.03.": the first day of a range of weekdays.
     if (token.capitalized && context.isDash(next) && context.match(next + 1, K::weekday).terms != nullptr) {
         return true;
@@ -121,6 +134,102 @@ bool abbreviationNamesADay(const ParseContext& context, std::size_t i, std::size
     const bool insideName = (i > 0 && capitalWord(i - 1) && !token.lineBreakBefore) || afterJoiner
                             || (next == i + 1 && capitalWord(next));
     return token.capitalized && token.text.size() >= 3 && !insideName;
+}
+
+// "next", "last" or "this" written before what they qualify: "next Friday", "nächsten Monat".
+struct Qualifier {
+    int shift = 0;
+    bool qualified = false;
+    std::size_t next = 0;
+};
+
+Qualifier qualifierBefore(const ParseContext& context, std::size_t i)
+{
+    if (const TermMatch next = context.match(i, K::next); next.terms != nullptr && !next.find(K::next)->postposed) {
+        return {1, true, next.next};
+    }
+    if (const TermMatch last = context.match(i, K::last); last.terms != nullptr && !last.find(K::last)->postposed) {
+        return {-1, true, last.next};
+    }
+    if (const TermMatch current = context.match(i, K::thisOne); current.terms != nullptr) {
+        return {0, true, current.next};
+    }
+    return {0, false, i};
+}
+
+// After a qualifier, a unit or a working day: "next week", "nächsten Monat", "last year", "next business day".
+std::optional<Mention> qualifiedPeriod(const ParseContext& context, std::size_t i, const Qualifier& qualifier)
+{
+    Mention mention;
+    mention.first = i;
+    if (const TermMatch unit = context.match(qualifier.next, K::unit); unit.terms != nullptr) {
+        if (unitPeriod(mention.start.date, unit.find(K::unit)->value, qualifier.shift)) {
+            mention.last = unit.next;
+            return mention;
+        }
+    }
+    if (const TermMatch workday = context.match(qualifier.next, K::workday);
+        workday.terms != nullptr && qualifier.shift == 1) {
+        mention.last = workday.next;
+        mention.start.date.nextWorkday = true;
+        return mention;
+    }
+    return std::nullopt;
+}
+
+// "prochain", "dernier", "que viene" written after what they qualify.
+Qualifier qualifierAfter(const ParseContext& context, std::size_t position)
+{
+    if (const TermMatch next = context.match(position, K::next); next.terms != nullptr && next.find(K::next)->postposed) {
+        return {1, true, next.next};
+    }
+    if (const TermMatch last = context.match(position, K::last); last.terms != nullptr && last.find(K::last)->postposed) {
+        return {-1, true, last.next};
+    }
+    return {0, false, position};
+}
+
+// A unit and the qualifier after it: "la semaine prochaine", "el mes que viene".
+std::optional<Mention> periodQualifiedAfter(const ParseContext& context, std::size_t i, std::size_t position)
+{
+    const TermMatch unit = context.match(position, K::unit);
+    if (unit.terms == nullptr) {
+        return std::nullopt;
+    }
+    const Qualifier after = qualifierAfter(context, unit.next);
+    Mention mention;
+    mention.first = i;
+    if (!after.qualified || !unitPeriod(mention.start.date, unit.find(K::unit)->value, after.shift)) {
+        return std::nullopt;
+    }
+    mention.last = after.next;
+    return mention;
+}
+
+// A weekday, qualified before it ("next Friday"), after it ("vendredi prochain", "el lunes que
+// viene") or not at all.
+std::optional<Mention> qualifiedWeekday(const ParseContext& context, std::size_t i, const Qualifier& before)
+{
+    const TermMatch weekday = context.match(before.next, K::weekday);
+    const Term* term = weekday.find(K::weekday);
+    if (term->abbreviation && !before.qualified && !abbreviationNamesADay(context, before.next, weekday.next)) {
+        return std::nullopt;
+    }
+    std::size_t position = weekday.next;
+    if (context.isSymbol(position, '.') && !context.tokens[position].spaceBefore && term->abbreviation) {
+        ++position;
+    }
+    const Qualifier after = qualifierAfter(context, position);
+    Mention mention;
+    mention.first = i;
+    mention.last = after.next;
+    mention.start.date.weekday = term->value;
+    mention.start.date.weekShift = after.qualified ? after.shift : before.shift;
+    // "Samstagabend": a weekday and its part of the day in one word.
+    if (const Term* part = weekday.find(K::dayPart)) {
+        mention.start.time.dayPart = static_cast<DayPart>(part->value);
+    }
+    return mention;
 }
 
 }  // namespace
@@ -142,7 +251,7 @@ std::optional<Mention> parseRelativeDay(const ParseContext& context, std::size_t
     mention.last = found.next;
     mention.start.date.relative = true;
     mention.start.date.days = term->value;
-    mention.start.time.dayPart = static_cast<DayPart>(term->value2);
+    mention.start.time.dayPart = term->dayPart;
     return mention;
 }
 
@@ -172,7 +281,7 @@ std::optional<Mention> parseRelativeOffset(const ParseContext& context, std::siz
         amountsStart = after.next;
     }
     // "vor 2 Tagen", "il y a 2 jours", "hace 2 días".
-    if (const TermMatch ago = context.match(i, K::ago); ago.terms != nullptr && ago.find(K::ago)->value2 == 1) {
+    if (const TermMatch ago = context.match(i, K::ago); ago.terms != nullptr && ago.find(K::ago)->preposed) {
         const std::size_t agoEnd = amountsAt(context, ago.next, date, -1, hasDateUnit);
         if (agoEnd == ago.next) {
             return std::nullopt;
@@ -236,78 +345,16 @@ std::optional<Mention> parseWeekday(const ParseContext& context, std::size_t i)
     if ((context.lexicon.kindsAt(i) & starts) == 0) {
         return std::nullopt;
     }
-    Mention mention;
-    mention.first = i;
-    std::size_t position = i;
-    int shift = 0;
-    bool qualified = false;
-    if (const TermMatch next = context.match(i, K::next); next.terms != nullptr && next.find(K::next)->value2 == 0) {
-        shift = 1;
-        position = next.next;
-        qualified = true;
-    } else if (const TermMatch last = context.match(i, K::last); last.terms != nullptr && last.find(K::last)->value2 == 0) {
-        shift = -1;
-        position = last.next;
-        qualified = true;
-    } else if (const TermMatch current = context.match(i, K::thisOne); current.terms != nullptr) {
-        position = current.next;
-        qualified = true;
-    }
-    if (qualified) {
-        // "next week", "nächsten Monat", "last year".
-        if (const TermMatch unit = context.match(position, K::unit); unit.terms != nullptr) {
-            if (unitPeriod(mention.start.date, unit.find(K::unit)->value, shift)) {
-                mention.last = unit.next;
-                return mention;
-            }
-        }
-        if (const TermMatch workday = context.match(position, K::workday); workday.terms != nullptr && shift == 1) {
-            mention.last = workday.next;
-            mention.start.date.nextWorkday = true;
-            return mention;
+    const Qualifier before = qualifierBefore(context, i);
+    if (before.qualified) {
+        if (auto period = qualifiedPeriod(context, i, before)) {
+            return period;
         }
     }
-    const TermMatch weekday = context.match(position, K::weekday);
-    if (weekday.terms == nullptr) {
-        // "la semaine prochaine", "el mes que viene".
-        const TermMatch unit = context.match(position, K::unit);
-        if (unit.terms != nullptr) {
-            const TermMatch after = context.match(unit.next, K::next);
-            const TermMatch before = context.match(unit.next, K::last);
-            const int postShift = after.terms != nullptr && after.find(K::next)->value2 == 1     ? 1
-                                  : before.terms != nullptr && before.find(K::last)->value2 == 1 ? -1
-                                                                                                 : 0;
-            if (postShift != 0 && unitPeriod(mention.start.date, unit.find(K::unit)->value, postShift)) {
-                mention.last = (postShift > 0 ? after : before).next;
-                return mention;
-            }
-        }
-        return std::nullopt;
+    if (context.match(before.next, K::weekday).terms == nullptr) {
+        return periodQualifiedAfter(context, i, before.next);
     }
-    const Term* term = weekday.find(K::weekday);
-    if (term->value2 != 0 && !qualified && !abbreviationNamesADay(context, position, weekday.next)) {
-        return std::nullopt;
-    }
-    position = weekday.next;
-    if (context.isSymbol(position, '.') && !context.tokens[position].spaceBefore && term->value2 != 0) {
-        ++position;
-    }
-    // Written after the day: "vendredi prochain", "el lunes que viene".
-    if (const TermMatch next = context.match(position, K::next); next.terms != nullptr && next.find(K::next)->value2 == 1) {
-        shift = 1;
-        position = next.next;
-    } else if (const TermMatch last = context.match(position, K::last); last.terms != nullptr && last.find(K::last)->value2 == 1) {
-        shift = -1;
-        position = last.next;
-    }
-    mention.last = position;
-    mention.start.date.weekday = term->value;
-    mention.start.date.weekShift = shift;
-    // "Samstagabend": a weekday and its part of the day in one word.
-    if (const Term* part = weekday.find(K::dayPart)) {
-        mention.start.time.dayPart = static_cast<DayPart>(part->value);
-    }
-    return mention;
+    return qualifiedWeekday(context, i, before);
 }
 
 std::optional<Mention> parseDayPart(const ParseContext& context, std::size_t i)

@@ -5,8 +5,6 @@
 
 namespace plumcrest::extraction {
 
-namespace {
-
 std::string clockText(int minutes)
 {
     const int hour = (minutes / 60) % 24;
@@ -25,6 +23,9 @@ std::string clockText(int minutes)
     out[4] = static_cast<char>('0' + minute % 10);
     return out;
 }
+
+namespace {
+
 
 CivilDate weekdayFrom(const CivilDate& base, int weekday, int shift)
 {
@@ -186,6 +187,11 @@ void shareHalfOfDay(TimeParts& a, TimeParts& b)
 // has passed noon stays the next morning ("22:00–3:00").
 void readTwelveHourFace(TimeParts& a, TimeParts& b)
 {
+    // "Saturday morning, 9.30–1": the end, on the face, comes after a morning start.
+    if (a.dayPart == morning && !a.meridiem && isPlain(b) && !b.written24 && *b.hour < *a.hour && *b.hour < 12) {
+        b.hour = *b.hour + 12;
+        return;
+    }
     if (!isPlain(a) || !isPlain(b)) {
         return;
     }

@@ -20,6 +20,9 @@ struct ResolvedSpan {
 // hour takes its meridiem or part of the day.
 ResolvedSpan resolve(const Mention& mention, const CivilDate& reference);
 
+// "HH:MM" for minutes after midnight.
+std::string clockText(int minutes);
+
 // The 24-hour clock of a time, or nothing when the time states no hour.
 std::optional<int> hourOf(const TimeParts& time);
 

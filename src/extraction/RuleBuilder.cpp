@@ -31,7 +31,7 @@ void RuleBuilder::months(Named names)
 void RuleBuilder::weekdays(Named names, bool abbreviation)
 {
     for (const auto& [name, day] : names) {
-        add(name, {K::weekday, day, abbreviation ? 1 : 0});
+        add(name, {.kind = K::weekday, .value = day, .abbreviation = abbreviation});
     }
 }
 
@@ -56,10 +56,17 @@ void RuleBuilder::dayWords(Named names)
     }
 }
 
-void RuleBuilder::kinds(Term::Kind kind, Words words, int value, int value2)
+void RuleBuilder::kinds(Term::Kind kind, Words words, int value)
 {
     for (std::string_view word : words) {
-        add(word, {kind, value, value2});
+        add(word, {.kind = kind, .value = value});
+    }
+}
+
+void RuleBuilder::postposedKinds(Term::Kind kind, Words words)
+{
+    for (std::string_view word : words) {
+        add(word, {.kind = kind, .postposed = true});
     }
 }
 

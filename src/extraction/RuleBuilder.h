@@ -23,7 +23,9 @@ public:
     void numbers(Named names);
     void units(Named names);
     void dayWords(Named names);
-    void kinds(Term::Kind kind, Words words, int value = 0, int value2 = 0);
+    void kinds(Term::Kind kind, Words words, int value = 0);
+    // Words of a kind written after what they qualify, where the kind's words usually stand before it.
+    void postposedKinds(Term::Kind kind, Words words);
     // Words that mark the language without meaning anything to the parsers ("the", "und").
     void markers(Words words);
     void list(WordList list, Words words);

@@ -30,9 +30,9 @@ LanguageRules spanishRules()
     r.add("ayer", {K::relativeDay, -1});
     r.add("anteayer", {K::relativeDay, -2});
     r.add("antier", {K::relativeDay, -2});
-    r.add("esta manana", {K::relativeDay, 0, morning});
-    r.add("esta tarde", {K::relativeDay, 0, afternoon});
-    r.add("esta noche", {K::relativeDay, 0, night});
+    r.add("esta manana", {.kind = K::relativeDay, .value = 0, .dayPart = morning});
+    r.add("esta tarde", {.kind = K::relativeDay, .value = 0, .dayPart = afternoon});
+    r.add("esta noche", {.kind = K::relativeDay, .value = 0, .dayPart = night});
     r.kinds(K::dayPart, {"de la manana", "por la manana"}, morning);
     r.kinds(K::dayPart, {"tarde", "de la tarde", "por la tarde"}, afternoon);
     r.kinds(K::dayPart, {"noche", "de la noche", "por la noche"}, night);
@@ -43,21 +43,22 @@ LanguageRules spanishRules()
     r.kinds(K::opener, {"de", "del", "desde", "entre", "desde el"});
     r.add("proximo", {K::next});
     r.add("proxima", {K::next});
-    r.add("que viene", {K::next, 0, 1});
+    r.add("que viene", {.kind = K::next, .postposed = true});
     r.kinds(K::thisOne, {"este", "esta"});
-    r.add("pasado", {K::last, 0, 1});
-    r.add("pasada", {K::last, 0, 1});
+    r.add("pasado", {.kind = K::last, .postposed = true});
+    r.add("pasada", {.kind = K::last, .postposed = true});
     r.kinds(K::within, {"en", "dentro de"});
     r.kinds(K::later, {"despues", "mas tarde"});
     r.kinds(K::after, {"despues de"});
-    r.add("hace", {K::ago, 0, 1});
+    r.add("hace", {.kind = K::ago, .preposed = true});
+    r.kinds(K::hourMark, {"hrs", "hs", "horas"});
     r.kinds(K::at, {"a las", "a la", "sobre las", "hacia las", "antes de las", "despues de las"});
     r.kinds(K::filler, {"el", "de", "del", "la"});
     r.kinds(K::lasting, {"durante", "por"});
-    r.add("y media", {K::clockOffset, 30, 1});
-    r.add("y cuarto", {K::clockOffset, 15, 1});
-    r.add("menos cuarto", {K::clockOffset, -15, 1});
-    r.add("en punto", {K::clockOffset, 0, 1});
+    r.add("y media", {.kind = K::clockOffset, .value = 30, .postposed = true});
+    r.add("y cuarto", {.kind = K::clockOffset, .value = 15, .postposed = true});
+    r.add("menos cuarto", {.kind = K::clockOffset, .value = -15, .postposed = true});
+    r.add("en punto", {.kind = K::clockOffset, .postposed = true});
     r.kinds(K::workday, {"dia habil", "dia laborable"});
     r.markers({"el", "la", "los", "las", "es", "y", "de", "del", "en", "fecha", "hoy", "manana", "esta",
                "este", "noche", "tarde", "fue", "con", "para", "por", "que", "tenemos", "hacer", "algo",
@@ -70,13 +71,28 @@ LanguageRules spanishRules()
                 {"veinte", 20}, {"veintiuno", 21}, {"veintidos", 22}, {"veintitres", 23}, {"veinticuatro", 24},
                 {"veinticinco", 25}, {"veintiseis", 26}, {"veintisiete", 27}, {"veintiocho", 28},
                 {"veintinueve", 29}, {"treinta", 30}, {"treinta y uno", 31}});
-    r.kinds(K::departure, {"salida", "sale", "ida"});
-    r.kinds(K::arrival, {"llegada", "llega", "regreso", "vuelta"});
-    r.kinds(K::durationLabel, {"duracion", "dura"});
+    r.kinds(K::departure, {"salida", "sale", "ida", "check out", "recogida", "retiro"});
+    r.kinds(K::arrival, {"llegada", "llega", "regreso", "vuelta", "check in", "entrada", "devolucion", "entrega"});
+    r.kinds(K::durationLabel, {"duracion", "dura", "tiempo estimado", "duracion estimada", "durara", "tarda"});
+    r.kinds(K::approximately, {"aproximadamente", "aprox", "unos", "unas", "alrededor de", "cerca de", "como"});
+    r.kinds(K::nextTime, {"proxima sesion", "primera sesion", "primera clase", "a partir del", "empezamos el", "comienza el", "inicio el"});
+    r.kinds(K::inclusive, {"inclusive", "incluido"});
+    r.kinds(K::deadline, {"antes del", "a mas tardar el", "plazo", "fecha limite"});
+    r.kinds(K::grace, {"guardar", "guardamos", "guarda", "esperar", "esperamos", "mantenemos"});
+    r.kinds(K::doors, {"puertas", "apertura de puertas", "apertura"});
+    r.kinds(K::endsAt, {"termina", "terminaremos", "terminamos", "fin", "cierre", "finaliza", "acaba", "hasta las"});
+    r.kinds(K::eveningEvent, {"cena", "fiesta", "concierto", "cine", "bar", "copas", "tapas", "esta noche", "noche",
+                              "teatro", "despues del trabajo"});
+    r.kinds(K::cancelled, {"cancelado", "cancelada", "suspendido", "suspendida", "anulado", "anulada", "aplazado",
+                           "aplazada", "previsto", "prevista", "estaba convocada",
+                           "estaba convocado", "estaba prevista", "estaba previsto", "originalmente", "en lugar de", "en vez de"});
+    r.kinds(K::rescheduled, {"se traslada al", "se traslada para el", "trasladado al", "trasladada al", "pasa al", "nueva fecha",
+                             "reprogramado para", "reprogramada para", "ahora", "aplazado al", "aplazada al", "se cambia al"});
+    r.postposedKinds(K::rescheduled, {"en su lugar"});
     r.numbers({{"quince", 15}, {"veinte", 20}, {"veinticinco", 25}, {"treinta", 30}, {"cuarenta", 40},
                {"cuarenta y cinco", 45}, {"cincuenta", 50}});
-    r.add("y", {K::minuteJoin, 1, 1});
-    r.add("menos", {K::minuteJoin, -1, 1});
+    r.add("y", {.kind = K::minuteJoin, .value = 1, .postposed = true});
+    r.add("menos", {.kind = K::minuteJoin, .value = -1, .postposed = true});
     r.kinds(K::monthPart, {"principios de", "comienzos de", "inicios de"}, 1);
     r.kinds(K::monthPart, {"mediados de"}, 2);
     r.kinds(K::monthPart, {"finales de", "fines de", "fin de"}, 3);
@@ -92,6 +108,7 @@ LanguageRules spanishRules()
     r.list(WordList::whenLabel, {"cuando", "fecha", "hora", "horario", "dia", "inicio"});
     r.list(WordList::headerLabel, {"de", "para", "cc", "cco", "enviado"});
     r.list(WordList::sentLabel, {"enviado"});
+    r.list(WordList::mailDate, {"fecha"});
     r.list(WordList::wrote, {"escribio"});
     r.list(WordList::signOff, {"saludos", "un", "atentamente", "abrazos", "besos", "gracias", "cordialmente",
                                "muchas"});

@@ -156,7 +156,10 @@ void TextLayout::readHeaderBlocks()
         const bool mail = sent || (header && subject);
         for (std::size_t l = first; l < last; ++l) {
             TextLine& line = m_lines[l];
-            if (mail && line.label == Label::when) {
+            // A mail says when it was written on its "Sent:" or "Date:" line; beside a "Sent:"
+            // line, "When:" is an invitation's own field.
+            const bool writtenAt = !sent || m_lexicon.inList(line.firstToken, WordList::mailDate);
+            if (mail && line.label == Label::when && writtenAt) {
                 line.label = Label::header;
             } else if (!mail && line.label == Label::header) {
                 line.label = Label::other;

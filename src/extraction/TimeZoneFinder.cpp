@@ -312,9 +312,21 @@ std::optional<ZoneMention> namedZone(std::string_view /*text*/, const Tokens& to
     if (auto named = namedZoneAt(tokens, i)) {
         return named;
     }
-    const bool afterTime = i > 0 && (tokens[i - 1].isNumber() || tokens[i - 1].is("pm") || tokens[i - 1].is("am"));
-    if (afterTime && (tokens[i].is("eastern") || tokens[i].is("pacific"))) {
-        return ZoneMention{tokens[i].is("eastern") ? "America/New_York" : "America/Los_Angeles", i, i + 1};
+    // "2pm Pacific", "9:00 AM (Eastern)": the region's name alone, right after a clock.
+    const auto endsClock = [&](std::size_t k) { return tokens[k].isNumber() || tokens[k].is("pm") || tokens[k].is("am"); };
+    const bool bracketed = i > 1 && tokens[i - 1].isSymbol('(') && endsClock(i - 2);
+    const bool afterTime = (i > 0 && endsClock(i - 1)) || bracketed;
+    static constexpr std::pair<std::string_view, std::string_view> kRegions[] = {
+        {"eastern", "America/New_York"},
+        {"central", "America/Chicago"},
+        {"mountain", "America/Denver"},
+        {"pacific", "America/Los_Angeles"},
+    };
+    for (const auto& [name, zone] : kRegions) {
+        if (afterTime && tokens[i].is(name)) {
+            const bool closed = bracketed && i + 1 < tokens.size() && tokens[i + 1].isSymbol(')');
+            return ZoneMention{std::string(zone), bracketed ? i - 1 : i, closed ? i + 2 : i + 1};
+        }
     }
     return std::nullopt;
 }
@@ -433,12 +445,19 @@ unsigned formsThatMayStart(const Tokens& tokens, std::uint32_t lists, std::size_
 
 std::optional<ZoneMention> findTimeZone(std::string_view text, const Tokens& tokens, const Lexicon& lexicon)
 {
+    return findTimeZoneIn(text, tokens, lexicon, 0, tokens.size());
+}
+
+std::optional<ZoneMention> findTimeZoneIn(std::string_view text, const Tokens& tokens, const Lexicon& lexicon,
+                                          std::size_t from, std::size_t to)
+{
     static_assert(Lexicon::kZoneReach == kTimeWordReach);
     constexpr std::uint32_t zoneLists =
         Lexicon::listBit(WordList::zoneNameStart) | Lexicon::listBit(WordList::timeBeforePlace);
     // The lexicon marks the tokens where some form may start; nearly every token is none.
     constexpr std::uint8_t zoneHints = Lexicon::kMayStartZone | Lexicon::kBeforePlaceTime;
-    for (std::size_t i = lexicon.nextHint(0, zoneHints); i < tokens.size(); i = lexicon.nextHint(i + 1, zoneHints)) {
+    const std::size_t end = std::min(to, tokens.size());
+    for (std::size_t i = lexicon.nextHint(from, zoneHints); i < end; i = lexicon.nextHint(i + 1, zoneHints)) {
         const Token& token = tokens[i];
         if (token.kind == Token::Kind::symbol) {
             // An offset glued to a clock starts at its sign, a label at its bracket.

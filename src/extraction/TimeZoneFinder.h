@@ -36,4 +36,8 @@ struct ZoneMention {
 // for a place's time.
 std::optional<ZoneMention> findTimeZone(std::string_view text, const Tokens& tokens, const Lexicon& lexicon);
 
+// The same, for a zone that starts at a token in [from, to): the zone written after one time.
+std::optional<ZoneMention> findTimeZoneIn(std::string_view text, const Tokens& tokens, const Lexicon& lexicon,
+                                          std::size_t from, std::size_t to);
+
 }  // namespace plumcrest::extraction

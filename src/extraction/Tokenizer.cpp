@@ -1,5 +1,7 @@
 #include "extraction/Tokenizer.h"
 
+#include "extraction/AsciiRuns.h"
+
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -8,10 +10,6 @@
 #include <new>
 #include <type_traits>
 #include <utility>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 #include <unicode/normalizer2.h>
 #include <unicode/uchar.h>
@@ -134,17 +132,6 @@ bool isUpperOutsideAscii(UChar32 c)
 
 // An invalid byte's token text, the same for all of them.
 constexpr char kReplacement[] = "\xEF\xBF\xBD";
-
-// The high bit of each byte of `bytes` that is an ASCII letter, and no other bit.
-constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
-
-std::uint64_t asciiLetterBits(std::uint64_t bytes)
-{
-    const std::uint64_t folded = (bytes | 0x2020202020202020ULL) & 0x7F7F7F7F7F7F7F7FULL;
-    const std::uint64_t fromA = folded + (kHighBits - 0x6161616161616161ULL);  // high bit: >= 'a'
-    const std::uint64_t pastZ = folded + (kHighBits - 0x7B7B7B7B7B7B7B7BULL);  // high bit: > 'z'
-    return fromA & ~pastZ & ~bytes & kHighBits;
-}
 
 // The tokens read so far, in raw storage that grows by doubling.
 struct TokenStore {
@@ -319,6 +306,102 @@ struct Reader {
     }
 };
 
+// Reads the ASCII letters of a word from `position`, lowercased; returns the position after
+// them. allUpper stays true while every letter read is a capital.
+inline int32_t readAsciiLetters(Reader& reader, int32_t position, bool& allUpper)
+{
+    const uint8_t* const bytes = reader.bytes;
+    const int32_t length = reader.length;
+    TextBuffer& out = reader.out;
+    // The wide steps write their whole width, which the buffer's slack has room for.
+    char* const write = out.data.get();
+    std::size_t used = out.used;
+    // The capitals of the run are checked up to here; the first letter's already is.
+    int32_t checked = position + 1;
+    bool ended = false;
+    while (!ended && length - position >= 16) {
+        const LetterRun run = letterRun16(bytes + position, write + used);
+        allUpper = allUpper && run.capitals;
+        used += static_cast<std::size_t>(run.letters);
+        position += run.letters;
+        checked = position;
+        ended = run.letters < 16;
+    }
+    while (!ended && length - position >= 8) {
+        const int letters = letterRun8(bytes + position, write + used);
+        used += static_cast<std::size_t>(letters);
+        position += letters;
+        ended = letters < 8;
+    }
+    out.used = used;
+    if (!ended) {
+        while (position < length && reader.ascii.wordByte[bytes[position]]) {
+            out.data[out.used++] = reader.ascii.lower[bytes[position]];
+            ++position;
+        }
+    }
+    for (int32_t k = checked; k < position && allUpper; ++k) {
+        allUpper = reader.ascii.upper[bytes[k]];
+    }
+    return position;
+}
+
+// Reads the digits of a number from `position`, as they are; returns the position after them.
+inline int32_t readDigits(Reader& reader, int32_t position)
+{
+    const uint8_t* const bytes = reader.bytes;
+    const int32_t length = reader.length;
+    char* const write = reader.out.data.get();
+    std::size_t used = reader.out.used;
+    bool ended = false;
+    while (!ended && length - position >= 16) {
+        const int digits = digitRun16(bytes + position, write + used);
+        used += static_cast<std::size_t>(digits);
+        position += digits;
+        ended = digits < 16;
+    }
+    if (!ended) {
+        while (position < length && bytes[position] >= '0' && bytes[position] <= '9') {
+            write[used++] = static_cast<char>(bytes[position]);
+            ++position;
+        }
+    }
+    reader.out.used = used;
+    return position;
+}
+
+// A word that starts with an ASCII letter; returns the position after it.
+inline int32_t readWord(Reader& reader, int32_t start, Token& token)
+{
+    token.kind = Token::Kind::word;
+    const bool capitalized = reader.ascii.upper[reader.bytes[start]];
+    token.capitalized = capitalized;
+    bool allUpper = capitalized;
+    int32_t position = readAsciiLetters(reader, start, allUpper);
+    int32_t letters = position - start;
+    // The letters go on outside ASCII: "Café", "Straße".
+    if (position < reader.length && reader.bytes[position] >= 0x80) {
+        position = reader.continueWord(position, allUpper, letters);
+    }
+    token.upperCase = allUpper && letters >= 2;
+    return position;
+}
+
+// A run of digits and its value; returns the position after it.
+inline int32_t readNumber(Reader& reader, int32_t start, Token& token)
+{
+    token.kind = Token::Kind::number;
+    const int32_t position = readDigits(reader, start);
+    if (position - start <= 9) {
+        long value = 0;
+        for (int32_t k = start; k < position; ++k) {
+            value = value * 10 + (reader.bytes[k] - '0');
+        }
+        token.value = value;
+    }
+    return position;
+}
+
 }  // namespace
 
 // One loop over the text; what is rare (anything outside ASCII) is read out of line.
@@ -364,108 +447,9 @@ Tokens tokenize(std::string_view text, std::size_t maxTokens)
         token->upperCase = false;
         bool invalid = false;
         if (byteClass == ByteClass::letter) {
-            token->kind = Token::Kind::word;
-            const bool capitalized = ascii.upper[lead];
-            token->capitalized = capitalized;
-            bool allUpper = capitalized;
-            // A run of ASCII letters, copied lowercased without decoding: sixteen or eight bytes
-            // at a time while as many remain, so a word is nearly always read in one step. Each
-            // step writes all its bytes, which the buffer's slack has room for, and keeps those of
-            // the letters. Setting bit 5 lowercases an ASCII letter.
-            bool ended = false;
-            // The capitals of the run are checked up to here.
-            int32_t checked = start + 1;
-            std::size_t used = out.used;
-            char* const write = out.data.get();
-#if defined(__SSE2__)
-            while (length - position >= 16) {
-                const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + position));
-                const __m128i lowered = _mm_or_si128(chunk, _mm_set1_epi8(0x20));
-                _mm_storeu_si128(reinterpret_cast<__m128i*>(write + used), lowered);
-                const auto letterBits = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmplt_epi8(
-                    _mm_sub_epi8(lowered, _mm_set1_epi8(static_cast<char>('a' + 128))), _mm_set1_epi8(-128 + 26))));
-                const int step = std::countr_one(letterBits);
-                if (allUpper) {
-                    const auto capitalBits = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmplt_epi8(
-                        _mm_sub_epi8(chunk, _mm_set1_epi8(static_cast<char>('A' + 128))), _mm_set1_epi8(-128 + 26))));
-                    const unsigned run = (1U << step) - 1;
-                    allUpper = (capitalBits & run) == run;
-                }
-                used += static_cast<std::size_t>(step);
-                position += step;
-                checked = position;
-                if (step < 16) {
-                    ended = true;
-                    break;
-                }
-            }
-#endif
-            if constexpr (std::endian::native == std::endian::little) {
-                while (!ended && length - position >= 8) {
-                    std::uint64_t chunk = 0;
-                    std::memcpy(&chunk, bytes + position, sizeof chunk);
-                    const std::uint64_t letterBits = asciiLetterBits(chunk);
-                    const std::uint64_t lowered = chunk | 0x2020202020202020ULL;
-                    std::memcpy(write + used, &lowered, sizeof lowered);
-                    const int step = letterBits == kHighBits ? 8 : std::countr_zero(~letterBits & kHighBits) / 8;
-                    used += static_cast<std::size_t>(step);
-                    position += step;
-                    ended = step < 8;
-                }
-            }
-            out.used = used;
-            if (!ended) {
-                while (position < length && ascii.wordByte[bytes[position]]) {
-                    out.data[out.used++] = ascii.lower[bytes[position]];
-                    ++position;
-                }
-            }
-            for (int32_t k = checked; k < position && allUpper; ++k) {
-                allUpper = ascii.upper[bytes[k]];
-            }
-            int32_t letters = position - start;
-            // The letters go on outside ASCII: "Café", "Straße".
-            if (position < length && bytes[position] >= 0x80) {
-                position = reader.continueWord(position, allUpper, letters);
-            }
-            token->upperCase = allUpper && letters >= 2;
+            position = readWord(reader, start, *token);
         } else if (byteClass == ByteClass::digit) {
-            token->kind = Token::Kind::number;
-            // The digits, copied as they are: sixteen at a time while as many remain, each step
-            // writing all sixteen bytes and keeping those of the digits, as letters are copied.
-            std::size_t used = out.used;
-            char* const write = out.data.get();
-            bool ended = false;
-#if defined(__SSE2__)
-            while (length - position >= 16) {
-                const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + position));
-                _mm_storeu_si128(reinterpret_cast<__m128i*>(write + used), chunk);
-                // A byte less '0' + 128, wrapping, is below -128 + 10 exactly for '0' to '9'.
-                const auto digitBits = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmplt_epi8(
-                    _mm_sub_epi8(chunk, _mm_set1_epi8(static_cast<char>('0' + 128))), _mm_set1_epi8(-128 + 10))));
-                const int step = std::countr_one(digitBits);
-                used += static_cast<std::size_t>(step);
-                position += step;
-                if (step < 16) {
-                    ended = true;
-                    break;
-                }
-            }
-#endif
-            if (!ended) {
-                while (position < length && bytes[position] >= '0' && bytes[position] <= '9') {
-                    write[used++] = static_cast<char>(bytes[position]);
-                    ++position;
-                }
-            }
-            out.used = used;
-            if (position - start <= 9) {
-                long value = 0;
-                for (int32_t k = start; k < position; ++k) {
-                    value = value * 10 + (bytes[k] - '0');
-                }
-                token->value = value;
-            }
+            position = readNumber(reader, start, *token);
         } else if (byteClass == ByteClass::symbol) {
             ++position;
             out.data[out.used++] = static_cast<char>(lead);

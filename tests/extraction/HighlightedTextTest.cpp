@@ -224,7 +224,7 @@ TEST(HighlightedTextTest, NoticesListingsAndConfirmations)
          {"Sommerfest Planung", "Raum 3.07", "2026-03-12", "15:00"}},
         {kFr, "Journée d'étude « Villes et climat »\nJeudi 9 avril 2026, 9h30–17h\nAmphithéâtre Richelieu, Sorbonne, "
               "17 rue de la Sorbonne, Paris 5e",
-         {"Journée d'étude « Villes et climat »", "Amphithéâtre Richelieu, Sorbonne, 17 rue de la Sorbonne",
+         {"Journée d'étude « Villes et climat »", "Amphithéâtre Richelieu, Sorbonne, 17 rue de la Sorbonne, Paris 5e",
           "2026-04-09", "09:30", "2026-04-09", "17:00"}},
         {kFr, "[12/03/2026 18:45] Léa: Apéro vendredi 19h chez Marc ?\n[12/03/2026 18:47] Hugo: ok pour moi",
          {"Apéro", "Marc", "2026-03-13", "19:00"}},
