@@ -3,7 +3,7 @@
 #include "backend/EmbeddedSession.h"
 #include "backend/NetworkSession.h"
 #include "extraction/EventExtractor.h"
-#include "model/BackendAddress.h"
+#include "platform/linux/BackendAddress.h"
 #include "platform/linux/DeploymentSettings.h"
 #include "platform/linux/XdgDirectories.h"
 

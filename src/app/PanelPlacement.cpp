@@ -10,12 +10,11 @@ constexpr double verticalGap = 20;
 constexpr double screenMargin = 18;
 constexpr ScreenRect fallbackArea{0, 0, 1440, 900};
 
-// The hit test of y-up coordinates: a point on a shared edge belongs to the screen on its right
-// or the one below it.
+// A point on a shared edge belongs to the screen on its right or the one below it.
 bool contains(const ScreenRect& frame, ScreenPoint point)
 {
-    return frame.x <= point.x && point.x < frame.x + frame.width && frame.y < point.y
-           && point.y <= frame.y + frame.height;
+    return frame.x <= point.x && point.x < frame.x + frame.width && frame.y <= point.y
+           && point.y < frame.y + frame.height;
 }
 
 ScreenRect visibleAreaFor(ScreenPoint point, const std::vector<ScreenInfo>& screens,
@@ -36,20 +35,20 @@ ScreenPoint panelOrigin(ScreenPoint point, const std::vector<ScreenInfo>& screen
 {
     const ScreenRect visible = visibleAreaFor(point, screens, mainScreen);
     double x = point.x - size.width / 2;
-    double y = point.y - size.height - verticalGap;
+    double y = point.y + verticalGap;
     // The clamps run in this order on purpose: in an area too small for the panel the right and
     // top margins win.
-    const double minX = visible.x;
-    const double maxX = visible.x + visible.width;
-    const double minY = visible.y;
-    const double maxY = visible.y + visible.height;
-    x = std::max(x, minX + screenMargin);
-    x = std::min(x, maxX - size.width - screenMargin);
-    if (y < minY + screenMargin) {
-        y = std::min(point.y + verticalGap, maxY - size.height - screenMargin);
+    const double left = visible.x;
+    const double right = visible.x + visible.width;
+    const double top = visible.y;
+    const double bottom = visible.y + visible.height;
+    x = std::max(x, left + screenMargin);
+    x = std::min(x, right - size.width - screenMargin);
+    if (y + size.height > bottom - screenMargin) {
+        y = std::max(point.y - verticalGap - size.height, top + screenMargin);
     }
-    y = std::max(y, minY + screenMargin);
-    y = std::min(y, maxY - size.height - screenMargin);
+    y = std::min(y, bottom - size.height - screenMargin);
+    y = std::max(y, top + screenMargin);
     return {x, y};
 }
 
@@ -72,7 +71,7 @@ ScreenPoint panelOrigin(std::optional<ScreenPoint> near, const Screens& screens,
 
 ScreenPoint trayIconAnchor(const ScreenRect& iconFrame)
 {
-    return {iconFrame.x + iconFrame.width / 2, iconFrame.y};
+    return {iconFrame.x + iconFrame.width / 2, iconFrame.y + iconFrame.height};
 }
 
 }  // namespace plumcrest

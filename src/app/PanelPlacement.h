@@ -15,7 +15,7 @@ struct PanelSize {
 
 inline constexpr PanelSize quickEventPanelSize{420, 560};
 
-// Bottom-left origin of the panel for a point: centred on it horizontally, hanging below it,
+// Top-left corner of the panel for a point: centred on it horizontally, hanging below it,
 // flipped above it when it would reach the bottom margin, and kept inside the visible frame of
 // the screen holding the point (the main screen when none does).
 ScreenPoint panelOrigin(ScreenPoint point, const std::vector<ScreenInfo>& screens,

@@ -1,18 +1,18 @@
 #include "app/PlumcrestApp.h"
 
-#include "app/TrayApplication.h"
-#include "app/AppHelpDiagnosticsServices.h"
 #include "app/AppTranslations.h"
 #include "app/BackendConnection.h"
+#include "app/DesktopCalendar.h"
 #include "app/DesktopColorScheme.h"
+#include "app/DesktopSession.h"
 #include "app/InstanceChannel.h"
 #include "app/SessionAdapters.h"
+#include "app/TrayApplication.h"
 #include "model/AppLinkDestination.h"
-#include "model/DesktopSession.h"
 #include "model/PlatformFailure.h"
+#include "platform/linux/SystemTimeZone.h"
 #include "platform/linux/CalendarConsent.h"
 #include "platform/linux/CalendarConsentDialog.h"
-#include "app/DesktopCalendar.h"
 #include "platform/linux/DesktopSettingsOpener.h"
 #include "platform/linux/DesktopWorkspace.h"
 #include "platform/linux/IcsCalendarStore.h"
@@ -22,8 +22,11 @@
 #include "platform/linux/SettingsPreferenceStore.h"
 #include "platform/linux/StatusNotifierItem.h"
 #include "platform/linux/XdgAutostart.h"
+#include "services/BackendConversion.h"
+#include "services/CalendarService.h"
+#include "services/DesktopOpeners.h"
+#include "services/SelectionCapture.h"
 #include "services/ShortcutRegistrar.h"
-#include "state/AppServicesGateway.h"
 #include "views/AboutView.h"
 #include "views/ContentView.h"
 #include "views/HelpDiagnosticsModel.h"
@@ -71,15 +74,6 @@ void showCalendarConsent(QWidget* over, const ConsentTarget& target)
     }
 }
 
-// Through XWayland only X11 applications' selections and key presses reach the app.
-SessionCapabilities sessionCapabilities()
-{
-    if (isWaylandSession()) {
-        return {SessionCapabilities::Selection::x11ApplicationsOnly, SessionCapabilities::Shortcut::desktopSettings};
-    }
-    return {SessionCapabilities::Selection::available, SessionCapabilities::Shortcut::grabbed};
-}
-
 // Every tray host on the session bus, whether it ran before the app or came later, gets the
 // app's own item; Qt's serves an X11 tray.
 std::shared_ptr<LateTrayHost> lateTrayHost()
@@ -102,27 +96,31 @@ struct Desktop {
         [this](const ConsentTarget& target) { return askCalendarConsent(questionWindow(), target); }, defaults);
     std::shared_ptr<CalendarStore> calendar = desktopCalendar;
     std::shared_ptr<Screens> screens = std::make_shared<QtScreens>();
+    // Read once at start: new events and events without a zone of their own are in it.
+    std::string hostTimeZone = systemTimeZoneId();
     SessionAdapters session;
     std::shared_ptr<SelectionCapture> selection;
     BackendConnection backend;
+    // The services, each made once and shared by whoever needs it.
+    std::shared_ptr<BackendConversion> conversion;
+    std::shared_ptr<CalendarService> calendarService;
+    std::shared_ptr<DesktopOpeners> openers;
 
     Desktop(DisplaySession displaySession, BackendConnection connection)
         : session(sessionAdapters(displaySession))
         , selection(std::make_shared<SelectionCapture>(*session.selection, *session.clipboard, *session.copyKeystroke))
         , backend(std::move(connection))
+        , conversion(std::make_shared<BackendConversion>(BackendConversion::Ports{defaults, identity, workspace},
+                                                         APIClient(backend.session, backend.baseURL,
+                                                                   ReferenceClock::system(hostTimeZone))))
+        , calendarService(std::make_shared<CalendarService>(
+              CalendarService::Ports{calendar, workspace, fixedTimeZone(hostTimeZone)}))
+        , openers(std::make_shared<DesktopOpeners>(workspace, settingsOpener))
     {
     }
     // The calendar and the settings opener refer back to it.
     Desktop(const Desktop&) = delete;
     Desktop& operator=(const Desktop&) = delete;
-
-    std::shared_ptr<AppServices> makeServices() const
-    {
-        AppServices::Ports ports{defaults, calendar, workspace, identity};
-        ports.selection = selection;
-        ports.settingsOpener = settingsOpener;
-        return std::make_shared<AppServices>(std::move(ports), APIClient(backend.session, backend.baseURL));
-    }
 };
 
 QString fromView(std::string_view text)
@@ -151,15 +149,6 @@ void choosePlatform(DisplaySession session)
     } else if (session == DisplaySession::xwayland && !qEnvironmentVariableIsEmpty("DISPLAY")) {
         qputenv("QT_QPA_PLATFORM", "xcb");
     }
-}
-
-// The session as the platform Qt runs on meets it. Needs the QGuiApplication.
-DisplaySession runningSession()
-{
-    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
-        return DisplaySession::wayland;
-    }
-    return isWaylandSession() ? DisplaySession::xwayland : DisplaySession::x11;
 }
 
 int askRunningInstanceForSettings(const QString& socketPath)
@@ -220,30 +209,37 @@ int runTrayApp(int argc, char** argv)
     ShortcutRegistrar shortcut(std::move(desktop.session.globalShortcut));
 
     XdgAutostart::adoptLegacyEntry();
-    const std::shared_ptr<AppServices> calendarServices = desktop.makeServices();
-    auto& settings = AppSettingsStore::makeShared(AppSettingsStore::Collaborators{
+    AppSettingsStore settings(AppSettingsStore::Collaborators{
         desktop.defaults,
         std::make_shared<XdgAutostart>(QCoreApplication::applicationFilePath().toStdString()),
         &shortcut,
-        [calendarServices] { return calendarServices->calendars(); },
+        [calendar = desktop.calendarService] { return calendar->calendars(); },
     });
     PanelRequests panelRequests;
-    auto& viewModel = AppViewModel::makeShared(AppViewModel::Collaborators{
-        std::make_shared<AppServicesGateway>(desktop.makeServices()),
+    AppViewModel viewModel(AppViewModel::Collaborators{
+        desktop.conversion,
+        desktop.selection,
+        desktop.calendarService,
+        desktop.openers,
         &settings,
         &shortcut,
         desktop.screens,
         &panelRequests,
+        desktop.hostTimeZone,
     });
-    HelpDiagnosticsModel diagnostics(
-        std::make_shared<AppHelpDiagnosticsServices>(desktop.makeServices(), sessionCapabilities()));
+    HelpDiagnosticsModel diagnostics(HelpDiagnosticsModel::Collaborators{
+        desktop.calendarService,
+        desktop.openers,
+        [&desktop, &shortcut, session] { return sessionCapabilities(*desktop.session.selection, shortcut, session); },
+        IcsCalendarStore::defaultPaths().calendarFile.string(),
+    });
 
     TrayApplication tray(viewModel, panelRequests, desktop.screens,
                          TrayApplication::Views{
                              [&panelRequests, &desktop](AppViewModel& model) -> QWidget* {
                                  return new views::ContentView(model, panelRequests, desktop.session.compositing.get());
                              },
-                             [](AppViewModel& model) -> QWidget* { return new views::SettingsView(model); },
+                             [session](AppViewModel& model) -> QWidget* { return new views::SettingsView(model, session); },
                              [&diagnostics, &settings, &desktop]() -> QWidget* {
                                  return new views::HelpView(diagnostics, settings, *desktop.identity);
                              },

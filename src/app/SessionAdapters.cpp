@@ -47,4 +47,48 @@ SessionAdapters sessionAdapters(DisplaySession session)
     };
 }
 
+DisplaySession runningSession()
+{
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        return DisplaySession::wayland;
+    }
+    return isWaylandSession() ? DisplaySession::xwayland : DisplaySession::x11;
+}
+
+SessionCapabilities sessionCapabilities(SelectionSource::Reach reach, GlobalShortcut::Binding binding,
+                                        bool shortcutRefused, DisplaySession session)
+{
+    using Selection = SessionCapabilities::Selection;
+    using Shortcut = SessionCapabilities::Shortcut;
+    SessionCapabilities capabilities;
+    switch (reach) {
+    case SelectionSource::Reach::everyApplication:
+        capabilities.selection = Selection::available;
+        break;
+    case SelectionSource::Reach::x11ApplicationsOnly:
+        capabilities.selection = Selection::x11ApplicationsOnly;
+        break;
+    case SelectionSource::Reach::whenPanelOpens:
+        capabilities.selection = Selection::whilePanelOpen;
+        break;
+    case SelectionSource::Reach::none:
+        capabilities.selection = Selection::unavailable;
+        break;
+    }
+    if (binding == GlobalShortcut::Binding::desktopPortal) {
+        // A portal that refused (or that this desktop lacks) leaves the binding to the user.
+        capabilities.shortcut = shortcutRefused ? Shortcut::desktopSettings : Shortcut::desktopPortal;
+    } else {
+        // Through XWayland a key grab reaches only the X11 applications' key presses.
+        capabilities.shortcut = session == DisplaySession::xwayland ? Shortcut::desktopSettings : Shortcut::grabbed;
+    }
+    return capabilities;
+}
+
+SessionCapabilities sessionCapabilities(SelectionSource& selection, const ShortcutRegistrar& shortcut,
+                                        DisplaySession session)
+{
+    return sessionCapabilities(selection.reach(), shortcut.binding(), shortcut.shortcutRefused(), session);
+}
+
 }  // namespace plumcrest

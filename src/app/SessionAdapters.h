@@ -1,11 +1,13 @@
 #pragma once
 
-#include "model/DesktopSession.h"
+#include "app/DesktopSession.h"
 #include "platform/Clipboard.h"
 #include "platform/Compositing.h"
 #include "platform/CopyKeystroke.h"
 #include "platform/GlobalShortcut.h"
 #include "platform/SelectionSource.h"
+#include "platform/SessionCapabilities.h"
+#include "services/ShortcutRegistrar.h"
 
 #include <memory>
 
@@ -29,5 +31,15 @@ SessionAdapters sessionAdapters(DisplaySession session);
 // What reads the highlighted text in this session, also without a GUI application (the command
 // line), where on Wayland only the compositor's data control can.
 std::unique_ptr<SelectionSource> selectionSource(DisplaySession session);
+
+// The session as the platform Qt runs on meets it. Needs the QGuiApplication.
+DisplaySession runningSession();
+
+// What the chosen adapters can do in the session: whose highlighted text the selection source
+// reads, and whether the shortcut is the app's own grab, the desktop portal's, or the user's to bind.
+SessionCapabilities sessionCapabilities(SelectionSource::Reach reach, GlobalShortcut::Binding binding,
+                                        bool shortcutRefused, DisplaySession session);
+SessionCapabilities sessionCapabilities(SelectionSource& selection, const ShortcutRegistrar& shortcut,
+                                        DisplaySession session);
 
 }  // namespace plumcrest

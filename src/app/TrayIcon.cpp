@@ -188,8 +188,7 @@ std::optional<ScreenRect> TrayIcon::iconFrame() const
     if (!geometry.isValid()) {
         return std::nullopt;
     }
-    const QScreen* primary = QGuiApplication::primaryScreen();
-    return QtScreens::fromQt(geometry, primary ? primary->geometry() : QRect());
+    return QtScreens::fromQt(geometry);
 }
 
 void TrayIcon::openHelp()

@@ -24,7 +24,7 @@ class APIClient {
 public:
     static constexpr std::chrono::seconds timeout{60};
 
-    APIClient(std::shared_ptr<HttpSession> session, QUrl baseURL, ReferenceClock clock = ReferenceClock::system());
+    APIClient(std::shared_ptr<HttpSession> session, QUrl baseURL, ReferenceClock clock);
 
     // The backend this client talks to; an install key is valid only with the backend that issued it.
     const QUrl& baseURL() const { return m_baseURL; }

@@ -1,6 +1,5 @@
 #include "backend/ReferenceClock.h"
 
-#include "model/SystemTimeZone.h"
 
 #include <unicode/calendar.h>
 #include <unicode/gregocal.h>
@@ -13,7 +12,7 @@
 
 namespace plumcrest {
 
-ReferenceClock ReferenceClock::system()
+ReferenceClock ReferenceClock::system(std::string zoneId)
 {
     return ReferenceClock{
         [] {
@@ -21,7 +20,7 @@ ReferenceClock ReferenceClock::system()
                                            std::chrono::system_clock::now().time_since_epoch())
                                            .count());
         },
-        systemTimeZoneId,
+        [zoneId = std::move(zoneId)] { return zoneId; },
     };
 }
 

@@ -2,7 +2,7 @@
 
 namespace plumcrest {
 
-// A point in global screen coordinates: origin at the bottom-left of the primary screen, y up.
+// A point in Qt's global coordinates: device-independent pixels, top-left origin, y down.
 struct ScreenPoint {
     double x = 0;
     double y = 0;

@@ -8,8 +8,8 @@
 
 namespace plumcrest {
 
-// A rectangle in global screen points: origin at the bottom-left of the primary screen, y up;
-// (x, y) is the rectangle's bottom-left corner.
+// A rectangle in Qt's global coordinates (device-independent pixels, top-left origin, y down);
+// (x, y) is the rectangle's top-left corner.
 struct ScreenRect {
     double x = 0;
     double y = 0;
@@ -27,7 +27,7 @@ struct ScreenInfo {
     friend bool operator==(const ScreenInfo&, const ScreenInfo&) = default;
 };
 
-// The screens and the pointer, in global bottom-left, y-up points.
+// The screens and the pointer, in Qt's global coordinates.
 class Screens {
 public:
     virtual ~Screens() = default;

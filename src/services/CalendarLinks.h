@@ -17,7 +17,7 @@ using QueryItem = std::pair<std::string, std::string>;
 // The four destinations for the event: the local calendar, then Google, Outlook and Yahoo with
 // prefilled drafts of the same instants. Throws AppError::invalidDates() when the dates are unusable.
 std::vector<CalendarDestinationLink> calendarLinks(const CalendarEventDetails& details,
-                                                   const CurrentTimeZone& currentTimeZone = systemTimeZone);
+                                                   const CurrentTimeZone& currentTimeZone);
 
 std::optional<std::string> googleCalendarURL(const CalendarEventDetails& details, const ResolvedDateRange& range);
 std::optional<std::string> outlookCalendarURL(const CalendarEventDetails& details, const ResolvedDateRange& range);

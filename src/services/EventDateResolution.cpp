@@ -1,7 +1,6 @@
 #include "services/EventDateResolution.h"
 
 #include "model/AppError.h"
-#include "model/SystemTimeZone.h"
 #include "services/Timestamps.h"
 
 #include <unicode/gregocal.h>
@@ -82,9 +81,9 @@ std::string ResolvedDateRange::timeZoneId() const
     return utf8(id);
 }
 
-TimeZoneHandle systemTimeZone()
+CurrentTimeZone fixedTimeZone(std::string identifier)
 {
-    return TimeZoneHandle(icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(systemTimeZoneId())));
+    return [identifier = std::move(identifier)] { return timeZoneNamed(identifier); };
 }
 
 TimeZoneHandle timeZoneNamed(std::string_view identifier)

@@ -34,12 +34,12 @@ struct ResolvedDateRange {
     std::string timeZoneId() const;
 };
 
-// The host's zone as the system reports it now; UTC when the host names no zone of the database.
-TimeZoneHandle systemTimeZone();
-
 // The zone of the time-zone database with this identifier, or null when there is none:
 // empty, misspelt and made-up offset identifiers ("GMT+5") all answer null.
 TimeZoneHandle timeZoneNamed(std::string_view identifier);
+
+// The current zone for resolutions, always the one of this identifier (the host's, read once).
+CurrentTimeZone fixedTimeZone(std::string identifier);
 
 // A Gregorian calendar fit for reading event texts (the calendar every resolution uses).
 std::unique_ptr<icu::Calendar> gregorianCalendar();
@@ -49,8 +49,7 @@ std::unique_ptr<icu::Calendar> gregorianCalendar();
 // the start date, or to the next day when only an end time before the start time is given, and
 // the end time to one hour after the start time; then at least 30 minutes.
 // Throws AppError::invalidDates() when a date or time text cannot be read.
-ResolvedDateRange resolvedDateRange(const CalendarEventDetails& details,
-                                    const CurrentTimeZone& currentTimeZone = systemTimeZone);
+ResolvedDateRange resolvedDateRange(const CalendarEventDetails& details, const CurrentTimeZone& currentTimeZone);
 
 // The instant that "date time" denotes on the wall clock of the zone. The texts must be exactly
 // "yyyy-MM-dd" and "HH:mm": two-digit fields, ASCII digits, nothing before, between or after. A time skipped by a daylight-saving change moves forward by the

@@ -3,6 +3,7 @@
 #include "platform/Clipboard.h"
 #include "platform/CopyKeystroke.h"
 #include "platform/SelectionSource.h"
+#include "services/TextCapture.h"
 
 #include <QCoroTask>
 
@@ -15,7 +16,7 @@ namespace plumcrest {
 
 // Reads the text the user has highlighted in the active application: from the selection source
 // first, then by a copy keystroke through the clipboard, which it puts back as it was.
-class SelectionCapture {
+class SelectionCapture : public TextCapture {
 public:
     // How long the application may take to put the copied text on the clipboard; only a copy
     // that never comes waits this long.
@@ -26,12 +27,10 @@ public:
     // The ports must outlive this object.
     SelectionCapture(SelectionSource& selection, Clipboard& clipboard, CopyKeystroke& copyKeystroke);
 
-    // The trimmed, non-empty selection (UTF-8). Throws AppError::missingSelection() or
-    // AppError::clipboardAccess(); PlatformFailure when this object goes away during a wait.
-    QCoro::Task<std::string> captureSelectedText();
+    // Throws PlatformFailure when this object goes away during a wait.
+    QCoro::Task<std::string> captureSelectedText() override;
 
     bool selectionAccessAllowed();
-    SelectionSource::Reach selectionReach() { return m_selection.reach(); }
 
 private:
     // True once the clipboard's contents differ from those counted at `since`, false when the

@@ -2,15 +2,7 @@
 
 #include "model/AppPreferences.h"
 
-#include <QtGlobal>
-
 namespace plumcrest {
-
-namespace {
-
-AppSettingsStore* sharedStore = nullptr;
-
-}  // namespace
 
 AppSettingsStore::AppSettingsStore(Collaborators collaborators, QObject* parent)
     : ObservableObject(parent)
@@ -29,22 +21,6 @@ AppSettingsStore::AppSettingsStore(Collaborators collaborators, QObject* parent)
         connect(collaborators.shortcut, &ShortcutRegistrar::shortcutRefusedChanged, this,
                 [this](bool refused) { m_shortcutUnavailable = refused; });
     }
-}
-
-AppSettingsStore& AppSettingsStore::makeShared(Collaborators collaborators)
-{
-    Q_ASSERT(!sharedStore);
-    // Never destroyed: views may read it until the process ends.
-    sharedStore = new AppSettingsStore(std::move(collaborators));
-    return *sharedStore;
-}
-
-AppSettingsStore& AppSettingsStore::shared()
-{
-    if (!sharedStore) {
-        qFatal("AppSettingsStore::shared() before makeShared()");
-    }
-    return *sharedStore;
 }
 
 void AppSettingsStore::setLaunchAtLogin(bool wished)

@@ -35,11 +35,6 @@ public:
 
     explicit AppSettingsStore(Collaborators collaborators, QObject* parent = nullptr);
 
-    // The process-wide store. makeShared builds it once, from the composition root; shared()
-    // before that is a programming error.
-    static AppSettingsStore& makeShared(Collaborators collaborators);
-    static AppSettingsStore& shared();
-
     const Observable<bool>& launchAtLogin() const { return m_launchAtLogin; }
     const Observable<ShortcutKey>& shortcutKey() const { return m_shortcutKey; }
     const Observable<std::optional<std::string>>& launchAtLoginError() const { return m_launchAtLoginError; }

@@ -2,20 +2,16 @@
 
 #include "model/AppError.h"
 #include "model/PlatformFailure.h"
-#include "model/SystemTimeZone.h"
 #include "model/UnicodeText.h"
 #include "state/TranslatedText.h"
 
 #include <QCoroTimer>
-#include <QtGlobal>
 
 #include <chrono>
 
 namespace plumcrest {
 
 namespace {
-
-AppViewModel* sharedViewModel = nullptr;
 
 // A started task begins on a later turn of the event loop, once its starter has returned.
 QCoro::Task<> nextTurnOfEventLoop()
@@ -38,29 +34,18 @@ std::optional<AppError::Kind> appErrorKind(std::exception_ptr failure)
 
 AppViewModel::AppViewModel(Collaborators collaborators, QObject* parent)
     : ObservableObject(parent)
-    , eventDetails(this, "eventDetails", CalendarEventDetails::blank(systemTimeZoneId()))
+    , eventDetails(this, "eventDetails", CalendarEventDetails::blank(collaborators.hostTimeZone))
     , m_settings(collaborators.settings)
-    , m_services(std::move(collaborators.services))
+    , m_conversion(std::move(collaborators.conversion))
+    , m_capture(std::move(collaborators.capture))
+    , m_calendar(std::move(collaborators.calendar))
+    , m_openers(std::move(collaborators.openers))
     , m_shortcut(collaborators.shortcut)
     , m_screens(std::move(collaborators.screens))
     , m_panelRequests(collaborators.panelRequests)
+    , m_hostTimeZone(std::move(collaborators.hostTimeZone))
 {
-}
-
-AppViewModel& AppViewModel::makeShared(Collaborators collaborators)
-{
-    Q_ASSERT(!sharedViewModel);
-    // Never destroyed: the shell's controllers and views refer to it until the process ends.
-    sharedViewModel = new AppViewModel(std::move(collaborators));
-    return *sharedViewModel;
-}
-
-AppViewModel& AppViewModel::shared()
-{
-    if (!sharedViewModel) {
-        qFatal("AppViewModel::shared() before makeShared()");
-    }
-    return *sharedViewModel;
+    connect(this, &ObservableObject::aboutToChange, this, &AppViewModel::followEventDetails);
 }
 
 bool AppViewModel::isCalendarPermissionError(std::exception_ptr failure)
@@ -85,7 +70,7 @@ std::string AppViewModel::errorText(std::exception_ptr failure)
 
 void AppViewModel::resetEvent()
 {
-    eventDetails = CalendarEventDetails::blank(systemTimeZoneId());
+    eventDetails = CalendarEventDetails::blank(m_hostTimeZone);
 }
 
 std::function<void()> AppViewModel::shortcutHandler()
@@ -106,10 +91,10 @@ QCoro::Task<> AppViewModel::runShortcutPress(QPointer<AppViewModel> self, std::s
     co_await nextTurnOfEventLoop();
     if (self && self->m_panelShown && self->m_panelShown() && self->phase == ParserPhase::ready &&
         !self->m_convertedText.empty()) {
-        const auto services = self->m_services;
+        const auto capture = self->m_capture;
         std::optional<std::string> highlighted;
         try {
-            highlighted = co_await services->captureSelectedText();
+            highlighted = co_await capture->captureSelectedText();
         } catch (...) {
             // Nothing readable now: a fresh capture below reports why.
         }
@@ -149,10 +134,10 @@ QCoro::Task<> AppViewModel::runRegistration(QPointer<AppViewModel> self)
     if (!self) {
         co_return;
     }
-    const auto services = self->m_services;
+    const auto conversion = self->m_conversion;
     std::exception_ptr failure;
     try {
-        co_await services->ensureRegistered();
+        co_await conversion->ensureRegistered();
     } catch (...) {
         failure = std::current_exception();
     }
@@ -173,7 +158,7 @@ QCoro::Task<> AppViewModel::runCaptureFlow(QPointer<AppViewModel> self)
         co_return;
     }
     const std::uint64_t flow = ++self->m_latestFlow;
-    const auto services = self->m_services;
+    const auto capture = self->m_capture;
 
     self->m_convertedText.clear();
     self->phase = ParserPhase::capturing;
@@ -187,7 +172,7 @@ QCoro::Task<> AppViewModel::runCaptureFlow(QPointer<AppViewModel> self)
 
     std::exception_ptr failure;
     try {
-        std::string text = co_await services->captureSelectedText();
+        std::string text = co_await capture->captureSelectedText();
         if (!self || !self->isLatestFlow(flow)) {
             co_return;
         }
@@ -216,14 +201,14 @@ QCoro::Task<> AppViewModel::convert(QPointer<AppViewModel> self, std::string tex
     if (trimmedText.empty()) {
         throw AppError::missingSelection();
     }
-    const auto services = self->m_services;
-    const TextConversionResponse response = co_await services->convertSelection(trimmedText);
+    const auto conversion = self->m_conversion;
+    const ConvertedEvent response = co_await conversion->convertText(trimmedText);
     if (!self || !self->isLatestFlow(flow)) {
         co_return;
     }
     if (response.details) {
         self->eventDetails = *response.details;
-        self->calendarLinks = services->calendarLinks(*response.details);
+        self->calendarLinks = self->destinationsFor(*response.details);
     }
     self->userMessage =
         response.userMessage ? translatedText(*response.userMessage).toStdString() : std::string();
@@ -243,7 +228,7 @@ QCoro::Task<> AppViewModel::runSave(QPointer<AppViewModel> self)
     if (!self) {
         co_return;
     }
-    const auto services = self->m_services;
+    const auto calendar = self->m_calendar;
     self->isLoading = true;
     self->successMessage = std::nullopt;
     self->errorMessage = std::nullopt;
@@ -254,7 +239,7 @@ QCoro::Task<> AppViewModel::runSave(QPointer<AppViewModel> self)
     std::exception_ptr failure;
     SavedEvent saved;
     try {
-        saved = co_await services->saveToCalendar(self->eventDetails.value());
+        saved = co_await calendar->saveToCalendar(self->eventDetails.value());
     } catch (...) {
         failure = std::current_exception();
     }
@@ -275,7 +260,7 @@ QCoro::Task<> AppViewModel::runSave(QPointer<AppViewModel> self)
 void AppViewModel::showSavedEvent()
 {
     if (m_lastSaved) {
-        m_services->showSavedEvent(m_lastSaved->first, m_lastSaved->second);
+        m_calendar->showSavedEvent(m_lastSaved->first, m_lastSaved->second);
     }
 }
 
@@ -292,20 +277,45 @@ std::string AppViewModel::localDestinationSubtitle(const std::string& calendarNa
     return tr("Save to %1").arg(QString::fromStdString(calendarName)).toStdString();
 }
 
+std::vector<CalendarDestinationLink> AppViewModel::destinationsFor(const CalendarEventDetails& details) const
+{
+    std::vector<CalendarDestinationLink> links = m_calendar->calendarLinks(details);
+    const std::optional<std::string> target = m_calendar->targetCalendarName();
+    for (CalendarDestinationLink& link : links) {
+        if (target && link.kind == CalendarDestinationLink::DestinationKind::localCalendar) {
+            link.subtitle = localDestinationSubtitle(*target);
+        }
+    }
+    return links;
+}
+
 void AppViewModel::refreshCalendarLinks()
 {
     try {
-        std::vector<CalendarDestinationLink> links = m_services->calendarLinks(eventDetails);
-        const std::optional<std::string> target = m_services->targetCalendarName();
-        for (CalendarDestinationLink& link : links) {
-            if (target && link.kind == CalendarDestinationLink::DestinationKind::localCalendar) {
-                link.subtitle = localDestinationSubtitle(*target);
-            }
-        }
-        calendarLinks = std::move(links);
+        calendarLinks = destinationsFor(eventDetails);
     } catch (...) {
         errorMessage = errorText(std::current_exception());
     }
+}
+
+void AppViewModel::followEventDetails(const char* property)
+{
+    if (m_linksFollowQueued || phase != ParserPhase::ready || std::string_view(property) != eventDetails.name()) {
+        return;
+    }
+    // Announced before the assignment: the links follow once the new record is in place, and
+    // only when it differs from the one before.
+    m_linksFollowQueued = true;
+    m_detailsBeforeEdit = eventDetails;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_linksFollowQueued = false;
+            if (phase == ParserPhase::ready && eventDetails.value() != m_detailsBeforeEdit) {
+                refreshCalendarLinks();
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 void AppViewModel::openBugReport()
@@ -319,10 +329,10 @@ QCoro::Task<> AppViewModel::runBugReport(QPointer<AppViewModel> self)
     if (!self) {
         co_return;
     }
-    const auto services = self->m_services;
+    const auto conversion = self->m_conversion;
     std::exception_ptr failure;
     try {
-        co_await services->openBugReport();
+        co_await conversion->openBugReport();
     } catch (...) {
         failure = std::current_exception();
     }
@@ -339,17 +349,17 @@ void AppViewModel::updateShortcutKey(ShortcutKey key)
 
 void AppViewModel::openCalendarLink(const CalendarDestinationLink& link)
 {
-    m_services->openCalendarLink(link);
+    m_openers->openCalendarLink(link);
 }
 
 void AppViewModel::askCalendarConsentAgain()
 {
-    m_services->askCalendarConsentAgain();
+    m_openers->askCalendarConsentAgain();
 }
 
 void AppViewModel::openURL(const std::string& url)
 {
-    m_services->openURL(url);
+    m_openers->openURL(url);
 }
 
 }  // namespace plumcrest

@@ -8,8 +8,11 @@
 #include "state/AppSettingsStore.h"
 #include "state/PanelRequests.h"
 #include "state/Observable.h"
+#include "services/Conversion.h"
+#include "services/EventCalendar.h"
+#include "services/Openers.h"
 #include "services/ShortcutRegistrar.h"
-#include "state/ViewModelServices.h"
+#include "services/TextCapture.h"
 
 #include <QCoroTask>
 #include <QPointer>
@@ -32,11 +35,16 @@ class AppViewModel : public ObservableObject {
     Q_OBJECT
 public:
     struct Collaborators {
-        std::shared_ptr<ViewModelServices> services;
+        std::shared_ptr<Conversion> conversion;
+        std::shared_ptr<TextCapture> capture;
+        std::shared_ptr<EventCalendar> calendar;
+        std::shared_ptr<Openers> openers;
         AppSettingsStore* settings = nullptr;
         ShortcutRegistrar* shortcut = nullptr;
         std::shared_ptr<Screens> screens;
         PanelRequests* panelRequests = nullptr;
+        // The host's zone (IANA), which a blank event starts in.
+        std::string hostTimeZone;
     };
 
     // The success line after a save: where the event went, or the store's notice when it did
@@ -48,13 +56,8 @@ public:
     // The user's text for a failure, translated where it is a text of our own.
     static std::string errorText(std::exception_ptr failure);
 
-    // Starts no work and subscribes to nothing.
+    // Starts no work and subscribes to nothing but its own announcements.
     explicit AppViewModel(Collaborators collaborators, QObject* parent = nullptr);
-
-    // The process-wide view model. makeShared builds it once, from the composition root;
-    // shared() before that is a programming error.
-    static AppViewModel& makeShared(Collaborators collaborators);
-    static AppViewModel& shared();
 
     // In declaration order; the panel's form writes eventDetails directly.
     Observable<CalendarEventDetails> eventDetails;
@@ -85,6 +88,8 @@ public:
     // Converts one captured text and fills the form; throws its failures.
     QCoro::Task<void> convertCurrentText(std::string text);
     void saveEvent();
+    // The destinations of the event on the form, the local one named after the calendar a save goes
+    // to; done by itself whenever the form's event changes once it is ready.
     void refreshCalendarLinks();
     void openBugReport();
     void updateShortcutKey(ShortcutKey key);
@@ -99,11 +104,14 @@ private:
     static bool isCalendarPermissionError(std::exception_ptr failure);
 
     std::function<void()> shortcutHandler();
+    // Throws AppError::invalidDates().
+    std::vector<CalendarDestinationLink> destinationsFor(const CalendarEventDetails& details) const;
+    void followEventDetails(const char* property);
     void resetEvent();
     bool isLatestFlow(std::uint64_t flow) const { return flow == m_latestFlow; }
 
     static QCoro::Task<> runShortcutPress(QPointer<AppViewModel> self, std::shared_ptr<Screens> screens,
-                                           QPointer<PanelRequests> panelRequests);
+                                          QPointer<PanelRequests> panelRequests);
     static QCoro::Task<> runRegistration(QPointer<AppViewModel> self);
     static QCoro::Task<> runCaptureFlow(QPointer<AppViewModel> self);
     static QCoro::Task<> convert(QPointer<AppViewModel> self, std::string text, std::uint64_t flow);
@@ -114,16 +122,24 @@ private:
     std::optional<std::pair<std::string, SavedEvent>> m_lastSaved;
 
     AppSettingsStore* m_settings;
-    std::shared_ptr<ViewModelServices> m_services;
+    // Shared, so a task still waiting keeps the service it runs in.
+    std::shared_ptr<Conversion> m_conversion;
+    std::shared_ptr<TextCapture> m_capture;
+    std::shared_ptr<EventCalendar> m_calendar;
+    std::shared_ptr<Openers> m_openers;
     bool m_hasBootstrapped = false;
 
     ShortcutRegistrar* m_shortcut;
     std::shared_ptr<Screens> m_screens;
     QPointer<PanelRequests> m_panelRequests;
+    std::string m_hostTimeZone;
     // Each capture flow takes the next number; only the flow holding the latest one may assign
     // after its waits, so a slow earlier flow cannot overwrite a newer selection's result.
     std::uint64_t m_latestFlow = 0;
     std::function<bool()> m_panelShown;
+    // While the links' refresh after an edit is on its way: the record before the edit.
+    bool m_linksFollowQueued = false;
+    CalendarEventDetails m_detailsBeforeEdit;
     // The trimmed text whose event the form shows; empty while it shows none.
     std::string m_convertedText;
 };

@@ -82,7 +82,6 @@ ContentView::ContentView(AppViewModel& viewModel, PanelRequests& panelRequests, 
     , m_panelRequests(panelRequests)
     , m_redraw(new RedrawScheduler([this] { render(); }, this))
     , m_cornerRadius(!compositing || compositing->blendsWindows() ? cornerRadius : 0)
-    , m_watchedDetails(viewModel.eventDetails)
 {
     // The window hosting the view follows this attribute.
     setAttribute(Qt::WA_TranslucentBackground, m_cornerRadius > 0);
@@ -276,22 +275,8 @@ void ContentView::edit(const std::function<void(CalendarEventDetails&)>& change)
     m_viewModel.eventDetails = std::move(details);
 }
 
-void ContentView::followEventDetails()
-{
-    const CalendarEventDetails& current = m_viewModel.eventDetails;
-    if (current == m_watchedDetails) {
-        return;
-    }
-    m_watchedDetails = current;
-    if (m_viewModel.phase == ParserPhase::ready) {
-        m_viewModel.refreshCalendarLinks();
-    }
-}
-
 void ContentView::render()
 {
-    followEventDetails();
-
     m_headerLine->showText(tr("Highlight text anywhere, press %1, then confirm the event.")
                                .arg(text(m_settings.shortcutDisplayText())));
     m_pill->showText(text(m_settings.shortcutDisplayText()));

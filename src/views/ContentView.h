@@ -55,7 +55,6 @@ private:
     QWidget* makeErrorGroup();
 
     void edit(const std::function<void(CalendarEventDetails&)>& change);
-    void followEventDetails();
     void render();
     void renderDestinations();
     // Scrolls the success or error card into view once it is laid out.
@@ -68,8 +67,6 @@ private:
     RedrawScheduler* m_redraw;
     // The card's corner radius: zero where the desktop does not blend windows.
     qreal m_cornerRadius;
-    // The record as last seen, for the change watch; the view's first showing is not a change.
-    CalendarEventDetails m_watchedDetails;
     // Whether a success or error card was shown at the last drawing, so only a new one scrolls.
     bool m_resultShown = false;
 

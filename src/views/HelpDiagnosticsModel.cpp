@@ -26,18 +26,18 @@ std::string failureText(std::exception_ptr failure)
 
 }  // namespace
 
-HelpDiagnosticsModel::HelpDiagnosticsModel(std::shared_ptr<HelpDiagnosticsServices> services, QObject* parent)
+HelpDiagnosticsModel::HelpDiagnosticsModel(Collaborators collaborators, QObject* parent)
     : ObservableObject(parent)
-    , m_services(std::move(services))
+    , m_collaborators(std::move(collaborators))
 {
 }
 
 void HelpDiagnosticsModel::refresh()
 {
-    capabilities = m_services->sessionCapabilities();
-    calendarStatus = translatedText(m_services->calendarPermissionStatusText()).toStdString();
-    targetCalendar = m_services->targetCalendarName();
-    calendarFile = m_services->calendarFilePath();
+    capabilities = m_collaborators.capabilities();
+    calendarStatus = translatedText(m_collaborators.calendar->calendarPermissionStatusText()).toStdString();
+    targetCalendar = m_collaborators.calendar->targetCalendarName();
+    calendarFile = m_collaborators.calendarFile;
 }
 
 QString HelpDiagnosticsModel::calendarCheckCompletedText()
@@ -47,21 +47,21 @@ QString HelpDiagnosticsModel::calendarCheckCompletedText()
 
 void HelpDiagnosticsModel::openKeyboardSettings()
 {
-    m_services->openKeyboardSettings();
+    m_collaborators.openers->openKeyboardSettings();
 }
 
 void HelpDiagnosticsModel::requestCalendarPermission()
 {
-    runCalendarCheck(this, m_services);
+    runCalendarCheck(this, m_collaborators.calendar);
 }
 
 void HelpDiagnosticsModel::askCalendarConsentAgain()
 {
-    m_services->askCalendarConsentAgain();
+    m_collaborators.openers->askCalendarConsentAgain();
 }
 
 QCoro::Task<> HelpDiagnosticsModel::runCalendarCheck(QPointer<HelpDiagnosticsModel> self,
-                                                     std::shared_ptr<HelpDiagnosticsServices> services)
+                                                     std::shared_ptr<EventCalendar> calendar)
 {
     // Like every started task, the check begins once the caller has returned.
     co_await QCoro::sleepFor(std::chrono::milliseconds(0));
@@ -70,7 +70,7 @@ QCoro::Task<> HelpDiagnosticsModel::runCalendarCheck(QPointer<HelpDiagnosticsMod
     }
     std::optional<std::string> message;
     try {
-        co_await services->requestCalendarPermissionIfNeeded();
+        co_await calendar->requestCalendarPermissionIfNeeded();
         message = calendarCheckCompletedText().toStdString();
     } catch (...) {
         message = failureText(std::current_exception());

@@ -1,25 +1,37 @@
 #pragma once
 
 #include "state/Observable.h"
-#include "views/HelpDiagnosticsServices.h"
+#include "platform/SessionCapabilities.h"
+#include "services/EventCalendar.h"
+#include "services/Openers.h"
 
 #include <QCoroTask>
 #include <QPointer>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
 namespace plumcrest {
 
-// What the help window shows about the session and the calendar permission, read from its own service object when
-// asked, never polled. Main thread only.
+// What the help window shows about the session and the calendar permission, read from the
+// calendar when asked, never polled. Main thread only.
 class HelpDiagnosticsModel : public ObservableObject {
     Q_OBJECT
 public:
     static QString calendarCheckCompletedText();
 
-    explicit HelpDiagnosticsModel(std::shared_ptr<HelpDiagnosticsServices> services, QObject* parent = nullptr);
+    struct Collaborators {
+        std::shared_ptr<EventCalendar> calendar;
+        std::shared_ptr<Openers> openers;
+        // What the chosen adapters can do in this session, asked at each refresh.
+        std::function<SessionCapabilities()> capabilities;
+        // The calendar file's path, shown where no calendar service holds the events.
+        std::string calendarFile;
+    };
+
+    explicit HelpDiagnosticsModel(Collaborators collaborators, QObject* parent = nullptr);
 
     Observable<SessionCapabilities> capabilities{this, "capabilities", SessionCapabilities{}};
     Observable<std::string> calendarStatus{this, "calendarStatus", std::string("Unknown")};
@@ -34,10 +46,9 @@ public:
     void askCalendarConsentAgain();
 
 private:
-    static QCoro::Task<> runCalendarCheck(QPointer<HelpDiagnosticsModel> self,
-                                          std::shared_ptr<HelpDiagnosticsServices> services);
+    static QCoro::Task<> runCalendarCheck(QPointer<HelpDiagnosticsModel> self, std::shared_ptr<EventCalendar> calendar);
 
-    std::shared_ptr<HelpDiagnosticsServices> m_services;
+    Collaborators m_collaborators;
 };
 
 }  // namespace plumcrest

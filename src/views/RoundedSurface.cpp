@@ -14,12 +14,6 @@ RoundedSurface::RoundedSurface(ViewColors::Source fill, qreal cornerRadius, QWid
     setAttribute(Qt::WA_TranslucentBackground);
 }
 
-void RoundedSurface::setFill(ViewColors::Source fill)
-{
-    m_fill = fill;
-    update();
-}
-
 QPainterPath RoundedSurface::roundedPath(const QRectF& rect, qreal cornerRadius)
 {
     const qreal limit = std::min(rect.width(), rect.height()) / 2;

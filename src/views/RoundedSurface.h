@@ -20,7 +20,6 @@ public:
     // The fill in the current scheme.
     QColor fill() const { return m_fill(); }
     qreal cornerRadius() const { return m_cornerRadius; }
-    void setFill(ViewColors::Source fill);
 
     // The shape every rounded view draws, so all corners look alike.
     static QPainterPath roundedPath(const QRectF& rect, qreal cornerRadius);

@@ -1,6 +1,6 @@
 #include "views/SettingsView.h"
 
-#include "model/DesktopSession.h"
+#include "model/DisplaySession.h"
 #include "views/MiddleElidingComboBox.h"
 #include "views/RedrawScheduler.h"
 #include "views/StyledLabel.h"
@@ -52,10 +52,11 @@ QAccessibleInterface* pickerAccessible(const QString&, QObject* object)
 
 }  // namespace
 
-SettingsView::SettingsView(AppViewModel& viewModel, QWidget* parent)
+SettingsView::SettingsView(AppViewModel& viewModel, DisplaySession session, QWidget* parent)
     : QWidget(parent)
     , m_viewModel(viewModel)
     , m_settings(viewModel.settings())
+    , m_session(session)
     , m_redraw(new RedrawScheduler([this] { render(); }, this))
     , m_launchAtLogin(new ToggleSwitch(tr("Launch at login")))
     , m_shortcutMenu(new QComboBox)
@@ -151,7 +152,7 @@ void SettingsView::render()
     const bool unavailable = m_settings.shortcutUnavailable();
     m_shortcutUnavailable->setVisible(unavailable);
     m_shortcutUnavailable->showText(
-        isWaylandSession()
+        m_session != DisplaySession::x11
             ? tr("This desktop does not let applications take global shortcuts. To use %1, bind it to the "
                  "command \"plumcrest capture\" in the keyboard shortcuts of your desktop's settings.")
                   .arg(shortcut)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/DisplaySession.h"
 #include "state/AppViewModel.h"
 
 #include <QWidget>
@@ -19,7 +20,8 @@ class ToggleSwitch;
 class SettingsView : public QWidget {
     Q_OBJECT
 public:
-    explicit SettingsView(AppViewModel& viewModel, QWidget* parent = nullptr);
+    // On a Wayland session a refused shortcut is the desktop's refusal, not another application's.
+    SettingsView(AppViewModel& viewModel, DisplaySession session, QWidget* parent = nullptr);
 
 protected:
     // The calendars are listed again each time the window shows: accounts come and go.
@@ -31,6 +33,7 @@ private:
 
     AppViewModel& m_viewModel;
     AppSettingsStore& m_settings;
+    DisplaySession m_session;
     RedrawScheduler* m_redraw;
 
     ToggleSwitch* m_launchAtLogin;

@@ -21,12 +21,6 @@ StyledLabel::StyledLabel(const QString& text, const QFont& font, ViewColors::Sou
     }
 }
 
-void StyledLabel::setColour(ViewColors::Source colour)
-{
-    m_colour = colour;
-    applyColour();
-}
-
 void StyledLabel::applyColour()
 {
     const QColor colour = m_colour();

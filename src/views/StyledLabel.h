@@ -16,7 +16,6 @@ public:
     StyledLabel(const QString& text, const QFont& font, ViewColors::Source colour, Wrap wrap = Wrap::none,
                 QWidget* parent = nullptr);
 
-    void setColour(ViewColors::Source colour);
     // Changes the text only when it differs, so a selection in it survives redraws.
     void showText(const QString& text);
 

@@ -8,7 +8,7 @@ namespace plumcrest {
 namespace {
 
 constexpr ScreenRect wideFrame{0, 0, 1920, 1080};
-constexpr ScreenRect wideVisible{0, 0, 1920, 1055};
+constexpr ScreenRect wideVisible{0, 25, 1920, 1055};
 const ScreenInfo wideScreen{wideFrame, wideVisible};
 
 struct PlacementCase {
@@ -34,64 +34,64 @@ TEST_P(PanelOriginTest, PlacesThePanelForThePoint)
     EXPECT_DOUBLE_EQ(origin.y, placement.expected.y);
 }
 
-const ScreenInfo lowerScreen{{0, 0, 1920, 1080}, {0, 0, 1920, 1055}};
-const ScreenInfo upperScreen{{0, 1080, 1920, 1080}, {0, 1080, 1920, 1080}};
-const ScreenInfo rightScreen{{1920, 0, 1280, 1024}, {1920, 0, 1280, 1000}};
-const ScreenInfo leftOfPrimary{{-1280, 0, 1280, 1024}, {-1280, 0, 1280, 1024}};
+const ScreenInfo lowerScreen{{0, 0, 1920, 1080}, {0, 25, 1920, 1055}};
+const ScreenInfo upperScreen{{0, -1080, 1920, 1080}, {0, -1080, 1920, 1080}};
+const ScreenInfo rightScreen{{1920, 56, 1280, 1024}, {1920, 80, 1280, 1000}};
+const ScreenInfo leftOfPrimary{{-1280, 56, 1280, 1024}, {-1280, 56, 1280, 1024}};
 
 INSTANTIATE_TEST_SUITE_P(
     WorkedCases, PanelOriginTest,
     ::testing::Values(
-        PlacementCase{"middle_of_a_large_screen", {1000, 800}, {wideScreen}, wideScreen, {790, 220}},
-        PlacementCase{"near_the_left_edge", {50, 800}, {wideScreen}, wideScreen, {18, 220}},
-        PlacementCase{"near_the_right_edge", {1900, 800}, {wideScreen}, wideScreen, {1482, 220}},
-        PlacementCase{"near_the_bottom_flips_above", {1000, 300}, {wideScreen}, wideScreen, {790, 320}},
-        PlacementCase{"short_visible_frame", {1000, 300}, {{{0, 0, 1920, 600}, {0, 0, 1920, 600}}}, std::nullopt,
-                      {790, 22}},
-        // 598 − 580 = 18 lies exactly on the margin: the comparison is strict, so no flip.
-        PlacementCase{"bottom_edge_exactly_on_the_margin", {1000, 598}, {wideScreen}, wideScreen, {790, 18}},
-        PlacementCase{"flip_capped_by_the_top_margin", {1000, 560}, {{{0, 0, 1920, 1100}, {0, 0, 1920, 1100}}},
-                      std::nullopt, {790, 522}},
+        PlacementCase{"middle_of_a_large_screen", {1000, 280}, {wideScreen}, wideScreen, {790, 300}},
+        PlacementCase{"near_the_left_edge", {50, 280}, {wideScreen}, wideScreen, {18, 300}},
+        PlacementCase{"near_the_right_edge", {1900, 280}, {wideScreen}, wideScreen, {1482, 300}},
+        PlacementCase{"near_the_bottom_flips_above", {1000, 780}, {wideScreen}, wideScreen, {790, 200}},
+        PlacementCase{"short_visible_frame", {1000, 780}, {{{0, 480, 1920, 600}, {0, 480, 1920, 600}}}, std::nullopt,
+                      {790, 498}},
+        // 502 + 560 = 1062 lies exactly on the margin: the comparison is strict, so no flip.
+        PlacementCase{"bottom_edge_exactly_on_the_margin", {1000, 482}, {wideScreen}, wideScreen, {790, 502}},
+        PlacementCase{"flip_capped_by_the_top_margin", {1000, 520}, {{{0, -20, 1920, 1100}, {0, -20, 1920, 1100}}},
+                      std::nullopt, {790, -2}},
         // Narrower than the panel plus both margins: the right margin wins.
-        PlacementCase{"narrow_visible_frame", {200, 800}, {{{0, 0, 400, 900}, {0, 0, 400, 900}}}, std::nullopt,
-                      {-38, 220}},
+        PlacementCase{"narrow_visible_frame", {200, 280}, {{{0, 180, 400, 900}, {0, 180, 400, 900}}}, std::nullopt,
+                      {-38, 300}},
         // Lower than the panel plus both margins: the top margin wins.
-        PlacementCase{"low_visible_frame", {1000, 300}, {{{0, 0, 1920, 500}, {0, 0, 1920, 500}}}, std::nullopt,
-                      {790, -78}},
-        PlacementCase{"outside_every_screen_uses_the_main_screen", {5000, 5000}, {wideScreen, rightScreen},
-                      rightScreen, {2762, 422}},
-        PlacementCase{"no_screen_at_all_uses_the_fallback_area", {2000, 800}, {}, std::nullopt, {1002, 220}},
-        PlacementCase{"shared_horizontal_edge_belongs_to_the_lower_screen", {1000, 1080}, {upperScreen, lowerScreen},
-                      upperScreen, {790, 477}},
-        PlacementCase{"just_above_the_shared_edge_is_the_upper_screen", {1000, 1080.5}, {upperScreen, lowerScreen},
-                      lowerScreen, {790, 1100.5}},
-        PlacementCase{"shared_vertical_edge_belongs_to_the_right_screen", {1920, 800}, {lowerScreen, rightScreen},
-                      lowerScreen, {1938, 220}},
-        PlacementCase{"just_left_of_the_shared_edge_is_the_left_screen", {1919.5, 800}, {lowerScreen, rightScreen},
-                      rightScreen, {1482, 220}},
-        PlacementCase{"screen_left_of_the_primary", {-640, 900}, {lowerScreen, leftOfPrimary}, lowerScreen,
-                      {-850, 320}},
-        PlacementCase{"first_listed_screen_wins_an_overlap", {1000, 800}, {{wideFrame, {0, 0, 900, 1055}}, wideScreen},
-                      std::nullopt, {462, 220}}),
+        PlacementCase{"low_visible_frame", {1000, 780}, {{{0, 580, 1920, 500}, {0, 580, 1920, 500}}}, std::nullopt,
+                      {790, 598}},
+        PlacementCase{"outside_every_screen_uses_the_main_screen", {5000, -3920}, {wideScreen, rightScreen},
+                      rightScreen, {2762, 98}},
+        PlacementCase{"no_screen_at_all_uses_the_fallback_area", {2000, 280}, {}, std::nullopt, {1002, 300}},
+        PlacementCase{"shared_horizontal_edge_belongs_to_the_lower_screen", {1000, 0}, {upperScreen, lowerScreen},
+                      upperScreen, {790, 43}},
+        PlacementCase{"just_above_the_shared_edge_is_the_upper_screen", {1000, -0.5}, {upperScreen, lowerScreen},
+                      lowerScreen, {790, -580.5}},
+        PlacementCase{"shared_vertical_edge_belongs_to_the_right_screen", {1920, 280}, {lowerScreen, rightScreen},
+                      lowerScreen, {1938, 300}},
+        PlacementCase{"just_left_of_the_shared_edge_is_the_left_screen", {1919.5, 280}, {lowerScreen, rightScreen},
+                      rightScreen, {1482, 300}},
+        PlacementCase{"screen_left_of_the_primary", {-640, 180}, {lowerScreen, leftOfPrimary}, lowerScreen,
+                      {-850, 200}},
+        PlacementCase{"first_listed_screen_wins_an_overlap", {1000, 280}, {{wideFrame, {0, 25, 900, 1055}}, wideScreen},
+                      std::nullopt, {462, 300}}),
     [](const ::testing::TestParamInfo<PlacementCase>& testCase) { return testCase.param.name; });
 
 class FixedScreens : public Screens {
 public:
     std::vector<ScreenInfo> screens() const override { return {wideScreen}; }
     std::optional<ScreenInfo> mainScreen() const override { return wideScreen; }
-    ScreenPoint mouseLocation() const override { return {1900, 300}; }
+    ScreenPoint mouseLocation() const override { return {1900, 780}; }
 };
 
 TEST(PanelOriginWithoutPoint, UsesThePointerLocation)
 {
     const ScreenPoint origin = panelOrigin(std::nullopt, FixedScreens());
-    EXPECT_EQ(origin, (ScreenPoint{1482, 320}));
+    EXPECT_EQ(origin, (ScreenPoint{1482, 200}));
 }
 
 TEST(PanelOriginWithoutPoint, PrefersTheGivenPoint)
 {
-    const ScreenPoint origin = panelOrigin(ScreenPoint{1000, 800}, FixedScreens());
-    EXPECT_EQ(origin, (ScreenPoint{790, 220}));
+    const ScreenPoint origin = panelOrigin(ScreenPoint{1000, 280}, FixedScreens());
+    EXPECT_EQ(origin, (ScreenPoint{790, 300}));
 }
 
 // The panel takes at most the visible frame of the pointer's screen less the 18 px margins; the
@@ -130,10 +130,10 @@ TEST(FittedSize, NeverGrowsAndNeverGoesBelowNothing)
     EXPECT_DOUBLE_EQ(fittedSize({420, 480}, {0, 0, 20, 20}).height, 0);
 }
 
-TEST(TrayIconAnchor, IsTheMiddleOfTheItemsBottomEdge)
+TEST(TrayIconAnchor, IsTheMiddleOfTheIconsBottomEdge)
 {
-    EXPECT_EQ(trayIconAnchor({1200, 0, 24, 32}), (ScreenPoint{1212, 0}));
-    EXPECT_EQ(trayIconAnchor({1700, 1055, 30, 25}), (ScreenPoint{1715, 1055}));
+    EXPECT_EQ(trayIconAnchor({1200, 1048, 24, 32}), (ScreenPoint{1212, 1080}));
+    EXPECT_EQ(trayIconAnchor({1700, 0, 30, 25}), (ScreenPoint{1715, 25}));
 }
 
 }  // namespace

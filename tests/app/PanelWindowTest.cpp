@@ -23,7 +23,7 @@ protected:
     PanelWindowTest()
     {
         screens->attached = {{{0, 0, 800, 800}, {0, 0, 800, 800}}};
-        screens->mouse = {600, 300};
+        screens->mouse = {600, 500};
         auto* content = new QWidget();
         // As the panel's view is where windows are blended.
         content->setAttribute(Qt::WA_TranslucentBackground);
@@ -73,7 +73,7 @@ TEST_F(PanelWindowTest, IsBuiltHiddenAsAFramelessFloatingToolWindow)
 TEST_F(PanelWindowTest, ShowsPlacedForThePointNotFocusable)
 {
     // (400, 590): centred at x 190; below the point it would leave the screen, so it flips.
-    controller->show(ScreenPoint{400, 590});
+    controller->show(ScreenPoint{400, 210});
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel()));
     EXPECT_EQ(panel().geometry(), QRect(190, 18, 420, 560));
     EXPECT_FALSE(panel().acceptsFocus());
@@ -81,8 +81,8 @@ TEST_F(PanelWindowTest, ShowsPlacedForThePointNotFocusable)
 
 TEST_F(PanelWindowTest, ShowingAgainMovesTheVisiblePanel)
 {
-    controller->show(ScreenPoint{400, 590});
-    controller->show(ScreenPoint{100, 590});
+    controller->show(ScreenPoint{400, 210});
+    controller->show(ScreenPoint{100, 210});
     EXPECT_TRUE(controller->isVisible());
     EXPECT_EQ(panel().geometry(), QRect(18, 18, 420, 560));
 }
@@ -106,10 +106,10 @@ TEST_F(PanelWindowTest, CloseHidesAndIsHarmlessWhenHidden)
 TEST_F(PanelWindowTest, TogglesUnderTheTrayIcon)
 {
     // An item in a top panel: its bottom edge's middle is (312, 568).
-    controller->toggleFromTrayIcon(ScreenRect{300, 568, 24, 32});
+    controller->toggleFromTrayIcon(ScreenRect{300, 200, 24, 32});
     EXPECT_TRUE(controller->isVisible());
     EXPECT_EQ(panel().geometry(), QRect(102, 18, 420, 560));
-    controller->toggleFromTrayIcon(ScreenRect{300, 568, 24, 32});
+    controller->toggleFromTrayIcon(ScreenRect{300, 200, 24, 32});
     EXPECT_FALSE(controller->isVisible());
     controller->toggleFromTrayIcon(std::nullopt);
     EXPECT_EQ(panel().geometry(), QRect(362, 18, 420, 560));
@@ -119,7 +119,7 @@ TEST_F(PanelWindowTest, AClickMakesItFocusableAndLosingActivationHidesIt)
 {
     WorkWindow work;
     ASSERT_TRUE(QTest::qWaitForWindowActive(&work.window));
-    controller->show(ScreenPoint{400, 590});
+    controller->show(ScreenPoint{400, 210});
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel()));
 
     QTest::mouseClick(field, Qt::LeftButton);
@@ -131,7 +131,7 @@ TEST_F(PanelWindowTest, AClickMakesItFocusableAndLosingActivationHidesIt)
     EXPECT_FALSE(controller->isVisible());
 
     // The next showing is again not focusable, with the same content.
-    controller->show(ScreenPoint{400, 590});
+    controller->show(ScreenPoint{400, 210});
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel()));
     EXPECT_FALSE(panel().acceptsFocus());
     EXPECT_EQ(field->window(), &panel());
@@ -139,7 +139,7 @@ TEST_F(PanelWindowTest, AClickMakesItFocusableAndLosingActivationHidesIt)
 
 TEST_F(PanelWindowTest, StaysWhenAnotherWindowIsActivatedBeforeAnyClick)
 {
-    controller->show(ScreenPoint{400, 590});
+    controller->show(ScreenPoint{400, 210});
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel()));
     WorkWindow work;
     ASSERT_TRUE(QTest::qWaitForWindowActive(&work.window));
@@ -162,7 +162,7 @@ TEST(FloatingPanelPlacedByCompositorTest, IsAFocusableFixedSizeTopLevelTheAppDoe
     EXPECT_EQ(panel.maximumSize(), QSize(420, 560));
 
     const QPoint before = panel.pos();
-    controller.show(ScreenPoint{400, 590});
+    controller.show(ScreenPoint{400, 210});
     ASSERT_TRUE(QTest::qWaitForWindowActive(&panel));
     EXPECT_EQ(panel.pos(), before);
     EXPECT_TRUE(panel.acceptsFocus());
@@ -171,7 +171,7 @@ TEST(FloatingPanelPlacedByCompositorTest, IsAFocusableFixedSizeTopLevelTheAppDoe
     ASSERT_TRUE(QTest::qWaitForWindowActive(&work.window));
     EXPECT_FALSE(controller.isVisible());
 
-    controller.toggleFromTrayIcon(ScreenRect{300, 568, 24, 32});
+    controller.toggleFromTrayIcon(ScreenRect{300, 200, 24, 32});
     ASSERT_TRUE(QTest::qWaitForWindowActive(&panel));
     EXPECT_TRUE(panel.acceptsFocus());
     EXPECT_EQ(panel.pos(), before);

@@ -7,39 +7,44 @@
 namespace plumcrest {
 namespace {
 
-// The shell places windows through both directions of the flip, on several screen layouts.
-TEST(QtWindowGeometry, InvertsTheScreensFlipOnEveryLayout)
+// The shell places windows in the screens' own coordinates, on several screen layouts.
+TEST(QtWindowGeometry, RoundTripsTheScreensGeometryOnEveryLayout)
 {
-    for (const QRect& primary : {QRect(0, 0, 1280, 800), QRect(1920, 200, 1280, 800), QRect(0, 1080, 1920, 1080)}) {
-        for (const QRect& rect : {QRect(0, 0, 420, 560), QRect(2000, 250, 420, 560), QRect(-300, -900, 440, 320)}) {
-            EXPECT_EQ(toQtGeometry(QtScreens::fromQt(rect, primary), primary), rect);
-        }
+    for (const QRect& rect : {QRect(0, 0, 420, 560), QRect(2000, 250, 420, 560), QRect(-300, -900, 440, 320)}) {
+        EXPECT_EQ(toQtGeometry(QtScreens::fromQt(rect)), rect);
     }
 }
 
-TEST(QtWindowGeometry, CountsFromThePrimaryBottomLeftCorner)
+// A panel on a screen above or left of the primary one has negative coordinates, kept as they are.
+TEST(QtWindowGeometry, PlacesWindowsAboveAndLeftOfThePrimaryScreen)
 {
-    EXPECT_EQ(toQtGeometry(ScreenRect{790, 220, 420, 560}, QRect(0, 0, 1920, 1080)), QRect(790, 300, 420, 560));
-    // A primary screen right of and below another: y = 0 is Qt's 1000.
-    EXPECT_EQ(toQtGeometry(ScreenRect{790, 220, 420, 560}, QRect(1920, 200, 1280, 800)), QRect(2710, 220, 420, 560));
-    // A panel on a screen above the primary one has negative Qt y.
-    EXPECT_EQ(toQtGeometry(ScreenRect{18, 1100, 420, 560}, QRect(0, 0, 1280, 800)), QRect(18, -860, 420, 560));
+    EXPECT_EQ(toQtGeometry(ScreenRect{18, -860, 420, 560}), QRect(18, -860, 420, 560));
+    EXPECT_EQ(toQtGeometry(ScreenRect{-1262, 220, 420, 560}), QRect(-1262, 220, 420, 560));
 }
 
 TEST(QtWindowGeometry, RoundsToWholePixels)
 {
-    EXPECT_EQ(toQtGeometry(ScreenRect{100.4, 99.6, 420, 560}, QRect(0, 0, 1280, 800)), QRect(100, 140, 420, 560));
+    const struct {
+        ScreenRect rect;
+        QRect expected;
+    } cases[] = {
+        {{100.4, 99.6, 420, 560}, QRect(100, 100, 420, 560)},
+        {{-18.6, -860.4, 419.5, 560.2}, QRect(-19, -860, 420, 560)},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(toQtGeometry(c.rect), c.expected);
+    }
 }
 
-TEST(QtScreensFlip, PlacesTrayAreasAndNeighbourScreens)
+TEST(QtScreensGeometry, KeepsTrayAreasNeighbourScreensAndThePointer)
 {
-    const QRect primary(0, 0, 1280, 800);
     // The work area above a 32-pixel tray along the bottom.
-    EXPECT_EQ(QtScreens::fromQt(QRect(0, 0, 1280, 768), primary), (ScreenRect{0, 32, 1280, 768}));
-    // A taller screen to the right, top-aligned, reaches below y = 0.
-    EXPECT_EQ(QtScreens::fromQt(QRect(1280, 0, 1920, 1080), primary), (ScreenRect{1280, -280, 1920, 1080}));
-    // The top pixel row of the primary screen is its inclusive top edge.
-    EXPECT_EQ(QtScreens::fromQt(QPointF(100, 0), primary), (ScreenPoint{100, 800}));
+    EXPECT_EQ(QtScreens::fromQt(QRect(0, 0, 1280, 768)), (ScreenRect{0, 0, 1280, 768}));
+    // A taller screen to the right, top-aligned.
+    EXPECT_EQ(QtScreens::fromQt(QRect(1280, 0, 1920, 1080)), (ScreenRect{1280, 0, 1920, 1080}));
+    // A screen above the primary one has a negative y.
+    EXPECT_EQ(QtScreens::fromQt(QRect(0, -1080, 1920, 1080)), (ScreenRect{0, -1080, 1920, 1080}));
+    EXPECT_EQ(QtScreens::fromQt(QPointF(100.5, 0)), (ScreenPoint{100.5, 0}));
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ protected:
     void SetUp() override
     {
         screens->attached = {{{0, 0, 800, 800}, {0, 0, 800, 800}}};
-        screens->mouse = {600, 300};
+        screens->mouse = {600, 500};
         ViewModelFixture::SetUp();
         tray = std::make_unique<TrayApplication>(
             *viewModel, panelRequests, screens,

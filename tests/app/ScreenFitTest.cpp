@@ -101,8 +101,9 @@ private:
 
 TEST_P(ScreenFit, ThePanelKeepsEveryDestinationInView)
 {
+    // The tray bar along the bottom edge.
     screens->attached = {{{0, 0, kScreenWidth, static_cast<double>(screenHeight())},
-                          {0, kTrayBarHeight, kScreenWidth, static_cast<double>(screenHeight() - kTrayBarHeight)}}};
+                          {0, 0, kScreenWidth, static_cast<double>(screenHeight() - kTrayBarHeight)}}};
     viewModel->phase = ParserPhase::ready;
     viewModel->eventDetails = CalendarEventDetails{"Lunch with Ana", "Bring the contract draft.", "Cafe Rosa, Main St 4",
                                                    "2025-03-14", "", "12:30", "13:30", "Europe/Berlin"};
@@ -110,7 +111,7 @@ TEST_P(ScreenFit, ThePanelKeepsEveryDestinationInView)
     viewModel->userMessage = "This date is in the past.";
     PanelWindow window(new views::ContentView(*viewModel, panelRequests), screens);
     // Opened from the tray icon in the bottom right corner.
-    window.show(ScreenPoint{kScreenWidth - 40, kTrayBarHeight});
+    window.show(ScreenPoint{kScreenWidth - 40, static_cast<double>(screenHeight() - kTrayBarHeight)});
     settle();
 
     QWidget& panel = window.panel();
@@ -129,10 +130,10 @@ TEST_P(ScreenFit, ThePanelKeepsEveryDestinationInView)
 
 TEST_P(ScreenFit, SettingsHelpAndAboutLieInsideTheScreen)
 {
-    SettingsWindow settingsWindow(new views::SettingsView(*viewModel));
+    SettingsWindow settingsWindow(new views::SettingsView(*viewModel, DisplaySession::x11));
     expectInsideTheScreen(settingsWindow, SettingsWindow::contentSize, "settings");
 
-    HelpDiagnosticsModel diagnostics(std::make_shared<testing::StaticHelpServices>());
+    HelpDiagnosticsModel diagnostics(testing::staticHelp());
     FakeAppIdentity identity;
     HelpWindow helpWindow(new views::HelpView(diagnostics, *settings, identity));
     expectInsideTheScreen(helpWindow, HelpWindow::contentSize, "help");

@@ -25,7 +25,7 @@ protected:
     void SetUp() override
     {
         screens->attached = {{{0, 0, 800, 800}, {0, 0, 800, 800}}};
-        screens->mouse = {600, 300};
+        screens->mouse = {600, 500};
         ViewModelFixture::SetUp();
         tray = std::make_unique<TrayApplication>(
             *viewModel, panelRequests, screens,
@@ -136,7 +136,7 @@ TEST_F(TrayApplicationTest, TheShortcutOpensThePanelAtThePointer)
 {
     tray->start();
     ASSERT_EQ(shortcut.registered.size(), 1U);
-    screens->mouse = {400, 590};
+    screens->mouse = {400, 210};
     shortcut.press();
     EXPECT_TRUE(QTest::qWaitFor([&] { return tray->panelWindow()->isVisible(); }, 5000));
     EXPECT_EQ(panelGeometry(), QRect(190, 18, 420, 560));

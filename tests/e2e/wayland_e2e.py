@@ -198,6 +198,17 @@ class WaylandEndToEnd(unittest.TestCase):
         self.capture_into_panel(env={"PLUMCREST_IGNORE_DATA_CONTROL": "1"})
         self.screenshot("wayland-02-panel-focused-read.png")
 
+    def test_the_capabilities_follow_the_adapters_chosen_for_the_session(self):
+        probe = os.path.join(ARGS.bin, "plumcrest_session_probe")
+        env = {"QT_QPA_PLATFORM": "wayland"}
+        for name, extra, selection in (("data control", {}, "available"),
+                                       ("no data control", {"PLUMCREST_IGNORE_DATA_CONTROL": "1"}, "whilePanelOpen")):
+            with self.subTest(name):
+                reported = self.session.run(probe, env={**env, **extra})
+                self.assertEqual(reported.returncode, 0, reported.stderr)
+                # Natively on Wayland the shortcut is the desktop portal's to bind.
+                self.assertEqual(reported.stdout, f"selection {selection}\nshortcut desktopPortal\n")
+
 
 def run_as_test_user(argv):
     """Copies the executables and scripts where the test user can read them, runs this script
@@ -214,7 +225,7 @@ def run_as_test_user(argv):
         scripts = os.path.join(root, "scripts")
         os.mkdir(binaries)
         os.mkdir(scripts)
-        for executable in (ARGS.plumcrest, ARGS.extract):
+        for executable in (ARGS.plumcrest, ARGS.extract, ARGS.session_probe):
             shutil.copy(executable, binaries)
         here = os.path.dirname(os.path.abspath(__file__))
         for script in (os.path.basename(__file__), "panel_fields.py", "desktop_testing.py"):
@@ -242,6 +253,7 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--plumcrest")
     parser.add_argument("--extract")
+    parser.add_argument("--session-probe")
     parser.add_argument("--shots")
     parser.add_argument("--bin")
     parser.add_argument("--scripts")

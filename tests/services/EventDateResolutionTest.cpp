@@ -2,7 +2,6 @@
 
 #include "ServicesTestSupport.h"
 #include "model/AppError.h"
-#include "support/ScopedEnvironment.h"
 
 #include <gtest/gtest.h>
 
@@ -148,22 +147,6 @@ TEST(EventDateResolutionTest, AsksForTheCurrentZoneAtEachResolution)
     EXPECT_EQ(resolvedDateRange(details, current).timeZoneId(), "Europe/Paris");
     answer = "America/Chicago";
     EXPECT_EQ(resolvedDateRange(details, current).timeZoneId(), "America/Chicago");
-}
-
-TEST(EventDateResolutionTest, SystemTimeZoneIsTheHostsDatabaseZoneOrUtc)
-{
-    const struct {
-        const char* tz;
-        const char* expected;
-    } cases[] = {{"America/New_York", "America/New_York"}, {"Bogus/Zone", "Etc/UTC"}, {"", "Etc/UTC"}};
-    for (const auto& c : cases) {
-        testing::ScopedEnvironment host;
-        host.set("TZ", c.tz);
-        icu::UnicodeString id;
-        systemTimeZone()->getID(id);
-        std::string text;
-        EXPECT_EQ(id.toUTF8String(text), c.expected) << "TZ=" << c.tz;
-    }
 }
 
 TEST(EventDateResolutionTest, EventDateReadsWallClockTimeInTheGivenZone)

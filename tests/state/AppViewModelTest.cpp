@@ -7,11 +7,12 @@
 #include "model/UnicodeText.h"
 #include "model/AppPreferences.h"
 #include "model/PlatformFailure.h"
-#include "model/SystemTimeZone.h"
 #include "platform/fake/FakeAutostart.h"
 #include "platform/fake/FakePreferenceStore.h"
 #include "platform/fake/FakeScreens.h"
 #include "support/RunTask.h"
+
+#include <QCoreApplication>
 
 #include <gtest/gtest.h>
 
@@ -30,10 +31,13 @@ CalendarEventDetails lunch()
     return {"Lunch with Ana", "", "Cafe Rosa", "2025-03-14", "", "12:30", "", "Europe/Berlin"};
 }
 
-TextConversionResponse converted(std::optional<CalendarEventDetails> details, std::optional<std::string> notice = {})
+// The host's zone as the composition root hands it over: not this machine's, so a blank event
+// shows where its zone came from.
+const std::string kHostZone = "Pacific/Auckland";
+
+ConvertedEvent converted(std::optional<CalendarEventDetails> details, std::optional<std::string> notice = {})
 {
-    TextConversionResponse response;
-    response.success = true;
+    ConvertedEvent response;
     response.details = std::move(details);
     response.userMessage = std::move(notice);
     return response;
@@ -73,7 +77,7 @@ protected:
         panelRequestsObject = std::make_unique<PanelRequests>();
         settings = std::make_unique<AppSettingsStore>(AppSettingsStore::Collaborators{defaults, autostart, shortcut->registrar()});
         model = std::make_unique<AppViewModel>(
-            AppViewModel::Collaborators{services, settings.get(), shortcut->registrar(), screens, panelRequestsObject.get()});
+            AppViewModel::Collaborators{services, services, services, services, settings.get(), shortcut->registrar(), screens, panelRequestsObject.get(), kHostZone});
         services->log = [this](const std::string& call) { events.push_back(call); };
         shortcut->log = [this](const std::string& call) { events.push_back(call); };
         QObject::connect(model.get(), &ObservableObject::aboutToChange, [this](const char* property) {
@@ -118,7 +122,7 @@ protected:
 
 TEST_F(AppViewModelTest, ConstructionGivesTheInitialValuesAndStartsNothing)
 {
-    EXPECT_EQ(model->eventDetails.value(), CalendarEventDetails::blank(systemTimeZoneId()));
+    EXPECT_EQ(model->eventDetails.value(), CalendarEventDetails::blank(kHostZone));
     EXPECT_EQ(model->phase, ParserPhase::idle);
     EXPECT_FALSE(model->isLoading);
     EXPECT_FALSE(model->errorMessage->has_value());
@@ -134,7 +138,7 @@ TEST_F(AppViewModelTest, ConstructionGivesTheInitialValuesAndStartsNothing)
 struct CaptureCase {
     const char* name;
     testing::Scripted<std::string> capture;
-    std::optional<testing::Scripted<TextConversionResponse>> conversion;
+    std::optional<testing::Scripted<ConvertedEvent>> conversion;
     ParserPhase phase;
     std::optional<std::string> errorMessage;
     std::optional<CalendarEventDetails> eventDetails;  // absent: the blank record
@@ -154,10 +158,10 @@ TEST_F(AppViewModelTest, OneCaptureFlowEndsAsTheTransitionTableSays)
         {"only blanks and line breaks", answer<std::string>(" \n\t \r\n "), std::nullopt, ParserPhase::failed,
          text(AppError::missingSelection()), std::nullopt, 0, ""},
         {"conversion refused", answer<std::string>("Lunch"),
-         failure<TextConversionResponse>(AppError::apiError("Daily conversion limit reached.", 429)), ParserPhase::failed,
+         failure<ConvertedEvent>(AppError::apiError("Daily conversion limit reached.", 429)), ParserPhase::failed,
          "Daily conversion limit reached.", std::nullopt, 0, ""},
         {"network failure", answer<std::string>("Lunch"),
-         failure<TextConversionResponse>(PlatformFailure("The network connection was lost.")), ParserPhase::failed,
+         failure<ConvertedEvent>(PlatformFailure("The network connection was lost.")), ParserPhase::failed,
          "The network connection was lost.", std::nullopt, 0, ""},
         {"unreadable start date", answer<std::string>("Lunch"),
          answer(converted(CalendarEventDetails{"Lunch", "", "", "", "", "12:30", "", "UTC"})), ParserPhase::failed,
@@ -184,7 +188,7 @@ TEST_F(AppViewModelTest, OneCaptureFlowEndsAsTheTransitionTableSays)
         EXPECT_FALSE(model->showCalendarSettingsAction);
         EXPECT_FALSE(model->isLoading);
         EXPECT_FALSE(model->successMessage->has_value());
-        EXPECT_EQ(model->eventDetails.value(), c.eventDetails.value_or(CalendarEventDetails::blank(systemTimeZoneId())));
+        EXPECT_EQ(model->eventDetails.value(), c.eventDetails.value_or(CalendarEventDetails::blank(kHostZone)));
         EXPECT_EQ(model->calendarLinks->size(), c.links);
         EXPECT_EQ(model->userMessage.value(), c.userMessage);
         EXPECT_EQ(services->convertedTexts.size(), c.conversion ? 1u : 0u);
@@ -222,7 +226,7 @@ TEST_F(AppViewModelTest, AShortcutPressOpensThePanelAtThePointerThenAnnouncesThe
     const std::vector<std::string> expected{
         "showRequested", "phase", "isLoading", "successMessage", "errorMessage", "showCalendarSettingsAction",
         "userMessage", "calendarLinks", "eventDetails", "captureSelectedText",
-        "phase", "convertSelection", "eventDetails", "calendarLinks", "userMessage", "phase", "isLoading"};
+        "phase", "convertText", "eventDetails", "calendarLinks", "userMessage", "phase", "isLoading"};
     EXPECT_EQ(events, expected);
     EXPECT_EQ(phasesBeforeEachChange,
               (std::vector<ParserPhase>{ParserPhase::idle, ParserPhase::capturing, ParserPhase::parsing}));
@@ -313,7 +317,7 @@ TEST_F(AppViewModelTest, AnEarlierFlowFinishingLastLeavesTheNewerResultAlone)
             services->captures.push_back(answer<std::string>("Lunch"));
             services->captures.push_back(answer<std::string>("Dentist"));
             services->conversions.push_back(
-                c.firstFails ? failure<TextConversionResponse>(PlatformFailure("The request timed out."), gate)
+                c.firstFails ? failure<ConvertedEvent>(PlatformFailure("The request timed out."), gate)
                              : answer(converted(lunch(), "first"), gate));
             services->conversions.push_back(answer(converted(second, "second")));
         }
@@ -355,9 +359,9 @@ TEST_F(AppViewModelTest, ConvertCurrentTextRaisesItsFailuresAndFillsTheFormOnSuc
     EXPECT_TRUE(events.empty()) << "an empty text changes nothing";
     EXPECT_TRUE(services->convertedTexts.empty());
 
-    services->conversions.push_back(failure<TextConversionResponse>(AppError::apiError("Bad request")));
+    services->conversions.push_back(failure<ConvertedEvent>(AppError::apiError("Bad request")));
     EXPECT_THROW(testing::runTask(model->convertCurrentText("Lunch")), AppError);
-    EXPECT_TRUE(events == std::vector<std::string>{"convertSelection"});
+    EXPECT_TRUE(events == std::vector<std::string>{"convertText"});
 
     services->conversions.push_back(answer(converted(lunch())));
     testing::runTask(model->convertCurrentText("Lunch"));
@@ -395,6 +399,9 @@ TEST_F(AppViewModelTest, SavingShowsItsOutcomeAndLeavesTheFormAlone)
         CalendarEventDetails edited = lunch();
         edited.title = "Lunch with Ana and Ben";
         model->eventDetails = edited;
+        // The links follow the edit on the next turn of the event loop, before the save starts.
+        QCoreApplication::processEvents();
+        EXPECT_EQ(services->linkRequests.back(), edited);
         services->saves.push_back(c.outcome);
         events.clear();
 
@@ -443,6 +450,22 @@ TEST_F(AppViewModelTest, TheLocalDestinationSaysWhichCalendarItSavesToOnceThatIs
         << "only the local one";
 }
 
+// No view is attached: the view model alone keeps the links in step with the form's event.
+TEST_F(AppViewModelTest, TheLinksCarryTheCalendarsNameAndFollowEveryEditWithoutAView)
+{
+    services->targetCalendar = "Personal";
+    convertLunch();
+    EXPECT_EQ(model->calendarLinks->at(0).subtitle, "Save to Personal");
+
+    CalendarEventDetails edited = lunch();
+    edited.startDate = "2025-03-21";
+    model->eventDetails = edited;
+    EXPECT_EQ(model->calendarLinks->at(1).url, "https://calendar.test/google?2025-03-14") << "not before the edit is in";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(model->calendarLinks->at(1).url, "https://calendar.test/google?2025-03-21");
+    EXPECT_EQ(model->calendarLinks->at(0).subtitle, "Save to Personal");
+}
+
 TEST_F(AppViewModelTest, ARefreshFailureKeepsTheOldLinksAndItsTextOutlivesTheCorrection)
 {
     convertLunch();
@@ -488,7 +511,7 @@ TEST_F(AppViewModelTest, ARegistrationFailureAtStartShowsItsTextAndLeavesThePhas
     EXPECT_EQ(model->phase, ParserPhase::idle);
     EXPECT_EQ(events, (std::vector<std::string>{"registerShortcut e", "ensureRegistered", "errorMessage"}));
 
-    // The hot key still starts a flow.
+    // The shortcut still starts a flow.
     services->captures.push_back(answer<std::string>("Lunch"));
     services->conversions.push_back(answer(converted(lunch())));
     shortcut->press();

@@ -59,11 +59,11 @@ QCoro::Task<std::string> FakeViewModelServices::captureSelectedText()
     return play(captures, "captureSelectedText");
 }
 
-QCoro::Task<TextConversionResponse> FakeViewModelServices::convertSelection(std::string text)
+QCoro::Task<ConvertedEvent> FakeViewModelServices::convertText(std::string text)
 {
-    log("convertSelection");
+    log("convertText");
     convertedTexts.push_back(text);
-    return play(conversions, "convertSelection");
+    return play(conversions, "convertText");
 }
 
 std::vector<CalendarDestinationLink> FakeViewModelServices::calendarLinks(const CalendarEventDetails& details)
@@ -103,6 +103,17 @@ void FakeViewModelServices::askCalendarConsentAgain()
 void FakeViewModelServices::showSavedEvent(const std::string& isoDate, const SavedEvent& saved)
 {
     forwarded.push_back("showSavedEvent " + isoDate + " " + saved.calendarName);
+}
+
+QCoro::Task<bool> FakeViewModelServices::requestCalendarPermissionIfNeeded()
+{
+    log("requestCalendarPermissionIfNeeded");
+    co_return true;
+}
+
+void FakeViewModelServices::openKeyboardSettings()
+{
+    forwarded.push_back("openKeyboardSettings");
 }
 
 void FakeViewModelServices::openURL(const std::string& url)

@@ -1,6 +1,9 @@
 #pragma once
 
-#include "state/ViewModelServices.h"
+#include "services/Conversion.h"
+#include "services/EventCalendar.h"
+#include "services/Openers.h"
+#include "services/TextCapture.h"
 
 #include <QObject>
 
@@ -50,19 +53,20 @@ Scripted<T> failure(E error, std::shared_ptr<Gate> gate = nullptr)
     return {std::make_exception_ptr(std::move(error)), std::move(gate)};
 }
 
-// Services answering from queues the test fills, recording every call in `calls` so tests can
-// check order across collaborators.
-class FakeViewModelServices : public ViewModelServices {
+// The view model's services in one object, answering from queues the test fills and recording
+// every call through `log` so tests can check order across collaborators.
+class FakeViewModelServices : public Conversion, public TextCapture, public EventCalendar, public Openers {
 public:
     std::deque<Scripted<std::string>> registrations;
     std::deque<Scripted<std::string>> captures;
-    std::deque<Scripted<TextConversionResponse>> conversions;
+    std::deque<Scripted<ConvertedEvent>> conversions;
     std::deque<Scripted<SavedEvent>> saves;
     std::deque<Scripted<bool>> bugReports;
     // Links for a record; by default the four destinations, or invalidDates without a start date.
     std::function<std::vector<CalendarDestinationLink>(const CalendarEventDetails&)> links;
     // The calendar a save goes to; by default not known yet.
     std::optional<std::string> targetCalendar;
+    std::string calendarStatus = "Not requested";
 
     std::function<void(const std::string&)> log = [](const std::string&) {};
     std::vector<std::string> convertedTexts;
@@ -74,15 +78,18 @@ public:
 
     QCoro::Task<std::string> ensureRegistered() override;
     QCoro::Task<std::string> captureSelectedText() override;
-    QCoro::Task<TextConversionResponse> convertSelection(std::string text) override;
+    QCoro::Task<ConvertedEvent> convertText(std::string text) override;
     std::vector<CalendarDestinationLink> calendarLinks(const CalendarEventDetails& details) override;
     std::optional<std::string> targetCalendarName() const override;
     QCoro::Task<SavedEvent> saveToCalendar(CalendarEventDetails details) override;
     void showSavedEvent(const std::string& isoDate, const SavedEvent& saved) override;
+    QCoro::Task<bool> requestCalendarPermissionIfNeeded() override;
+    std::string calendarPermissionStatusText() const override { return calendarStatus; }
     QCoro::Task<void> openBugReport() override;
 
     void openCalendarLink(const CalendarDestinationLink& link) override;
     void askCalendarConsentAgain() override;
+    void openKeyboardSettings() override;
     void openURL(const std::string& url) override;
 
     static std::vector<CalendarDestinationLink> fourDestinations(const CalendarEventDetails& details);

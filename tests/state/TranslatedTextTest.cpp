@@ -18,7 +18,7 @@ namespace {
 std::vector<std::string> markedTexts()
 {
     const CalendarEventDetails details{"Lunch", "", "", "2025-03-14", "", "12:30", "", "Europe/Berlin"};
-    const auto links = calendarLinks(details);
+    const auto links = calendarLinks(details, fixedTimeZone("Europe/Berlin"));
     return {AppError::missingSelection().errorDescription(),
             AppError::clipboardAccess().errorDescription(),
             std::string(AppError::kUnexplainedFailure),

@@ -472,8 +472,7 @@ TEST_F(ContentViewTest, ACaptureFlowEndsInTheFilledForm)
 {
     openPanel();
     services->captures.push_back(answer(std::string("Lunch with Ana on Friday")));
-    TextConversionResponse response;
-    response.success = true;
+    ConvertedEvent response;
     response.details = lunch();
     response.userMessage = "Guessed the year.";
     services->conversions.push_back(answer(response));

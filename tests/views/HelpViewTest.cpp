@@ -7,8 +7,8 @@
 #include "platform/fake/FakePreferenceStore.h"
 #include "platform/fake/FakeSettingsOpener.h"
 #include "platform/fake/FakeWorkspace.h"
-#include "services/AppServices.h"
-#include "support/FakeHttpSession.h"
+#include "services/CalendarService.h"
+#include "services/DesktopOpeners.h"
 #include "views/DebugRow.h"
 #include "views/PermissionCard.h"
 #include "views/StyledLabel.h"
@@ -28,41 +28,19 @@ using testing::buttonNamed;
 using testing::settle;
 using testing::showsText;
 
-// The service object's calendar and opener operations, with the session capabilities that a
-// test sets.
-class HelpServicesOnFakes : public HelpDiagnosticsServices {
-public:
-    HelpServicesOnFakes(std::shared_ptr<FakeCalendarStore> calendar, std::shared_ptr<FakeSettingsOpener> opener)
-        : m_services({std::make_shared<FakePreferenceStore>(), std::move(calendar), std::make_shared<FakeWorkspace>(),
-                      std::make_shared<FakeAppIdentity>(), systemTimeZone, nullptr, std::move(opener)},
-                     APIClient(std::make_shared<testing::FakeHttpSession>(), QUrl("https://backend.test/functions/v1")))
-    {
-    }
-
-    SessionCapabilities capabilities;
-
-    SessionCapabilities sessionCapabilities() const override { return capabilities; }
-    std::string calendarPermissionStatusText() const override { return m_services.calendarPermissionStatusText(); }
-    QCoro::Task<bool> requestCalendarPermissionIfNeeded() override
-    {
-        return m_services.requestCalendarPermissionIfNeeded();
-    }
-    void openKeyboardSettings() override { m_services.openKeyboardSettings(); }
-    void askCalendarConsentAgain() override { m_services.askCalendarConsentAgain(); }
-    std::optional<std::string> targetCalendarName() const override { return m_services.targetCalendarName(); }
-    std::string calendarFilePath() const override { return "/home/ana/.local/share/plumcrest/calendar.ics"; }
-
-private:
-    AppServices m_services;
-};
-
 class HelpViewTest : public ::testing::Test {
 protected:
     std::shared_ptr<FakeCalendarStore> calendar = std::make_shared<FakeCalendarStore>();
     std::shared_ptr<FakeSettingsOpener> opener = std::make_shared<FakeSettingsOpener>();
-    std::shared_ptr<HelpServicesOnFakes> services = std::make_shared<HelpServicesOnFakes>(calendar, opener);
+    // The session's capabilities as a test sets them.
+    SessionCapabilities capabilities;
     FakeAppIdentity identity;
-    HelpDiagnosticsModel diagnostics{services};
+    HelpDiagnosticsModel diagnostics{{
+        std::make_shared<CalendarService>(CalendarService::Ports{calendar, std::make_shared<FakeWorkspace>(), fixedTimeZone("Europe/Berlin")}),
+        std::make_shared<DesktopOpeners>(std::make_shared<FakeWorkspace>(), opener),
+        [this] { return capabilities; },
+        "/home/ana/.local/share/plumcrest/calendar.ics",
+    }};
     AppSettingsStore settings{{std::make_shared<FakePreferenceStore>(), std::make_shared<FakeAutostart>()}};
 
     std::unique_ptr<views::HelpView> openHelp()
@@ -160,7 +138,7 @@ TEST_F(HelpViewTest, TheSelectionCardTellsWhatThisSessionCanDo)
     settings.setShortcutKey(ShortcutKey::fromRawValue("k").value());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.status);
-        services->capabilities = c.capabilities;
+        capabilities = c.capabilities;
         auto view = openHelp();
         EXPECT_EQ(card(*view, selectionCard)->status(), c.status);
         EXPECT_TRUE(showsText(view.get(), c.shortcutLine));
@@ -248,7 +226,7 @@ TEST_F(HelpViewTest, ManyAnnouncementsInOneTurnRedrawOnce)
     diagnostics.refresh();
     EXPECT_EQ(announcements, 8);
     // Drawn from the current values once the turn ends, not at each announcement.
-    services->capabilities.selection = SessionCapabilities::Selection::unavailable;
+    capabilities.selection = SessionCapabilities::Selection::unavailable;
     diagnostics.refresh();
     EXPECT_EQ(card(*view, selectionCard)->status(), "Available");
     settle();
@@ -267,7 +245,7 @@ TEST_F(HelpViewTest, EveryControlIsNamedAndTabFollowsTheReadingOrder)
                                         "Reading the selection", "Calendar status", "Application ID", "Program"};
     EXPECT_EQ(names, rest);
 
-    services->capabilities.shortcut = SessionCapabilities::Shortcut::desktopSettings;
+    capabilities.shortcut = SessionCapabilities::Shortcut::desktopSettings;
     names.clear();
     view = openHelp();
     view->setShowDebugStatus(true);

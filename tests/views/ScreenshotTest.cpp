@@ -228,7 +228,7 @@ TEST_P(Screenshots, Settings)
 {
     calendarChoices = {{"system-calendar", "Personal", "On This Computer", true},
                        {"work", "Work", "ana@example.org", false}};
-    views::SettingsView view(*viewModel);
+    views::SettingsView view(*viewModel, DisplaySession::x11);
     view.resize(420, 480);
     view.show();
     ASSERT_TRUE(testing::waitUntil([&] {
@@ -245,7 +245,7 @@ TEST_P(Screenshots, Settings)
 
 TEST_P(Screenshots, Help)
 {
-    HelpDiagnosticsModel diagnostics(std::make_shared<testing::StaticHelpServices>());
+    HelpDiagnosticsModel diagnostics(testing::staticHelp());
     FakeAppIdentity identity;
     views::HelpView view(diagnostics, *settings, identity);
     view.resize(440, 320);
@@ -307,13 +307,13 @@ TEST_F(LiveSchemeChange, ThePanelSettingsAndHelpRedrawInTheNewScheme)
 
     expectSwitchedLikeOpened(
         [this] {
-            auto view = std::make_unique<views::SettingsView>(*viewModel);
+            auto view = std::make_unique<views::SettingsView>(*viewModel, DisplaySession::x11);
             view->resize(420, 480);
             return view;
         },
         QStringLiteral("settings"));
 
-    HelpDiagnosticsModel diagnostics(std::make_shared<testing::StaticHelpServices>());
+    HelpDiagnosticsModel diagnostics(testing::staticHelp());
     FakeAppIdentity identity;
     expectSwitchedLikeOpened(
         [&] {

@@ -8,7 +8,6 @@
 #include "ViewTesting.h"
 
 #include "state/EventLoop.h"
-#include "support/ScopedEnvironment.h"
 
 #include <QComboBox>
 #include <QLayout>
@@ -22,11 +21,9 @@ using testing::showsText;
 
 class SettingsViewTest : public testing::ViewModelFixture {
 protected:
-    testing::ScopedEnvironment environment;
-
-    std::unique_ptr<views::SettingsView> openSettings()
+    std::unique_ptr<views::SettingsView> openSettings(DisplaySession session = DisplaySession::x11)
     {
-        auto view = std::make_unique<views::SettingsView>(*viewModel);
+        auto view = std::make_unique<views::SettingsView>(*viewModel, session);
         view->resize(420, 280);
         view->show();
         settle();
@@ -140,24 +137,22 @@ TEST_F(SettingsViewTest, TheSwitchShowsTheStoredChoice)
 TEST_F(SettingsViewTest, AnUnavailableShortcutExplainsWhy)
 {
     struct Case {
-        const char* sessionType;
+        DisplaySession session;
         const char* text;
     };
     for (const Case& c :
-         {Case{"x11", "Another application already uses Super+Shift+E. Choose another letter, or free the "
+         {Case{DisplaySession::x11, "Another application already uses Super+Shift+E. Choose another letter, or free the "
                       "shortcut in that application."},
-          Case{"wayland", "This desktop does not let applications take global shortcuts. To use Super+Shift+E, "
+          Case{DisplaySession::wayland, "This desktop does not let applications take global shortcuts. To use Super+Shift+E, "
                           "bind it to the command \"plumcrest capture\" in the keyboard shortcuts of your desktop's "
                           "settings."}}) {
-        environment.set("XDG_SESSION_TYPE", c.sessionType);
-        environment.set("WAYLAND_DISPLAY", nullptr);
         shortcut.setRefused(false);
-        auto view = openSettings();
+        auto view = openSettings(c.session);
         EXPECT_FALSE(showsText(view.get(), c.text));
         shortcut.setRefused(true);
         settle();
         const auto* line = labelShowing(*view, c.text);
-        ASSERT_NE(line, nullptr) << c.sessionType;
+        ASSERT_NE(line, nullptr) << static_cast<int>(c.session);
         const auto* shortcutLine = labelShowing(*view, "Current shortcut: Super+Shift+E");
         EXPECT_GT(line->mapTo(view.get(), QPoint()).y(), shortcutLine->mapTo(view.get(), QPoint()).y());
         shortcut.setRefused(false);

@@ -1,19 +1,19 @@
 #pragma once
 
-#include "views/HelpDiagnosticsServices.h"
+#include "state/FakeViewModelServices.h"
+#include "views/HelpDiagnosticsModel.h"
+
+#include <memory>
 
 namespace plumcrest::testing {
 
-// What the help window's diagnostics show, fixed, for pictures of it.
-class StaticHelpServices : public HelpDiagnosticsServices {
-public:
-    SessionCapabilities sessionCapabilities() const override { return {}; }
-    std::string calendarPermissionStatusText() const override { return "Not requested"; }
-    QCoro::Task<bool> requestCalendarPermissionIfNeeded() override { co_return true; }
-    void openKeyboardSettings() override {}
-    void askCalendarConsentAgain() override {}
-    std::optional<std::string> targetCalendarName() const override { return "Personal"; }
-    std::string calendarFilePath() const override { return "/home/ana/.local/share/plumcrest/calendar.ics"; }
-};
+// What the help window's diagnostics show, fixed, for pictures of it: a fresh install's calendar
+// state, the "Personal" calendar and the calendar file's usual place.
+inline HelpDiagnosticsModel::Collaborators staticHelp()
+{
+    auto services = std::make_shared<FakeViewModelServices>();
+    services->targetCalendar = "Personal";
+    return {services, services, [] { return SessionCapabilities{}; }, "/home/ana/.local/share/plumcrest/calendar.ics"};
+}
 
 }  // namespace plumcrest::testing

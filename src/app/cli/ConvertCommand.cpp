@@ -17,7 +17,9 @@
 #include "platform/linux/InstalledAppIdentity.h"
 #include "platform/linux/SettingsPreferenceStore.h"
 #include "protocol/JsonCodec.h"
-#include "services/AppServices.h"
+#include "platform/linux/SystemTimeZone.h"
+#include "services/BackendConversion.h"
+#include "services/CalendarService.h"
 #include "state/TranslatedText.h"
 
 #include <boost/json/parse.hpp>
@@ -89,7 +91,8 @@ QString whyNoSelection(SelectionSource::Missing missing)
 
 struct Services {
     bool builtInBackend = false;
-    std::unique_ptr<AppServices> services;
+    std::unique_ptr<BackendConversion> conversion;
+    std::unique_ptr<CalendarService> calendar;
 };
 
 // `calendar` is the id of the calendar to save to, absent for the one chosen in the settings.
@@ -102,10 +105,13 @@ Services makeServices(bool yes, std::optional<std::string> calendar)
     Services made;
     made.builtInBackend = backend.builtIn;
     const auto preferences = std::make_shared<SettingsPreferenceStore>();
-    made.services = std::make_unique<AppServices>(
-        AppServices::Ports{preferences, makeDesktopCalendar(prompt, preferences, std::move(calendar)),
-                           std::make_shared<DesktopWorkspace>(), std::make_shared<InstalledAppIdentity>()},
-        APIClient(backend.session, backend.baseURL));
+    const auto workspace = std::make_shared<DesktopWorkspace>();
+    const std::string hostZone = systemTimeZoneId();
+    made.conversion = std::make_unique<BackendConversion>(
+        BackendConversion::Ports{preferences, std::make_shared<InstalledAppIdentity>(), workspace},
+        APIClient(backend.session, backend.baseURL, ReferenceClock::system(hostZone)));
+    made.calendar = std::make_unique<CalendarService>(CalendarService::Ports{
+        makeDesktopCalendar(prompt, preferences, std::move(calendar)), workspace, fixedTimeZone(hostZone)});
     return made;
 }
 
@@ -216,14 +222,15 @@ int ConvertCommand::run(const QCommandLineParser& parser, Streams& io, bool save
                           .arg(length)
                           .arg(EmbeddedSession::maxTextCharacters()));
     }
-    return convertAndSave(*made.services, invocation, io);
+    return convertAndSave(*made.conversion, *made.calendar, invocation, io);
 }
 
-int ConvertCommand::convertAndSave(AppServices& services, const Invocation& invocation, Streams& io)
+int ConvertCommand::convertAndSave(BackendConversion& conversion, EventCalendar& calendar, const Invocation& invocation,
+                                   Streams& io)
 {
     TextConversionResponse response;
     try {
-        response = runBlocking(services.convertSelection(invocation.text));
+        response = runBlocking(conversion.convertSelection(invocation.text));
     } catch (const std::exception& error) {
         writeLine(io.err, known(error.what()));
         return backendFailure;
@@ -233,7 +240,7 @@ int ConvertCommand::convertAndSave(AppServices& services, const Invocation& invo
     int status = done;
     if (response.details) {
         try {
-            links = services.calendarLinks(*response.details);
+            links = calendar.calendarLinks(*response.details);
         } catch (const AppError& error) {
             writeLine(io.err, known(error.errorDescription()));
             status = unusableDates;
@@ -266,7 +273,7 @@ int ConvertCommand::convertAndSave(AppServices& services, const Invocation& invo
 
     SavedEvent saved;
     try {
-        saved = runBlocking(services.saveToCalendar(*response.details));
+        saved = runBlocking(calendar.saveToCalendar(*response.details));
     } catch (const AppError& error) {
         writeLine(io.err, known(error.errorDescription()));
         return error.kind() == AppError::Kind::invalidDates ? unusableDates : calendarRefused;

@@ -5,7 +5,8 @@
 #include <QCoreApplication>
 
 namespace plumcrest {
-class AppServices;
+class BackendConversion;
+class EventCalendar;
 }  // namespace plumcrest
 
 namespace plumcrest::cli {
@@ -27,7 +28,8 @@ private:
 
     // Converts and, unless the dates are unusable, builds the destinations and saves. Failures are
     // reported with the texts the panel shows; the return value is the exit status.
-    static int convertAndSave(AppServices& services, const Invocation& invocation, Streams& io);
+    static int convertAndSave(BackendConversion& conversion, EventCalendar& calendar, const Invocation& invocation,
+                              Streams& io);
 };
 
 }  // namespace plumcrest::cli

@@ -3,6 +3,7 @@
 #include "app/cli/ExitStatus.h"
 #include "model/AppError.h"
 #include "protocol/JsonCodec.h"
+#include "platform/linux/SystemTimeZone.h"
 #include "services/CalendarLinks.h"
 #include "state/TranslatedText.h"
 
@@ -62,7 +63,7 @@ int LinksCommand::run(Streams& io)
 
     boost::json::array links;
     try {
-        links = destinationsJson(calendarLinks(details));
+        links = destinationsJson(calendarLinks(details, fixedTimeZone(systemTimeZoneId())));
     } catch (const AppError& error) {
         writeLine(io.err, translatedText(error.errorDescription()).toStdString());
         return unusableDates;

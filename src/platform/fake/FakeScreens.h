@@ -7,7 +7,7 @@ namespace plumcrest {
 // Screens and a pointer that a test sets.
 class FakeScreens : public Screens {
 public:
-    std::vector<ScreenInfo> attached{{{0, 0, 1440, 900}, {0, 0, 1440, 875}}};
+    std::vector<ScreenInfo> attached{{{0, 0, 1440, 900}, {0, 25, 1440, 875}}};
     std::optional<std::size_t> mainIndex = 0;
     ScreenPoint mouse{100, 200};
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/BackendAddress.h"
+#include "platform/linux/BackendAddress.h"
 
 #include <optional>
 

@@ -9,43 +9,34 @@ namespace plumcrest {
 
 namespace {
 
-QRect primaryGeometry()
+ScreenInfo info(const QScreen& screen)
 {
-    const QScreen* primary = QGuiApplication::primaryScreen();
-    return primary ? primary->geometry() : QRect();
-}
-
-ScreenInfo info(const QScreen& screen, const QRect& primary)
-{
-    return {QtScreens::fromQt(screen.geometry(), primary), QtScreens::fromQt(screen.availableGeometry(), primary)};
+    return {QtScreens::fromQt(screen.geometry()), QtScreens::fromQt(screen.availableGeometry())};
 }
 
 }  // namespace
 
-ScreenRect QtScreens::fromQt(const QRect& rect, const QRect& primary)
+ScreenRect QtScreens::fromQt(const QRect& rect)
 {
-    // QRect::bottom() is one short of the edge; the edge is y + height.
-    const double primaryBottomEdge = primary.y() + primary.height();
-    return {static_cast<double>(rect.x() - primary.x()), primaryBottomEdge - (rect.y() + rect.height()),
-            static_cast<double>(rect.width()), static_cast<double>(rect.height())};
+    return {static_cast<double>(rect.x()), static_cast<double>(rect.y()), static_cast<double>(rect.width()),
+            static_cast<double>(rect.height())};
 }
 
-ScreenPoint QtScreens::fromQt(const QPointF& point, const QRect& primary)
+ScreenPoint QtScreens::fromQt(const QPointF& point)
 {
-    return {point.x() - primary.x(), primary.y() + primary.height() - point.y()};
+    return {point.x(), point.y()};
 }
 
 std::vector<ScreenInfo> QtScreens::screens() const
 {
-    const QRect primary = primaryGeometry();
     std::vector<ScreenInfo> result;
     const QScreen* primaryScreen = QGuiApplication::primaryScreen();
     if (primaryScreen) {
-        result.push_back(info(*primaryScreen, primary));
+        result.push_back(info(*primaryScreen));
     }
     for (const QScreen* screen : QGuiApplication::screens()) {
         if (screen != primaryScreen) {
-            result.push_back(info(*screen, primary));
+            result.push_back(info(*screen));
         }
     }
     return result;
@@ -58,12 +49,12 @@ std::optional<ScreenInfo> QtScreens::mainScreen() const
     if (!screen) {
         return std::nullopt;
     }
-    return info(*screen, primaryGeometry());
+    return info(*screen);
 }
 
 ScreenPoint QtScreens::mouseLocation() const
 {
-    return fromQt(QPointF(QCursor::pos()), primaryGeometry());
+    return fromQt(QPointF(QCursor::pos()));
 }
 
 }  // namespace plumcrest

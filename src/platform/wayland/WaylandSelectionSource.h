@@ -26,7 +26,6 @@ public:
     Reading highlightedText() override;
     bool isAvailable() override { return m_way != Way::none; }
     Reach reach() override;
-    // Nothing to allow: reading the selection needs no permission on Wayland.
 
     Way way() const { return m_way; }
 

@@ -20,7 +20,6 @@ public:
     bool isAvailable() override;
     // Every application's, but only the X11 ones' where the X server is XWayland.
     Reach reach() override;
-    // X11 has no permission to grant: nothing to ask for.
 
 private:
     SelectionReader m_reader;

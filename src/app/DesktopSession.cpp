@@ -1,4 +1,4 @@
-#include "model/DesktopSession.h"
+#include "app/DesktopSession.h"
 
 #include <cstdlib>
 #include <string_view>

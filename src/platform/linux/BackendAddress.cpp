@@ -1,4 +1,4 @@
-#include "model/BackendAddress.h"
+#include "platform/linux/BackendAddress.h"
 
 #include <plumcrest/BuildConfig.h>
 

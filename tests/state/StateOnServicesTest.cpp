@@ -1,4 +1,4 @@
-#include "state/AppServicesGateway.h"
+#include "state/AppViewModel.h"
 
 #include "EventLoop.h"
 #include "model/AppError.h"
@@ -13,7 +13,10 @@
 #include "platform/fake/FakeScreens.h"
 #include "platform/fake/FakeSelectionSource.h"
 #include "platform/fake/FakeWorkspace.h"
-#include "state/AppViewModel.h"
+#include "services/BackendConversion.h"
+#include "services/CalendarService.h"
+#include "services/DesktopOpeners.h"
+#include "services/SelectionCapture.h"
 #include "support/FakeHttpSession.h"
 
 #include <gtest/gtest.h>
@@ -26,7 +29,7 @@ using testing::waitUntil;
 
 // The view model and the settings store over the application's own services and shortcut
 // registrar, with only the platform faked.
-class AppServicesGatewayTest : public ::testing::Test {
+class StateOnServicesTest : public ::testing::Test {
 protected:
     std::shared_ptr<FakePreferenceStore> defaults = std::make_shared<FakePreferenceStore>();
     std::shared_ptr<FakeHttpSession> session = std::make_shared<FakeHttpSession>();
@@ -37,23 +40,35 @@ protected:
     FakeGlobalShortcut* desktopShortcut = new FakeGlobalShortcut;
     ShortcutRegistrar shortcut{std::unique_ptr<GlobalShortcut>(desktopShortcut)};
     PanelRequests panelRequests;
-    std::shared_ptr<AppServices> services = std::make_shared<AppServices>(
-        AppServices::Ports{defaults, std::make_shared<FakeCalendarStore>(), workspace, std::make_shared<FakeAppIdentity>(),
-                           systemTimeZone, std::make_shared<SelectionCapture>(selection, clipboard, copyKeystroke)},
-        APIClient(session, QUrl("https://backend.test/functions/v1")));
+    std::shared_ptr<BackendConversion> conversion = std::make_shared<BackendConversion>(
+        BackendConversion::Ports{defaults, std::make_shared<FakeAppIdentity>(), workspace},
+        APIClient(session, QUrl("https://backend.test/functions/v1"), ReferenceClock::system("Europe/Berlin")));
+    std::shared_ptr<CalendarService> calendar =
+        std::make_shared<CalendarService>(CalendarService::Ports{std::make_shared<FakeCalendarStore>(), workspace, fixedTimeZone("Europe/Berlin")});
+
+    AppViewModel::Collaborators collaborators(AppSettingsStore& store)
+    {
+        return {conversion,
+                std::make_shared<SelectionCapture>(selection, clipboard, copyKeystroke),
+                calendar,
+                std::make_shared<DesktopOpeners>(workspace, nullptr),
+                &store,
+                &shortcut,
+                std::make_shared<FakeScreens>(),
+                &panelRequests,
+                "Europe/Berlin"};
+    }
     AppSettingsStore settings{{defaults, std::make_shared<FakeAutostart>(), &shortcut}};
-    AppViewModel model{{std::make_shared<AppServicesGateway>(services), &settings, &shortcut,
-                        std::make_shared<FakeScreens>(), &panelRequests}};
+    AppViewModel model{collaborators(settings)};
 
     void select(const std::string& text) { selection.reading = text; }
 };
 
-TEST_F(AppServicesGatewayTest, APressOfTheStoredShortcutFillsTheFormFromTheBackend)
+TEST_F(StateOnServicesTest, APressOfTheStoredShortcutFillsTheFormFromTheBackend)
 {
     defaults->setString(AppPreferences::shortcutKey, "k");
     AppSettingsStore store{{defaults, std::make_shared<FakeAutostart>(), &shortcut}};
-    AppViewModel viewModel{{std::make_shared<AppServicesGateway>(services), &store, &shortcut,
-                            std::make_shared<FakeScreens>(), &panelRequests}};
+    AppViewModel viewModel{collaborators(store)};
     int shown = 0;
     QObject::connect(&panelRequests, &PanelRequests::showRequested, [&] { ++shown; });
 
@@ -82,7 +97,7 @@ TEST_F(AppServicesGatewayTest, APressOfTheStoredShortcutFillsTheFormFromTheBacke
     EXPECT_EQ(workspace->opened, std::vector<std::string>{*viewModel.calendarLinks->at(1).url});
 }
 
-TEST_F(AppServicesGatewayTest, AShortcutHeldElsewhereIsShownAsUnavailableUntilAnotherLetterIsTaken)
+TEST_F(StateOnServicesTest, AShortcutHeldElsewhereIsShownAsUnavailableUntilAnotherLetterIsTaken)
 {
     const auto e = ShortcutKey::defaultKey();
     desktopShortcut->heldElsewhere.insert(e);
@@ -95,7 +110,7 @@ TEST_F(AppServicesGatewayTest, AShortcutHeldElsewhereIsShownAsUnavailableUntilAn
     EXPECT_EQ(defaults->string(AppPreferences::shortcutKey), "j");
 }
 
-TEST_F(AppServicesGatewayTest, AfterChoosingALetterOnlyThatLetterStartsTheFlow)
+TEST_F(StateOnServicesTest, AfterChoosingALetterOnlyThatLetterStartsTheFlow)
 {
     session->enqueue(200, R"({"anonymized_key":"KEY"})");
     model.bootstrap();

@@ -1,7 +1,6 @@
-#include "services/AppServices.h"
+#include "services/CalendarService.h"
 
 #include "model/AppError.h"
-#include "model/AppLinkDestination.h"
 #include "model/PlatformFailure.h"
 #include "model/UserText.h"
 #include "services/CalendarLinks.h"
@@ -11,7 +10,6 @@
 #include <QPromise>
 
 #include <QCoroFuture>
-
 
 namespace plumcrest {
 
@@ -29,7 +27,12 @@ double millisecondsSinceEpoch(Instant instant)
 
 }  // namespace
 
-QCoro::Task<bool> AppServices::requestCalendarAccess()
+CalendarService::CalendarService(Ports ports)
+    : m_ports(std::move(ports))
+{
+}
+
+QCoro::Task<bool> CalendarService::requestCalendarAccess()
 {
     // The store may answer on any thread; the future hands the answer back to this one.
     auto promise = std::make_shared<QPromise<AccessAnswer>>();
@@ -46,17 +49,17 @@ QCoro::Task<bool> AppServices::requestCalendarAccess()
     co_return answer.granted;
 }
 
-ResolvedDateRange AppServices::resolvedDateRange(const CalendarEventDetails& details) const
+ResolvedDateRange CalendarService::resolvedDateRange(const CalendarEventDetails& details) const
 {
     return plumcrest::resolvedDateRange(details, m_ports.currentTimeZone);
 }
 
-std::vector<CalendarDestinationLink> AppServices::calendarLinks(const CalendarEventDetails& details) const
+std::vector<CalendarDestinationLink> CalendarService::calendarLinks(const CalendarEventDetails& details)
 {
     return plumcrest::calendarLinks(details, m_ports.currentTimeZone);
 }
 
-QCoro::Task<SavedEvent> AppServices::saveToCalendar(CalendarEventDetails details)
+QCoro::Task<SavedEvent> CalendarService::saveToCalendar(CalendarEventDetails details)
 {
     if (!co_await requestCalendarAccess()) {
         throw AppError::calendarPermissionDenied();
@@ -76,28 +79,28 @@ QCoro::Task<SavedEvent> AppServices::saveToCalendar(CalendarEventDetails details
     co_return co_await offMainThread(std::move(save));
 }
 
-QCoro::Task<std::vector<CalendarChoice>> AppServices::calendars()
+QCoro::Task<std::vector<CalendarChoice>> CalendarService::calendars()
 {
     std::function<std::vector<CalendarChoice>()> list = [store = m_ports.calendar] { return store->calendars(); };
     co_return co_await offMainThread(std::move(list));
 }
 
-std::optional<std::string> AppServices::targetCalendarName() const
+std::optional<std::string> CalendarService::targetCalendarName() const
 {
     return m_ports.calendar->targetCalendarName();
 }
 
-void AppServices::showSavedEvent(const std::string& isoDate, const SavedEvent& saved)
+void CalendarService::showSavedEvent(const std::string& isoDate, const SavedEvent& saved)
 {
     m_ports.workspace->showCalendarDay(isoDate, saved);
 }
 
-QCoro::Task<bool> AppServices::requestCalendarPermissionIfNeeded()
+QCoro::Task<bool> CalendarService::requestCalendarPermissionIfNeeded()
 {
     co_return co_await requestCalendarAccess();
 }
 
-std::string AppServices::calendarPermissionStatusText() const
+std::string CalendarService::calendarPermissionStatusText() const
 {
     switch (m_ports.calendar->access()) {
     case CalendarAccess::notAsked:
@@ -108,45 +111,6 @@ std::string AppServices::calendarPermissionStatusText() const
         return PLUMCREST_TEXT("plumcrest::UserText", "Denied");
     }
     return PLUMCREST_TEXT("plumcrest::UserText", "Unknown");
-}
-
-void AppServices::openCalendarLink(const CalendarDestinationLink& link)
-{
-    if (link.url) {
-        m_ports.workspace->open(*link.url);
-    }
-}
-
-void AppServices::openSettings(SettingsOpener::Page page)
-{
-    if (m_ports.settingsOpener) {
-        m_ports.settingsOpener->open(page);
-    }
-}
-
-void AppServices::askCalendarConsentAgain()
-{
-    openSettings(SettingsOpener::Page::calendarAccess);
-}
-
-// Nothing on this desktop grants the reading of a selection; what a user who cannot capture can
-// do is bind a key of the desktop to "plumcrest capture".
-void AppServices::openKeyboardSettings()
-{
-    openSettings(SettingsOpener::Page::keyboardShortcuts);
-}
-
-void AppServices::openURL(const std::string& url)
-{
-    m_ports.workspace->open(url);
-}
-
-QCoro::Task<void> AppServices::openBugReport()
-{
-    const std::string key = co_await ensureRegistered();
-    const std::string& page = AppLinkDestination::reportBugs();
-    const auto address = urlWithQuery(page, {{"reason", "bug"}, {"anonymized_key", key}});
-    m_ports.workspace->open(address.value_or(page));
 }
 
 }  // namespace plumcrest

@@ -1,7 +1,9 @@
-#include "services/AppServices.h"
+#include "services/BackendConversion.h"
 
 #include "model/AppError.h"
+#include "model/AppLinkDestination.h"
 #include "model/AppPreferences.h"
+#include "services/CalendarLinks.h"
 
 namespace plumcrest {
 
@@ -39,13 +41,13 @@ void storeCounts(PreferenceStore& defaults, const TextConversionResponse& respon
 
 }  // namespace
 
-AppServices::AppServices(Ports ports, APIClient apiClient)
+BackendConversion::BackendConversion(Ports ports, APIClient apiClient)
     : m_ports(std::move(ports))
     , m_apiClient(std::move(apiClient))
 {
 }
 
-QCoro::Task<std::string> AppServices::ensureRegistered()
+QCoro::Task<std::string> BackendConversion::ensureRegistered()
 {
     const std::string backend = m_apiClient.baseURL().toString().toStdString();
     if (auto stored = m_ports.defaults->string(AppPreferences::anonymizedKey); stored && !stored->empty()) {
@@ -81,7 +83,7 @@ QCoro::Task<std::string> AppServices::ensureRegistered()
     co_return key;
 }
 
-QCoro::Task<TextConversionResponse> AppServices::convertSelection(std::string text)
+QCoro::Task<TextConversionResponse> BackendConversion::convertSelection(std::string text)
 {
     const std::string key = co_await ensureRegistered();
     TextConversionResponse response;
@@ -100,17 +102,18 @@ QCoro::Task<TextConversionResponse> AppServices::convertSelection(std::string te
     co_return response;
 }
 
-QCoro::Task<std::string> AppServices::captureSelectedText()
+QCoro::Task<ConvertedEvent> BackendConversion::convertText(std::string text)
 {
-    if (!m_ports.selection) {
-        throw AppError::clipboardAccess();
-    }
-    co_return co_await m_ports.selection->captureSelectedText();
+    TextConversionResponse response = co_await convertSelection(std::move(text));
+    co_return ConvertedEvent{std::move(response.details), std::move(response.userMessage)};
 }
 
-bool AppServices::selectionAccessAllowed() const
+QCoro::Task<void> BackendConversion::openBugReport()
 {
-    return m_ports.selection && m_ports.selection->selectionAccessAllowed();
+    const std::string key = co_await ensureRegistered();
+    const std::string& page = AppLinkDestination::reportBugs();
+    const auto address = urlWithQuery(page, {{"reason", "bug"}, {"anonymized_key", key}});
+    m_ports.workspace->open(address.value_or(page));
 }
 
 }  // namespace plumcrest

@@ -1,4 +1,4 @@
-#include "model/SystemTimeZone.h"
+#include "platform/linux/SystemTimeZone.h"
 
 #include <unicode/timezone.h>
 #include <unicode/ucal.h>
