@@ -1,0 +1,702 @@
+#include "extraction/TitlePlaceRanker.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+#include "extraction/CandidateLexicon.h"
+#include "extraction/Ranker.h"
+#include "extraction/TitleFinder.h"
+#include "extraction/TokenText.h"
+
+namespace plumcrest::extraction {
+
+namespace {
+
+using F = Feature;
+using Label = TextLine::Label;
+using Part = TextLine::Part;
+
+// A title or a place is a phrase of a line, never longer than this many tokens.
+constexpr std::size_t kMaxSpanTokens = 14;
+// A line of at most this many words is short enough to be a heading.
+constexpr std::size_t kHeadingWords = 10;
+// A booking field's label has at most this many tokens before its colon: "Party of 4:".
+constexpr std::size_t kFieldLabelTokens = 4;
+constexpr std::size_t kNoLine = std::numeric_limits<std::size_t>::max();
+constexpr std::size_t kMaxTitleBytes = 80;
+
+// The word lists of the language rules a candidate's evidence reads, one bit each.
+enum ListBit : std::uint16_t {
+    kArticle = 1 << 0,
+    kPreposition = 1 << 1,
+    kPersonTitle = 1 << 2,
+    kRoom = 1 << 3,
+    kStreet = 1 << 4,
+    kStatus = 1 << 5,
+    kDocument = 1 << 6,
+    kPossessive = 1 << 7,
+    kGreeting = 1 << 8,
+    kReplyPrefix = 1 << 9,
+    kTitleLead = 1 << 10,
+    kSignOff = 1 << 11,
+};
+
+constexpr std::pair<WordList, std::uint16_t> kListBits[] = {
+    {WordList::article, kArticle},         {WordList::preposition, kPreposition}, {WordList::personTitle, kPersonTitle},
+    {WordList::room, kRoom},               {WordList::street, kStreet},           {WordList::status, kStatus},
+    {WordList::document, kDocument},       {WordList::possessive, kPossessive},   {WordList::greeting, kGreeting},
+    {WordList::replyPrefix, kReplyPrefix}, {WordList::titleLead, kTitleLead},     {WordList::signOff, kSignOff},
+};
+
+constexpr std::uint8_t kConnectorClasses = wordClassBit(WordClass::connector) | wordClassBit(WordClass::join);
+
+struct TokenFacts {
+    std::uint16_t lists = 0;
+    std::uint8_t classes = 0;
+    bool separator = false;    // a symbol that parts phrases: ",", "(", " – "
+    bool sentenceEnd = false;  // ". ", "!", "?" after a word that is no abbreviation
+    bool linkMark = false;     // "/" or "@" inside a word: a link, an address
+    bool versus = false;       // "v", "vs", "gegen", "contra"
+};
+
+struct LineFacts {
+    bool skip = true;
+    std::size_t role = 0;     // offset from roleSubject
+    std::size_t ordinal = 0;  // among the lines with candidates
+    std::size_t words = 0;
+};
+
+// A phrase's evidence as it grows by one token at a time.
+struct SpanTotals {
+    std::size_t words = 0;
+    std::size_t capitalised = 0;
+    std::size_t content = 0;  // words that are no connectors
+    std::uint16_t lists = 0;
+    std::uint8_t classes = 0;
+    bool number = false;
+    bool comma = false;
+    bool dash = false;
+    bool bracket = false;
+    bool upper = false;
+    bool link = false;
+    bool versus = false;
+};
+
+struct ByteRange {
+    std::size_t begin = 0;
+    std::size_t end = 0;
+    bool found = false;
+};
+
+bool isDash(const Token& token)
+{
+    return token.isSymbol('-') || token.isSymbol('|') || token.text == "\u2013" || token.text == "\u2014"
+           || token.text == "\u00B7";
+}
+
+bool isBracket(const Token& token) { return token.isSymbol('(') || token.isSymbol('['); }
+
+char asciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// Where an answer stands in the text, compared without ASCII case: a title's first letter may
+// have been made a capital, so the search starts after it.
+ByteRange locate(std::string_view text, std::string_view answer)
+{
+    if (answer.empty()) {
+        return {};
+    }
+    std::size_t lead = 1;
+    while (lead < answer.size() && (static_cast<unsigned char>(answer[lead]) & 0xC0) == 0x80) {
+        ++lead;
+    }
+    const std::string_view rest = answer.substr(lead);
+    const auto found = std::search(text.begin() + static_cast<long>(std::min(lead, text.size())), text.end(),
+                                   rest.begin(), rest.end(),
+                                   [](char a, char b) { return asciiLower(a) == asciiLower(b); });
+    if (found == text.end() && !rest.empty()) {
+        return {};
+    }
+    const auto at = static_cast<std::size_t>(found - text.begin());
+    return {at - lead, at + rest.size(), true};
+}
+
+class CandidateScan {
+public:
+    CandidateScan(const RankerInput& input, std::vector<RankedCandidate>* out) : m_in(input), m_out(out)
+    {
+        readTokens();
+        readLines();
+        readGenres();
+        m_ruleTitle = locate(m_in.text, m_in.ruleTitle);
+        if (m_in.rulePlace) {
+            m_rulePlace = locate(m_in.text, m_in.rulePlace->text);
+        }
+    }
+
+    TitleAndPlace choose()
+    {
+        scoreRuleAnswers();
+        for (std::size_t line = 0; line < m_lines.size(); ++line) {
+            if (!m_lines[line].skip) {
+                scanLine(line);
+            }
+        }
+        TitleAndPlace result;
+        result.title = m_bestTitleSpan ? withCapital(cutAtWord(spanText(m_bestTitleSpan->first, m_bestTitleSpan->second),
+                                                               kMaxTitleBytes))
+                                       : m_in.ruleTitle;
+        if (m_bestPlaceSpan) {
+            result.place = spanText(m_bestPlaceSpan->first, m_bestPlaceSpan->second);
+        } else if (m_placeIsRule && m_in.rulePlace) {
+            result.place = m_in.rulePlace->text;
+        }
+        return result;
+    }
+
+private:
+    void readTokens()
+    {
+        const Tokens& tokens = m_in.tokens;
+        m_facts.resize(tokens.size());
+        for (std::size_t i = 0; i < tokens.size(); ++i) {
+            const Token& token = tokens[i];
+            TokenFacts& facts = m_facts[i];
+            if (token.isWord()) {
+                facts.classes = wordClasses(token.text);
+                for (const auto& [list, bit] : kListBits) {
+                    if (m_in.lexicon.inList(i, list)) {
+                        facts.lists |= bit;
+                    }
+                }
+                facts.versus = token.is("v") || token.is("vs") || token.is("versus") || token.is("gegen")
+                               || token.is("contra");
+            } else if (token.kind == Token::Kind::symbol) {
+                const bool spaced = token.spaceBefore || (i + 1 < tokens.size() && tokens[i + 1].spaceBefore);
+                const bool stop = token.isSymbol('!') || token.isSymbol('?')
+                                  || (token.isSymbol('.') && (i + 1 >= tokens.size() || tokens[i + 1].spaceBefore)
+                                      && !(i > 0 && m_in.lexicon.inList(i - 1, WordList::abbreviation)));
+                facts.sentenceEnd = stop;
+                facts.separator = stop || token.isSymbol(',') || token.isSymbol(';') || token.isSymbol(':')
+                                  || isBracket(token) || token.isSymbol(')') || token.isSymbol(']')
+                                  || token.isSymbol('"') || (spaced && isDash(token));
+                facts.linkMark = !spaced && (token.isSymbol('/') || token.isSymbol('@'));
+            }
+        }
+    }
+
+    std::size_t roleOf(const TextLine& line, std::size_t bodyOrdinal) const
+    {
+        const auto role = [](F feature) { return featureId(feature) - featureId(F::roleSubject); };
+        if (line.part == Part::quoted) {
+            return role(F::roleQuoted);
+        }
+        if (line.part == Part::signature) {
+            return role(F::roleSignature);
+        }
+        switch (line.label) {
+        case Label::subject: return role(F::roleSubject);
+        case Label::place: return role(F::rolePlaceLabel);
+        case Label::when: return role(F::roleWhenLabel);
+        case Label::header: return role(F::roleHeader);
+        case Label::other: return role(F::roleOtherLabel);
+        case Label::none: break;
+        }
+        if (line.contentToken > line.firstToken) {
+            return role(F::roleChat);
+        }
+        const TokenFacts& first = m_facts[line.contentToken];
+        if ((first.lists & kGreeting) != 0) {
+            return role(F::roleGreeting);
+        }
+        if ((first.lists & kSignOff) != 0) {
+            return role(F::roleSignOff);
+        }
+        if ((first.classes & wordClassBit(WordClass::callToAction)) != 0) {
+            return role(F::roleCallToAction);
+        }
+        const std::size_t limit = std::min(line.endToken, line.contentToken + kFieldLabelTokens + 1);
+        for (std::size_t i = line.contentToken + 1; i < limit; ++i) {
+            if (m_in.tokens[i].isSymbol(':')) {
+                return role(F::roleBooking);
+            }
+        }
+        std::size_t words = 0;
+        bool status = false;
+        for (std::size_t i = line.contentToken; i < line.endToken; ++i) {
+            words += m_in.tokens[i].isWord() ? 1 : 0;
+            status = status || (m_facts[i].lists & kStatus) != 0;
+        }
+        if (status && words <= kHeadingWords) {
+            return role(F::roleStatus);
+        }
+        const Token& last = m_in.tokens[line.endToken - 1];
+        if (bodyOrdinal == 0 && words <= kHeadingWords && !last.isSymbol(',') && !last.isSymbol(':')) {
+            return role(F::roleHeading);
+        }
+        return role(F::rolePlain);
+    }
+
+    void readLines()
+    {
+        const auto& lines = m_in.layout.lines();
+        m_lines.resize(lines.size());
+        std::size_t ordinal = 0;
+        std::size_t bodyOrdinal = 0;
+        for (std::size_t index = 0; index < lines.size(); ++index) {
+            const TextLine& line = lines[index];
+            LineFacts& facts = m_lines[index];
+            if (line.isEmpty() || line.attribution || line.stampOnly) {
+                continue;
+            }
+            facts.skip = false;
+            facts.ordinal = ordinal++;
+            facts.role = roleOf(line, bodyOrdinal);
+            if (line.part == Part::body && line.label == Label::none) {
+                ++bodyOrdinal;
+            }
+            for (std::size_t i = line.contentToken; i < line.endToken; ++i) {
+                facts.words += m_in.tokens[i].isWord() ? 1 : 0;
+            }
+        }
+        if (m_in.eventToken < m_in.tokens.size()) {
+            m_eventLine = lineIndex(m_in.eventToken);
+        }
+    }
+
+    void readGenres()
+    {
+        std::size_t booking = 0;
+        bool reminder = false;
+        for (const TokenFacts& facts : m_facts) {
+            booking += (facts.classes & wordClassBit(WordClass::booking)) != 0 ? 1 : 0;
+            reminder = reminder || (facts.classes & wordClassBit(WordClass::reminder)) != 0;
+        }
+        bool mail = false;
+        bool chat = false;
+        for (const TextLine& line : m_in.layout.lines()) {
+            mail = mail || line.label == Label::header || line.label == Label::subject || line.attribution;
+            chat = chat || line.stampOnly || (line.label == Label::none && line.contentToken > line.firstToken);
+        }
+        const auto genre = [](F feature) { return featureId(feature) - featureId(F::genreMail); };
+        if (mail) {
+            m_genres.push_back(genre(F::genreMail));
+        }
+        if (chat) {
+            m_genres.push_back(genre(F::genreChat));
+        }
+        if (booking >= 2) {
+            m_genres.push_back(genre(F::genreBooking));
+        }
+        if (reminder) {
+            m_genres.push_back(genre(F::genreReminder));
+        }
+        if (m_genres.empty()) {
+            m_genres.push_back(genre(F::genreNotice));
+        }
+    }
+
+    std::size_t lineIndex(std::size_t token) const
+    {
+        return static_cast<std::size_t>(&m_in.layout.lineOf(token) - m_in.layout.lines().data());
+    }
+
+    std::string spanText(std::size_t first, std::size_t last) const
+    {
+        const std::size_t begin = m_in.tokens[first].begin;
+        return std::string(m_in.text.substr(begin, m_in.tokens[last - 1].end - begin));
+    }
+
+    // The features are summed into both fields' scores as they come; written out only for training.
+    void begin()
+    {
+        m_titleScore = 0;
+        m_placeScore = 0;
+        m_ids.clear();
+    }
+    void add(F feature) { add(featureId(feature)); }
+    void add(FeatureId id)
+    {
+        m_titleScore += Ranker::weight(RankedField::title, id);
+        m_placeScore += Ranker::weight(RankedField::place, id);
+        if (m_out != nullptr) {
+            m_ids.push_back(id);
+        }
+    }
+    void addGenres()
+    {
+        for (const std::size_t genre : m_genres) {
+            add(static_cast<FeatureId>(featureId(F::genreMail) + genre));
+        }
+    }
+    void write(const char* field, std::string text)
+    {
+        if (m_out != nullptr) {
+            m_out->push_back({field, std::move(text), m_ids});
+        }
+    }
+
+    void scoreRuleAnswers()
+    {
+        begin();
+        add(F::ruleAnswer);
+        add(F::titleRuleSame);
+        addGenres();
+        m_bestTitle = m_titleScore;
+        write("title", m_in.ruleTitle);
+
+        begin();
+        add(F::noPlace);
+        if (!m_in.rulePlace) {
+            add(F::noPlaceRuleEmpty);
+        }
+        addGenres();
+        m_bestPlace = m_placeScore;
+        write("place", "");
+
+        if (m_in.rulePlace) {
+            begin();
+            add(F::ruleAnswer);
+            add(F::placeRuleSame);
+            addGenres();
+            if (m_placeScore > m_bestPlace) {
+                m_bestPlace = m_placeScore;
+                m_placeIsRule = true;
+            }
+            write("place", m_in.rulePlace->text);
+        }
+    }
+
+    bool connectorAt(std::size_t i) const
+    {
+        return (m_facts[i].classes & kConnectorClasses) != 0 || (m_facts[i].lists & (kArticle | kPreposition)) != 0;
+    }
+
+    bool startsPhrase(std::size_t s, const TextLine& line) const
+    {
+        const Token& token = m_in.tokens[s];
+        if (m_in.taken[s] != 0 || (!token.isWord() && !token.isNumber())) {
+            return false;
+        }
+        if (s == line.contentToken) {
+            return true;
+        }
+        const Token& before = m_in.tokens[s - 1];
+        return m_facts[s - 1].separator || m_in.taken[s - 1] != 0 || connectorAt(s - 1)
+               || (token.capitalized && before.isWord() && !before.capitalized);
+    }
+
+    bool endsPhrase(std::size_t e, const TextLine& line) const
+    {
+        const Token& last = m_in.tokens[e - 1];
+        if (!last.isWord() && !last.isNumber() && !last.isSymbol(')')) {
+            return false;
+        }
+        if (e == line.endToken) {
+            return true;
+        }
+        const Token& next = m_in.tokens[e];
+        return m_facts[e].separator || m_in.taken[e] != 0 || connectorAt(e)
+               || (next.isWord() && !next.capitalized && last.capitalized);
+    }
+
+    void scanLine(std::size_t index)
+    {
+        const TextLine& line = m_in.layout.lines()[index];
+        for (std::size_t s = line.contentToken; s < line.endToken; ++s) {
+            if (!startsPhrase(s, line)) {
+                continue;
+            }
+            SpanTotals totals;
+            const std::size_t limit = std::min(line.endToken, s + kMaxSpanTokens);
+            for (std::size_t e = s + 1; e <= limit; ++e) {
+                const std::size_t t = e - 1;
+                if (m_in.taken[t] != 0 || m_facts[t].sentenceEnd) {
+                    break;
+                }
+                grow(totals, t);
+                if (endsPhrase(e, line)) {
+                    scoreSpan(index, line, s, e, totals);
+                }
+            }
+        }
+    }
+
+    void grow(SpanTotals& totals, std::size_t t) const
+    {
+        const Token& token = m_in.tokens[t];
+        const TokenFacts& facts = m_facts[t];
+        totals.lists |= facts.lists;
+        totals.classes |= facts.classes;
+        totals.link = totals.link || facts.linkMark;
+        totals.versus = totals.versus || facts.versus;
+        if (token.isWord()) {
+            ++totals.words;
+            totals.capitalised += token.capitalized ? 1 : 0;
+            totals.content += connectorAt(t) ? 0 : 1;
+            totals.upper = totals.upper || token.upperCase;
+        } else if (token.isNumber()) {
+            ++totals.words;
+            totals.number = true;
+        } else {
+            totals.comma = totals.comma || token.isSymbol(',');
+            totals.dash = totals.dash || isDash(token);
+            totals.bracket = totals.bracket || isBracket(token);
+        }
+    }
+
+    void addLine(const LineFacts& facts, const TextLine& line, std::size_t s, std::size_t e)
+    {
+        add(facts.ordinal == 0 ? F::lineFirst : facts.ordinal == 1 ? F::lineSecond : facts.ordinal <= 4 ? F::lineEarly : F::lineLater);
+        add(facts.words <= 3 ? F::lineShort : facts.words <= 8 ? F::lineMedium : F::lineLong);
+        const bool starts = s == line.contentToken;
+        const bool ends = e == line.endToken;
+        if (starts && ends) {
+            add(F::wholeLine);
+        } else if (starts) {
+            add(F::startsLine);
+        } else if (ends) {
+            add(F::endsLine);
+        }
+        const FeatureId role = static_cast<FeatureId>(featureId(F::roleSubject) + facts.role);
+        add(role);
+        for (const std::size_t genre : m_genres) {
+            add(roleGenreFeature(facts.role, genre));
+        }
+    }
+
+    void addShape(const SpanTotals& totals, std::size_t s)
+    {
+        const std::size_t n = totals.words;
+        add(n <= 1 ? F::length1 : n == 2 ? F::length2 : n == 3 ? F::length3 : n <= 5 ? F::length4to5 : n <= 8 ? F::length6to8 : F::length9up);
+        if (totals.content > 0 && totals.capitalised >= totals.content) {
+            add(F::allCapitalised);
+        } else if (2 * totals.capitalised >= totals.content && totals.capitalised > 0) {
+            add(F::mostlyCapitalised);
+        } else if (totals.capitalised == 0) {
+            add(F::noCapitals);
+        }
+        if (m_in.tokens[s].capitalized) {
+            add(F::firstCapitalised);
+        }
+        const std::pair<bool, F> present[] = {
+            {totals.upper, F::hasUpperCase},
+            {(totals.classes & wordClassBit(WordClass::event)) != 0, F::hasEvent},
+            {(totals.classes & wordClassBit(WordClass::venue)) != 0, F::hasVenue},
+            {(totals.lists & kRoom) != 0, F::hasRoom},
+            {(totals.lists & kStreet) != 0, F::hasStreet},
+            {totals.number, F::hasNumber},
+            {(totals.classes & wordClassBit(WordClass::booking)) != 0, F::hasBooking},
+            {(totals.classes & wordClassBit(WordClass::reminder)) != 0, F::hasReminder},
+            {(totals.lists & kStatus) != 0, F::hasStatus},
+            {(totals.classes & wordClassBit(WordClass::question)) != 0, F::hasQuestion},
+            {totals.link, F::hasLink},
+            {(totals.classes & wordClassBit(WordClass::join)) != 0, F::hasJoin},
+            {(totals.lists & kDocument) != 0, F::hasDocument},
+            {totals.comma, F::hasComma},
+            {(totals.lists & kPersonTitle) != 0, F::hasPersonTitle},
+            {(totals.lists & kPossessive) != 0, F::hasPossessive},
+            {(totals.lists & kGreeting) != 0, F::hasGreeting},
+            {(totals.classes & wordClassBit(WordClass::callToAction)) != 0, F::hasCallToAction},
+            {totals.dash, F::hasDash},
+            {totals.bracket, F::hasBracket},
+            {(totals.lists & kArticle) != 0, F::hasArticle},
+            {totals.versus, F::hasVersus},
+        };
+        for (const auto& [holds, feature] : present) {
+            if (holds) {
+                add(feature);
+            }
+        }
+    }
+
+    void addEdges(const TextLine& line, std::size_t s, std::size_t e)
+    {
+        const Tokens& tokens = m_in.tokens;
+        if (s > line.contentToken) {
+            const Token& before = tokens[s - 1];
+            const TokenFacts& facts = m_facts[s - 1];
+            if (m_in.taken[s - 1] != 0) {
+                add(F::prevTaken);
+            } else if (before.isSymbol(':')) {
+                add(F::prevColon);
+            } else if (before.isSymbol(',')) {
+                add(F::prevComma);
+            } else if (isDash(before)) {
+                add(F::prevDash);
+            } else if (isBracket(before)) {
+                add(F::prevBracket);
+            } else if (before.isWord()) {
+                const std::pair<bool, F> word[] = {
+                    {(facts.lists & kPreposition) != 0, F::prevPlacePreposition},
+                    {(facts.classes & wordClassBit(WordClass::join)) != 0, F::prevJoin},
+                    {(facts.lists & kArticle) != 0, F::prevArticle},
+                    {(facts.classes & wordClassBit(WordClass::event)) != 0, F::prevEvent},
+                    {(facts.classes & wordClassBit(WordClass::venue)) != 0, F::prevVenue},
+                    {(facts.lists & kPersonTitle) != 0, F::prevPersonTitle},
+                    {before.capitalized, F::prevCapitalised},
+                };
+                bool any = false;
+                for (const auto& [holds, feature] : word) {
+                    if (holds) {
+                        add(feature);
+                        any = true;
+                    }
+                }
+                if (!any) {
+                    add(F::prevOtherWord);
+                }
+            }
+        }
+        if (e < line.endToken) {
+            const Token& next = tokens[e];
+            const TokenFacts& facts = m_facts[e];
+            const std::pair<bool, F> after[] = {
+                {m_in.taken[e] != 0, F::nextTaken},
+                {next.isSymbol(','), F::nextComma},
+                {isBracket(next), F::nextBracket},
+                {(facts.lists & kPreposition) != 0, F::nextPlacePreposition},
+                {(facts.classes & wordClassBit(WordClass::join)) != 0, F::nextJoin},
+                {next.isWord(), F::nextWord},
+                {next.isWord() && next.capitalized, F::nextCapitalised},
+                {next.isSymbol('.'), F::nextFullStop},
+                {next.isSymbol('?'), F::nextQuestion},
+            };
+            for (const auto& [holds, feature] : after) {
+                if (holds) {
+                    add(feature);
+                }
+            }
+        }
+        addEnds(s, e - 1);
+    }
+
+    void addEnds(std::size_t first, std::size_t last)
+    {
+        const TokenFacts& a = m_facts[first];
+        const TokenFacts& z = m_facts[last];
+        const auto cls = [](const TokenFacts& facts, WordClass c) { return (facts.classes & wordClassBit(c)) != 0; };
+        const std::pair<bool, F> ends[] = {
+            {cls(a, WordClass::event), F::firstEvent},
+            {cls(a, WordClass::venue), F::firstVenue},
+            {connectorAt(first), F::firstConnector},
+            {(a.lists & kArticle) != 0, F::firstArticle},
+            {m_in.tokens[first].isNumber(), F::firstNumber},
+            {(a.lists & kPersonTitle) != 0, F::firstPersonTitle},
+            {(a.lists & kReplyPrefix) != 0, F::firstReplyPrefix},
+            {(a.lists & kTitleLead) != 0, F::firstTitleLead},
+            {(a.lists & kGreeting) != 0, F::firstGreeting},
+            {cls(a, WordClass::booking), F::firstBooking},
+            {cls(a, WordClass::reminder), F::firstReminder},
+            {cls(a, WordClass::callToAction), F::firstCallToAction},
+            {cls(a, WordClass::question), F::firstQuestion},
+            {(a.lists & kStatus) != 0, F::firstStatus},
+            {(a.lists & kRoom) != 0, F::firstRoom},
+            {(a.lists & kStreet) != 0, F::firstStreet},
+            {connectorAt(last), F::lastConnector},
+            {cls(z, WordClass::venue), F::lastVenue},
+            {cls(z, WordClass::event), F::lastEvent},
+            {m_in.tokens[last].isNumber(), F::lastNumber},
+            {m_in.tokens[last].kind == Token::Kind::symbol, F::lastSymbol},
+            {(z.lists & kRoom) != 0, F::lastRoom},
+            {(z.lists & kStreet) != 0, F::lastStreet},
+        };
+        for (const auto& [holds, feature] : ends) {
+            if (holds) {
+                add(feature);
+            }
+        }
+    }
+
+    void addMention(std::size_t index, std::size_t s)
+    {
+        if (m_eventLine == kNoLine) {
+            add(F::mentionNone);
+            return;
+        }
+        if (index == m_eventLine) {
+            add(F::mentionSameLine);
+            add(s < m_in.eventToken ? F::mentionBeforeOnLine : F::mentionAfterOnLine);
+            return;
+        }
+        if (index == m_eventLine + 1) {
+            add(F::mentionLineAbove);
+        } else if (index + 1 == m_eventLine) {
+            add(F::mentionLineBelow);
+        }
+        const std::size_t distance = index > m_eventLine ? index - m_eventLine : m_eventLine - index;
+        add(distance <= 3 ? F::mentionNear : F::mentionFar);
+    }
+
+    void addRules(std::size_t s, std::size_t e)
+    {
+        const std::size_t begin = m_in.tokens[s].begin;
+        const std::size_t end = m_in.tokens[e - 1].end;
+        const auto compare = [&](const ByteRange& rule, F same, F inside, F around) {
+            if (!rule.found) {
+                return;
+            }
+            if (begin == rule.begin && end == rule.end) {
+                add(same);
+            } else if (begin >= rule.begin && end <= rule.end) {
+                add(inside);
+            } else if (begin <= rule.begin && end >= rule.end) {
+                add(around);
+            }
+        };
+        compare(m_ruleTitle, F::titleRuleSame, F::titleRuleInside, F::titleRuleAround);
+        compare(m_rulePlace, F::placeRuleSame, F::placeRuleInside, F::placeRuleAround);
+        if (m_in.rulePlace && m_in.rulePlace->first < m_in.rulePlace->last && s < m_in.rulePlace->last
+            && m_in.rulePlace->first < e) {
+            add(F::overlapsPlace);
+        }
+    }
+
+    void scoreSpan(std::size_t index, const TextLine& line, std::size_t s, std::size_t e, const SpanTotals& totals)
+    {
+        begin();
+        add(F::bias);
+        addGenres();
+        addLine(m_lines[index], line, s, e);
+        addShape(totals, s);
+        addEdges(line, s, e);
+        addMention(index, s);
+        addRules(s, e);
+        if (m_titleScore > m_bestTitle) {
+            m_bestTitle = m_titleScore;
+            m_bestTitleSpan = {s, e};
+        }
+        if (m_placeScore > m_bestPlace) {
+            m_bestPlace = m_placeScore;
+            m_bestPlaceSpan = {s, e};
+        }
+        write("both", m_out != nullptr ? spanText(s, e) : std::string());
+    }
+
+    const RankerInput& m_in;
+    std::vector<RankedCandidate>* m_out;
+    std::vector<TokenFacts> m_facts;
+    std::vector<LineFacts> m_lines;
+    std::vector<std::size_t> m_genres;
+    std::size_t m_eventLine = kNoLine;
+    ByteRange m_ruleTitle;
+    ByteRange m_rulePlace;
+    double m_titleScore = 0;
+    double m_placeScore = 0;
+    std::vector<FeatureId> m_ids;
+    double m_bestTitle = 0;
+    double m_bestPlace = 0;
+    bool m_placeIsRule = false;
+    std::optional<std::pair<std::size_t, std::size_t>> m_bestTitleSpan;
+    std::optional<std::pair<std::size_t, std::size_t>> m_bestPlaceSpan;
+};
+
+}  // namespace
+
+TitleAndPlace chooseTitleAndPlace(const RankerInput& input, std::vector<RankedCandidate>* candidates)
+{
+    CandidateScan scan(input, candidates);
+    return scan.choose();
+}
+
+}  // namespace plumcrest::extraction
