@@ -95,6 +95,12 @@ bool isDash(const Token& token)
            || token.text == "\u00B7";
 }
 
+bool isQuote(const Token& token)
+{
+    constexpr std::string_view kQuotes[] = {"\"", "\u201C", "\u201D", "\u201E", "\u00AB", "\u00BB", "\u2039", "\u203A"};
+    return std::find(std::begin(kQuotes), std::end(kQuotes), token.text) != std::end(kQuotes);
+}
+
 bool isBracket(const Token& token) { return token.isSymbol('(') || token.isSymbol('['); }
 
 char asciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
@@ -179,7 +185,7 @@ private:
                 facts.sentenceEnd = stop;
                 facts.separator = stop || token.isSymbol(',') || token.isSymbol(';') || token.isSymbol(':')
                                   || isBracket(token) || token.isSymbol(')') || token.isSymbol(']')
-                                  || token.isSymbol('"') || (spaced && isDash(token));
+                                  || isQuote(token) || (spaced && isDash(token));
                 facts.linkMark = !spaced && (token.isSymbol('/') || token.isSymbol('@'));
             }
         }
@@ -369,7 +375,8 @@ private:
 
     bool connectorAt(std::size_t i) const
     {
-        return (m_facts[i].classes & kConnectorClasses) != 0 || (m_facts[i].lists & (kArticle | kPreposition)) != 0;
+        return (m_facts[i].classes & kConnectorClasses) != 0
+               || (m_facts[i].lists & (kArticle | kPreposition | kPossessive)) != 0;
     }
 
     bool startsPhrase(std::size_t s, const TextLine& line) const
@@ -386,18 +393,11 @@ private:
                || (token.capitalized && before.isWord() && !before.capitalized);
     }
 
-    bool endsPhrase(std::size_t e, const TextLine& line) const
+    // A phrase may end before any token, but not on a little word: "the main hall", never "the main".
+    bool endsPhrase(std::size_t e) const
     {
         const Token& last = m_in.tokens[e - 1];
-        if (!last.isWord() && !last.isNumber() && !last.isSymbol(')')) {
-            return false;
-        }
-        if (e == line.endToken) {
-            return true;
-        }
-        const Token& next = m_in.tokens[e];
-        return m_facts[e].separator || m_in.taken[e] != 0 || connectorAt(e)
-               || (next.isWord() && !next.capitalized && last.capitalized);
+        return ((last.isWord() && !connectorAt(e - 1)) || last.isNumber() || last.isSymbol(')'));
     }
 
     void scanLine(std::size_t index)
@@ -415,7 +415,7 @@ private:
                     break;
                 }
                 grow(totals, t);
-                if (endsPhrase(e, line)) {
+                if (endsPhrase(e)) {
                     scoreSpan(index, line, s, e, totals);
                 }
             }
