@@ -18,6 +18,12 @@ std::string featureName(FeatureId id)
     if (id < kBaseFeatures) {
         return std::string(kNames[id]);
     }
+    constexpr std::string_view kCoverNames[kCovers] = {"wholeLine", "startsLine", "endsLine", "insideLine"};
+    if (id >= kBaseFeatures + kRoles * kGenres) {
+        const std::size_t pair = id - kBaseFeatures - kRoles * kGenres;
+        const std::size_t role = featureId(Feature::roleSubject) + pair / kCovers;
+        return std::string(kNames[role]) + "&" + std::string(kCoverNames[pair % kCovers]);
+    }
     const std::size_t pair = id - kBaseFeatures;
     const std::size_t role = featureId(Feature::roleSubject) + pair / kGenres;
     const std::size_t genre = featureId(Feature::genreMail) + pair % kGenres;

@@ -26,7 +26,9 @@ namespace plumcrest::extraction {
     X(prevColon) X(prevComma) X(prevDash) X(prevBracket) X(prevPlacePreposition) X(prevJoin) X(prevTaken)             \
     X(prevArticle) X(prevEvent) X(prevVenue) X(prevOtherWord) X(prevPersonTitle) X(prevCapitalised)                   \
     X(nextTaken) X(nextComma) X(nextBracket) X(nextPlacePreposition) X(nextJoin) X(nextWord) X(nextCapitalised)       \
-    X(nextFullStop) X(nextQuestion)                                                                                   \
+    X(nextFullStop) X(nextQuestion) X(nextConnector) X(nextLeftover) X(nextLowerCase) X(prevConnector)  \
+    X(prevLowerCase) X(lowerCase0) X(lowerCase1) X(lowerCase2up) X(afterPlaceLabelLine) X(afterLabelLine)          \
+                                                                                      \
     X(firstEvent) X(firstVenue) X(firstConnector) X(firstArticle) X(firstNumber) X(firstPersonTitle)                  \
     X(firstReplyPrefix) X(firstTitleLead) X(firstGreeting) X(firstBooking) X(firstReminder) X(firstCallToAction)      \
     X(firstQuestion) X(firstStatus) X(firstRoom) X(firstStreet)                                                       \
@@ -50,9 +52,12 @@ enum class Feature : std::uint16_t {
 constexpr std::size_t kBaseFeatures = static_cast<std::size_t>(Feature::count);
 constexpr std::size_t kRoles = static_cast<std::size_t>(Feature::rolePlain) - static_cast<std::size_t>(Feature::roleSubject) + 1;
 constexpr std::size_t kGenres = static_cast<std::size_t>(Feature::genreNotice) - static_cast<std::size_t>(Feature::genreMail) + 1;
-// A line's role counts differently in each kind of text: a heading names a notice's event, not a
-// chat's. Each pair of role and genre is a feature of its own, after the base features.
-constexpr std::size_t kFeatureCount = kBaseFeatures + kRoles * kGenres;
+// How much of its line a phrase covers: all of it, its start, its end, a middle part.
+constexpr std::size_t kCovers = 4;
+// A line's role counts differently in each kind of text (a heading names a notice's event, not a
+// chat's) and for each part of the line a phrase covers: each pair is a feature of its own, after
+// the base features.
+constexpr std::size_t kFeatureCount = kBaseFeatures + kRoles * kGenres + kRoles * kCovers;
 
 using FeatureId = std::uint16_t;
 
@@ -61,6 +66,11 @@ constexpr FeatureId featureId(Feature feature) { return static_cast<FeatureId>(f
 constexpr FeatureId roleGenreFeature(std::size_t role, std::size_t genre)
 {
     return static_cast<FeatureId>(kBaseFeatures + role * kGenres + genre);
+}
+
+constexpr FeatureId roleCoverFeature(std::size_t role, std::size_t cover)
+{
+    return static_cast<FeatureId>(kBaseFeatures + kRoles * kGenres + role * kCovers + cover);
 }
 
 // The name of a feature as the weights file and the training tool write it: "roleHeading",

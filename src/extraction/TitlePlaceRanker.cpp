@@ -40,6 +40,9 @@ enum ListBit : std::uint16_t {
     kReplyPrefix = 1 << 9,
     kTitleLead = 1 << 10,
     kSignOff = 1 << 11,
+    kLeftover = 1 << 12,
+    kPlaceLabel = 1 << 13,
+    kLabel = 1 << 14,
 };
 
 constexpr std::pair<WordList, std::uint16_t> kListBits[] = {
@@ -47,6 +50,8 @@ constexpr std::pair<WordList, std::uint16_t> kListBits[] = {
     {WordList::room, kRoom},               {WordList::street, kStreet},           {WordList::status, kStatus},
     {WordList::document, kDocument},       {WordList::possessive, kPossessive},   {WordList::greeting, kGreeting},
     {WordList::replyPrefix, kReplyPrefix}, {WordList::titleLead, kTitleLead},     {WordList::signOff, kSignOff},
+    {WordList::leftover, kLeftover},       {WordList::placeLabel, kPlaceLabel},   {WordList::subjectLabel, kLabel},
+    {WordList::whenLabel, kLabel},
 };
 
 constexpr std::uint8_t kConnectorClasses = wordClassBit(WordClass::connector) | wordClassBit(WordClass::join);
@@ -65,6 +70,9 @@ struct LineFacts {
     std::size_t role = 0;     // offset from roleSubject
     std::size_t ordinal = 0;  // among the lines with candidates
     std::size_t words = 0;
+    // The line before, not empty, is a label alone: "Location", "Wo:".
+    bool afterPlaceLabel = false;
+    bool afterLabel = false;
 };
 
 // A phrase's evidence as it grows by one token at a time.
@@ -72,6 +80,7 @@ struct SpanTotals {
     std::size_t words = 0;
     std::size_t capitalised = 0;
     std::size_t content = 0;  // words that are no connectors
+    std::size_t lowerCase = 0;  // of them, those written in lower case
     std::uint16_t lists = 0;
     std::uint8_t classes = 0;
     bool number = false;
@@ -264,10 +273,35 @@ private:
             for (std::size_t i = line.contentToken; i < line.endToken; ++i) {
                 facts.words += m_in.tokens[i].isWord() ? 1 : 0;
             }
+            readLabelAbove(index);
         }
         if (m_in.eventToken < m_in.tokens.size()) {
             m_eventLine = lineIndex(m_in.eventToken);
         }
+    }
+
+    void readLabelAbove(std::size_t index)
+    {
+        const auto& lines = m_in.layout.lines();
+        std::size_t above = index;
+        while (above > 0 && lines[above - 1].isEmpty()) {
+            --above;
+        }
+        if (above == 0) {
+            return;
+        }
+        const TextLine& label = lines[above - 1];
+        std::size_t words = 0;
+        for (std::size_t i = label.firstToken; i < label.endToken; ++i) {
+            words += m_in.tokens[i].isWord() ? 1 : 0;
+        }
+        const Token& last = m_in.tokens[label.endToken - 1];
+        if (words == 0 || words > 2 || label.endToken <= label.firstToken) {
+            return;
+        }
+        m_lines[index].afterPlaceLabel = (m_facts[label.firstToken].lists & kPlaceLabel) != 0;
+        m_lines[index].afterLabel = !m_lines[index].afterPlaceLabel
+                                    && (last.isSymbol(':') || (m_facts[label.firstToken].lists & kLabel) != 0);
     }
 
     void readGenres()
@@ -433,7 +467,9 @@ private:
         if (token.isWord()) {
             ++totals.words;
             totals.capitalised += token.capitalized ? 1 : 0;
-            totals.content += connectorAt(t) ? 0 : 1;
+            const bool content = !connectorAt(t);
+            totals.content += content ? 1 : 0;
+            totals.lowerCase += content && !token.capitalized ? 1 : 0;
             totals.upper = totals.upper || token.upperCase;
         } else if (token.isNumber()) {
             ++totals.words;
@@ -451,15 +487,25 @@ private:
         add(facts.words <= 3 ? F::lineShort : facts.words <= 8 ? F::lineMedium : F::lineLong);
         const bool starts = s == line.contentToken;
         const bool ends = e == line.endToken;
+        std::size_t cover = 3;
         if (starts && ends) {
             add(F::wholeLine);
+            cover = 0;
         } else if (starts) {
             add(F::startsLine);
+            cover = 1;
         } else if (ends) {
             add(F::endsLine);
+            cover = 2;
+        }
+        if (facts.afterPlaceLabel) {
+            add(F::afterPlaceLabelLine);
+        } else if (facts.afterLabel) {
+            add(F::afterLabelLine);
         }
         const FeatureId role = static_cast<FeatureId>(featureId(F::roleSubject) + facts.role);
         add(role);
+        add(roleCoverFeature(facts.role, cover));
         for (const std::size_t genre : m_genres) {
             add(roleGenreFeature(facts.role, genre));
         }
@@ -479,6 +525,7 @@ private:
         if (m_in.tokens[s].capitalized) {
             add(F::firstCapitalised);
         }
+        add(totals.lowerCase == 0 ? F::lowerCase0 : totals.lowerCase == 1 ? F::lowerCase1 : F::lowerCase2up);
         const std::pair<bool, F> present[] = {
             {totals.upper, F::hasUpperCase},
             {(totals.classes & wordClassBit(WordClass::event)) != 0, F::hasEvent},
@@ -535,6 +582,8 @@ private:
                     {(facts.classes & wordClassBit(WordClass::venue)) != 0, F::prevVenue},
                     {(facts.lists & kPersonTitle) != 0, F::prevPersonTitle},
                     {before.capitalized, F::prevCapitalised},
+                    {connectorAt(s - 1), F::prevConnector},
+                    {!before.capitalized && !connectorAt(s - 1), F::prevLowerCase},
                 };
                 bool any = false;
                 for (const auto& [holds, feature] : word) {
@@ -561,6 +610,9 @@ private:
                 {next.isWord() && next.capitalized, F::nextCapitalised},
                 {next.isSymbol('.'), F::nextFullStop},
                 {next.isSymbol('?'), F::nextQuestion},
+                {connectorAt(e), F::nextConnector},
+                {(facts.lists & kLeftover) != 0, F::nextLeftover},
+                {next.isWord() && !next.capitalized && !connectorAt(e), F::nextLowerCase},
             };
             for (const auto& [holds, feature] : after) {
                 if (holds) {
