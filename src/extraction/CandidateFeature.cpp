@@ -18,6 +18,11 @@ std::string featureName(FeatureId id)
     if (id < kBaseFeatures) {
         return std::string(kNames[id]);
     }
+    if (id >= kRolePairsEnd) {
+        const std::size_t pair = id - kRolePairsEnd;
+        const std::size_t role = featureId(Feature::roleSubject) + pair / kBaseFeatures;
+        return std::string(kNames[pair % kBaseFeatures]) + "@" + std::string(kNames[role]);
+    }
     constexpr std::string_view kCoverNames[kCovers] = {"wholeLine", "startsLine", "endsLine", "insideLine"};
     if (id >= kBaseFeatures + kRoles * kGenres) {
         const std::size_t pair = id - kBaseFeatures - kRoles * kGenres;

@@ -57,7 +57,10 @@ constexpr std::size_t kCovers = 4;
 // A line's role counts differently in each kind of text (a heading names a notice's event, not a
 // chat's) and for each part of the line a phrase covers: each pair is a feature of its own, after
 // the base features.
-constexpr std::size_t kFeatureCount = kBaseFeatures + kRoles * kGenres + kRoles * kCovers;
+constexpr std::size_t kRolePairsEnd = kBaseFeatures + kRoles * kGenres + kRoles * kCovers;
+// What a phrase's evidence means depends on its line's role: a venue word in a heading names an
+// event, on a "Where:" line a place. Each base feature of a phrase counts once more per role.
+constexpr std::size_t kFeatureCount = kRolePairsEnd + kRoles * kBaseFeatures;
 
 using FeatureId = std::uint16_t;
 
@@ -71,6 +74,11 @@ constexpr FeatureId roleGenreFeature(std::size_t role, std::size_t genre)
 constexpr FeatureId roleCoverFeature(std::size_t role, std::size_t cover)
 {
     return static_cast<FeatureId>(kBaseFeatures + kRoles * kGenres + role * kCovers + cover);
+}
+
+constexpr FeatureId inRoleFeature(std::size_t role, FeatureId base)
+{
+    return static_cast<FeatureId>(kRolePairsEnd + role * kBaseFeatures + base);
 }
 
 // The name of a feature as the weights file and the training tool write it: "roleHeading",

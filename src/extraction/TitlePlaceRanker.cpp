@@ -348,14 +348,22 @@ private:
     }
 
     // The features are summed into both fields' scores as they come; written out only for training.
-    void begin()
+    void begin(std::size_t role = kNoRole)
     {
+        m_role = role;
         m_titleScore = 0;
         m_placeScore = 0;
         m_ids.clear();
     }
     void add(F feature) { add(featureId(feature)); }
     void add(FeatureId id)
+    {
+        addOne(id);
+        if (m_role != kNoRole && id < kBaseFeatures) {
+            addOne(inRoleFeature(m_role, id));
+        }
+    }
+    void addOne(FeatureId id)
     {
         m_titleScore += Ranker::weight(RankedField::title, id);
         m_placeScore += Ranker::weight(RankedField::place, id);
@@ -706,7 +714,7 @@ private:
 
     void scoreSpan(std::size_t index, const TextLine& line, std::size_t s, std::size_t e, const SpanTotals& totals)
     {
-        begin();
+        begin(m_lines[index].role);
         add(F::bias);
         addGenres();
         addLine(m_lines[index], line, s, e);
@@ -735,6 +743,8 @@ private:
     ByteRange m_rulePlace;
     double m_titleScore = 0;
     double m_placeScore = 0;
+    static constexpr std::size_t kNoRole = kRoles;
+    std::size_t m_role = kNoRole;  // the line's role of the phrase being scored
     std::vector<FeatureId> m_ids;
     double m_bestTitle = 0;
     double m_bestPlace = 0;
