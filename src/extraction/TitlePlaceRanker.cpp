@@ -188,9 +188,7 @@ private:
                                || token.is("contra");
             } else if (token.kind == Token::Kind::symbol) {
                 const bool spaced = token.spaceBefore || (i + 1 < tokens.size() && tokens[i + 1].spaceBefore);
-                const bool stop = token.isSymbol('!') || token.isSymbol('?')
-                                  || (token.isSymbol('.') && (i + 1 >= tokens.size() || tokens[i + 1].spaceBefore)
-                                      && !(i > 0 && m_in.lexicon.inList(i - 1, WordList::abbreviation)));
+                const bool stop = token.isSymbol('!') || token.isSymbol('?') || (token.isSymbol('.') && endsSentence(i));
                 facts.sentenceEnd = stop;
                 facts.separator = stop || token.isSymbol(',') || token.isSymbol(';') || token.isSymbol(':')
                                   || isBracket(token) || token.isSymbol(')') || token.isSymbol(']')
@@ -198,6 +196,36 @@ private:
                 facts.linkMark = !spaced && (token.isSymbol('/') || token.isSymbol('@'));
             }
         }
+    }
+
+    // A full stop ends a sentence before a line break or a capital, not after an abbreviation:
+    // "Bahnhofstr. 3", "Av. de la Gare", "Dr. Weiss" go on.
+    bool endsSentence(std::size_t i) const
+    {
+        const Tokens& tokens = m_in.tokens;
+        if (i + 1 >= tokens.size() || tokens[i + 1].lineBreakBefore) {
+            return true;
+        }
+        const Token& next = tokens[i + 1];
+        return next.spaceBefore && next.isWord() && next.capitalized
+               && !(i > 0 && m_in.lexicon.inList(i - 1, WordList::abbreviation));
+    }
+
+    // Whether tokens i and i + 1 are written as one word: "Saint-Jean", "Grandpa's", "2.14".
+    bool joined(std::size_t i) const
+    {
+        const Tokens& tokens = m_in.tokens;
+        if (i + 1 >= tokens.size() || tokens[i + 1].spaceBefore) {
+            return false;
+        }
+        const Token& next = tokens[i + 1];
+        if (next.isWord() || next.isNumber()) {
+            return tokens[i].isWord() || tokens[i].isNumber();
+        }
+        const bool glue = next.isSymbol('-') || next.isSymbol('\'') || next.text == "\u2019" || next.isSymbol('.')
+                          || next.isSymbol('/');
+        return glue && i + 2 < tokens.size() && !tokens[i + 2].spaceBefore
+               && (tokens[i + 2].isWord() || tokens[i + 2].isNumber());
     }
 
     std::size_t roleOf(const TextLine& line, std::size_t bodyOrdinal) const
@@ -430,16 +458,20 @@ private:
         if (s == line.contentToken) {
             return true;
         }
+        if (joined(s - 1) || (s >= 2 && !token.spaceBefore && joined(s - 2))) {
+            return false;
+        }
         const Token& before = m_in.tokens[s - 1];
         return m_facts[s - 1].separator || m_in.taken[s - 1] != 0 || connectorAt(s - 1)
                || (token.capitalized && before.isWord() && !before.capitalized);
     }
 
-    // A phrase may end before any token, but not on a little word: "the main hall", never "the main".
+    // A phrase may end before any token, but not on a little word ("the main hall", never "the
+    // main") nor inside a word.
     bool endsPhrase(std::size_t e) const
     {
         const Token& last = m_in.tokens[e - 1];
-        return ((last.isWord() && !connectorAt(e - 1)) || last.isNumber() || last.isSymbol(')'));
+        return ((last.isWord() && !connectorAt(e - 1)) || last.isNumber() || last.isSymbol(')')) && !joined(e - 1);
     }
 
     void scanLine(std::size_t index)

@@ -16,7 +16,7 @@ import argparse, glob, hashlib, json, os, random, subprocess, sys, unicodedata
 from fractions import Fraction
 
 SEED = 2026
-EPOCHS = 30
+EPOCHS = 60
 DECIMALS = 3
 FIELDS = ("title", "place")
 
@@ -124,9 +124,21 @@ def main():
     ap.add_argument("--extract", required=True)
     ap.add_argument("--corpus", required=True)
     ap.add_argument("--output")
+    ap.add_argument("--validate", action="store_true",
+                    help="train on four fifths of the training split, report the other fifth, write nothing")
     a = ap.parse_args()
     cases = training_cases(a.corpus)
     candidates = candidates_of(a.extract, cases)
+    if a.validate:
+        fold = lambda c: int(hashlib.sha256(c["id"].encode()).hexdigest(), 16) % 5 == 0
+        for field in FIELDS:
+            fit, _ = examples([c for c in cases if not fold(c)], candidates, field)
+            held, missing = examples([c for c in cases if fold(c)], candidates, field)
+            weights = train(fit)
+            right = accuracy(weights, held) * len(held)
+            print(f"{field}: right on {100 * right / (len(held) + missing):.1f}% of the held-out fifth "
+                  f"({len(held) + missing} cases)", file=sys.stderr)
+        return
     lines = ["# Trained by tools/train-ranker/train_ranker.py on the training split; do not edit by hand.",
              "# field feature weight"]
     for field in FIELDS:
