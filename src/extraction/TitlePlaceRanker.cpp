@@ -157,6 +157,16 @@ public:
                 scanLine(line);
             }
         }
+        // The rule finders' answers stand where they found one: they hold the forms this project's
+        // own texts teach, which the weights trained on the corpus alone do not all keep. The
+        // ranker fills what they leave empty.
+        if (!m_in.ruleTitle.empty()) {
+            m_bestTitleSpan.reset();
+        }
+        if (m_in.rulePlace) {
+            m_bestPlaceSpan.reset();
+            m_placeIsRule = true;
+        }
         TitleAndPlace result;
         result.title = m_bestTitleSpan ? withCapital(cutAtWord(spanText(m_bestTitleSpan->first, m_bestTitleSpan->second),
                                                                kMaxTitleBytes))
@@ -198,8 +208,8 @@ private:
         }
     }
 
-    // A full stop ends a sentence before a line break or a capital, not after an abbreviation:
-    // "Bahnhofstr. 3", "Av. de la Gare", "Dr. Weiss" go on.
+    // A full stop ends a sentence before a line break or a capital, not after an abbreviation or
+    // an ordinal: "Bahnhofstr. 3", "Av. de la Gare", "Dr. Weiss", "im 3. OG" go on.
     bool endsSentence(std::size_t i) const
     {
         const Tokens& tokens = m_in.tokens;
@@ -207,7 +217,8 @@ private:
             return true;
         }
         const Token& next = tokens[i + 1];
-        return next.spaceBefore && next.isWord() && next.capitalized
+        const bool ordinal = i > 0 && tokens[i - 1].isNumber() && tokens[i - 1].digits() <= 2;
+        return next.spaceBefore && next.isWord() && next.capitalized && !ordinal
                && !(i > 0 && m_in.lexicon.inList(i - 1, WordList::abbreviation));
     }
 
@@ -289,7 +300,9 @@ private:
         for (std::size_t index = 0; index < lines.size(); ++index) {
             const TextLine& line = lines[index];
             LineFacts& facts = m_lines[index];
-            if (line.isEmpty() || line.attribution || line.stampOnly) {
+            // A signature's words are the sender's, an e-mail header's the mail's: neither names the event.
+            if (line.isEmpty() || line.attribution || line.stampOnly || line.part == Part::signature
+                || line.label == Label::header) {
                 continue;
             }
             facts.skip = false;
@@ -744,6 +757,23 @@ private:
         }
     }
 
+    // What a place shows: a venue, room or street word, a number of an address, a label or a
+    // preposition before it, or a name of two capitalised words; and none of the title's words.
+    bool namesPlace(std::size_t s, std::size_t e, const SpanTotals& totals, const LineFacts& line) const
+    {
+        const std::size_t begin = m_in.tokens[s].begin;
+        const std::size_t end = m_in.tokens[e - 1].end;
+        if (m_ruleTitle.found && begin < m_ruleTitle.end && m_ruleTitle.begin < end) {
+            return false;
+        }
+        const bool words = (totals.classes & wordClassBit(WordClass::venue)) != 0
+                           || (totals.lists & (kRoom | kStreet)) != 0 || totals.number;
+        const bool labelled = line.afterPlaceLabel
+                              || line.role == featureId(F::rolePlaceLabel) - featureId(F::roleSubject)
+                              || (s > 0 && (m_facts[s - 1].lists & kPreposition) != 0);
+        return words || labelled || totals.capitalised >= 2;
+    }
+
     void scoreSpan(std::size_t index, const TextLine& line, std::size_t s, std::size_t e, const SpanTotals& totals)
     {
         begin(m_lines[index].role);
@@ -758,7 +788,7 @@ private:
             m_bestTitle = m_titleScore;
             m_bestTitleSpan = {s, e};
         }
-        if (m_placeScore > m_bestPlace) {
+        if (m_placeScore > m_bestPlace && namesPlace(s, e, totals, m_lines[index])) {
             m_bestPlace = m_placeScore;
             m_bestPlaceSpan = {s, e};
         }

@@ -134,7 +134,7 @@ TEST(HighlightedTextTest, TitlesWithoutLeftoversLabelsOrSpeakers)
         {kDe, "[14:07] Sam Lee: heads up, retro moved to Thursday 3pm", {"Retro", "", "2026-03-12", "15:00"}},
         {kUs, "Alex Chen  2:14 PM\nheads up: design crit moved to Fri 11am", {"Design crit", "", "2026-03-13", "11:00"}},
         {kUs, "Hey team, reminder that the potluck is this Friday 12–2 in the break room!",
-         {"Potluck", "", "2026-03-13", "12:00", "2026-03-13", "14:00"}},
+         {"Potluck", "break room", "2026-03-13", "12:00", "2026-03-13", "14:00"}},
         {kEs, "Hola a todos,\nel próximo jueves a las 18:30 celebramos la asamblea anual en el Centro Cívico La "
               "Bóbila.\nUn saludo,\nMarta",
          {"Asamblea anual", "Centro Cívico La Bóbila", "2026-03-19", "18:30"}},
@@ -374,7 +374,7 @@ TEST(HighlightedTextTest, NumbersThatAreNoDatesTimesOrZones)
          {"Fahrt zur Messe mit IC 2013", "Köln Hbf", "2026-03-12", "09:17"}},
         {kUs, "Delivery of order 2026-0317 on Friday 13 March", {"Delivery of order 2026-0317", "", "2026-03-13"}},
         {kDe, "Zahnarzt Dr. Meier am Dienstag, 24.03. um 10:30 Uhr, Praxis im 3. OG",
-         {"Zahnarzt Dr. Meier", "", "2026-03-24", "10:30"}},
+         {"Zahnarzt Dr. Meier", "Praxis im 3. OG", "2026-03-24", "10:30"}},
         {kEs, "Consulta en el 4º piso, jueves 12 de marzo a las 16:00",
          {"Consulta en el 4º piso", "", "2026-03-12", "16:00"}},
         {kFr, "Réunion parents-professeurs le jeudi 19 mars à 17h30, salle 12, 2e étage",
