@@ -149,6 +149,9 @@ public:
         }
     }
 
+    // The rule finders' answers stand where they found one: they hold the forms this project's
+    // own texts teach, which the weights trained on the corpus alone do not all keep. The ranker
+    // fills what they leave empty.
     TitleAndPlace choose()
     {
         scoreRuleAnswers();
@@ -157,24 +160,13 @@ public:
                 scanLine(line);
             }
         }
-        // The rule finders' answers stand where they found one: they hold the forms this project's
-        // own texts teach, which the weights trained on the corpus alone do not all keep. The
-        // ranker fills what they leave empty.
-        if (!m_in.ruleTitle.empty()) {
-            m_bestTitleSpan.reset();
+        TitleAndPlace result{m_in.ruleTitle, m_in.rulePlace ? m_in.rulePlace->text : std::string()};
+        if (result.title.empty() && m_bestTitleSpan) {
+            result.title =
+                withCapital(cutAtWord(spanText(m_bestTitleSpan->first, m_bestTitleSpan->second), kMaxTitleBytes));
         }
-        if (m_in.rulePlace) {
-            m_bestPlaceSpan.reset();
-            m_placeIsRule = true;
-        }
-        TitleAndPlace result;
-        result.title = m_bestTitleSpan ? withCapital(cutAtWord(spanText(m_bestTitleSpan->first, m_bestTitleSpan->second),
-                                                               kMaxTitleBytes))
-                                       : m_in.ruleTitle;
-        if (m_bestPlaceSpan) {
+        if (!m_in.rulePlace && m_bestPlaceSpan) {
             result.place = spanText(m_bestPlaceSpan->first, m_bestPlaceSpan->second);
-        } else if (m_placeIsRule && m_in.rulePlace) {
-            result.place = m_in.rulePlace->text;
         }
         return result;
     }
@@ -448,10 +440,7 @@ private:
             add(F::ruleAnswer);
             add(F::placeRuleSame);
             addGenres();
-            if (m_placeScore > m_bestPlace) {
-                m_bestPlace = m_placeScore;
-                m_placeIsRule = true;
-            }
+            m_bestPlace = std::max(m_bestPlace, m_placeScore);
             write("place", m_in.rulePlace->text);
         }
     }
@@ -810,7 +799,6 @@ private:
     std::vector<FeatureId> m_ids;
     double m_bestTitle = 0;
     double m_bestPlace = 0;
-    bool m_placeIsRule = false;
     std::optional<std::pair<std::size_t, std::size_t>> m_bestTitleSpan;
     std::optional<std::pair<std::size_t, std::size_t>> m_bestPlaceSpan;
 };
@@ -819,6 +807,10 @@ private:
 
 TitleAndPlace chooseTitleAndPlace(const RankerInput& input, std::vector<RankedCandidate>* candidates)
 {
+    // Where the rule finders answered both, nothing is left to choose, unless for training.
+    if (candidates == nullptr && !input.ruleTitle.empty() && input.rulePlace) {
+        return {input.ruleTitle, input.rulePlace->text};
+    }
     CandidateScan scan(input, candidates);
     return scan.choose();
 }

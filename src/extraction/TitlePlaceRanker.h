@@ -41,8 +41,9 @@ struct TitleAndPlace {
     std::string place;
 };
 
-// The best title and place among the phrases of the text and the rule finders' answers, by the
-// trained weights. Where `candidates` is given, every candidate is also written there.
+// The title and place: the rule finders' answers where they found one, else the best of the text's
+// phrases by the trained weights (for the place, no place at all is a candidate). Where
+// `candidates` is given, every candidate is also written there, the rule answers first.
 TitleAndPlace chooseTitleAndPlace(const RankerInput& input, std::vector<RankedCandidate>* candidates = nullptr);
 
 // Every title and place candidate of a text with its evidence, read exactly as extractEvent reads
