@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Trains the title and place ranker of the extraction engine and writes its weights file.
 
-usage: train_ranker.py --extract PATH/plumcrest-extract --corpus DIR [--output FILE]
+usage: train_ranker.py --extract PATH/plumcrest-extract --corpus DIR [--output FILE | --check FILE | --validate]
 
 Reads every *.jsonl case file of DIR (sorted by name), keeps the cases of the training split (the
 split of events_score.py: the SHA-256 of the id as a number, modulo 100, at least 30), asks the
@@ -127,10 +127,14 @@ def main():
     ap.add_argument("--extract", required=True)
     ap.add_argument("--corpus", required=True)
     ap.add_argument("--output")
+    ap.add_argument("--check", help="exit 1 unless training gives exactly this weights file")
     ap.add_argument("--validate", action="store_true",
                     help="train on four fifths of the training split, report the other fifth, write nothing")
     a = ap.parse_args()
     cases = training_cases(a.corpus)
+    if not cases:
+        print(f"no training cases in {a.corpus}", file=sys.stderr)
+        sys.exit(77)
     candidates = candidates_of(a.extract, cases)
     if a.validate:
         fold = lambda c: int(hashlib.sha256(c["id"].encode()).hexdigest(), 16) % 5 == 0
@@ -154,7 +158,12 @@ def main():
             if text.lstrip("-") != "0." + "0" * DECIMALS:
                 lines.append(f"{field} {feature} {text}")
     body = "\n".join(lines) + "\n"
-    if a.output:
+    if a.check:
+        with open(a.check, encoding="utf-8") as f:
+            if f.read() != body:
+                print(f"{a.check} is not what training gives; retrain with tools/train-ranker/retrain", file=sys.stderr)
+                sys.exit(1)
+    elif a.output:
         with open(a.output, "w", encoding="utf-8") as f:
             f.write(body)
     else:
