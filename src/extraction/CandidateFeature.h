@@ -35,7 +35,7 @@ namespace plumcrest::extraction {
     X(lastConnector) X(lastVenue) X(lastEvent) X(lastNumber) X(lastSymbol) X(lastRoom) X(lastStreet)                  \
     X(hasEvent) X(hasVenue) X(hasRoom) X(hasStreet) X(hasNumber) X(hasBooking) X(hasReminder) X(hasStatus)            \
     X(hasQuestion) X(hasLink) X(hasJoin) X(hasDocument) X(hasComma) X(hasPersonTitle) X(hasPossessive)                \
-    X(hasGreeting) X(hasCallToAction) X(hasSentenceEnd) X(hasDash) X(hasBracket) X(hasArticle) X(hasVersus)           \
+    X(hasGreeting) X(hasCallToAction) X(hasSentenceEnd) X(hasDash) X(hasBracket) X(hasArticle) X(hasVersus) X(hasVerb)           \
     X(mentionSameLine) X(mentionBeforeOnLine) X(mentionAfterOnLine) X(mentionLineAbove) X(mentionLineBelow)            \
     X(mentionNear) X(mentionFar) X(mentionNone)                                                                       \
     X(titleRuleSame) X(titleRuleInside) X(titleRuleAround) X(placeRuleSame) X(placeRuleInside) X(placeRuleAround)  \

@@ -54,11 +54,11 @@ constexpr std::pair<WordList, std::uint16_t> kListBits[] = {
     {WordList::whenLabel, kLabel},
 };
 
-constexpr std::uint8_t kConnectorClasses = wordClassBit(WordClass::connector) | wordClassBit(WordClass::join);
+constexpr std::uint16_t kConnectorClasses = wordClassBit(WordClass::connector) | wordClassBit(WordClass::join);
 
 struct TokenFacts {
     std::uint16_t lists = 0;
-    std::uint8_t classes = 0;
+    std::uint16_t classes = 0;
     bool separator = false;    // a symbol that parts phrases: ",", "(", " – "
     bool sentenceEnd = false;  // ". ", "!", "?" after a word that is no abbreviation
     bool linkMark = false;     // "/" or "@" inside a word: a link, an address
@@ -82,7 +82,7 @@ struct SpanTotals {
     std::size_t content = 0;  // words that are no connectors
     std::size_t lowerCase = 0;  // of them, those written in lower case
     std::uint16_t lists = 0;
-    std::uint8_t classes = 0;
+    std::uint16_t classes = 0;
     bool number = false;
     bool comma = false;
     bool dash = false;
@@ -469,11 +469,23 @@ private:
     }
 
     // A phrase may end before any token, but not on a little word ("the main hall", never "the
-    // main") nor inside a word.
+    // main") nor inside a word ("3." is one).
     bool endsPhrase(std::size_t e) const
     {
         const Token& last = m_in.tokens[e - 1];
-        return ((last.isWord() && !connectorAt(e - 1)) || last.isNumber() || last.isSymbol(')')) && !joined(e - 1);
+        if (abbreviationDot(e - 1)) {
+            return true;
+        }
+        const bool whole = !joined(e - 1) && !(e < m_in.tokens.size() && abbreviationDot(e));
+        return ((last.isWord() && !connectorAt(e - 1)) || last.isNumber() || last.isSymbol(')')) && whole;
+    }
+
+    // The full stop of "3. OG", "Str. 5", "Dr. Weiss": part of the word before it.
+    bool abbreviationDot(std::size_t i) const
+    {
+        const Token& token = m_in.tokens[i];
+        return token.isSymbol('.') && !token.spaceBefore && i > 0 && !m_facts[i].sentenceEnd
+               && (m_in.tokens[i - 1].isWord() || m_in.tokens[i - 1].isNumber());
     }
 
     void scanLine(std::size_t index)
@@ -591,6 +603,7 @@ private:
             {totals.bracket, F::hasBracket},
             {(totals.lists & kArticle) != 0, F::hasArticle},
             {totals.versus, F::hasVersus},
+            {(totals.classes & wordClassBit(WordClass::verb)) != 0, F::hasVerb},
         };
         for (const auto& [holds, feature] : present) {
             if (holds) {
@@ -747,12 +760,14 @@ private:
     }
 
     // What a place shows: a venue, room or street word, a number of an address, a label or a
-    // preposition before it, or a name of two capitalised words; and none of the title's words.
+    // preposition before it, or a name of two capitalised words; and none of the title's words,
+    // nor a verb ("the office will be closed" says what happens, not where).
     bool namesPlace(std::size_t s, std::size_t e, const SpanTotals& totals, const LineFacts& line) const
     {
         const std::size_t begin = m_in.tokens[s].begin;
         const std::size_t end = m_in.tokens[e - 1].end;
-        if (m_ruleTitle.found && begin < m_ruleTitle.end && m_ruleTitle.begin < end) {
+        if ((m_ruleTitle.found && begin < m_ruleTitle.end && m_ruleTitle.begin < end)
+            || (totals.classes & wordClassBit(WordClass::verb)) != 0) {
             return false;
         }
         const bool words = (totals.classes & wordClassBit(WordClass::venue)) != 0
