@@ -7,7 +7,7 @@
 
 namespace plumcrest::extraction {
 
-const Ranker::Weights& Ranker::weights()
+const Ranker::Weights& Ranker::table()
 {
     static const Weights table = [] {
         std::unordered_map<std::string, FeatureId> ids;

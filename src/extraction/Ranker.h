@@ -13,12 +13,12 @@ enum class RankedField { title, place };
 // most. A feature the file does not name weighs nothing.
 class Ranker {
 public:
-    static double weight(RankedField field, FeatureId feature) { return weights()[index(field)][feature]; }
+    using FieldWeights = std::array<double, kFeatureCount>;
+    static const FieldWeights& weights(RankedField field) { return table()[field == RankedField::title ? 0 : 1]; }
 
 private:
-    using Weights = std::array<std::array<double, kFeatureCount>, 2>;
-    static const Weights& weights();
-    static std::size_t index(RankedField field) { return field == RankedField::title ? 0 : 1; }
+    using Weights = std::array<FieldWeights, 2>;
+    static const Weights& table();
 };
 
 }  // namespace plumcrest::extraction

@@ -26,38 +26,28 @@ constexpr std::size_t kFieldLabelTokens = 4;
 constexpr std::size_t kNoLine = std::numeric_limits<std::size_t>::max();
 constexpr std::size_t kMaxTitleBytes = 80;
 
-// The word lists of the language rules a candidate's evidence reads, one bit each.
-enum ListBit : std::uint16_t {
-    kArticle = 1 << 0,
-    kPreposition = 1 << 1,
-    kPersonTitle = 1 << 2,
-    kRoom = 1 << 3,
-    kStreet = 1 << 4,
-    kStatus = 1 << 5,
-    kDocument = 1 << 6,
-    kPossessive = 1 << 7,
-    kGreeting = 1 << 8,
-    kReplyPrefix = 1 << 9,
-    kTitleLead = 1 << 10,
-    kSignOff = 1 << 11,
-    kLeftover = 1 << 12,
-    kPlaceLabel = 1 << 13,
-    kLabel = 1 << 14,
-};
-
-constexpr std::pair<WordList, std::uint16_t> kListBits[] = {
-    {WordList::article, kArticle},         {WordList::preposition, kPreposition}, {WordList::personTitle, kPersonTitle},
-    {WordList::room, kRoom},               {WordList::street, kStreet},           {WordList::status, kStatus},
-    {WordList::document, kDocument},       {WordList::possessive, kPossessive},   {WordList::greeting, kGreeting},
-    {WordList::replyPrefix, kReplyPrefix}, {WordList::titleLead, kTitleLead},     {WordList::signOff, kSignOff},
-    {WordList::leftover, kLeftover},       {WordList::placeLabel, kPlaceLabel},   {WordList::subjectLabel, kLabel},
-    {WordList::whenLabel, kLabel},
-};
+// The word lists of the language rules a candidate's evidence reads.
+constexpr std::uint32_t bit(WordList list) { return Lexicon::listBit(list); }
+constexpr std::uint32_t kArticle = bit(WordList::article);
+constexpr std::uint32_t kPreposition = bit(WordList::preposition);
+constexpr std::uint32_t kPersonTitle = bit(WordList::personTitle);
+constexpr std::uint32_t kRoom = bit(WordList::room);
+constexpr std::uint32_t kStreet = bit(WordList::street);
+constexpr std::uint32_t kStatus = bit(WordList::status);
+constexpr std::uint32_t kDocument = bit(WordList::document);
+constexpr std::uint32_t kPossessive = bit(WordList::possessive);
+constexpr std::uint32_t kGreeting = bit(WordList::greeting);
+constexpr std::uint32_t kReplyPrefix = bit(WordList::replyPrefix);
+constexpr std::uint32_t kTitleLead = bit(WordList::titleLead);
+constexpr std::uint32_t kSignOff = bit(WordList::signOff);
+constexpr std::uint32_t kLeftover = bit(WordList::leftover);
+constexpr std::uint32_t kPlaceLabel = bit(WordList::placeLabel);
+constexpr std::uint32_t kLabel = bit(WordList::subjectLabel) | bit(WordList::whenLabel);
 
 constexpr std::uint16_t kConnectorClasses = wordClassBit(WordClass::connector) | wordClassBit(WordClass::join);
 
 struct TokenFacts {
-    std::uint16_t lists = 0;
+    std::uint32_t lists = 0;
     std::uint16_t classes = 0;
     bool separator = false;    // a symbol that parts phrases: ",", "(", " – "
     bool sentenceEnd = false;  // ". ", "!", "?" after a word that is no abbreviation
@@ -81,7 +71,7 @@ struct SpanTotals {
     std::size_t capitalised = 0;
     std::size_t content = 0;  // words that are no connectors
     std::size_t lowerCase = 0;  // of them, those written in lower case
-    std::uint16_t lists = 0;
+    std::uint32_t lists = 0;
     std::uint16_t classes = 0;
     bool number = false;
     bool comma = false;
@@ -138,7 +128,10 @@ ByteRange locate(std::string_view text, std::string_view answer)
 
 class CandidateScan {
 public:
-    CandidateScan(const RankerInput& input, std::vector<RankedCandidate>* out) : m_in(input), m_out(out)
+    CandidateScan(const RankerInput& input, std::vector<RankedCandidate>* out)
+        : m_in(input), m_out(out), m_titleWeights(Ranker::weights(RankedField::title)),
+          m_placeWeights(Ranker::weights(RankedField::place)),
+          m_rankTitle(out != nullptr || input.ruleTitle.empty()), m_rankPlace(out != nullptr || !input.rulePlace)
     {
         readTokens();
         readLines();
@@ -181,11 +174,7 @@ private:
             TokenFacts& facts = m_facts[i];
             if (token.isWord()) {
                 facts.classes = wordClasses(token.text);
-                for (const auto& [list, bit] : kListBits) {
-                    if (m_in.lexicon.inList(i, list)) {
-                        facts.lists |= bit;
-                    }
-                }
+                facts.lists = m_in.lexicon.listsAt(i);
                 facts.versus = token.is("v") || token.is("vs") || token.is("versus") || token.is("gegen")
                                || token.is("contra");
             } else if (token.kind == Token::Kind::symbol) {
@@ -398,8 +387,8 @@ private:
     }
     void addOne(FeatureId id)
     {
-        m_titleScore += Ranker::weight(RankedField::title, id);
-        m_placeScore += Ranker::weight(RankedField::place, id);
+        m_titleScore += m_titleWeights[id];
+        m_placeScore += m_placeWeights[id];
         if (m_out != nullptr) {
             m_ids.push_back(id);
         }
@@ -473,8 +462,9 @@ private:
     bool endsPhrase(std::size_t e) const
     {
         const Token& last = m_in.tokens[e - 1];
+        // "Str." may end a place; an ordinal ("3.") belongs to the word after it.
         if (abbreviationDot(e - 1)) {
-            return true;
+            return m_in.tokens[e - 2].isWord();
         }
         const bool whole = !joined(e - 1) && !(e < m_in.tokens.size() && abbreviationDot(e));
         return ((last.isWord() && !connectorAt(e - 1)) || last.isNumber() || last.isSymbol(')')) && whole;
@@ -759,15 +749,32 @@ private:
         }
     }
 
+    // One word of letters and digits: a booking reference, a flight, a seat ("X7KQ2M", "23A").
+    bool isCode(std::size_t s, std::size_t e) const
+    {
+        bool digits = false;
+        bool letters = false;
+        for (std::size_t i = s; i < e; ++i) {
+            if (i > s && m_in.tokens[i].spaceBefore) {
+                return false;
+            }
+            digits = digits || m_in.tokens[i].isNumber();
+            letters = letters || m_in.tokens[i].isWord();
+        }
+        return digits && letters;
+    }
+
     // What a place shows: a venue, room or street word, a number of an address, a label or a
     // preposition before it, or a name of two capitalised words; and none of the title's words,
-    // nor a verb ("the office will be closed" says what happens, not where).
+    // no code, nor a verb in or right after it ("the office will be closed" says what happens,
+    // not where).
     bool namesPlace(std::size_t s, std::size_t e, const SpanTotals& totals, const LineFacts& line) const
     {
         const std::size_t begin = m_in.tokens[s].begin;
         const std::size_t end = m_in.tokens[e - 1].end;
+        const bool verbAfter = e < m_in.tokens.size() && (m_facts[e].classes & wordClassBit(WordClass::verb)) != 0;
         if ((m_ruleTitle.found && begin < m_ruleTitle.end && m_ruleTitle.begin < end)
-            || (totals.classes & wordClassBit(WordClass::verb)) != 0) {
+            || (totals.classes & wordClassBit(WordClass::verb)) != 0 || verbAfter || isCode(s, e)) {
             return false;
         }
         const bool words = (totals.classes & wordClassBit(WordClass::venue)) != 0
@@ -780,6 +787,10 @@ private:
 
     void scoreSpan(std::size_t index, const TextLine& line, std::size_t s, std::size_t e, const SpanTotals& totals)
     {
+        const bool place = namesPlace(s, e, totals, m_lines[index]) && m_rankPlace;
+        if (!m_rankTitle && !place && m_out == nullptr) {
+            return;
+        }
         begin(m_lines[index].role);
         add(F::bias);
         addGenres();
@@ -788,19 +799,24 @@ private:
         addEdges(line, s, e);
         addMention(index, s);
         addRules(s, e);
-        if (m_titleScore > m_bestTitle) {
+        if (m_rankTitle && m_titleScore > m_bestTitle) {
             m_bestTitle = m_titleScore;
             m_bestTitleSpan = {s, e};
         }
-        if (m_placeScore > m_bestPlace && namesPlace(s, e, totals, m_lines[index])) {
+        if (place && m_placeScore > m_bestPlace) {
             m_bestPlace = m_placeScore;
             m_bestPlaceSpan = {s, e};
         }
-        write("both", m_out != nullptr ? spanText(s, e) : std::string());
+        write(place ? "phrase" : "title-phrase", m_out != nullptr ? spanText(s, e) : std::string());
     }
 
     const RankerInput& m_in;
     std::vector<RankedCandidate>* m_out;
+    const Ranker::FieldWeights& m_titleWeights;
+    const Ranker::FieldWeights& m_placeWeights;
+    // Which fields are left to choose: those the rule finders left empty, or both for training.
+    bool m_rankTitle;
+    bool m_rankPlace;
     std::vector<TokenFacts> m_facts;
     std::vector<LineFacts> m_lines;
     std::vector<std::size_t> m_genres;

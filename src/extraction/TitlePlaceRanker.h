@@ -28,8 +28,9 @@ struct RankerInput {
     const std::optional<Place>& rulePlace;
 };
 
-// A candidate and its evidence, as the extraction tool writes it for training. field: "title",
-// "place" or "both" (a phrase of the text, a candidate for either).
+// A candidate and its evidence, as the extraction tool writes it for training. field: "title" or
+// "place" for the rule finders' answers and for no place, "phrase" for a phrase of the text that
+// may be either, "title-phrase" for one that shows nothing of a place.
 struct RankedCandidate {
     std::string field;
     std::string text;

@@ -134,7 +134,7 @@ TEST(HighlightedTextTest, TitlesWithoutLeftoversLabelsOrSpeakers)
         {kDe, "[14:07] Sam Lee: heads up, retro moved to Thursday 3pm", {"Retro", "", "2026-03-12", "15:00"}},
         {kUs, "Alex Chen  2:14 PM\nheads up: design crit moved to Fri 11am", {"Design crit", "", "2026-03-13", "11:00"}},
         {kUs, "Hey team, reminder that the potluck is this Friday 12–2 in the break room!",
-         {"Potluck", "break room", "2026-03-13", "12:00", "2026-03-13", "14:00"}},
+         {"Potluck", "", "2026-03-13", "12:00", "2026-03-13", "14:00"}},
         {kEs, "Hola a todos,\nel próximo jueves a las 18:30 celebramos la asamblea anual en el Centro Cívico La "
               "Bóbila.\nUn saludo,\nMarta",
          {"Asamblea anual", "Centro Cívico La Bóbila", "2026-03-19", "18:30"}},

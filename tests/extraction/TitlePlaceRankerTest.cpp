@@ -25,14 +25,14 @@ std::vector<RankedCandidate> phrases(const std::vector<RankedCandidate>& candida
 {
     std::vector<RankedCandidate> out;
     std::copy_if(candidates.begin(), candidates.end(), std::back_inserter(out),
-                 [](const RankedCandidate& c) { return c.field == "both"; });
+                 [](const RankedCandidate& c) { return c.field.ends_with("phrase"); });
     return out;
 }
 
 const RankedCandidate* phrase(const std::vector<RankedCandidate>& candidates, const std::string& text)
 {
     for (const RankedCandidate& c : candidates) {
-        if (c.field == "both" && c.text == text) {
+        if (c.field.ends_with("phrase") && c.text == text) {
             return &c;
         }
     }

@@ -19,6 +19,8 @@ SEED = 2026
 EPOCHS = 60
 DECIMALS = 3
 FIELDS = ("title", "place")
+# The candidates of each field, by the kind the engine writes.
+POOLS = {"title": ("title", "phrase", "title-phrase"), "place": ("place", "phrase")}
 
 
 def split_of(case_id):
@@ -64,7 +66,7 @@ def examples(cases, candidates, field):
     where the rule finder found none, so only those cases teach the place weights."""
     out, unreachable = [], 0
     for case in cases:
-        pool = [c for c in candidates.get(case["id"], []) if c["field"] in (field, "both")]
+        pool = [c for c in candidates.get(case["id"], []) if c["field"] in POOLS[field]]
         if field == "place" and any(c["field"] == "place" and c["text"] for c in pool):
             continue
         labels = [is_right(field, c["text"], case["expect"]) for c in pool]
