@@ -31,9 +31,9 @@ void AppHelpDiagnosticsServices::openKeyboardSettings()
     m_services->openKeyboardSettings();
 }
 
-void AppHelpDiagnosticsServices::openCalendarSettings()
+void AppHelpDiagnosticsServices::askCalendarConsentAgain()
 {
-    m_services->openCalendarSettings();
+    m_services->askCalendarConsentAgain();
 }
 
 std::optional<std::string> AppHelpDiagnosticsServices::targetCalendarName() const

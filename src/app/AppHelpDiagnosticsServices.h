@@ -16,7 +16,7 @@ public:
     std::string calendarPermissionStatusText() const override;
     QCoro::Task<bool> requestCalendarPermissionIfNeeded() override;
     void openKeyboardSettings() override;
-    void openCalendarSettings() override;
+    void askCalendarConsentAgain() override;
     std::optional<std::string> targetCalendarName() const override;
     std::string calendarFilePath() const override;
 

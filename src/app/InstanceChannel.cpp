@@ -40,8 +40,8 @@ InstanceServer::InstanceServer(QObject* parent)
 
 QString InstanceServer::defaultSocketPath()
 {
-    const QString name = QString::fromUtf8(build::kBundleIdentifier.data(),
-                                           static_cast<qsizetype>(build::kBundleIdentifier.size()))
+    const QString name = QString::fromUtf8(build::kAppId.data(),
+                                           static_cast<qsizetype>(build::kAppId.size()))
                        + QStringLiteral(".instance");
     const RuntimeFolder::Choice choice = RuntimeFolder::choose(static_cast<std::size_t>(name.toUtf8().size()) + kListenRoom);
     if (!choice.notice.isEmpty()) {

@@ -58,9 +58,9 @@ ScreenPoint panelOrigin(std::optional<ScreenPoint> near, const Screens& screens,
     return panelOrigin(near.value_or(screens.mouseLocation()), screens.screens(), screens.mainScreen(), size);
 }
 
-ScreenPoint statusItemAnchor(const ScreenRect& itemFrame)
+ScreenPoint trayIconAnchor(const ScreenRect& iconFrame)
 {
-    return {itemFrame.x + itemFrame.width / 2, itemFrame.y};
+    return {iconFrame.x + iconFrame.width / 2, iconFrame.y};
 }
 
 }  // namespace plumcrest

@@ -24,7 +24,7 @@ ScreenPoint panelOrigin(ScreenPoint point, const std::vector<ScreenInfo>& screen
 // The same, at the pointer when no point is given.
 ScreenPoint panelOrigin(std::optional<ScreenPoint> near, const Screens& screens, PanelSize size = quickEventPanelSize);
 
-// The point under a tray or menu-bar item that the panel hangs from: the middle of its bottom edge.
-ScreenPoint statusItemAnchor(const ScreenRect& itemFrame);
+// The point under a tray icon that the panel hangs from: the middle of its bottom edge.
+ScreenPoint trayIconAnchor(const ScreenRect& iconFrame);
 
 }  // namespace plumcrest

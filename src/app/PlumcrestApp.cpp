@@ -1,6 +1,6 @@
 #include "app/PlumcrestApp.h"
 
-#include "app/AppDelegate.h"
+#include "app/TrayApplication.h"
 #include "app/AppHelpDiagnosticsServices.h"
 #include "app/AppTranslations.h"
 #include "app/BackendConnection.h"
@@ -22,8 +22,8 @@
 #include "platform/linux/SettingsPreferenceStore.h"
 #include "platform/linux/StatusNotifierItem.h"
 #include "platform/linux/XdgAutostart.h"
+#include "services/ShortcutRegistrar.h"
 #include "state/AppServicesGateway.h"
-#include "state/GlobalHotKeyRegistrar.h"
 #include "views/AboutView.h"
 #include "views/ContentView.h"
 #include "views/HelpDiagnosticsModel.h"
@@ -191,7 +191,7 @@ int runTrayApp(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("plumcrest"));
     // What the tray item, the window titles and the desktop's window list show.
     QApplication::setApplicationDisplayName(QStringLiteral("Plumcrest"));
-    QApplication::setDesktopFileName(fromView(build::kBundleIdentifier));
+    QApplication::setDesktopFileName(fromView(build::kAppId));
     QApplication::setApplicationVersion(fromView(build::kVersion));
     installTranslations(app);
     PortalColorScheme portalColorScheme(QDBusConnection::sessionBus());
@@ -215,30 +215,29 @@ int runTrayApp(int argc, char** argv)
     }
 
     Desktop desktop(session, std::move(*backend));
-    GlobalHotKeyManager::useGlobalShortcut(std::move(desktop.session.globalShortcut));
-    GlobalHotKeyRegistrar hotKeys(GlobalHotKeyManager::shared());
+    ShortcutRegistrar shortcut(std::move(desktop.session.globalShortcut));
 
     XdgAutostart::adoptLegacyEntry();
     const std::shared_ptr<AppServices> calendarServices = desktop.makeServices();
     auto& settings = AppSettingsStore::makeShared(AppSettingsStore::Collaborators{
         desktop.defaults,
         std::make_shared<XdgAutostart>(QCoreApplication::applicationFilePath().toStdString()),
-        &hotKeys,
+        &shortcut,
         [calendarServices] { return calendarServices->calendars(); },
     });
     PanelRequests panelRequests;
     auto& viewModel = AppViewModel::makeShared(AppViewModel::Collaborators{
         std::make_shared<AppServicesGateway>(desktop.makeServices()),
         &settings,
-        &hotKeys,
+        &shortcut,
         desktop.screens,
         &panelRequests,
     });
     HelpDiagnosticsModel diagnostics(
         std::make_shared<AppHelpDiagnosticsServices>(desktop.makeServices(), sessionCapabilities()));
 
-    AppDelegate delegate(viewModel, panelRequests, desktop.screens,
-                         AppDelegate::Views{
+    TrayApplication tray(viewModel, panelRequests, desktop.screens,
+                         TrayApplication::Views{
                              [&panelRequests, &desktop](AppViewModel& model) -> QWidget* {
                                  return new views::ContentView(model, panelRequests, desktop.session.compositing.get());
                              },
@@ -255,15 +254,15 @@ int runTrayApp(int argc, char** argv)
                          session == DisplaySession::wayland ? PanelWindowKind::byCompositor
                                                             : PanelWindowKind::nearPointer,
                          lateTrayHost());
-    desktop.questionWindow = [&delegate] { return delegate.windowForQuestions(); };
-    instance.setHandler(QStringLiteral("settings"), [&delegate] { delegate.openSettings(); });
-    instance.setHandler(QStringLiteral("help-window"), [&delegate] { delegate.openHelp(); });
+    desktop.questionWindow = [&tray] { return tray.windowForQuestions(); };
+    instance.setHandler(QStringLiteral("settings"), [&tray] { tray.openSettings(); });
+    instance.setHandler(QStringLiteral("help-window"), [&tray] { tray.openHelp(); });
     instance.setHandler(QStringLiteral("capture"), [&viewModel] { viewModel.handleShortcutPress(); });
     if (session == DisplaySession::xwayland) {
         std::cerr << waylandNotice << '\n';
     }
 
-    QTimer::singleShot(0, &delegate, &AppDelegate::applicationDidFinishLaunching);
+    QTimer::singleShot(0, &tray, &TrayApplication::start);
     return app.exec();
 }
 

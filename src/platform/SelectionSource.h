@@ -39,9 +39,6 @@ public:
     // Whether this session lets Plumcrest read highlighted text at all.
     virtual bool isAvailable() = 0;
     virtual Reach reach() = 0;
-    // Asks the desktop to let the user allow the reading, where it has such a step; elsewhere it
-    // does nothing.
-    virtual void askForAccess() = 0;
 };
 
 }  // namespace plumcrest

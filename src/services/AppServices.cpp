@@ -74,21 +74,9 @@ QCoro::Task<std::string> AppServices::captureSelectedText()
     co_return co_await m_ports.selection->captureSelectedText();
 }
 
-bool AppServices::accessibilityPermissionEnabled() const
+bool AppServices::selectionAccessAllowed() const
 {
     return m_ports.selection && m_ports.selection->selectionAccessAllowed();
-}
-
-SelectionSource::Reach AppServices::selectionReach() const
-{
-    return m_ports.selection ? m_ports.selection->selectionReach() : SelectionSource::Reach::none;
-}
-
-void AppServices::promptForAccessibilityPermission()
-{
-    if (m_ports.selection) {
-        m_ports.selection->askForSelectionAccess();
-    }
 }
 
 }  // namespace plumcrest

@@ -45,12 +45,9 @@ public:
     QCoro::Task<std::string> ensureRegistered();
     QCoro::Task<TextConversionResponse> convertSelection(std::string text);
 
-    // Selected text and the permission that reading it needs.
+    // Selected text, and whether this session lets it be read.
     QCoro::Task<std::string> captureSelectedText();
-    bool accessibilityPermissionEnabled() const;
-    void promptForAccessibilityPermission();
-    // Whose highlighted text this session can read, for telling the user.
-    SelectionSource::Reach selectionReach() const;
+    bool selectionAccessAllowed() const;
 
     // Dates and web links of an event; both throw AppError::invalidDates().
     ResolvedDateRange resolvedDateRange(const CalendarEventDetails& details) const;
@@ -68,7 +65,7 @@ public:
 
     // Openers; they report nothing.
     void openCalendarLink(const CalendarDestinationLink& link);
-    void openCalendarSettings();
+    void askCalendarConsentAgain();
     void openKeyboardSettings();
     void openURL(const std::string& url);
     QCoro::Task<void> openBugReport();

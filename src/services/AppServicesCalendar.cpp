@@ -123,7 +123,7 @@ void AppServices::openSettings(SettingsOpener::Page page)
     }
 }
 
-void AppServices::openCalendarSettings()
+void AppServices::askCalendarConsentAgain()
 {
     openSettings(SettingsOpener::Page::calendarAccess);
 }

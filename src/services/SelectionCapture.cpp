@@ -82,11 +82,6 @@ bool SelectionCapture::selectionAccessAllowed()
     return m_selection.isAvailable();
 }
 
-void SelectionCapture::askForSelectionAccess()
-{
-    m_selection.askForAccess();
-}
-
 std::optional<std::string> SelectionCapture::usableText(const SelectionSource::Reading& reading)
 {
     const auto* selected = std::get_if<std::string>(&reading);

@@ -29,7 +29,6 @@ public:
 
     bool selectionAccessAllowed();
     SelectionSource::Reach selectionReach() { return m_selection.reach(); }
-    void askForSelectionAccess();
 
 private:
     static std::optional<std::string> usableText(const SelectionSource::Reading& reading);

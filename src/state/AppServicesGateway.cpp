@@ -52,9 +52,9 @@ void AppServicesGateway::openCalendarLink(const CalendarDestinationLink& link)
     m_services->openCalendarLink(link);
 }
 
-void AppServicesGateway::openCalendarSettings()
+void AppServicesGateway::askCalendarConsentAgain()
 {
-    m_services->openCalendarSettings();
+    m_services->askCalendarConsentAgain();
 }
 
 void AppServicesGateway::openURL(const std::string& url)

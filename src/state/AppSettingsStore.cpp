@@ -15,7 +15,7 @@ AppSettingsStore* sharedStore = nullptr;
 AppSettingsStore::AppSettingsStore(Collaborators collaborators, QObject* parent)
     : ObservableObject(parent)
     , m_defaults(std::move(collaborators.defaults))
-    , m_loginItems(std::move(collaborators.loginItems))
+    , m_autostart(std::move(collaborators.autostart))
     , m_listCalendars(std::move(collaborators.listCalendars))
 {
     m_launchAtLoginError = std::nullopt;
@@ -24,9 +24,9 @@ AppSettingsStore::AppSettingsStore(Collaborators collaborators, QObject* parent)
     m_launchAtLogin = m_defaults->boolean(AppPreferences::launchAtLogin);
     m_calendarChoice = m_defaults->string(AppPreferences::calendarTarget);
 
-    if (collaborators.hotKeys) {
-        m_shortcutUnavailable = collaborators.hotKeys->shortcutRefused();
-        connect(collaborators.hotKeys, &ShortcutRegistrar::shortcutRefusedChanged, this,
+    if (collaborators.shortcut) {
+        m_shortcutUnavailable = collaborators.shortcut->shortcutRefused();
+        connect(collaborators.shortcut, &ShortcutRegistrar::shortcutRefusedChanged, this,
                 [this](bool refused) { m_shortcutUnavailable = refused; });
     }
 }
@@ -50,7 +50,7 @@ AppSettingsStore& AppSettingsStore::shared()
 void AppSettingsStore::setLaunchAtLogin(bool wished)
 {
     m_launchAtLoginError = std::nullopt;
-    const auto failure = wished ? m_loginItems->registerItem() : m_loginItems->unregisterItem();
+    const auto failure = wished ? m_autostart->enable() : m_autostart->disable();
     if (!failure) {
         m_launchAtLogin = wished;
         m_defaults->setBoolean(AppPreferences::launchAtLogin, wished);

@@ -2,10 +2,10 @@
 
 #include "model/ShortcutKey.h"
 #include "platform/CalendarChoice.h"
-#include "platform/LoginItems.h"
+#include "platform/Autostart.h"
 #include "platform/PreferenceStore.h"
 #include "state/Observable.h"
-#include "state/ShortcutRegistrar.h"
+#include "services/ShortcutRegistrar.h"
 
 #include <QCoroTask>
 #include <QPointer>
@@ -26,9 +26,9 @@ class AppSettingsStore : public ObservableObject {
 public:
     struct Collaborators {
         std::shared_ptr<PreferenceStore> defaults;
-        std::shared_ptr<LoginItems> loginItems;
+        std::shared_ptr<Autostart> autostart;
         // Optional: without it the shortcut always counts as available.
-        ShortcutRegistrar* hotKeys = nullptr;
+        ShortcutRegistrar* shortcut = nullptr;
         // The calendars events can be saved to; optional: without it there is nothing to choose.
         std::function<QCoro::Task<std::vector<CalendarChoice>>()> listCalendars = nullptr;
     };
@@ -73,7 +73,7 @@ private:
     Observable<std::optional<std::string>> m_calendarChoice{this, "calendarChoice", std::nullopt};
 
     std::shared_ptr<PreferenceStore> m_defaults;
-    std::shared_ptr<LoginItems> m_loginItems;
+    std::shared_ptr<Autostart> m_autostart;
     std::function<QCoro::Task<std::vector<CalendarChoice>>()> m_listCalendars;
 };
 

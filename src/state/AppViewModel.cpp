@@ -41,7 +41,7 @@ AppViewModel::AppViewModel(Collaborators collaborators, QObject* parent)
     , eventDetails(this, "eventDetails", CalendarEventDetails::blank(systemTimeZoneId()))
     , m_settings(collaborators.settings)
     , m_services(std::move(collaborators.services))
-    , m_hotKeys(collaborators.hotKeys)
+    , m_shortcut(collaborators.shortcut)
     , m_screens(std::move(collaborators.screens))
     , m_panelRequests(collaborators.panelRequests)
 {
@@ -88,19 +88,19 @@ void AppViewModel::resetEvent()
     eventDetails = CalendarEventDetails::blank(systemTimeZoneId());
 }
 
-std::function<void()> AppViewModel::hotKeyHandler()
+std::function<void()> AppViewModel::shortcutHandler()
 {
     return [self = QPointer<AppViewModel>(this), screens = m_screens, panelRequests = m_panelRequests] {
-        static_cast<void>(handleHotKeyPress(self, screens, panelRequests));
+        static_cast<void>(runShortcutPress(self, screens, panelRequests));
     };
 }
 
 void AppViewModel::handleShortcutPress()
 {
-    hotKeyHandler()();
+    shortcutHandler()();
 }
 
-QCoro::Task<> AppViewModel::handleHotKeyPress(QPointer<AppViewModel> self, std::shared_ptr<Screens> screens,
+QCoro::Task<> AppViewModel::runShortcutPress(QPointer<AppViewModel> self, std::shared_ptr<Screens> screens,
                                               QPointer<PanelRequests> panelRequests)
 {
     co_await nextTurnOfEventLoop();
@@ -140,7 +140,7 @@ void AppViewModel::bootstrap()
     }
     m_hasBootstrapped = true;
     static_cast<void>(runRegistration(QPointer<AppViewModel>(this)));
-    m_hotKeys->registerShortcut(m_settings->shortcutKey(), hotKeyHandler());
+    m_shortcut->registerShortcut(m_settings->shortcutKey(), shortcutHandler());
 }
 
 QCoro::Task<> AppViewModel::runRegistration(QPointer<AppViewModel> self)
@@ -334,7 +334,7 @@ QCoro::Task<> AppViewModel::runBugReport(QPointer<AppViewModel> self)
 void AppViewModel::updateShortcutKey(ShortcutKey key)
 {
     m_settings->setShortcutKey(key);
-    m_hotKeys->registerShortcut(key, hotKeyHandler());
+    m_shortcut->registerShortcut(key, shortcutHandler());
 }
 
 void AppViewModel::openCalendarLink(const CalendarDestinationLink& link)
@@ -342,9 +342,9 @@ void AppViewModel::openCalendarLink(const CalendarDestinationLink& link)
     m_services->openCalendarLink(link);
 }
 
-void AppViewModel::openCalendarSettings()
+void AppViewModel::askCalendarConsentAgain()
 {
-    m_services->openCalendarSettings();
+    m_services->askCalendarConsentAgain();
 }
 
 void AppViewModel::openURL(const std::string& url)

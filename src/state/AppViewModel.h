@@ -8,7 +8,7 @@
 #include "state/AppSettingsStore.h"
 #include "state/PanelRequests.h"
 #include "state/Observable.h"
-#include "state/ShortcutRegistrar.h"
+#include "services/ShortcutRegistrar.h"
 #include "state/ViewModelServices.h"
 
 #include <QCoroTask>
@@ -34,7 +34,7 @@ public:
     struct Collaborators {
         std::shared_ptr<ViewModelServices> services;
         AppSettingsStore* settings = nullptr;
-        ShortcutRegistrar* hotKeys = nullptr;
+        ShortcutRegistrar* shortcut = nullptr;
         std::shared_ptr<Screens> screens;
         PanelRequests* panelRequests = nullptr;
     };
@@ -72,7 +72,7 @@ public:
 
     AppSettingsStore& settings() const { return *m_settings; }
 
-    // Registers the hot key for the stored letter and starts making sure the install is
+    // Registers the shortcut for the stored letter and starts making sure the install is
     // registered; a second call does nothing.
     void bootstrap();
     void captureAndConvertSelection();
@@ -90,7 +90,7 @@ public:
     void updateShortcutKey(ShortcutKey key);
 
     void openCalendarLink(const CalendarDestinationLink& link);
-    void openCalendarSettings();
+    void askCalendarConsentAgain();
     void openURL(const std::string& url);
     // Shows the day of the event saved last.
     void showSavedEvent();
@@ -98,11 +98,11 @@ public:
 private:
     static bool isCalendarPermissionError(std::exception_ptr failure);
 
-    std::function<void()> hotKeyHandler();
+    std::function<void()> shortcutHandler();
     void resetEvent();
     bool isLatestFlow(std::uint64_t flow) const { return flow == m_latestFlow; }
 
-    static QCoro::Task<> handleHotKeyPress(QPointer<AppViewModel> self, std::shared_ptr<Screens> screens,
+    static QCoro::Task<> runShortcutPress(QPointer<AppViewModel> self, std::shared_ptr<Screens> screens,
                                            QPointer<PanelRequests> panelRequests);
     static QCoro::Task<> runRegistration(QPointer<AppViewModel> self);
     static QCoro::Task<> runCaptureFlow(QPointer<AppViewModel> self);
@@ -117,7 +117,7 @@ private:
     std::shared_ptr<ViewModelServices> m_services;
     bool m_hasBootstrapped = false;
 
-    ShortcutRegistrar* m_hotKeys;
+    ShortcutRegistrar* m_shortcut;
     std::shared_ptr<Screens> m_screens;
     QPointer<PanelRequests> m_panelRequests;
     // Each capture flow takes the next number; only the flow holding the latest one may assign

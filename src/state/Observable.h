@@ -7,7 +7,7 @@
 namespace plumcrest {
 
 // An object whose observable properties announce every assignment. Observers connect to
-// willChange; a view coalesces the announcements of one turn of the event loop into one redraw.
+// aboutToChange; a view coalesces the announcements of one turn of the event loop into one redraw.
 class ObservableObject : public QObject {
     Q_OBJECT
 public:
@@ -16,7 +16,7 @@ public:
 signals:
     // Emitted synchronously just before the named property takes its new value, once per
     // assignment, whether or not the value differs.
-    void willChange(const char* property);
+    void aboutToChange(const char* property);
 };
 
 // One observable property of an ObservableObject. Reading is free; every assignment announces.
@@ -35,7 +35,7 @@ public:
 
     Observable& operator=(T value)
     {
-        emit m_owner->willChange(m_name);
+        emit m_owner->aboutToChange(m_name);
         m_value = std::move(value);
         return *this;
     }

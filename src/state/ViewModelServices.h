@@ -29,7 +29,7 @@ public:
     virtual QCoro::Task<void> openBugReport() = 0;
 
     virtual void openCalendarLink(const CalendarDestinationLink& link) = 0;
-    virtual void openCalendarSettings() = 0;
+    virtual void askCalendarConsentAgain() = 0;
     virtual void openURL(const std::string& url) = 0;
     virtual void showSavedEvent(const std::string& isoDate, const SavedEvent& saved) = 0;
 };

@@ -563,7 +563,7 @@ seine Ziele als JSON-Array aus.</translation>
     </message>
 </context>
 <context>
-    <name>plumcrest::AboutWindowController</name>
+    <name>plumcrest::AboutWindow</name>
     <message>
         <source>About Plumcrest</source>
         <translation>Über Plumcrest</translation>
@@ -611,7 +611,7 @@ seine Ziele als JSON-Array aus.</translation>
     </message>
 </context>
 <context>
-    <name>plumcrest::CursorPopoverPanel</name>
+    <name>plumcrest::QuickEventPanel</name>
     <message>
         <source>Quick Event</source>
         <translation>Schnelltermin</translation>
@@ -625,7 +625,7 @@ seine Ziele als JSON-Array aus.</translation>
     </message>
 </context>
 <context>
-    <name>plumcrest::HelpWindowController</name>
+    <name>plumcrest::HelpWindow</name>
     <message>
         <source>Help</source>
         <translation>Hilfe</translation>
@@ -747,14 +747,14 @@ seine Ziele als JSON-Array aus.</translation>
     </message>
 </context>
 <context>
-    <name>plumcrest::SettingsWindowController</name>
+    <name>plumcrest::SettingsWindow</name>
     <message>
         <source>Settings</source>
         <translation>Einstellungen</translation>
     </message>
 </context>
 <context>
-    <name>plumcrest::StatusItemController</name>
+    <name>plumcrest::TrayIcon</name>
     <message>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>

@@ -562,7 +562,7 @@ destinos como un array JSON.</translation>
     </message>
 </context>
 <context>
-    <name>plumcrest::AboutWindowController</name>
+    <name>plumcrest::AboutWindow</name>
     <message>
         <source>About Plumcrest</source>
         <translation>Acerca de Plumcrest</translation>
@@ -610,7 +610,7 @@ destinos como un array JSON.</translation>
     </message>
 </context>
 <context>
-    <name>plumcrest::CursorPopoverPanel</name>
+    <name>plumcrest::QuickEventPanel</name>
     <message>
         <source>Quick Event</source>
         <translation>Evento rápido</translation>
@@ -624,7 +624,7 @@ destinos como un array JSON.</translation>
     </message>
 </context>
 <context>
-    <name>plumcrest::HelpWindowController</name>
+    <name>plumcrest::HelpWindow</name>
     <message>
         <source>Help</source>
         <translation>Ayuda</translation>
@@ -746,14 +746,14 @@ destinos como un array JSON.</translation>
     </message>
 </context>
 <context>
-    <name>plumcrest::SettingsWindowController</name>
+    <name>plumcrest::SettingsWindow</name>
     <message>
         <source>Settings</source>
         <translation>Ajustes</translation>
     </message>
 </context>
 <context>
-    <name>plumcrest::StatusItemController</name>
+    <name>plumcrest::TrayIcon</name>
     <message>
         <source>&amp;Help</source>
         <translation>A&amp;yuda</translation>

@@ -563,7 +563,7 @@ ses destinations sous forme de tableau JSON.</translation>
     </message>
 </context>
 <context>
-    <name>plumcrest::AboutWindowController</name>
+    <name>plumcrest::AboutWindow</name>
     <message>
         <source>About Plumcrest</source>
         <translation>À propos de Plumcrest</translation>
@@ -611,7 +611,7 @@ ses destinations sous forme de tableau JSON.</translation>
     </message>
 </context>
 <context>
-    <name>plumcrest::CursorPopoverPanel</name>
+    <name>plumcrest::QuickEventPanel</name>
     <message>
         <source>Quick Event</source>
         <translation>Événement rapide</translation>
@@ -625,7 +625,7 @@ ses destinations sous forme de tableau JSON.</translation>
     </message>
 </context>
 <context>
-    <name>plumcrest::HelpWindowController</name>
+    <name>plumcrest::HelpWindow</name>
     <message>
         <source>Help</source>
         <translation>Aide</translation>
@@ -747,14 +747,14 @@ ses destinations sous forme de tableau JSON.</translation>
     </message>
 </context>
 <context>
-    <name>plumcrest::SettingsWindowController</name>
+    <name>plumcrest::SettingsWindow</name>
     <message>
         <source>Settings</source>
         <translation>Paramètres</translation>
     </message>
 </context>
 <context>
-    <name>plumcrest::StatusItemController</name>
+    <name>plumcrest::TrayIcon</name>
     <message>
         <source>&amp;Help</source>
         <translation>&amp;Aide</translation>

@@ -34,7 +34,7 @@ void CloseButton::paintFace(QPainter& painter)
     painter.fillPath(disc, ViewColors::controlFill());
     const qreal offset = (diameter - crossSize) / 2.0;
     painter.drawPixmap(QPointF(offset, offset),
-                       Symbols::pixmap("xmark", crossSize, ViewColors::secondary(), devicePixelRatioF()));
+                       Symbols::pixmap("window-close", crossSize, ViewColors::secondary(), devicePixelRatioF()));
 }
 
 }  // namespace plumcrest::views

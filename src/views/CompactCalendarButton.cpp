@@ -49,18 +49,18 @@ void CompactCalendarButton::setLink(CalendarDestinationLink link)
 CompactCalendarButton::Appearance CompactCalendarButton::appearanceFor(const CalendarDestinationLink& link)
 {
     if (link.id == "local") {
-        return {"calendar.check", ViewColors::green, tr("Calendar")};
+        return {"calendar-saved", ViewColors::green, tr("Calendar")};
     }
     if (link.id == "google") {
         return {"globe", ViewColors::blue, tr("GCal")};
     }
     if (link.id == "outlook") {
-        return {"envelope.badge", ViewColors::indigo, tr("Outlook")};
+        return {"mail-unread", ViewColors::indigo, tr("Outlook")};
     }
     if (link.id == "yahoo") {
         return {"calendar", ViewColors::orange, tr("Yahoo")};
     }
-    return {"calendar.badge.plus", ViewColors::accent, QString::fromStdString(link.title)};
+    return {"appointment-new", ViewColors::accent, QString::fromStdString(link.title)};
 }
 
 QSize CompactCalendarButton::sizeHint() const

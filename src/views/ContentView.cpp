@@ -126,8 +126,8 @@ ContentView::ContentView(AppViewModel& viewModel, PanelRequests& panelRequests, 
     layout->addWidget(m_scroll, 1);
     layout->addLayout(footer);
 
-    connect(&m_viewModel, &ObservableObject::willChange, m_redraw, &RedrawScheduler::schedule);
-    connect(&m_settings, &ObservableObject::willChange, m_redraw, &RedrawScheduler::schedule);
+    connect(&m_viewModel, &ObservableObject::aboutToChange, m_redraw, &RedrawScheduler::schedule);
+    connect(&m_settings, &ObservableObject::aboutToChange, m_redraw, &RedrawScheduler::schedule);
     render();
     chainTabOrder();
 }
@@ -137,7 +137,7 @@ QWidget* ContentView::makeHeader()
     auto* header = new QWidget;
     auto* titles = new QVBoxLayout;
     titles->setSpacing(4);
-    titles->addWidget(new StyledLabel(tr("Plumcrest"), systemFont(22, QFont::Bold), ViewColors::primary));
+    titles->addWidget(new StyledLabel(tr("Plumcrest"), appFont(22, QFont::Bold), ViewColors::primary));
     m_headerLine = new StyledLabel(QString(), textFont(TextStyle::caption), ViewColors::secondary,
                                    StyledLabel::Wrap::words);
     titles->addWidget(m_headerLine);
@@ -159,11 +159,11 @@ QWidget* ContentView::makeWelcomeCard()
     auto* layout = new QVBoxLayout(card);
     layout->setContentsMargins(16, 16, 16, 16);
     layout->setSpacing(10);
-    layout->addWidget(new StyledLabel(tr("Ready when you are"), textFont(TextStyle::headline),
+    layout->addWidget(new StyledLabel(tr("Ready when you are"), textFont(TextStyle::heading),
                                       ViewColors::primary));
     layout->addWidget(new StyledLabel(
         tr("Use the global shortcut to capture your current selection and open a prefilled event here."),
-        textFont(TextStyle::subheadline), ViewColors::secondary, StyledLabel::Wrap::words));
+        textFont(TextStyle::subheading), ViewColors::secondary, StyledLabel::Wrap::words));
     m_pill = new ShortcutPill(QString());
     layout->addWidget(m_pill, 0, Qt::AlignLeft);
     m_welcome = card;
@@ -173,8 +173,8 @@ QWidget* ContentView::makeWelcomeCard()
 QWidget* ContentView::makeLoadingCard()
 {
     auto* card = makeCard();
-    m_loadingHeading = new StyledLabel(QString(), textFont(TextStyle::headline), ViewColors::primary);
-    m_loadingDetail = new StyledLabel(QString(), textFont(TextStyle::subheadline), ViewColors::secondary,
+    m_loadingHeading = new StyledLabel(QString(), textFont(TextStyle::heading), ViewColors::primary);
+    m_loadingDetail = new StyledLabel(QString(), textFont(TextStyle::subheading), ViewColors::secondary,
                                       StyledLabel::Wrap::words);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(4);
@@ -211,7 +211,7 @@ QWidget* ContentView::makeEventForm()
     auto* layout = new QVBoxLayout(card);
     layout->setContentsMargins(16, 16, 16, 16);
     layout->setSpacing(12);
-    layout->addWidget(new StyledLabel(tr("Event Details"), textFont(TextStyle::headline),
+    layout->addWidget(new StyledLabel(tr("Event Details"), textFont(TextStyle::heading),
                                       ViewColors::primary));
 
     const auto field = [this](Field which, const QString& title) {
@@ -252,7 +252,7 @@ QWidget* ContentView::makeDestinationCard()
     auto* layout = new QVBoxLayout(card);
     layout->setContentsMargins(16, 16, 16, 16);
     layout->setSpacing(12);
-    layout->addWidget(new StyledLabel(tr("Add To Calendar"), textFont(TextStyle::headline),
+    layout->addWidget(new StyledLabel(tr("Add To Calendar"), textFont(TextStyle::heading),
                                       ViewColors::primary));
     m_destinationRow = new QHBoxLayout;
     m_destinationRow->setSpacing(8);
@@ -267,14 +267,14 @@ QWidget* ContentView::makeErrorGroup()
     m_errorCard = new MessageCard(QString(), ViewColors::errorFill, ViewColors::red);
 
     // This desktop's calendar "settings" are the consent question itself, asked again.
-    m_openCalendarSettings = new CapsuleLabelButton("gearshape", tr("Ask Again"));
-    connect(m_openCalendarSettings, &QAbstractButton::clicked, this, [this] { m_viewModel.openCalendarSettings(); });
+    m_askConsentAgain = new CapsuleLabelButton("preferences-system", tr("Ask Again"));
+    connect(m_askConsentAgain, &QAbstractButton::clicked, this, [this] { m_viewModel.askCalendarConsentAgain(); });
 
     m_permissionRow = new QWidget;
     auto* row = new QHBoxLayout(m_permissionRow);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(10);
-    row->addWidget(m_openCalendarSettings);
+    row->addWidget(m_askConsentAgain);
     row->addStretch(1);
 
     auto* layout = new QVBoxLayout(group);
@@ -420,7 +420,7 @@ void ContentView::chainTabOrder()
         }
     }
     order.insert(order.end(), m_destinationButtons.begin(), m_destinationButtons.end());
-    order.insert(order.end(), {m_openCalendarSettings, m_showSavedEvent});
+    order.insert(order.end(), {m_askConsentAgain, m_showSavedEvent});
     for (size_t index = 1; index < order.size(); ++index) {
         QWidget::setTabOrder(order[index - 1], order[index]);
     }

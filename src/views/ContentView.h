@@ -97,7 +97,7 @@ private:
     QWidget* m_errorGroup = nullptr;
     MessageCard* m_errorCard = nullptr;
     QWidget* m_permissionRow = nullptr;
-    CapsuleLabelButton* m_openCalendarSettings = nullptr;
+    CapsuleLabelButton* m_askConsentAgain = nullptr;
 
     MessageCard* m_successCard = nullptr;
     CapsuleLabelButton* m_showSavedEvent = nullptr;

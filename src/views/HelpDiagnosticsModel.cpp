@@ -54,9 +54,9 @@ void HelpDiagnosticsModel::requestCalendarPermission()
     runCalendarCheck(this, m_services);
 }
 
-void HelpDiagnosticsModel::openCalendarSettings()
+void HelpDiagnosticsModel::askCalendarConsentAgain()
 {
-    m_services->openCalendarSettings();
+    m_services->askCalendarConsentAgain();
 }
 
 QCoro::Task<> HelpDiagnosticsModel::runCalendarCheck(QPointer<HelpDiagnosticsModel> self,

@@ -31,7 +31,7 @@ public:
     void openKeyboardSettings();
     // Starts the check and returns at once; the outcome arrives as permissionMessage.
     void requestCalendarPermission();
-    void openCalendarSettings();
+    void askCalendarConsentAgain();
 
 private:
     static QCoro::Task<> runCalendarCheck(QPointer<HelpDiagnosticsModel> self,

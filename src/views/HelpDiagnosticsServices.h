@@ -22,7 +22,7 @@ public:
     virtual std::optional<std::string> targetCalendarName() const = 0;
     virtual std::string calendarFilePath() const = 0;
     virtual void openKeyboardSettings() = 0;
-    virtual void openCalendarSettings() = 0;
+    virtual void askCalendarConsentAgain() = 0;
 };
 
 }  // namespace plumcrest

@@ -113,8 +113,8 @@ HelpView::HelpView(HelpDiagnosticsModel& diagnostics, const AppSettingsStore& se
     , m_debugContent(new QWidget)
     , m_selectionRow(new DebugRow(tr("Reading the selection")))
     , m_calendarRow(new DebugRow(tr("Calendar status")))
-    , m_bundleIdRow(new DebugRow(tr("Application ID")))
-    , m_bundlePathRow(new DebugRow(tr("Program")))
+    , m_appIdRow(new DebugRow(tr("Application ID")))
+    , m_programRow(new DebugRow(tr("Program")))
 {
     setFrameShape(QFrame::NoFrame);
     setAccessibleName(tr("How to use Plumcrest"));
@@ -135,7 +135,7 @@ HelpView::HelpView(HelpDiagnosticsModel& diagnostics, const AppSettingsStore& se
     layout->setSpacing(18);
 
     layout->addWidget(
-        new StyledLabel(tr("How to use Plumcrest"), systemFont(24, QFont::Bold), ViewColors::primary));
+        new StyledLabel(tr("How to use Plumcrest"), appFont(24, QFont::Bold), ViewColors::primary));
     for (size_t index = 0; index < steps.size(); ++index) {
         layout->addWidget(new HelpStep(QString::number(index + 1), tr(steps[index])));
     }
@@ -149,12 +149,12 @@ HelpView::HelpView(HelpDiagnosticsModel& diagnostics, const AppSettingsStore& se
     m_calendarCard->addAction(openCalendar);
     connect(m_openKeyboardSettings, &QPushButton::clicked, this, [this] { m_diagnostics.openKeyboardSettings(); });
     connect(verify, &QPushButton::clicked, this, [this] { m_diagnostics.requestCalendarPermission(); });
-    connect(openCalendar, &QPushButton::clicked, this, [this] { m_diagnostics.openCalendarSettings(); });
+    connect(openCalendar, &QPushButton::clicked, this, [this] { m_diagnostics.askCalendarConsentAgain(); });
 
     auto* permissions = new QVBoxLayout;
     permissions->setSpacing(12);
     permissions->addWidget(
-        new StyledLabel(tr("Permissions"), textFont(TextStyle::headline), ViewColors::primary));
+        new StyledLabel(tr("Permissions"), textFont(TextStyle::heading), ViewColors::primary));
     permissions->addWidget(m_selectionCard);
     permissions->addWidget(m_calendarCard);
     layout->addLayout(permissions);
@@ -173,7 +173,7 @@ HelpView::HelpView(HelpDiagnosticsModel& diagnostics, const AppSettingsStore& se
     m_debugToggle->setAutoRaise(true);
     m_debugToggle->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     m_debugToggle->setArrowType(Qt::RightArrow);
-    m_debugToggle->setFont(textFont(TextStyle::subheadline, QFont::DemiBold));
+    m_debugToggle->setFont(textFont(TextStyle::subheading, QFont::DemiBold));
     // A disclosure label, not a toggle button: no frame in either state. Set again for each
     // palette, which the style sheet would otherwise keep as it first found it.
     PaletteFollower::follow(this, [toggle = m_debugToggle] {
@@ -185,7 +185,7 @@ HelpView::HelpView(HelpDiagnosticsModel& diagnostics, const AppSettingsStore& se
     auto* debugLayout = new QVBoxLayout(m_debugContent);
     debugLayout->setContentsMargins(0, 8, 0, 0);
     debugLayout->setSpacing(10);
-    for (DebugRow* row : {m_selectionRow, m_calendarRow, m_bundleIdRow, m_bundlePathRow}) {
+    for (DebugRow* row : {m_selectionRow, m_calendarRow, m_appIdRow, m_programRow}) {
         debugLayout->addWidget(row);
     }
     m_debugContent->setVisible(false);
@@ -207,19 +207,19 @@ HelpView::HelpView(HelpDiagnosticsModel& diagnostics, const AppSettingsStore& se
                                  m_debugToggle,
                                  m_selectionRow->valueLabel(),
                                  m_calendarRow->valueLabel(),
-                                 m_bundleIdRow->valueLabel(),
-                                 m_bundlePathRow->valueLabel()};
+                                 m_appIdRow->valueLabel(),
+                                 m_programRow->valueLabel()};
     for (size_t index = 1; index < std::size(tabOrder); ++index) {
         QWidget::setTabOrder(tabOrder[index - 1], tabOrder[index]);
     }
-    connect(&m_diagnostics, &ObservableObject::willChange, m_redraw, &RedrawScheduler::schedule);
-    connect(&m_settings, &ObservableObject::willChange, m_redraw, &RedrawScheduler::schedule);
+    connect(&m_diagnostics, &ObservableObject::aboutToChange, m_redraw, &RedrawScheduler::schedule);
+    connect(&m_settings, &ObservableObject::aboutToChange, m_redraw, &RedrawScheduler::schedule);
     render();
 }
 
 QLayout* HelpView::makeCalendarFileGroup()
 {
-    m_targetCalendar = new StyledLabel(QString(), textFont(TextStyle::subheadline), ViewColors::primary,
+    m_targetCalendar = new StyledLabel(QString(), textFont(TextStyle::subheading), ViewColors::primary,
                                        StyledLabel::Wrap::words);
     m_calendarFile = new StyledLabel(QString(), textFont(TextStyle::caption), ViewColors::secondary,
                                      StyledLabel::Wrap::words);
@@ -236,7 +236,7 @@ QLayout* HelpView::makeCalendarFileGroup()
     auto* group = new QVBoxLayout;
     group->setSpacing(8);
     group->addWidget(m_targetCalendar);
-    group->addWidget(new StyledLabel(tr("Calendar file"), textFont(TextStyle::headline), ViewColors::primary));
+    group->addWidget(new StyledLabel(tr("Calendar file"), textFont(TextStyle::heading), ViewColors::primary));
     group->addWidget(new StyledLabel(
         tr("Where the desktop keeps no calendars of its own, events are saved to this file. To see them, add it as "
            "a calendar: in KOrganizer, Settings \u2192 Configure KOrganizer \u2192 Calendars \u2192 Add \u2192 "
@@ -283,8 +283,8 @@ void HelpView::render()
                                       : QString());
     m_calendarFile->showText(QString::fromStdString(m_diagnostics.calendarFile));
     const auto identifier = m_identity.applicationId();
-    m_bundleIdRow->showValue(identifier ? QString::fromStdString(*identifier) : tr("Missing"));
-    m_bundlePathRow->showValue(QString::fromStdString(m_identity.executablePath()));
+    m_appIdRow->showValue(identifier ? QString::fromStdString(*identifier) : tr("Missing"));
+    m_programRow->showValue(QString::fromStdString(m_identity.executablePath()));
 }
 
 }  // namespace plumcrest::views

@@ -53,8 +53,8 @@ private:
     QWidget* m_debugContent;
     DebugRow* m_selectionRow;
     DebugRow* m_calendarRow;
-    DebugRow* m_bundleIdRow;
-    DebugRow* m_bundlePathRow;
+    DebugRow* m_appIdRow;
+    DebugRow* m_programRow;
     StyledLabel* m_targetCalendar = nullptr;
     StyledLabel* m_calendarFile = nullptr;
     QPushButton* m_copyCalendarFile = nullptr;

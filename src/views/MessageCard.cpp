@@ -10,7 +10,7 @@ namespace plumcrest::views {
 MessageCard::MessageCard(const QString& text, ViewColors::Source tint, ViewColors::Source foreground,
                          QWidget* parent)
     : RoundedSurface(tint, 14, parent)
-    , m_label(new StyledLabel(text, textFont(TextStyle::subheadline), foreground, StyledLabel::Wrap::words))
+    , m_label(new StyledLabel(text, textFont(TextStyle::subheading), foreground, StyledLabel::Wrap::words))
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(12, 12, 12, 12);

@@ -11,7 +11,7 @@ namespace plumcrest::views {
 
 PermissionCard::PermissionCard(const QString& title, const QString& reason, QWidget* parent)
     : RoundedSurface([] { return ViewColors::shade(0.04); }, 14, parent)
-    , m_title(new StyledLabel(title, textFont(TextStyle::subheadline, QFont::DemiBold), ViewColors::primary))
+    , m_title(new StyledLabel(title, textFont(TextStyle::subheading, QFont::DemiBold), ViewColors::primary))
     , m_status(new StyledLabel(QString(), textFont(TextStyle::caption, QFont::DemiBold), ViewColors::primary))
     , m_content(new QVBoxLayout)
     , m_actions(new QHBoxLayout)

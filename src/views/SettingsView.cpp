@@ -80,9 +80,9 @@ SettingsView::SettingsView(AppViewModel& viewModel, QWidget* parent)
 
     auto* header = new QVBoxLayout;
     header->setSpacing(6);
-    header->addWidget(new StyledLabel(tr("Settings"), systemFont(24, QFont::Bold), ViewColors::primary));
+    header->addWidget(new StyledLabel(tr("Settings"), appFont(24, QFont::Bold), ViewColors::primary));
     header->addWidget(new StyledLabel(tr("Choose how Plumcrest should behave in the background."),
-                                      textFont(TextStyle::subheadline), ViewColors::secondary,
+                                      textFont(TextStyle::subheading), ViewColors::secondary,
                                       StyledLabel::Wrap::words));
 
     for (const ShortcutKey key : ShortcutKey::allCases()) {
@@ -92,7 +92,7 @@ SettingsView::SettingsView(AppViewModel& viewModel, QWidget* parent)
     m_shortcutMenu->setMaxVisibleItems(static_cast<int>(ShortcutKey::count));
     m_shortcutMenu->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     auto* shortcutTitle = new StyledLabel(tr("Shortcut key"),
-                                          textFont(TextStyle::subheadline, QFont::DemiBold), ViewColors::primary);
+                                          textFont(TextStyle::subheading, QFont::DemiBold), ViewColors::primary);
     shortcutTitle->setBuddy(m_shortcutMenu);
 
     auto* shortcutGroup = new QVBoxLayout;
@@ -103,7 +103,7 @@ SettingsView::SettingsView(AppViewModel& viewModel, QWidget* parent)
 
     m_calendarMenu->setAccessibleName(tr("Save events to"));
     m_calendarMenu->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    auto* calendarTitle = new StyledLabel(tr("Save events to"), textFont(TextStyle::subheadline, QFont::DemiBold),
+    auto* calendarTitle = new StyledLabel(tr("Save events to"), textFont(TextStyle::subheading, QFont::DemiBold),
                                           ViewColors::primary);
     calendarTitle->setBuddy(m_calendarMenu);
     auto* calendarGroup = new QVBoxLayout;
@@ -130,8 +130,8 @@ SettingsView::SettingsView(AppViewModel& viewModel, QWidget* parent)
             [this](int index) { m_viewModel.updateShortcutKey(ShortcutKey::allCases().at(static_cast<size_t>(index))); });
     connect(m_calendarMenu, &QComboBox::activated, this,
             [this](int index) { m_settings.setCalendarChoice(m_calendarMenu->itemData(index).toString().toStdString()); });
-    connect(&m_viewModel, &ObservableObject::willChange, m_redraw, &RedrawScheduler::schedule);
-    connect(&m_settings, &ObservableObject::willChange, m_redraw, &RedrawScheduler::schedule);
+    connect(&m_viewModel, &ObservableObject::aboutToChange, m_redraw, &RedrawScheduler::schedule);
+    connect(&m_settings, &ObservableObject::aboutToChange, m_redraw, &RedrawScheduler::schedule);
     render();
 }
 

@@ -17,15 +17,15 @@ namespace plumcrest::views::Symbols {
 
 namespace {
 
-// Symbol names as the views use them, each with a drawing of our own.
+// Icon names as the views use them, freedesktop names where one fits, each with a drawing of our own.
 constexpr std::array<std::pair<std::string_view, const char*>, 9> drawings{{
     {"calendar", ":/plumcrest/symbols/calendar.svg"},
-    {"calendar.badge.plus", ":/plumcrest/symbols/calendar.badge.plus.svg"},
-    {"calendar.check", ":/plumcrest/symbols/calendar.check.svg"},
-    {"envelope.badge", ":/plumcrest/symbols/envelope.badge.svg"},
-    {"gearshape", ":/plumcrest/symbols/gearshape.svg"},
+    {"appointment-new", ":/plumcrest/symbols/appointment-new.svg"},
+    {"calendar-saved", ":/plumcrest/symbols/calendar-saved.svg"},
+    {"mail-unread", ":/plumcrest/symbols/mail-unread.svg"},
+    {"preferences-system", ":/plumcrest/symbols/preferences-system.svg"},
     {"globe", ":/plumcrest/symbols/globe.svg"},
-    {"xmark", ":/plumcrest/symbols/xmark.svg"},
+    {"window-close", ":/plumcrest/symbols/window-close.svg"},
 }};
 
 }  // namespace

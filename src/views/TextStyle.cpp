@@ -1,7 +1,6 @@
 #include "views/TextStyle.h"
 
 #include <QApplication>
-#include <QFontDatabase>
 #include <QFontInfo>
 
 #include <algorithm>
@@ -13,7 +12,7 @@ namespace {
 
 // The body style is the application font; the smaller styles keep the usual desktop ratios to
 // it (11 and 10 against 13), never below a size that stays legible.
-constexpr double subheadlineRatio = 11.0 / 13.0;
+constexpr double subheadingRatio = 11.0 / 13.0;
 constexpr double captionRatio = 10.0 / 13.0;
 constexpr int smallestPixelSize = 9;
 
@@ -32,9 +31,9 @@ int scaled(double ratio)
 QFont textFont(TextStyle style)
 {
     switch (style) {
-    case TextStyle::headline:
+    case TextStyle::heading:
         return textFont(style, QFont::Bold);
-    case TextStyle::subheadline:
+    case TextStyle::subheading:
     case TextStyle::body:
     case TextStyle::caption:
         break;
@@ -46,27 +45,30 @@ QFont textFont(TextStyle style, QFont::Weight weight)
 {
     int pixels = bodyPixelSize();
     switch (style) {
-    case TextStyle::headline:
+    case TextStyle::heading:
     case TextStyle::body:
         break;
-    case TextStyle::subheadline:
-        pixels = scaled(subheadlineRatio);
+    case TextStyle::subheading:
+        pixels = scaled(subheadingRatio);
         break;
     case TextStyle::caption:
         pixels = scaled(captionRatio);
         break;
     }
-    return systemFont(pixels, weight);
+    return appFont(pixels, weight);
 }
 
 QFont monospacedCaptionFont()
 {
-    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    // Fontconfig's "monospace" alias is the desktop's fixed-pitch family.
+    QFont font(QStringLiteral("monospace"));
+    font.setStyleHint(QFont::Monospace);
+    font.setFixedPitch(true);
     font.setPixelSize(scaled(captionRatio));
     return font;
 }
 
-QFont systemFont(int pixelSize, QFont::Weight weight)
+QFont appFont(int pixelSize, QFont::Weight weight)
 {
     QFont font = QApplication::font();
     font.setPixelSize(pixelSize);

@@ -94,10 +94,10 @@ TEST(PanelOriginWithoutPoint, PrefersTheGivenPoint)
     EXPECT_EQ(origin, (ScreenPoint{790, 220}));
 }
 
-TEST(StatusItemAnchor, IsTheMiddleOfTheItemsBottomEdge)
+TEST(TrayIconAnchor, IsTheMiddleOfTheItemsBottomEdge)
 {
-    EXPECT_EQ(statusItemAnchor({1200, 0, 24, 32}), (ScreenPoint{1212, 0}));
-    EXPECT_EQ(statusItemAnchor({1700, 1055, 30, 25}), (ScreenPoint{1715, 1055}));
+    EXPECT_EQ(trayIconAnchor({1200, 0, 24, 32}), (ScreenPoint{1212, 0}));
+    EXPECT_EQ(trayIconAnchor({1700, 1055, 30, 25}), (ScreenPoint{1715, 1055}));
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "app/AppDelegate.h"
+#include "app/TrayApplication.h"
 
 #include "platform/linux/CalendarConsentDialog.h"
 #include "state/EventLoop.h"
@@ -41,18 +41,18 @@ protected:
         screens->attached = {{{0, 0, 800, 800}, {0, 0, 800, 800}}};
         screens->mouse = {600, 300};
         ViewModelFixture::SetUp();
-        delegate = std::make_unique<AppDelegate>(
+        tray = std::make_unique<TrayApplication>(
             *viewModel, panelRequests, screens,
-            AppDelegate::Views{[this](AppViewModel& model) { return new views::ContentView(model, panelRequests); },
+            TrayApplication::Views{[this](AppViewModel& model) { return new views::ContentView(model, panelRequests); },
                                [](AppViewModel&) { return new QLabel; }, [] { return new QLabel; }, {}});
-        delegate->applicationDidFinishLaunching();
+        tray->start();
         // The save asks its question as the calendar store does, inside the save, and the test's
         // user answers once the question has the activation.
         services->log = [this](const std::string& operation) {
             if (operation != "saveToCalendar") {
                 return;
             }
-            CalendarConsentDialog question("/tmp/calendar.ics", delegate->windowForQuestions());
+            CalendarConsentDialog question("/tmp/calendar.ics", tray->windowForQuestions());
             QTimer::singleShot(0, &question, [this, &question] {
                 during.asked = QTest::qWaitForWindowActive(&question);
                 during.over = question.parentWidget();
@@ -64,7 +64,7 @@ protected:
         };
     }
 
-    QWidget& panel() { return delegate->panelController()->panel(); }
+    QWidget& panel() { return tray->panelWindow()->panel(); }
     QScrollArea* scrollArea() { return panel().findChild<QScrollArea*>(); }
     QScrollBar* scrollBar() { return scrollArea()->verticalScrollBar(); }
 
@@ -102,7 +102,7 @@ protected:
         QTest::mouseClick(calendar, Qt::LeftButton);
     }
 
-    std::unique_ptr<AppDelegate> delegate;
+    std::unique_ptr<TrayApplication> tray;
     DuringTheQuestion during;
 };
 

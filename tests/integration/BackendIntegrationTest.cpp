@@ -232,7 +232,7 @@ TEST(EmbeddedSession, AnswersLikeTheServerAndResumesOnTheAwaitingThread)
         request.body = std::move(body);
         return runTask(session->send(std::move(request)));
     };
-    const QByteArray install = R"({"browser":"macOS App","extension_version":"1.0.0"})";
+    const QByteArray install = R"({"browser":"Linux App","extension_version":"1.0.0"})";
     const struct {
         QByteArray method;
         QString path;
@@ -280,7 +280,7 @@ TEST(EmbeddedSession, AnUnusableDataFolderIsA500NamingIt)
     request.url = QUrl("embedded://backend/functions/v1/on-install");
     request.method = "POST";
     request.headers = {{"Content-Type", "application/json"}};
-    request.body = R"({"browser":"macOS App","extension_version":"1.0.0"})";
+    request.body = R"({"browser":"Linux App","extension_version":"1.0.0"})";
     const auto response = runTask(session.send(request));
     EXPECT_EQ(response.statusCode, 500);
     EXPECT_TRUE(response.body.startsWith("The built-in backend cannot use its data folder "));

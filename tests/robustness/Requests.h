@@ -9,7 +9,7 @@
 
 namespace plumcrest::testing {
 
-inline const std::string kInstallBody = R"({"browser":"macOS App","extension_version":"1.0.0"})";
+inline const std::string kInstallBody = R"({"browser":"Linux App","extension_version":"1.0.0"})";
 inline const std::string kDay = "2026-12-18";
 inline const std::string kWeek = "2026-W51";
 

@@ -56,7 +56,7 @@ protected:
 
     std::string registerInstall()
     {
-        const auto response = m_service->handle("on-install", R"({"browser":"macOS App","extension_version":"1.2.3"})");
+        const auto response = m_service->handle("on-install", R"({"browser":"Linux App","extension_version":"1.2.3"})");
         EXPECT_EQ(response.status, 200);
         return decodeJson<InstallResponse>(response.body).anonymizedKey;
     }
@@ -208,7 +208,7 @@ TEST_F(BackendServiceTest, MalformedBodiesAreAnsweredWith400AndOneLineNamingTheF
         {"text-conversion", "{\"text\":\"\xff\xfe\",\"referenceDate\":\"2026-12-18\"}", "not valid JSON"},
         {"text-conversion", R"({"text":"x","referenceDate":"2026-12-18","referenceTimezone":"UTC","anonymized_key":"k")",
          "not valid JSON"},
-        {"on-install", R"({"browser":"macOS App"})", "\"extension_version\""},
+        {"on-install", R"({"browser":"Linux App"})", "\"extension_version\""},
         {"on-install", R"({"browser":1e999,"extension_version":"1"})", "\"browser\""},
     };
     for (const auto& c : cases) {

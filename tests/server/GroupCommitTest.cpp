@@ -174,7 +174,7 @@ TEST(GroupCommit, OtherInstallsGoInFlightBesideAGroupButItsOwnWritesWaitForIt)
         },
         2);
     Outcomes outcomes;
-    group.submitInstall(InstallRecord{"new", "macOS App", "1.0.0", "2026-12-18T10:00:00Z"}, outcomes.completion());
+    group.submitInstall(InstallRecord{"new", "Linux App", "1.0.0", "2026-12-18T10:00:00Z"}, outcomes.completion());
     {
         std::unique_lock lock(mutex);
         changed.wait(lock, [&] { return committing.contains("new"); });
@@ -236,7 +236,7 @@ TEST(GroupCommit, StoppingCommitsWhatIsQueuedFirst)
         for (int i = 0; i < 100; ++i) {
             group.submitConversion("k", "2026-12-14", "2026-W51", outcomes.completion());
         }
-        group.submitInstall(InstallRecord{"h", "macOS App", "1.0.0", "2026-12-18T10:00:00Z"}, outcomes.completion());
+        group.submitInstall(InstallRecord{"h", "Linux App", "1.0.0", "2026-12-18T10:00:00Z"}, outcomes.completion());
     }
     EXPECT_EQ(committed, 101);
     EXPECT_EQ(outcomes.succeeded, 101);

@@ -32,7 +32,7 @@
 namespace plumcrest::testing {
 namespace {
 
-const std::string kInstallBody = R"({"browser":"macOS App","extension_version":"1.0.0"})";
+const std::string kInstallBody = R"({"browser":"Linux App","extension_version":"1.0.0"})";
 
 std::vector<std::string> serverArguments(const TempDir& dir, std::vector<std::string> extra = {})
 {

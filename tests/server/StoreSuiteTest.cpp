@@ -28,7 +28,7 @@ using testing::TempDir;
 
 InstallRecord install(const std::string& hash)
 {
-    return InstallRecord{hash, "macOS App", "1.0.0", "2026-12-18T10:00:00Z"};
+    return InstallRecord{hash, "Linux App", "1.0.0", "2026-12-18T10:00:00Z"};
 }
 
 // The outcome of a write submitted without waiting.

@@ -284,7 +284,7 @@ TEST_F(AppServicesTest, CaptureGoesThroughTheSelectionReader)
                                std::make_shared<SelectionCapture>(selection, clipboard, copyKeystroke)},
                               APIClient(session, QUrl())};
     EXPECT_EQ(runTask(withSelection.captureSelectedText()), "Lunch at noon");
-    EXPECT_TRUE(withSelection.accessibilityPermissionEnabled());
+    EXPECT_TRUE(withSelection.selectionAccessAllowed());
 
     try {
         runTask(services.captureSelectedText());
@@ -292,7 +292,7 @@ TEST_F(AppServicesTest, CaptureGoesThroughTheSelectionReader)
     } catch (const AppError& error) {
         EXPECT_EQ(error.kind(), AppError::Kind::clipboardAccess);
     }
-    EXPECT_FALSE(services.accessibilityPermissionEnabled());
+    EXPECT_FALSE(services.selectionAccessAllowed());
 }
 
 TEST_F(AppServicesTest, SettingsOpenersAskForTheirPageOnceAndNothingElse)
@@ -303,7 +303,7 @@ TEST_F(AppServicesTest, SettingsOpenersAskForTheirPageOnceAndNothingElse)
                            APIClient(session, QUrl())};
 
     opener->refused = {Page::calendarAccess};
-    withOpener.openCalendarSettings();
+    withOpener.askCalendarConsentAgain();
     EXPECT_EQ(opener->opened, std::vector{Page::calendarAccess});
 
     opener->opened.clear();
@@ -312,7 +312,7 @@ TEST_F(AppServicesTest, SettingsOpenersAskForTheirPageOnceAndNothingElse)
     EXPECT_TRUE(workspace->opened.empty());
 
     // Without an opener (the command line) nothing opens.
-    services.openCalendarSettings();
+    services.askCalendarConsentAgain();
     services.openKeyboardSettings();
     EXPECT_TRUE(workspace->opened.empty());
 }

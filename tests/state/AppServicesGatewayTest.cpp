@@ -8,13 +8,12 @@
 #include "platform/fake/FakeClipboard.h"
 #include "platform/fake/FakeCopyKeystroke.h"
 #include "platform/fake/FakeGlobalShortcut.h"
-#include "platform/fake/FakeLoginItems.h"
+#include "platform/fake/FakeAutostart.h"
 #include "platform/fake/FakePreferenceStore.h"
 #include "platform/fake/FakeScreens.h"
 #include "platform/fake/FakeSelectionSource.h"
 #include "platform/fake/FakeWorkspace.h"
 #include "state/AppViewModel.h"
-#include "state/GlobalHotKeyRegistrar.h"
 #include "support/FakeHttpSession.h"
 
 #include <gtest/gtest.h>
@@ -25,8 +24,8 @@ namespace {
 using testing::FakeHttpSession;
 using testing::waitUntil;
 
-// The view model and the settings store over the application's own services and hot-key
-// manager, with only the platform faked.
+// The view model and the settings store over the application's own services and shortcut
+// registrar, with only the platform faked.
 class AppServicesGatewayTest : public ::testing::Test {
 protected:
     std::shared_ptr<FakePreferenceStore> defaults = std::make_shared<FakePreferenceStore>();
@@ -35,16 +34,15 @@ protected:
     FakeSelectionSource selection;
     FakeClipboard clipboard;
     FakeCopyKeystroke copyKeystroke;
-    FakeGlobalShortcut shortcut;
-    GlobalHotKeyManager manager{shortcut};
-    GlobalHotKeyRegistrar registrar{manager};
+    FakeGlobalShortcut* desktopShortcut = new FakeGlobalShortcut;
+    ShortcutRegistrar shortcut{std::unique_ptr<GlobalShortcut>(desktopShortcut)};
     PanelRequests panelRequests;
     std::shared_ptr<AppServices> services = std::make_shared<AppServices>(
         AppServices::Ports{defaults, std::make_shared<FakeCalendarStore>(), workspace, std::make_shared<FakeAppIdentity>(),
                            systemTimeZone, std::make_shared<SelectionCapture>(selection, clipboard, copyKeystroke)},
         APIClient(session, QUrl("https://backend.test/functions/v1")));
-    AppSettingsStore settings{{defaults, std::make_shared<FakeLoginItems>(), &registrar}};
-    AppViewModel model{{std::make_shared<AppServicesGateway>(services), &settings, &registrar,
+    AppSettingsStore settings{{defaults, std::make_shared<FakeAutostart>(), &shortcut}};
+    AppViewModel model{{std::make_shared<AppServicesGateway>(services), &settings, &shortcut,
                         std::make_shared<FakeScreens>(), &panelRequests}};
 
     void select(const std::string& text) { selection.reading = text; }
@@ -53,8 +51,8 @@ protected:
 TEST_F(AppServicesGatewayTest, APressOfTheStoredShortcutFillsTheFormFromTheBackend)
 {
     defaults->setString(AppPreferences::shortcutKey, "k");
-    AppSettingsStore store{{defaults, std::make_shared<FakeLoginItems>(), &registrar}};
-    AppViewModel viewModel{{std::make_shared<AppServicesGateway>(services), &store, &registrar,
+    AppSettingsStore store{{defaults, std::make_shared<FakeAutostart>(), &shortcut}};
+    AppViewModel viewModel{{std::make_shared<AppServicesGateway>(services), &store, &shortcut,
                             std::make_shared<FakeScreens>(), &panelRequests}};
     int shown = 0;
     QObject::connect(&panelRequests, &PanelRequests::showRequested, [&] { ++shown; });
@@ -68,7 +66,7 @@ TEST_F(AppServicesGatewayTest, APressOfTheStoredShortcutFillsTheFormFromTheBacke
         "description":"","location":"Cafe Rosa","startDate":"2025-03-14","endDate":"","startTime":"12:30",
         "endTime":"","timeZone":"Europe/Berlin"}})");
     const auto k = *ShortcutKey::fromRawValue("k");
-    ASSERT_TRUE(shortcut.press(k));
+    ASSERT_TRUE(desktopShortcut->press(k));
     ASSERT_TRUE(waitUntil([&] { return viewModel.phase == ParserPhase::ready && !viewModel.isLoading; }));
 
     EXPECT_EQ(shown, 1);
@@ -87,7 +85,7 @@ TEST_F(AppServicesGatewayTest, APressOfTheStoredShortcutFillsTheFormFromTheBacke
 TEST_F(AppServicesGatewayTest, AShortcutHeldElsewhereIsShownAsUnavailableUntilAnotherLetterIsTaken)
 {
     const auto e = ShortcutKey::defaultKey();
-    shortcut.heldElsewhere.insert(e);
+    desktopShortcut->heldElsewhere.insert(e);
     session->enqueue(200, R"({"anonymized_key":"KEY"})");
     model.bootstrap();
     EXPECT_TRUE(settings.shortcutUnavailable());
@@ -103,8 +101,8 @@ TEST_F(AppServicesGatewayTest, AfterChoosingALetterOnlyThatLetterStartsTheFlow)
     model.bootstrap();
     const auto k = *ShortcutKey::fromRawValue("k");
     model.updateShortcutKey(k);
-    EXPECT_FALSE(shortcut.press(ShortcutKey::defaultKey()));
-    EXPECT_TRUE(shortcut.press(k));
+    EXPECT_FALSE(desktopShortcut->press(ShortcutKey::defaultKey()));
+    EXPECT_TRUE(desktopShortcut->press(k));
     ASSERT_TRUE(waitUntil([this] { return model.phase == ParserPhase::failed; }));
     EXPECT_EQ(model.errorMessage.value(), AppError::missingSelection().errorDescription());
 }

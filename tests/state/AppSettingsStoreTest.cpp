@@ -1,8 +1,8 @@
 #include "state/AppSettingsStore.h"
 
-#include "FakeShortcutRegistrar.h"
+#include "FakeDesktopShortcut.h"
 #include "model/AppPreferences.h"
-#include "platform/fake/FakeLoginItems.h"
+#include "platform/fake/FakeAutostart.h"
 #include "platform/fake/FakePreferenceStore.h"
 #include "platform/linux/XdgAutostart.h"
 
@@ -16,20 +16,20 @@
 namespace plumcrest {
 namespace {
 
-using testing::FakeShortcutRegistrar;
-using Call = FakeLoginItems::Call;
+using testing::FakeDesktopShortcut;
+using Call = FakeAutostart::Call;
 
 class AppSettingsStoreTest : public ::testing::Test {
 protected:
     std::shared_ptr<FakePreferenceStore> defaults = std::make_shared<FakePreferenceStore>();
-    std::shared_ptr<FakeLoginItems> loginItems = std::make_shared<FakeLoginItems>();
-    FakeShortcutRegistrar hotKeys;
+    std::shared_ptr<FakeAutostart> autostart = std::make_shared<FakeAutostart>();
+    FakeDesktopShortcut shortcut;
     std::vector<std::string> announced;
 
     std::unique_ptr<AppSettingsStore> makeStore()
     {
-        auto store = std::make_unique<AppSettingsStore>(AppSettingsStore::Collaborators{defaults, loginItems, &hotKeys});
-        QObject::connect(store.get(), &ObservableObject::willChange,
+        auto store = std::make_unique<AppSettingsStore>(AppSettingsStore::Collaborators{defaults, autostart, shortcut.registrar()});
+        QObject::connect(store.get(), &ObservableObject::aboutToChange,
                          [this](const char* property) { announced.push_back(property); });
         return store;
     }
@@ -44,7 +44,7 @@ TEST_F(AppSettingsStoreTest, AnEmptyStoreGivesTheDefaults)
     EXPECT_FALSE(store->shortcutUnavailable());
     EXPECT_EQ(store->shortcutDisplayText(), "Super+Shift+E");
     EXPECT_EQ(defaults->writeCount(), 0);
-    EXPECT_TRUE(loginItems->calls.empty());
+    EXPECT_TRUE(autostart->calls.empty());
 }
 
 TEST_F(AppSettingsStoreTest, OnlyAStoredLowerCaseLetterIsTaken)
@@ -65,7 +65,7 @@ TEST_F(AppSettingsStoreTest, TheStoredLaunchChoiceIsShownWithoutAskingTheSystem)
 {
     defaults->setBoolean(AppPreferences::launchAtLogin, true);
     EXPECT_TRUE(makeStore()->launchAtLogin());
-    EXPECT_TRUE(loginItems->calls.empty());
+    EXPECT_TRUE(autostart->calls.empty());
 }
 
 TEST_F(AppSettingsStoreTest, ChoosingALetterStoresItsRawText)
@@ -80,10 +80,10 @@ TEST_F(AppSettingsStoreTest, ChoosingALetterStoresItsRawText)
 
 TEST_F(AppSettingsStoreTest, ARefusedChangeWithNothingStoredKeepsLaunchOffAndStoresNothing)
 {
-    loginItems->failure = "Permission denied";
+    autostart->failure = "Permission denied";
     const auto store = makeStore();
     store->setLaunchAtLogin(true);
-    EXPECT_EQ(loginItems->calls, std::vector<Call>{Call::registerItem});
+    EXPECT_EQ(autostart->calls, std::vector<Call>{Call::enable});
     EXPECT_FALSE(store->launchAtLogin());
     EXPECT_EQ(store->launchAtLoginError().value(), "Starting at login could not be changed: Permission denied");
     EXPECT_FALSE(defaults->contains(AppPreferences::launchAtLogin));
@@ -93,10 +93,10 @@ TEST_F(AppSettingsStoreTest, ARefusedChangeWithNothingStoredKeepsLaunchOffAndSto
 TEST_F(AppSettingsStoreTest, ARefusedRemovalKeepsTheLastAppliedChoice)
 {
     defaults->setBoolean(AppPreferences::launchAtLogin, true);
-    loginItems->failure = "Read-only file system";
+    autostart->failure = "Read-only file system";
     const auto store = makeStore();
     store->setLaunchAtLogin(false);
-    EXPECT_EQ(loginItems->calls, std::vector<Call>{Call::unregisterItem});
+    EXPECT_EQ(autostart->calls, std::vector<Call>{Call::disable});
     EXPECT_TRUE(store->launchAtLogin());
     EXPECT_TRUE(defaults->boolean(AppPreferences::launchAtLogin));
     EXPECT_TRUE(store->launchAtLoginError()->has_value());
@@ -104,12 +104,12 @@ TEST_F(AppSettingsStoreTest, ARefusedRemovalKeepsTheLastAppliedChoice)
 
 TEST_F(AppSettingsStoreTest, ASuccessAfterAFailureClearsTheErrorAndStoresTheChoice)
 {
-    loginItems->failure = "Permission denied";
+    autostart->failure = "Permission denied";
     const auto store = makeStore();
     store->setLaunchAtLogin(true);
     ASSERT_TRUE(store->launchAtLoginError()->has_value());
 
-    loginItems->failure.reset();
+    autostart->failure.reset();
     store->setLaunchAtLogin(true);
     EXPECT_FALSE(store->launchAtLoginError()->has_value());
     EXPECT_TRUE(store->launchAtLogin());
@@ -118,19 +118,19 @@ TEST_F(AppSettingsStoreTest, ASuccessAfterAFailureClearsTheErrorAndStoresTheChoi
     // The same value again still asks the system.
     store->setLaunchAtLogin(true);
     store->setLaunchAtLogin(false);
-    EXPECT_EQ(loginItems->calls,
-              (std::vector<Call>{Call::registerItem, Call::registerItem, Call::registerItem, Call::unregisterItem}));
+    EXPECT_EQ(autostart->calls,
+              (std::vector<Call>{Call::enable, Call::enable, Call::enable, Call::disable}));
     EXPECT_FALSE(store->launchAtLogin());
     EXPECT_TRUE(defaults->contains(AppPreferences::launchAtLogin));
     EXPECT_FALSE(defaults->boolean(AppPreferences::launchAtLogin));
 }
 
-TEST_F(AppSettingsStoreTest, ShortcutUnavailableMirrorsTheHotKeyRefusal)
+TEST_F(AppSettingsStoreTest, ShortcutUnavailableMirrorsTheShortcutRefusal)
 {
-    hotKeys.setRefused(true);
+    shortcut.setRefused(true);
     const auto store = makeStore();
     EXPECT_TRUE(store->shortcutUnavailable());
-    hotKeys.setRefused(false);
+    shortcut.setRefused(false);
     EXPECT_FALSE(store->shortcutUnavailable());
     EXPECT_EQ(announced, std::vector<std::string>{"shortcutUnavailable"});
 }
@@ -210,8 +210,8 @@ TEST_F(XdgAutostartTest, AnEntryThatCannotBeWrittenIsARefusedChange)
     EXPECT_FALSE(store.launchAtLogin());
     EXPECT_FALSE(defaults->contains(AppPreferences::launchAtLogin));
 
-    EXPECT_TRUE(XdgAutostart("relative/plumcrest").registerItem().has_value());
-    EXPECT_TRUE(XdgAutostart("").registerItem().has_value());
+    EXPECT_TRUE(XdgAutostart("relative/plumcrest").enable().has_value());
+    EXPECT_TRUE(XdgAutostart("").enable().has_value());
 }
 
 TEST_F(XdgAutostartTest, AnEntryUnderTheOldNameBecomesTheEntry)

@@ -1,14 +1,14 @@
 #include "state/AppViewModel.h"
 
 #include "EventLoop.h"
-#include "FakeShortcutRegistrar.h"
+#include "FakeDesktopShortcut.h"
 #include "FakeViewModelServices.h"
 #include "model/AppError.h"
 #include "model/UnicodeText.h"
 #include "model/AppPreferences.h"
 #include "model/PlatformFailure.h"
 #include "model/SystemTimeZone.h"
-#include "platform/fake/FakeLoginItems.h"
+#include "platform/fake/FakeAutostart.h"
 #include "platform/fake/FakePreferenceStore.h"
 #include "platform/fake/FakeScreens.h"
 #include "support/RunTask.h"
@@ -20,7 +20,7 @@ namespace {
 
 using testing::answer;
 using testing::failure;
-using testing::FakeShortcutRegistrar;
+using testing::FakeDesktopShortcut;
 using testing::FakeViewModelServices;
 using testing::Gate;
 using testing::waitUntil;
@@ -47,10 +47,10 @@ std::string text(const AppError& error)
 class AppViewModelTest : public ::testing::Test {
 protected:
     std::shared_ptr<FakePreferenceStore> defaults;
-    std::shared_ptr<FakeLoginItems> loginItems;
+    std::shared_ptr<FakeAutostart> autostart;
     std::shared_ptr<FakeViewModelServices> services;
     std::shared_ptr<FakeScreens> screens;
-    std::unique_ptr<FakeShortcutRegistrar> hotKeyManager;
+    std::unique_ptr<FakeDesktopShortcut> shortcut;
     std::unique_ptr<PanelRequests> panelRequestsObject;
     std::unique_ptr<AppSettingsStore> settings;
     std::unique_ptr<AppViewModel> model;
@@ -66,17 +66,17 @@ protected:
         events.clear();
         panelRequests.clear();
         defaults = std::make_shared<FakePreferenceStore>();
-        loginItems = std::make_shared<FakeLoginItems>();
+        autostart = std::make_shared<FakeAutostart>();
         services = std::make_shared<FakeViewModelServices>();
         screens = std::make_shared<FakeScreens>();
-        hotKeyManager = std::make_unique<FakeShortcutRegistrar>();
+        shortcut = std::make_unique<FakeDesktopShortcut>();
         panelRequestsObject = std::make_unique<PanelRequests>();
-        settings = std::make_unique<AppSettingsStore>(AppSettingsStore::Collaborators{defaults, loginItems, hotKeyManager.get()});
+        settings = std::make_unique<AppSettingsStore>(AppSettingsStore::Collaborators{defaults, autostart, shortcut->registrar()});
         model = std::make_unique<AppViewModel>(
-            AppViewModel::Collaborators{services, settings.get(), hotKeyManager.get(), screens, panelRequestsObject.get()});
+            AppViewModel::Collaborators{services, settings.get(), shortcut->registrar(), screens, panelRequestsObject.get()});
         services->log = [this](const std::string& call) { events.push_back(call); };
-        hotKeyManager->log = [this](const std::string& call) { events.push_back(call); };
-        QObject::connect(model.get(), &ObservableObject::willChange, [this](const char* property) {
+        shortcut->log = [this](const std::string& call) { events.push_back(call); };
+        QObject::connect(model.get(), &ObservableObject::aboutToChange, [this](const char* property) {
             events.push_back(property);
         });
         QObject::connect(panelRequestsObject.get(), &PanelRequests::showRequested,
@@ -128,7 +128,7 @@ TEST_F(AppViewModelTest, ConstructionGivesTheInitialValuesAndStartsNothing)
     EXPECT_FALSE(model->showCalendarSettingsAction);
     EXPECT_EQ(&model->settings(), settings.get());
     EXPECT_TRUE(events.empty());
-    EXPECT_TRUE(hotKeyManager->registered.empty());
+    EXPECT_TRUE(shortcut->registered.empty());
 }
 
 struct CaptureCase {
@@ -211,12 +211,12 @@ TEST_F(AppViewModelTest, AShortcutPressOpensThePanelAtThePointerThenAnnouncesThe
     events.clear();
 
     std::vector<ParserPhase> phasesBeforeEachChange;
-    QObject::connect(model.get(), &ObservableObject::willChange, [&](const char* property) {
+    QObject::connect(model.get(), &ObservableObject::aboutToChange, [&](const char* property) {
         if (std::string(property) == "phase") {
             phasesBeforeEachChange.push_back(model->phase);
         }
     });
-    hotKeyManager->press();
+    shortcut->press();
     ASSERT_TRUE(waitUntil([this] { return finished(); }));
 
     const std::vector<std::string> expected{
@@ -257,7 +257,7 @@ TEST_F(AppViewModelTest, ASecondPressOverTheShownTextFocusesThePanelInsteadOfCon
         services->captures.push_back(answer<std::string>(c.highlighted));
         services->conversions.push_back(answer(converted(lunch())));
         events.clear();
-        hotKeyManager->press();
+        shortcut->press();
         ASSERT_TRUE(waitUntil([&] { return events.size() >= c.expected.size(); }));
         QCoreApplication::processEvents();
         EXPECT_EQ(std::vector<std::string>(events.begin(), events.begin() + static_cast<long>(c.expected.size())),
@@ -274,11 +274,11 @@ TEST_F(AppViewModelTest, ASecondPressOverTheShownTextFocusesThePanelInsteadOfCon
     }
 }
 
-TEST_F(AppViewModelTest, TheHotKeyHandlerDoesNotKeepTheViewModelAlive)
+TEST_F(AppViewModelTest, TheShortcutHandlerDoesNotKeepTheViewModelAlive)
 {
     model->updateShortcutKey(ShortcutKey::defaultKey());
     model.reset();
-    hotKeyManager->press();
+    shortcut->press();
     ASSERT_TRUE(waitUntil([this] { return !panelRequests.empty(); }));
     QCoreApplication::processEvents();
     EXPECT_EQ(events, (std::vector<std::string>{"registerShortcut e", "showRequested"}));
@@ -467,7 +467,7 @@ TEST_F(AppViewModelTest, ARefreshFailureKeepsTheOldLinksAndItsTextOutlivesTheCor
     EXPECT_EQ(model->phase, ParserPhase::ready);
 }
 
-TEST_F(AppViewModelTest, BootstrapRegistersTheHotKeyBeforeTheRegistrationRequestAndOnlyOnce)
+TEST_F(AppViewModelTest, BootstrapRegistersTheShortcutBeforeTheRegistrationRequestAndOnlyOnce)
 {
     settings->setShortcutKey(*ShortcutKey::fromRawValue("j"));
     services->registrations.push_back(answer<std::string>("KEY"));
@@ -491,7 +491,7 @@ TEST_F(AppViewModelTest, ARegistrationFailureAtStartShowsItsTextAndLeavesThePhas
     // The hot key still starts a flow.
     services->captures.push_back(answer<std::string>("Lunch"));
     services->conversions.push_back(answer(converted(lunch())));
-    hotKeyManager->press();
+    shortcut->press();
     ASSERT_TRUE(waitUntil([this] { return model->phase == ParserPhase::ready && !model->isLoading; }));
     EXPECT_FALSE(model->errorMessage->has_value());
 }
@@ -503,11 +503,11 @@ TEST_F(AppViewModelTest, ChoosingALetterPersistsItAndRegistersItEvenWhenUnchange
     model->updateShortcutKey(k);
     EXPECT_EQ(defaults->string(AppPreferences::shortcutKey), "k");
     EXPECT_EQ(settings->shortcutKey().value(), k);
-    EXPECT_EQ(hotKeyManager->registered, (std::vector<ShortcutKey>{k, k}));
+    EXPECT_EQ(shortcut->registered, (std::vector<ShortcutKey>{k, k}));
 
     services->captures.push_back(answer<std::string>("Lunch"));
     services->conversions.push_back(answer(converted(lunch())));
-    hotKeyManager->press();
+    shortcut->press();
     ASSERT_TRUE(waitUntil([this] { return model->phase == ParserPhase::ready && !model->isLoading; }));
 }
 
@@ -526,10 +526,10 @@ TEST_F(AppViewModelTest, ABugReportFailureOnlySetsTheErrorText)
 TEST_F(AppViewModelTest, ForwardingOperationsCallTheServicesAndChangeNothing)
 {
     model->openCalendarLink(FakeViewModelServices::fourDestinations(lunch()).at(2));
-    model->openCalendarSettings();
+    model->askCalendarConsentAgain();
     model->openURL("https://plumcrest.test/");
     EXPECT_EQ(services->forwarded,
-              (std::vector<std::string>{"openCalendarLink outlook", "openCalendarSettings",
+              (std::vector<std::string>{"openCalendarLink outlook", "askCalendarConsentAgain",
                                         "openURL https://plumcrest.test/"}));
     EXPECT_TRUE(events.empty());
 }

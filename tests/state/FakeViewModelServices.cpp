@@ -95,9 +95,9 @@ void FakeViewModelServices::openCalendarLink(const CalendarDestinationLink& link
     forwarded.push_back("openCalendarLink " + link.id);
 }
 
-void FakeViewModelServices::openCalendarSettings()
+void FakeViewModelServices::askCalendarConsentAgain()
 {
-    forwarded.push_back("openCalendarSettings");
+    forwarded.push_back("askCalendarConsentAgain");
 }
 
 void FakeViewModelServices::showSavedEvent(const std::string& isoDate, const SavedEvent& saved)

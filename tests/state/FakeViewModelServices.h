@@ -82,7 +82,7 @@ public:
     QCoro::Task<void> openBugReport() override;
 
     void openCalendarLink(const CalendarDestinationLink& link) override;
-    void openCalendarSettings() override;
+    void askCalendarConsentAgain() override;
     void openURL(const std::string& url) override;
 
     static std::vector<CalendarDestinationLink> fourDestinations(const CalendarEventDetails& details);

@@ -13,7 +13,7 @@ TEST(ObservableTest, EveryAssignmentAnnouncesOnceBeforeTheValueChangesEqualOrNot
     ObservableObject owner;
     Observable<std::string> title(&owner, "title", "Lunch");
     std::vector<std::string> seen;
-    QObject::connect(&owner, &ObservableObject::willChange, [&](const char* property) {
+    QObject::connect(&owner, &ObservableObject::aboutToChange, [&](const char* property) {
         seen.push_back(std::string(property) + "=" + title.value());
     });
 

@@ -40,8 +40,8 @@ int opaquePixels(const QPixmap& pixmap, QRgb* colour = nullptr)
 
 TEST(Symbols, EveryNameTheViewsUseHasATintedDrawing)
 {
-    for (const char* name : {"xmark", "calendar.check", "globe", "envelope.badge", "calendar", "calendar.badge.plus",
-                             "gearshape"}) {
+    for (const char* name : {"window-close", "calendar-saved", "globe", "mail-unread", "calendar", "appointment-new",
+                             "preferences-system"}) {
         EXPECT_FALSE(views::Symbols::resourcePath(name).isEmpty()) << name;
         QRgb colour = 0;
         const QPixmap pixmap = views::Symbols::pixmap(name, 16, QColor(10, 200, 30), 2);
@@ -53,8 +53,8 @@ TEST(Symbols, EveryNameTheViewsUseHasATintedDrawing)
 
 TEST(Symbols, AnUnknownNameDrawsNothing)
 {
-    EXPECT_TRUE(views::Symbols::resourcePath("star.fill").isEmpty());
-    EXPECT_EQ(opaquePixels(views::Symbols::pixmap("star.fill", 16, Qt::black, 1)), 0);
+    EXPECT_TRUE(views::Symbols::resourcePath("no-such-icon").isEmpty());
+    EXPECT_EQ(opaquePixels(views::Symbols::pixmap("no-such-icon", 16, Qt::black, 1)), 0);
 }
 
 TEST(TextStyles, FollowTheApplicationFont)
@@ -66,10 +66,10 @@ TEST(TextStyles, FollowTheApplicationFont)
         QApplication::setFont(font);
         const auto size = [](TextStyle style) { return QFontInfo(views::textFont(style)).pixelSize(); };
         EXPECT_EQ(size(TextStyle::body), pixels);
-        EXPECT_EQ(size(TextStyle::headline), pixels);
-        EXPECT_LT(size(TextStyle::subheadline), pixels);
-        EXPECT_LT(size(TextStyle::caption), size(TextStyle::subheadline));
-        EXPECT_EQ(views::textFont(TextStyle::headline).weight(), QFont::Bold);
+        EXPECT_EQ(size(TextStyle::heading), pixels);
+        EXPECT_LT(size(TextStyle::subheading), pixels);
+        EXPECT_LT(size(TextStyle::caption), size(TextStyle::subheading));
+        EXPECT_EQ(views::textFont(TextStyle::heading).weight(), QFont::Bold);
         EXPECT_EQ(views::textFont(TextStyle::caption, QFont::DemiBold).weight(), QFont::DemiBold);
         EXPECT_EQ(views::textFont(TextStyle::caption).family(), original.family());
     }
@@ -105,7 +105,7 @@ TEST(CapsuleLabelButton, KeepsItsLabelOnOneLineInANarrowRow)
 {
     QWidget row;
     auto* layout = new QHBoxLayout(&row);
-    auto* button = new views::CapsuleLabelButton("gearshape", "Answer the calendar question again");
+    auto* button = new views::CapsuleLabelButton("preferences-system", "Answer the calendar question again");
     layout->addWidget(button);
     layout->addStretch(1);
     row.resize(60, 80);

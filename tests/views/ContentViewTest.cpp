@@ -199,7 +199,7 @@ TEST_F(ContentViewTest, ThePermissionButtonsCallTheViewModel)
     viewModel->showCalendarSettingsAction = true;
     settle();
     buttonNamed(view.get(), "Ask Again")->click();
-    EXPECT_EQ(services->forwarded, (std::vector<std::string>{"openCalendarSettings"}));
+    EXPECT_EQ(services->forwarded, (std::vector<std::string>{"askCalendarConsentAgain"}));
 }
 
 TEST_F(ContentViewTest, SuccessAndNoticeCards)
@@ -360,12 +360,12 @@ TEST_F(ContentViewTest, DestinationFacesFollowTheLinkId)
         QColor tint;
         const char* shortTitle;
     };
-    for (const Case& c : {Case{"local", "calendar.check", views::ViewColors::green(), "Calendar"},
+    for (const Case& c : {Case{"local", "calendar-saved", views::ViewColors::green(), "Calendar"},
                           Case{"google", "globe", views::ViewColors::blue(), "GCal"},
-                          Case{"outlook", "envelope.badge", views::ViewColors::indigo(), "Outlook"},
+                          Case{"outlook", "mail-unread", views::ViewColors::indigo(), "Outlook"},
                           Case{"yahoo", "calendar", views::ViewColors::orange(), "Yahoo"},
-                          Case{"Google", "calendar.badge.plus", views::ViewColors::accent(), "Team Planner"},
-                          Case{"caldav", "calendar.badge.plus", views::ViewColors::accent(), "Team Planner"}}) {
+                          Case{"Google", "appointment-new", views::ViewColors::accent(), "Team Planner"},
+                          Case{"caldav", "appointment-new", views::ViewColors::accent(), "Team Planner"}}) {
         const auto face = views::CompactCalendarButton::appearanceFor({c.id, "Team Planner", "", {}, Kind::browser});
         EXPECT_EQ(face.iconName, c.icon) << c.id;
         EXPECT_EQ(face.iconTint(), c.tint) << c.id;

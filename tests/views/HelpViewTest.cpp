@@ -3,7 +3,7 @@
 #include "model/PlatformFailure.h"
 #include "platform/fake/FakeAppIdentity.h"
 #include "platform/fake/FakeCalendarStore.h"
-#include "platform/fake/FakeLoginItems.h"
+#include "platform/fake/FakeAutostart.h"
 #include "platform/fake/FakePreferenceStore.h"
 #include "platform/fake/FakeSettingsOpener.h"
 #include "platform/fake/FakeWorkspace.h"
@@ -48,7 +48,7 @@ public:
         return m_services.requestCalendarPermissionIfNeeded();
     }
     void openKeyboardSettings() override { m_services.openKeyboardSettings(); }
-    void openCalendarSettings() override { m_services.openCalendarSettings(); }
+    void askCalendarConsentAgain() override { m_services.askCalendarConsentAgain(); }
     std::optional<std::string> targetCalendarName() const override { return m_services.targetCalendarName(); }
     std::string calendarFilePath() const override { return "/home/ana/.local/share/plumcrest/calendar.ics"; }
 
@@ -63,7 +63,7 @@ protected:
     std::shared_ptr<HelpServicesOnFakes> services = std::make_shared<HelpServicesOnFakes>(calendar, opener);
     FakeAppIdentity identity;
     HelpDiagnosticsModel diagnostics{services};
-    AppSettingsStore settings{{std::make_shared<FakePreferenceStore>(), std::make_shared<FakeLoginItems>()}};
+    AppSettingsStore settings{{std::make_shared<FakePreferenceStore>(), std::make_shared<FakeAutostart>()}};
 
     std::unique_ptr<views::HelpView> openHelp()
     {
@@ -243,7 +243,7 @@ TEST_F(HelpViewTest, ManyAnnouncementsInOneTurnRedrawOnce)
 {
     auto view = openHelp();
     int announcements = 0;
-    QObject::connect(&diagnostics, &ObservableObject::willChange, [&announcements] { ++announcements; });
+    QObject::connect(&diagnostics, &ObservableObject::aboutToChange, [&announcements] { ++announcements; });
     diagnostics.refresh();
     diagnostics.refresh();
     EXPECT_EQ(announcements, 8);

@@ -43,7 +43,7 @@ public:
     std::string calendarPermissionStatusText() const override { return "Not requested"; }
     QCoro::Task<bool> requestCalendarPermissionIfNeeded() override { co_return true; }
     void openKeyboardSettings() override {}
-    void openCalendarSettings() override {}
+    void askCalendarConsentAgain() override {}
     std::optional<std::string> targetCalendarName() const override { return "Personal"; }
     std::string calendarFilePath() const override { return "/home/ana/.local/share/plumcrest/calendar.ics"; }
 };
@@ -257,7 +257,7 @@ TEST_P(Screenshots, Settings)
     }));
     shoot(view, "settings");
 
-    loginItems->failure = "no autostart folder";
+    autostart->failure = "no autostart folder";
     settings->setLaunchAtLogin(true);
     viewModel->updateShortcutKey(ShortcutKey::fromRawValue("k").value());
     shoot(view, "settings-refused");

@@ -84,7 +84,7 @@ TEST_F(SettingsViewTest, TheMenuListsTheTwentySixLettersInOrder)
 TEST_F(SettingsViewTest, PickingKChangesTheLineAndTheShortcutAtOnce)
 {
     auto view = openSettings();
-    const int before = static_cast<int>(hotKeys.registered.size());
+    const int before = static_cast<int>(shortcut.registered.size());
     menu(*view)->setFocus();
     // Six steps down from E, as the user would move through the closed menu.
     for (int step = 0; step < 6; ++step) {
@@ -94,8 +94,8 @@ TEST_F(SettingsViewTest, PickingKChangesTheLineAndTheShortcutAtOnce)
     EXPECT_EQ(menu(*view)->currentText(), "Super+Shift+K");
     EXPECT_TRUE(showsText(view.get(), "Current shortcut: Super+Shift+K"));
     EXPECT_EQ(defaults->string(AppPreferences::shortcutKey), "k");
-    ASSERT_EQ(static_cast<int>(hotKeys.registered.size()), before + 6);
-    EXPECT_EQ(hotKeys.registered.back().rawValue(), "k");
+    ASSERT_EQ(static_cast<int>(shortcut.registered.size()), before + 6);
+    EXPECT_EQ(shortcut.registered.back().rawValue(), "k");
 }
 
 TEST_F(SettingsViewTest, AStoredLetterIsSelectedWhenTheViewOpens)
@@ -110,7 +110,7 @@ TEST_F(SettingsViewTest, AStoredLetterIsSelectedWhenTheViewOpens)
 TEST_F(SettingsViewTest, ARefusedLaunchAtLoginShowsTheRedLineAndTheNextFlipRemovesIt)
 {
     auto view = openSettings();
-    loginItems->failure = "no autostart folder";
+    autostart->failure = "no autostart folder";
     QTest::mouseClick(toggle(*view), Qt::LeftButton, {}, toggle(*view)->rect().center());
     settle();
     EXPECT_FALSE(toggle(*view)->isChecked());
@@ -119,7 +119,7 @@ TEST_F(SettingsViewTest, ARefusedLaunchAtLoginShowsTheRedLineAndTheNextFlipRemov
     const auto* line = labelShowing(*view, "Current shortcut: Super+Shift+E");
     EXPECT_GT(error->mapTo(view.get(), QPoint()).y(), line->mapTo(view.get(), QPoint()).y());
 
-    loginItems->failure.reset();
+    autostart->failure.reset();
     QTest::keyClick(toggle(*view), Qt::Key_Space);
     settle();
     EXPECT_TRUE(toggle(*view)->isChecked());
@@ -136,7 +136,7 @@ TEST_F(SettingsViewTest, TheSwitchShowsTheStoredChoice)
     QTest::mouseClick(toggle(*view), Qt::LeftButton, {}, toggle(*view)->rect().center());
     settle();
     EXPECT_FALSE(toggle(*view)->isChecked());
-    EXPECT_EQ(loginItems->calls.back(), FakeLoginItems::Call::unregisterItem);
+    EXPECT_EQ(autostart->calls.back(), FakeAutostart::Call::disable);
 }
 
 TEST_F(SettingsViewTest, AnUnavailableShortcutExplainsWhy)
@@ -152,16 +152,16 @@ TEST_F(SettingsViewTest, AnUnavailableShortcutExplainsWhy)
                           "bind it to the command \"plumcrest capture\" in the keyboard shortcuts of your desktop's "
                           "settings."}}) {
         qputenv("XDG_SESSION_TYPE", c.sessionType);
-        hotKeys.setRefused(false);
+        shortcut.setRefused(false);
         auto view = openSettings();
         EXPECT_FALSE(showsText(view.get(), c.text));
-        hotKeys.setRefused(true);
+        shortcut.setRefused(true);
         settle();
         const auto* line = labelShowing(*view, c.text);
         ASSERT_NE(line, nullptr) << c.sessionType;
         const auto* shortcutLine = labelShowing(*view, "Current shortcut: Super+Shift+E");
         EXPECT_GT(line->mapTo(view.get(), QPoint()).y(), shortcutLine->mapTo(view.get(), QPoint()).y());
-        hotKeys.setRefused(false);
+        shortcut.setRefused(false);
         settle();
         EXPECT_FALSE(showsText(view.get(), c.text));
     }
@@ -175,14 +175,14 @@ TEST_F(SettingsViewTest, WithoutATrayItSaysWhereTheAppLivesAndEverythingFitsTheW
                        "again.";
     EXPECT_FALSE(showsText(view.get(), note));
     viewModel->trayIconShown = false;
-    hotKeys.setRefused(true);
-    loginItems->failure = "no autostart folder";
+    shortcut.setRefused(true);
+    autostart->failure = "no autostart folder";
     settings->setLaunchAtLogin(true);
     settle();
     EXPECT_TRUE(showsText(view.get(), note));
     // The settings window is 420 by 480: the title, the pickers and every line at once.
     EXPECT_LE(view->layout()->totalHeightForWidth(420), 480);
-    hotKeys.setRefused(false);
+    shortcut.setRefused(false);
 }
 
 TEST_F(SettingsViewTest, ControlsHaveNamesAndTabFollowsTheForm)

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "model/CalendarEventDetails.h"
-#include "platform/fake/FakeLoginItems.h"
+#include "platform/fake/FakeAutostart.h"
 #include "platform/fake/FakePreferenceStore.h"
 #include "platform/fake/FakeScreens.h"
 #include "state/AppSettingsStore.h"
 #include "state/AppViewModel.h"
-#include "state/FakeShortcutRegistrar.h"
+#include "state/FakeDesktopShortcut.h"
 #include "state/FakeViewModelServices.h"
 #include "state/PanelRequests.h"
 
@@ -26,10 +26,10 @@ inline CalendarEventDetails lunch()
 class ViewModelFixture : public ::testing::Test {
 protected:
     std::shared_ptr<FakePreferenceStore> defaults = std::make_shared<FakePreferenceStore>();
-    std::shared_ptr<FakeLoginItems> loginItems = std::make_shared<FakeLoginItems>();
+    std::shared_ptr<FakeAutostart> autostart = std::make_shared<FakeAutostart>();
     std::shared_ptr<FakeViewModelServices> services = std::make_shared<FakeViewModelServices>();
     std::shared_ptr<FakeScreens> screens = std::make_shared<FakeScreens>();
-    FakeShortcutRegistrar hotKeys;
+    FakeDesktopShortcut shortcut;
     PanelRequests panelRequests;
     std::unique_ptr<AppSettingsStore> settings;
     std::unique_ptr<AppViewModel> viewModel;
@@ -46,9 +46,9 @@ protected:
     {
         viewModel.reset();
         settings = std::make_unique<AppSettingsStore>(AppSettingsStore::Collaborators{
-            defaults, loginItems, &hotKeys, [this] { return listed(calendarChoices); }});
+            defaults, autostart, shortcut.registrar(), [this] { return listed(calendarChoices); }});
         viewModel = std::make_unique<AppViewModel>(
-            AppViewModel::Collaborators{services, settings.get(), &hotKeys, screens, &panelRequests});
+            AppViewModel::Collaborators{services, settings.get(), shortcut.registrar(), screens, &panelRequests});
     }
 };
 

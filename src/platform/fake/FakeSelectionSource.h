@@ -12,7 +12,6 @@ public:
     Reach reaches = Reach::everyApplication;
 
     int readCount() const { return m_readCount; }
-    int askCount() const { return m_askCount; }
 
     Reading highlightedText() override
     {
@@ -21,11 +20,9 @@ public:
     }
     bool isAvailable() override { return available; }
     Reach reach() override { return reaches; }
-    void askForAccess() override { ++m_askCount; }
 
 private:
     int m_readCount = 0;
-    int m_askCount = 0;
 };
 
 }  // namespace plumcrest

@@ -9,7 +9,7 @@ namespace plumcrest {
 
 std::optional<std::string> InstalledAppIdentity::applicationId() const
 {
-    return std::string(build::kBundleIdentifier);
+    return std::string(build::kAppId);
 }
 
 std::string InstalledAppIdentity::executablePath() const

@@ -58,8 +58,8 @@ XdgAutostart::XdgAutostart(std::string executablePath)
 
 QString XdgAutostart::entryPath()
 {
-    return autostartFolder() + QString::fromUtf8(build::kBundleIdentifier.data(),
-                                                 static_cast<qsizetype>(build::kBundleIdentifier.size()))
+    return autostartFolder() + QString::fromUtf8(build::kAppId.data(),
+                                                 static_cast<qsizetype>(build::kAppId.size()))
            + QStringLiteral(".desktop");
 }
 
@@ -94,7 +94,7 @@ std::optional<std::string> XdgAutostart::entryText(const std::string& executable
            "X-GNOME-Autostart-enabled=true\n";
 }
 
-std::optional<std::string> XdgAutostart::registerItem()
+std::optional<std::string> XdgAutostart::enable()
 {
     const auto text = entryText(m_executablePath);
     if (!text) {
@@ -118,7 +118,7 @@ std::optional<std::string> XdgAutostart::registerItem()
     return std::nullopt;
 }
 
-std::optional<std::string> XdgAutostart::unregisterItem()
+std::optional<std::string> XdgAutostart::disable()
 {
     QFile file(entryPath());
     if (!file.exists() || file.remove()) {

@@ -1,24 +1,24 @@
 #pragma once
 
-#include "platform/LoginItems.h"
+#include "platform/Autostart.h"
 
 #include <QCoreApplication>
 #include <QString>
 
 namespace plumcrest {
 
-// Launch at login through the desktop's autostart folder: registering writes
+// Launch at login through the desktop's autostart folder: enabling writes
 // $XDG_CONFIG_HOME/autostart/<application id>.desktop, which starts the given executable, and
-// unregistering deletes it.
-class XdgAutostart : public LoginItems {
+// disabling deletes it.
+class XdgAutostart : public Autostart {
     Q_DECLARE_TR_FUNCTIONS(XdgAutostart)
 
 public:
     // executablePath: the absolute path of the installed executable.
     explicit XdgAutostart(std::string executablePath);
 
-    std::optional<std::string> registerItem() override;
-    std::optional<std::string> unregisterItem() override;
+    std::optional<std::string> enable() override;
+    std::optional<std::string> disable() override;
 
     // An entry under the name older versions used becomes the entry, edits kept, so launch at
     // login stays as it was; when both exist the old one goes.

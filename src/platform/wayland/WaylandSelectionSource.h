@@ -27,7 +27,6 @@ public:
     bool isAvailable() override { return m_way != Way::none; }
     Reach reach() override;
     // Nothing to allow: reading the selection needs no permission on Wayland.
-    void askForAccess() override {}
 
     Way way() const { return m_way; }
 

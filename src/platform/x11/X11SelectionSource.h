@@ -21,7 +21,6 @@ public:
     // Every application's, but only the X11 ones' where the X server is XWayland.
     Reach reach() override;
     // X11 has no permission to grant: nothing to ask for.
-    void askForAccess() override {}
 
 private:
     SelectionReader m_reader;

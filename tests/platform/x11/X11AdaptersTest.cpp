@@ -8,7 +8,7 @@
 #include "platform/x11/X11Desktop.h"
 #include "platform/x11/X11Keymap.h"
 #include "platform/x11/XcbXkb.h"
-#include "services/GlobalHotKeyManager.h"
+#include "services/ShortcutRegistrar.h"
 #include "services/SelectionCapture.h"
 #include "support/RunTask.h"
 
@@ -300,7 +300,7 @@ TEST_F(CopyUnderAnotherLayoutTest, DvorakCopiesWithTheKeyThatTypesC)
     EXPECT_EQ(capture(), (std::variant<std::string, AppError::Kind>("Dentist Monday 10:00")));
 }
 
-class HotKeyTest : public ::testing::Test {
+class ShortcutTest : public ::testing::Test {
 protected:
     void press(const char* keys)
     {
@@ -308,15 +308,15 @@ protected:
         drainServerEvents();
     }
 
-    XcbGlobalShortcut shortcut;
-    GlobalHotKeyManager manager{shortcut};
+    XcbGlobalShortcut* shortcut = new XcbGlobalShortcut;
+    ShortcutRegistrar registrar{std::unique_ptr<GlobalShortcut>(shortcut)};
     int presses = 0;
 };
 
-TEST_F(HotKeyTest, ShortcutRunsTheHandlerOnce)
+TEST_F(ShortcutTest, ShortcutRunsTheHandlerOnce)
 {
-    manager.registerShortcut(*ShortcutKey::fromRawValue("e"), [this] { ++presses; });
-    ASSERT_FALSE(manager.lastRegistrationRefused());
+    registrar.registerShortcut(*ShortcutKey::fromRawValue("e"), [this] { ++presses; });
+    ASSERT_FALSE(registrar.shortcutRefused());
 
     press("super+shift+e");
     EXPECT_TRUE(spinUntil([this] { return presses > 0; }));
@@ -324,9 +324,9 @@ TEST_F(HotKeyTest, ShortcutRunsTheHandlerOnce)
     EXPECT_EQ(presses, 1);
 }
 
-TEST_F(HotKeyTest, ShortcutWorksWhateverTheLockKeys)
+TEST_F(ShortcutTest, ShortcutWorksWhateverTheLockKeys)
 {
-    manager.registerShortcut(*ShortcutKey::fromRawValue("e"), [this] { ++presses; });
+    registrar.registerShortcut(*ShortcutKey::fromRawValue("e"), [this] { ++presses; });
     const char* lockKeys[] = {"Caps_Lock", "Num_Lock", "Caps_Lock", "Num_Lock"};
     int expected = 0;
     for (const char* lockKey : lockKeys) {
@@ -337,9 +337,9 @@ TEST_F(HotKeyTest, ShortcutWorksWhateverTheLockKeys)
     }
 }
 
-TEST_F(HotKeyTest, ShortcutSurvivesAKeyboardMappingChange)
+TEST_F(ShortcutTest, ShortcutSurvivesAKeyboardMappingChange)
 {
-    manager.registerShortcut(*ShortcutKey::fromRawValue("e"), [this] { ++presses; });
+    registrar.registerShortcut(*ShortcutKey::fromRawValue("e"), [this] { ++presses; });
     xcb_connection_t* other = xcb_connect(test::HeadlessDesktop::display().c_str(), nullptr);
     ASSERT_EQ(xcb_connection_has_error(other), 0);
     // Gives a spare key code a symbol, which sends every client a keyboard MappingNotify.
@@ -358,9 +358,9 @@ TEST_F(HotKeyTest, ShortcutSurvivesAKeyboardMappingChange)
     EXPECT_EQ(presses, 1);
 }
 
-TEST_F(HotKeyTest, HeldShortcutStartsOneFlow)
+TEST_F(ShortcutTest, HeldShortcutStartsOneFlow)
 {
-    manager.registerShortcut(*ShortcutKey::fromRawValue("e"), [this] { ++presses; });
+    registrar.registerShortcut(*ShortcutKey::fromRawValue("e"), [this] { ++presses; });
     runProgram("xdotool", {"keydown", "super+shift+e"});
     // Long enough for the server's auto-repeat to start (its delay is 660 ms by default).
     runProgram("sleep", {"1.2"});
@@ -369,10 +369,10 @@ TEST_F(HotKeyTest, HeldShortcutStartsOneFlow)
     EXPECT_EQ(presses, 1);
 }
 
-TEST_F(HotKeyTest, NewLetterReplacesTheOldGrab)
+TEST_F(ShortcutTest, NewLetterReplacesTheOldGrab)
 {
-    manager.registerShortcut(*ShortcutKey::fromRawValue("e"), [this] { presses += 100; });
-    manager.registerShortcut(*ShortcutKey::fromRawValue("k"), [this] { ++presses; });
+    registrar.registerShortcut(*ShortcutKey::fromRawValue("e"), [this] { presses += 100; });
+    registrar.registerShortcut(*ShortcutKey::fromRawValue("k"), [this] { ++presses; });
 
     // Events arrive in order: once the second press is handled, the first one would have been.
     press("super+shift+e");
@@ -382,7 +382,7 @@ TEST_F(HotKeyTest, NewLetterReplacesTheOldGrab)
     EXPECT_EQ(presses, 1);
 }
 
-TEST_F(HotKeyTest, CombinationHeldByAnotherClientIsRefused)
+TEST_F(ShortcutTest, CombinationHeldByAnotherClientIsRefused)
 {
     xcb_connection_t* other = xcb_connect(test::HeadlessDesktop::display().c_str(), nullptr);
     ASSERT_EQ(xcb_connection_has_error(other), 0);
@@ -393,24 +393,24 @@ TEST_F(HotKeyTest, CombinationHeldByAnotherClientIsRefused)
                                     XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC));
     ASSERT_EQ(error, nullptr);
 
-    manager.registerShortcut(*ShortcutKey::fromRawValue("e"), [this] { ++presses; });
-    EXPECT_TRUE(manager.lastRegistrationRefused());
+    registrar.registerShortcut(*ShortcutKey::fromRawValue("e"), [this] { ++presses; });
+    EXPECT_TRUE(registrar.shortcutRefused());
 
     xcb_disconnect(other);
-    manager.registerShortcut(*ShortcutKey::fromRawValue("e"), [this] { ++presses; });
-    EXPECT_FALSE(manager.lastRegistrationRefused());
+    registrar.registerShortcut(*ShortcutKey::fromRawValue("e"), [this] { ++presses; });
+    EXPECT_FALSE(registrar.shortcutRefused());
     press("super+shift+e");
     EXPECT_TRUE(spinUntil([this] { return presses > 0; }));
 }
 
 // The keyboard switched under a registered shortcut; back to US after each test.
-class KeyboardLayoutTest : public HotKeyTest {
+class KeyboardLayoutTest : public ShortcutTest {
 protected:
     void TearDown() override { setLayout({"us"}); }
 
     bool grabMovesTo(xcb_keycode_t keyCode)
     {
-        return spinUntil([&] { return shortcut.grabbedKeyCode() == keyCode; });
+        return spinUntil([&] { return shortcut->grabbedKeyCode() == keyCode; });
     }
 };
 
@@ -434,7 +434,7 @@ TEST_F(KeyboardLayoutTest, TheShortcutIsTheKeyThatTypesItsLetterInTheLayoutOfThe
     for (const Case& c : cases) {
         SCOPED_TRACE(c.layout.join(' ').toStdString());
         presses = 0;
-        manager.registerShortcut(*ShortcutKey::fromRawValue(c.letter), [this] { ++presses; });
+        registrar.registerShortcut(*ShortcutKey::fromRawValue(c.letter), [this] { ++presses; });
         setLayout(c.layout);
         EXPECT_TRUE(grabMovesTo(c.grabbed));
         if (c.strayKeys) {
@@ -449,7 +449,7 @@ TEST_F(KeyboardLayoutTest, TheShortcutIsTheKeyThatTypesItsLetterInTheLayoutOfThe
 
 TEST_F(KeyboardLayoutTest, SwitchingTheLockedLayoutMovesTheGrab)
 {
-    manager.registerShortcut(*ShortcutKey::fromRawValue("a"), [this] { ++presses; });
+    registrar.registerShortcut(*ShortcutKey::fromRawValue("a"), [this] { ++presses; });
     setLayout({"fr,us"});
     EXPECT_TRUE(grabMovesTo(usQ));
 

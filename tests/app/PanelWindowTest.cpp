@@ -1,4 +1,4 @@
-#include "app/FloatingPanelController.h"
+#include "app/PanelWindow.h"
 
 #include "platform/fake/FakeScreens.h"
 
@@ -18,9 +18,9 @@ namespace {
 // The fake describes the offscreen platform's primary screen, 800 by 800, so the placement is
 // known and the panel lands on a real screen. On a screen this size the top margin caps every
 // flipped panel at y = 800 − 560 − 18 = 222, which is Qt's y 18.
-class FloatingPanelControllerTest : public ::testing::Test {
+class PanelWindowTest : public ::testing::Test {
 protected:
-    FloatingPanelControllerTest()
+    PanelWindowTest()
     {
         screens->attached = {{{0, 0, 800, 800}, {0, 0, 800, 800}}};
         screens->mouse = {600, 300};
@@ -28,16 +28,16 @@ protected:
         // As the panel's view is where windows are blended.
         content->setAttribute(Qt::WA_TranslucentBackground);
         field = new QLineEdit(content);
-        controller = std::make_unique<FloatingPanelController>(content, screens);
+        controller = std::make_unique<PanelWindow>(content, screens);
     }
 
     void SetUp() override { ASSERT_EQ(QGuiApplication::primaryScreen()->geometry(), QRect(0, 0, 800, 800)); }
 
-    CursorPopoverPanel& panel() { return controller->panel(); }
+    QuickEventPanel& panel() { return controller->panel(); }
 
     std::shared_ptr<FakeScreens> screens = std::make_shared<FakeScreens>();
     QLineEdit* field = nullptr;
-    std::unique_ptr<FloatingPanelController> controller;
+    std::unique_ptr<PanelWindow> controller;
 };
 
 // An ordinary window the user works in.
@@ -51,7 +51,7 @@ struct WorkWindow {
     QWidget window;
 };
 
-TEST_F(FloatingPanelControllerTest, IsBuiltHiddenAsAFramelessFloatingToolWindow)
+TEST_F(PanelWindowTest, IsBuiltHiddenAsAFramelessFloatingToolWindow)
 {
     EXPECT_FALSE(panel().isVisible());
     EXPECT_EQ(panel().size(), QSize(420, 560));
@@ -64,13 +64,13 @@ TEST_F(FloatingPanelControllerTest, IsBuiltHiddenAsAFramelessFloatingToolWindow)
     EXPECT_TRUE(panel().testAttribute(Qt::WA_TranslucentBackground));
     EXPECT_TRUE(panel().testAttribute(Qt::WA_ShowWithoutActivating));
     // Opaque content, as where nothing blends windows, makes an opaque panel.
-    CursorPopoverPanel opaque(new QWidget());
+    QuickEventPanel opaque(new QWidget());
     EXPECT_FALSE(opaque.testAttribute(Qt::WA_TranslucentBackground));
 }
 
 // The offscreen platform activates every window it shows, so that the panel leaves the focus
 // where it is is seen only under X11, in the end-to-end test; here it shows as not focusable.
-TEST_F(FloatingPanelControllerTest, ShowsPlacedForThePointNotFocusable)
+TEST_F(PanelWindowTest, ShowsPlacedForThePointNotFocusable)
 {
     // (400, 590): centred at x 190; below the point it would leave the screen, so it flips.
     controller->show(ScreenPoint{400, 590});
@@ -79,7 +79,7 @@ TEST_F(FloatingPanelControllerTest, ShowsPlacedForThePointNotFocusable)
     EXPECT_FALSE(panel().acceptsFocus());
 }
 
-TEST_F(FloatingPanelControllerTest, ShowingAgainMovesTheVisiblePanel)
+TEST_F(PanelWindowTest, ShowingAgainMovesTheVisiblePanel)
 {
     controller->show(ScreenPoint{400, 590});
     controller->show(ScreenPoint{100, 590});
@@ -87,14 +87,14 @@ TEST_F(FloatingPanelControllerTest, ShowingAgainMovesTheVisiblePanel)
     EXPECT_EQ(panel().geometry(), QRect(18, 18, 420, 560));
 }
 
-TEST_F(FloatingPanelControllerTest, ShowsAtThePointerWithoutAPoint)
+TEST_F(PanelWindowTest, ShowsAtThePointerWithoutAPoint)
 {
     controller->show(std::nullopt);
     // Pointer (600, 300): x = 390, held back by the right margin at 800 − 420 − 18 = 362.
     EXPECT_EQ(panel().geometry(), QRect(362, 18, 420, 560));
 }
 
-TEST_F(FloatingPanelControllerTest, CloseHidesAndIsHarmlessWhenHidden)
+TEST_F(PanelWindowTest, CloseHidesAndIsHarmlessWhenHidden)
 {
     controller->close();
     EXPECT_FALSE(controller->isVisible());
@@ -103,19 +103,19 @@ TEST_F(FloatingPanelControllerTest, CloseHidesAndIsHarmlessWhenHidden)
     EXPECT_FALSE(controller->isVisible());
 }
 
-TEST_F(FloatingPanelControllerTest, TogglesUnderTheStatusItem)
+TEST_F(PanelWindowTest, TogglesUnderTheTrayIcon)
 {
     // An item in a top panel: its bottom edge's middle is (312, 568).
-    controller->toggleFromStatusItem(ScreenRect{300, 568, 24, 32});
+    controller->toggleFromTrayIcon(ScreenRect{300, 568, 24, 32});
     EXPECT_TRUE(controller->isVisible());
     EXPECT_EQ(panel().geometry(), QRect(102, 18, 420, 560));
-    controller->toggleFromStatusItem(ScreenRect{300, 568, 24, 32});
+    controller->toggleFromTrayIcon(ScreenRect{300, 568, 24, 32});
     EXPECT_FALSE(controller->isVisible());
-    controller->toggleFromStatusItem(std::nullopt);
+    controller->toggleFromTrayIcon(std::nullopt);
     EXPECT_EQ(panel().geometry(), QRect(362, 18, 420, 560));
 }
 
-TEST_F(FloatingPanelControllerTest, AClickMakesItFocusableAndLosingActivationHidesIt)
+TEST_F(PanelWindowTest, AClickMakesItFocusableAndLosingActivationHidesIt)
 {
     WorkWindow work;
     ASSERT_TRUE(QTest::qWaitForWindowActive(&work.window));
@@ -137,7 +137,7 @@ TEST_F(FloatingPanelControllerTest, AClickMakesItFocusableAndLosingActivationHid
     EXPECT_EQ(field->window(), &panel());
 }
 
-TEST_F(FloatingPanelControllerTest, StaysWhenAnotherWindowIsActivatedBeforeAnyClick)
+TEST_F(PanelWindowTest, StaysWhenAnotherWindowIsActivatedBeforeAnyClick)
 {
     controller->show(ScreenPoint{400, 590});
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel()));
@@ -152,8 +152,8 @@ TEST(FloatingPanelPlacedByCompositorTest, IsAFocusableFixedSizeTopLevelTheAppDoe
 {
     auto screens = std::make_shared<FakeScreens>();
     screens->attached = {{{0, 0, 800, 800}, {0, 0, 800, 800}}};
-    FloatingPanelController controller(new QLineEdit(), screens, PanelWindowKind::byCompositor);
-    CursorPopoverPanel& panel = controller.panel();
+    PanelWindow controller(new QLineEdit(), screens, PanelWindowKind::byCompositor);
+    QuickEventPanel& panel = controller.panel();
     const Qt::WindowFlags flags = panel.windowFlags();
     EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Window);
     EXPECT_FALSE(flags.testFlag(Qt::WindowStaysOnTopHint));
@@ -171,7 +171,7 @@ TEST(FloatingPanelPlacedByCompositorTest, IsAFocusableFixedSizeTopLevelTheAppDoe
     ASSERT_TRUE(QTest::qWaitForWindowActive(&work.window));
     EXPECT_FALSE(controller.isVisible());
 
-    controller.toggleFromStatusItem(ScreenRect{300, 568, 24, 32});
+    controller.toggleFromTrayIcon(ScreenRect{300, 568, 24, 32});
     ASSERT_TRUE(QTest::qWaitForWindowActive(&panel));
     EXPECT_TRUE(panel.acceptsFocus());
     EXPECT_EQ(panel.pos(), before);

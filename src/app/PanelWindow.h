@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/CursorPopoverPanel.h"
+#include "app/QuickEventPanel.h"
 #include "app/PanelPlacement.h"
 #include "platform/Screens.h"
 
@@ -13,16 +13,16 @@ namespace plumcrest {
 
 // Owns the quick-event panel: places it near a point (or leaves that to the compositor), shows
 // it, hides it, and toggles it from the tray item.
-class FloatingPanelController : public QObject {
+class PanelWindow : public QObject {
     Q_OBJECT
 
 public:
     static constexpr PanelSize panelSize = quickEventPanelSize;
 
     // Takes ownership of the content (the panel view); the panel stays hidden.
-    FloatingPanelController(QWidget* content, std::shared_ptr<Screens> screens,
+    PanelWindow(QWidget* content, std::shared_ptr<Screens> screens,
                             PanelWindowKind kind = PanelWindowKind::nearPointer, QObject* parent = nullptr);
-    ~FloatingPanelController() override;
+    ~PanelWindow() override;
 
     // Places the panel for the point (the pointer when absent) and brings it to the front;
     // also moves it when it is already visible.
@@ -31,13 +31,13 @@ public:
     // Gives a visible panel the keyboard.
     void focus();
     // Hides a visible panel; otherwise shows it under the item (at the pointer without one).
-    void toggleFromStatusItem(std::optional<ScreenRect> itemFrame);
+    void toggleFromTrayIcon(std::optional<ScreenRect> iconFrame);
 
     bool isVisible() const;
-    CursorPopoverPanel& panel() { return *m_panel; }
+    QuickEventPanel& panel() { return *m_panel; }
 
 private:
-    std::unique_ptr<CursorPopoverPanel> m_panel;
+    std::unique_ptr<QuickEventPanel> m_panel;
     std::shared_ptr<Screens> m_screens;
     PanelWindowKind m_kind;
 };

@@ -1,4 +1,4 @@
-#include "app/CursorPopoverPanel.h"
+#include "app/QuickEventPanel.h"
 
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -15,7 +15,7 @@ namespace {
 // rather than as a plain window.
 QAccessibleInterface* accessibleAsDialog(const QString& className, QObject* object)
 {
-    if (className == QLatin1String(CursorPopoverPanel::staticMetaObject.className()) && object->isWidgetType()) {
+    if (className == QLatin1String(QuickEventPanel::staticMetaObject.className()) && object->isWidgetType()) {
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Dialog);
     }
     return nullptr;
@@ -31,14 +31,14 @@ Qt::WindowFlags flagsFor(PanelWindowKind kind)
 
 }  // namespace
 
-CursorPopoverPanel::CursorPopoverPanel(QWidget* content, PanelWindowKind kind)
+QuickEventPanel::QuickEventPanel(QWidget* content, PanelWindowKind kind)
     : QWidget(nullptr, flagsFor(kind))
     , m_kind(kind)
 {
     setAttribute(Qt::WA_ShowWithoutActivating, kind == PanelWindowKind::nearPointer);
     // See-through only where the content is: without a compositing manager it paints itself opaque.
     setAttribute(Qt::WA_TranslucentBackground, content->testAttribute(Qt::WA_TranslucentBackground));
-    setObjectName(QStringLiteral("CursorPopoverPanel"));
+    setObjectName(QStringLiteral("QuickEventPanel"));
     static const bool accessibleFactoryInstalled = [] {
         QAccessible::installFactory(&accessibleAsDialog);
         return true;
@@ -54,17 +54,17 @@ CursorPopoverPanel::CursorPopoverPanel(QWidget* content, PanelWindowKind kind)
     qApp->installEventFilter(this);
 }
 
-CursorPopoverPanel::~CursorPopoverPanel()
+QuickEventPanel::~QuickEventPanel()
 {
     qApp->removeEventFilter(this);
 }
 
-bool CursorPopoverPanel::acceptsFocus() const
+bool QuickEventPanel::acceptsFocus() const
 {
     return windowHandle() && !windowHandle()->flags().testFlag(Qt::WindowDoesNotAcceptFocus);
 }
 
-bool CursorPopoverPanel::event(QEvent* event)
+bool QuickEventPanel::event(QEvent* event)
 {
     // Only a panel the user clicked into has been active on purpose; one that never was keeps
     // floating while the user works elsewhere. A question of ours over the panel (the calendar
@@ -75,7 +75,7 @@ bool CursorPopoverPanel::event(QEvent* event)
     return QWidget::event(event);
 }
 
-bool CursorPopoverPanel::ownWindowOver() const
+bool QuickEventPanel::ownWindowOver() const
 {
     // The window taking the activation, or the one just closing, which may still count as active
     // while the activation comes back; a window being shown may not count as visible yet.
@@ -90,7 +90,7 @@ bool CursorPopoverPanel::ownWindowOver() const
     return false;
 }
 
-bool CursorPopoverPanel::eventFilter(QObject* watched, QEvent* event)
+bool QuickEventPanel::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType()
         && static_cast<QWidget*>(watched)->window() == this && !acceptsFocus()) {
@@ -107,7 +107,7 @@ bool CursorPopoverPanel::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
-void CursorPopoverPanel::hideEvent(QHideEvent* event)
+void QuickEventPanel::hideEvent(QHideEvent* event)
 {
     // The next showing near the pointer must again leave the focus where it is.
     if (m_kind == PanelWindowKind::nearPointer) {
@@ -116,7 +116,7 @@ void CursorPopoverPanel::hideEvent(QHideEvent* event)
     QWidget::hideEvent(event);
 }
 
-void CursorPopoverPanel::takeFocus()
+void QuickEventPanel::takeFocus()
 {
     becomeFocusable();
     if (!focusWidget()) {
@@ -124,7 +124,7 @@ void CursorPopoverPanel::takeFocus()
     }
 }
 
-void CursorPopoverPanel::keyPressEvent(QKeyEvent* event)
+void QuickEventPanel::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Escape) {
         hide();
@@ -133,13 +133,13 @@ void CursorPopoverPanel::keyPressEvent(QKeyEvent* event)
     QWidget::keyPressEvent(event);
 }
 
-void CursorPopoverPanel::becomeFocusable()
+void QuickEventPanel::becomeFocusable()
 {
     setAcceptsFocus(true);
     activateWindow();
 }
 
-void CursorPopoverPanel::setAcceptsFocus(bool accepts)
+void QuickEventPanel::setAcceptsFocus(bool accepts)
 {
     if (QWindow* window = windowHandle()) {
         window->setFlag(Qt::WindowDoesNotAcceptFocus, !accepts);

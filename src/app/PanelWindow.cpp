@@ -1,13 +1,13 @@
-#include "app/FloatingPanelController.h"
+#include "app/PanelWindow.h"
 
 #include "app/QtWindowGeometry.h"
 
 namespace plumcrest {
 
-FloatingPanelController::FloatingPanelController(QWidget* content, std::shared_ptr<Screens> screens,
+PanelWindow::PanelWindow(QWidget* content, std::shared_ptr<Screens> screens,
                                                  PanelWindowKind kind, QObject* parent)
     : QObject(parent)
-    , m_panel(std::make_unique<CursorPopoverPanel>(content, kind))
+    , m_panel(std::make_unique<QuickEventPanel>(content, kind))
     , m_screens(std::move(screens))
     , m_kind(kind)
 {
@@ -15,9 +15,9 @@ FloatingPanelController::FloatingPanelController(QWidget* content, std::shared_p
     m_panel->setFixedSize(static_cast<int>(panelSize.width), static_cast<int>(panelSize.height));
 }
 
-FloatingPanelController::~FloatingPanelController() = default;
+PanelWindow::~PanelWindow() = default;
 
-void FloatingPanelController::show(std::optional<ScreenPoint> near)
+void PanelWindow::show(std::optional<ScreenPoint> near)
 {
     if (m_kind == PanelWindowKind::byCompositor) {
         m_panel->show();
@@ -31,32 +31,32 @@ void FloatingPanelController::show(std::optional<ScreenPoint> near)
     m_panel->raise();
 }
 
-void FloatingPanelController::focus()
+void PanelWindow::focus()
 {
     if (m_panel->isVisible()) {
         m_panel->takeFocus();
     }
 }
 
-void FloatingPanelController::close()
+void PanelWindow::close()
 {
     m_panel->hide();
 }
 
-void FloatingPanelController::toggleFromStatusItem(std::optional<ScreenRect> itemFrame)
+void PanelWindow::toggleFromTrayIcon(std::optional<ScreenRect> iconFrame)
 {
     if (m_panel->isVisible()) {
         m_panel->hide();
         return;
     }
-    if (!itemFrame) {
+    if (!iconFrame) {
         show(std::nullopt);
         return;
     }
-    show(statusItemAnchor(*itemFrame));
+    show(trayIconAnchor(*iconFrame));
 }
 
-bool FloatingPanelController::isVisible() const
+bool PanelWindow::isVisible() const
 {
     return m_panel->isVisible();
 }

@@ -1,4 +1,4 @@
-#include "app/AppDelegate.h"
+#include "app/TrayApplication.h"
 
 #include "model/AppLinkDestination.h"
 
@@ -9,7 +9,7 @@
 
 namespace plumcrest {
 
-AppDelegate::AppDelegate(AppViewModel& viewModel, PanelRequests& panelRequests, std::shared_ptr<Screens> screens,
+TrayApplication::TrayApplication(AppViewModel& viewModel, PanelRequests& panelRequests, std::shared_ptr<Screens> screens,
                          Views views, PanelWindowKind panelKind, std::shared_ptr<LateTrayHost> lateTrayHost,
                          QObject* parent)
     : QObject(parent)
@@ -22,12 +22,12 @@ AppDelegate::AppDelegate(AppViewModel& viewModel, PanelRequests& panelRequests, 
 {
 }
 
-AppDelegate::~AppDelegate()
+TrayApplication::~TrayApplication()
 {
     m_viewModel.setPanelShown({});
 }
 
-void AppDelegate::applicationDidFinishLaunching()
+void TrayApplication::start()
 {
     // A tray-only application: closing its last window must not end it, and none of its
     // windows opens at start.
@@ -35,14 +35,14 @@ void AppDelegate::applicationDidFinishLaunching()
 
     m_viewModel.bootstrap();
 
-    m_panelController = std::make_unique<FloatingPanelController>(m_views.panel(m_viewModel), m_screens, m_panelKind);
-    m_viewModel.setPanelShown([panel = m_panelController.get()] { return panel->isVisible(); });
-    m_settingsWindowController = std::make_unique<SettingsWindowController>(m_views.settings(m_viewModel));
-    m_helpWindowController = std::make_unique<HelpWindowController>(m_views.help());
+    m_panelWindow = std::make_unique<PanelWindow>(m_views.panel(m_viewModel), m_screens, m_panelKind);
+    m_viewModel.setPanelShown([panel = m_panelWindow.get()] { return panel->isVisible(); });
+    m_settingsWindow = std::make_unique<SettingsWindow>(m_views.settings(m_viewModel));
+    m_helpWindow = std::make_unique<HelpWindow>(m_views.help());
     QPointer<AppViewModel> viewModel(&m_viewModel);
-    m_statusItemController = std::make_unique<StatusItemController>(
-        m_panelController.get(), m_settingsWindowController.get(), m_helpWindowController.get(),
-        StatusItemController::Commands{
+    m_trayIcon = std::make_unique<TrayIcon>(
+        m_panelWindow.get(), m_settingsWindow.get(), m_helpWindow.get(),
+        TrayIcon::Commands{
             [this] { openAbout(); },
             [viewModel] {
                 if (viewModel) {
@@ -59,70 +59,70 @@ void AppDelegate::applicationDidFinishLaunching()
 
     connect(&m_panelRequests, &PanelRequests::showRequested, this,
             [this](const FloatingPanelRequest& request) { showPanel(request); });
-    connect(&m_panelRequests, &PanelRequests::closeRequested, this, &AppDelegate::closePanel);
-    connect(&m_panelRequests, &PanelRequests::focusRequested, m_panelController.get(),
-            &FloatingPanelController::focus);
+    connect(&m_panelRequests, &PanelRequests::closeRequested, this, &TrayApplication::closePanel);
+    connect(&m_panelRequests, &PanelRequests::focusRequested, m_panelWindow.get(),
+            &PanelWindow::focus);
 }
 
-void AppDelegate::showPanel(const std::optional<FloatingPanelRequest>& request)
+void TrayApplication::showPanel(const std::optional<FloatingPanelRequest>& request)
 {
-    if (!m_panelController) {
+    if (!m_panelWindow) {
         return;
     }
     std::optional<ScreenPoint> anchor;
     if (request) {
         anchor = request->screenPoint;
     }
-    m_panelController->show(anchor);
+    m_panelWindow->show(anchor);
 }
 
-void AppDelegate::closePanel()
+void TrayApplication::closePanel()
 {
-    if (m_panelController) {
-        m_panelController->close();
+    if (m_panelWindow) {
+        m_panelWindow->close();
     }
 }
 
-QWidget* AppDelegate::windowForQuestions() const
+QWidget* TrayApplication::windowForQuestions() const
 {
     if (QWidget* active = QApplication::activeWindow()) {
         return active;
     }
     // A click into the panel asks for the activation, which the window manager may not have
     // granted yet when the click's action asks its question.
-    if (m_panelController && m_panelController->isVisible()) {
-        return &m_panelController->panel();
+    if (m_panelWindow && m_panelWindow->isVisible()) {
+        return &m_panelWindow->panel();
     }
     return nullptr;
 }
 
-void AppDelegate::openSettings()
+void TrayApplication::openSettings()
 {
-    if (m_settingsWindowController) {
-        m_settingsWindowController->show();
+    if (m_settingsWindow) {
+        m_settingsWindow->show();
     }
 }
 
-void AppDelegate::openHelp()
+void TrayApplication::openHelp()
 {
-    if (m_helpWindowController) {
-        m_helpWindowController->show();
+    if (m_helpWindow) {
+        m_helpWindow->show();
     }
 }
 
-void AppDelegate::openAbout()
+void TrayApplication::openAbout()
 {
     if (!m_views.about) {
         m_viewModel.openURL(AppLinkDestination::about());
         return;
     }
-    if (!m_aboutWindowController) {
-        m_aboutWindowController = std::make_unique<AboutWindowController>(m_views.about(m_viewModel));
+    if (!m_aboutWindow) {
+        m_aboutWindow = std::make_unique<AboutWindow>(m_views.about(m_viewModel));
     }
-    m_aboutWindowController->show();
+    m_aboutWindow->show();
 }
 
-void AppDelegate::reportMissingTray() const
+void TrayApplication::reportMissingTray() const
 {
     const std::string letter = m_viewModel.settings().shortcutKey()->displayName();
     std::cerr << "plumcrest: this desktop shows no tray icons. Highlight text and press Super+Shift+" << letter

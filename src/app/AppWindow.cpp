@@ -1,4 +1,4 @@
-#include "app/HostedWindowController.h"
+#include "app/AppWindow.h"
 
 #include <QGuiApplication>
 #include <QMainWindow>
@@ -21,7 +21,7 @@ std::unique_ptr<QWidget> makeWindow(QWidget* content)
 
 }  // namespace
 
-HostedWindowController::HostedWindowController(QWidget* content, const QString& title, QSize contentSize,
+AppWindow::AppWindow(QWidget* content, const QString& title, QSize contentSize,
                                                QObject* parent)
     : QObject(parent)
     , m_window(makeWindow(content))
@@ -34,9 +34,9 @@ HostedWindowController::HostedWindowController(QWidget* content, const QString& 
     }
 }
 
-HostedWindowController::~HostedWindowController() = default;
+AppWindow::~AppWindow() = default;
 
-void HostedWindowController::show()
+void AppWindow::show()
 {
     if (m_window->isMinimized()) {
         m_window->showNormal();
@@ -47,18 +47,18 @@ void HostedWindowController::show()
     m_window->activateWindow();
 }
 
-SettingsWindowController::SettingsWindowController(QWidget* settingsView, QObject* parent)
-    : HostedWindowController(settingsView, tr("Settings"), contentSize, parent)
+SettingsWindow::SettingsWindow(QWidget* settingsView, QObject* parent)
+    : AppWindow(settingsView, tr("Settings"), contentSize, parent)
 {
 }
 
-HelpWindowController::HelpWindowController(QWidget* helpView, QObject* parent)
-    : HostedWindowController(helpView, tr("Help"), contentSize, parent)
+HelpWindow::HelpWindow(QWidget* helpView, QObject* parent)
+    : AppWindow(helpView, tr("Help"), contentSize, parent)
 {
 }
 
-AboutWindowController::AboutWindowController(QWidget* aboutView, QObject* parent)
-    : HostedWindowController(aboutView, tr("About Plumcrest"), contentSize, parent)
+AboutWindow::AboutWindow(QWidget* aboutView, QObject* parent)
+    : AppWindow(aboutView, tr("About Plumcrest"), contentSize, parent)
 {
 }
 

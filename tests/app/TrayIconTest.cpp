@@ -1,4 +1,4 @@
-#include "app/StatusItemController.h"
+#include "app/TrayIcon.h"
 
 #include "platform/fake/FakeLateTrayHost.h"
 #include "platform/fake/FakeScreens.h"
@@ -15,22 +15,22 @@
 namespace plumcrest {
 namespace {
 
-class StatusItemControllerTest : public ::testing::Test {
+class TrayIconTest : public ::testing::Test {
 protected:
-    StatusItemControllerTest()
+    TrayIconTest()
     {
         screens->attached = {{{0, 0, 800, 800}, {0, 0, 800, 800}}};
-        panel = std::make_unique<FloatingPanelController>(new QLabel(QStringLiteral("panel")), screens);
-        settings = std::make_unique<SettingsWindowController>(new QLabel(QStringLiteral("settings")));
-        help = std::make_unique<HelpWindowController>(new QLabel(QStringLiteral("help")));
-        controller = std::make_unique<StatusItemController>(
+        panel = std::make_unique<PanelWindow>(new QLabel(QStringLiteral("panel")), screens);
+        settings = std::make_unique<SettingsWindow>(new QLabel(QStringLiteral("settings")));
+        help = std::make_unique<HelpWindow>(new QLabel(QStringLiteral("help")));
+        controller = std::make_unique<TrayIcon>(
             panel.get(), settings.get(), help.get(),
-            StatusItemController::Commands{[this] { ++aboutOpenings; }, [this] { ++bugReports; }}, lateHost);
+            TrayIcon::Commands{[this] { ++aboutOpenings; }, [this] { ++bugReports; }}, lateHost);
     }
 
     QMenu& openMenu()
     {
-        controller->handleStatusItemClick(QSystemTrayIcon::Context);
+        controller->handleActivation(QSystemTrayIcon::Context);
         QMenu* menu = controller->contextMenu();
         EXPECT_NE(menu, nullptr);
         EXPECT_TRUE(QTest::qWaitForWindowExposed(menu));
@@ -59,17 +59,17 @@ protected:
 
     std::shared_ptr<FakeScreens> screens = std::make_shared<FakeScreens>();
     std::shared_ptr<FakeLateTrayHost> lateHost = std::make_shared<FakeLateTrayHost>();
-    std::unique_ptr<FloatingPanelController> panel;
-    std::unique_ptr<SettingsWindowController> settings;
-    std::unique_ptr<HelpWindowController> help;
-    std::unique_ptr<StatusItemController> controller;
+    std::unique_ptr<PanelWindow> panel;
+    std::unique_ptr<SettingsWindow> settings;
+    std::unique_ptr<HelpWindow> help;
+    std::unique_ptr<TrayIcon> controller;
     int aboutOpenings = 0;
     int bugReports = 0;
 };
 
-TEST_F(StatusItemControllerTest, ShowsTheCalendarImageNamedPlumcrestWithItsMenuAttached)
+TEST_F(TrayIconTest, ShowsTheCalendarImageNamedPlumcrestWithItsMenuAttached)
 {
-    QSystemTrayIcon& item = controller->statusItem();
+    QSystemTrayIcon& item = controller->systemTrayIcon();
     EXPECT_TRUE(item.isVisible());
     EXPECT_FALSE(item.icon().isNull());
     EXPECT_EQ(item.toolTip(), QStringLiteral("Plumcrest"));
@@ -80,10 +80,10 @@ TEST_F(StatusItemControllerTest, ShowsTheCalendarImageNamedPlumcrestWithItsMenuA
     EXPECT_EQ(image.pixelColor(16, 20).alpha(), 255);
 }
 
-TEST_F(StatusItemControllerTest, TakesTheSymbolicIconFromTheThemeWhenTheThemeHasIt)
+TEST_F(TrayIconTest, TakesTheSymbolicIconFromTheThemeWhenTheThemeHasIt)
 {
     // No theme holds the icon here: the drawn image stands in.
-    EXPECT_TRUE(StatusItemController::trayIcon().name().isEmpty());
+    EXPECT_TRUE(TrayIcon::themedIcon().name().isEmpty());
 
     QTemporaryDir themes;
     ASSERT_TRUE(themes.isValid());
@@ -103,29 +103,29 @@ TEST_F(StatusItemControllerTest, TakesTheSymbolicIconFromTheThemeWhenTheThemeHas
     QIcon::setThemeName(QStringLiteral("hicolor"));
     // A theme icon is looked up again whenever the theme changes, so it is checked before the
     // theme is put back.
-    const QIcon icon = StatusItemController::trayIcon();
+    const QIcon icon = TrayIcon::themedIcon();
     EXPECT_EQ(icon.name(), QStringLiteral("app.plumcrest.Plumcrest-symbolic"));
     EXPECT_FALSE(icon.pixmap(16, 16).isNull());
     QIcon::setThemeSearchPaths(searchPaths);
     QIcon::setThemeName(themeName);
 }
 
-TEST_F(StatusItemControllerTest, LeftClicksToggleThePanel)
+TEST_F(TrayIconTest, LeftClicksToggleThePanel)
 {
-    controller->handleStatusItemClick(QSystemTrayIcon::Trigger);
+    controller->handleActivation(QSystemTrayIcon::Trigger);
     EXPECT_TRUE(panel->isVisible());
-    controller->handleStatusItemClick(QSystemTrayIcon::Trigger);
+    controller->handleActivation(QSystemTrayIcon::Trigger);
     EXPECT_FALSE(panel->isVisible());
 
     // A quick second click reaches us as a double click only.
-    controller->handleStatusItemClick(QSystemTrayIcon::Trigger);
-    controller->handleStatusItemClick(QSystemTrayIcon::DoubleClick);
+    controller->handleActivation(QSystemTrayIcon::Trigger);
+    controller->handleActivation(QSystemTrayIcon::DoubleClick);
     EXPECT_FALSE(panel->isVisible());
 }
 
-TEST_F(StatusItemControllerTest, ARightClickHidesThePanelAndOpensTheMenu)
+TEST_F(TrayIconTest, ARightClickHidesThePanelAndOpensTheMenu)
 {
-    controller->handleStatusItemClick(QSystemTrayIcon::Trigger);
+    controller->handleActivation(QSystemTrayIcon::Trigger);
     ASSERT_TRUE(panel->isVisible());
     QMenu& menu = openMenu();
     EXPECT_FALSE(panel->isVisible());
@@ -142,17 +142,17 @@ TEST_F(StatusItemControllerTest, ARightClickHidesThePanelAndOpensTheMenu)
     }
 }
 
-TEST_F(StatusItemControllerTest, AfterTheMenuALeftClickTogglesThePanelAgain)
+TEST_F(TrayIconTest, AfterTheMenuALeftClickTogglesThePanelAgain)
 {
     QPointer<QMenu> menu = &openMenu();
     menu->hide();
     QTest::qWait(0);
     EXPECT_FALSE(menu.isNull());
-    controller->handleStatusItemClick(QSystemTrayIcon::Trigger);
+    controller->handleActivation(QSystemTrayIcon::Trigger);
     EXPECT_TRUE(panel->isVisible());
 }
 
-TEST_F(StatusItemControllerTest, EachOpeningShowsTheItemsOwnMenuOnce)
+TEST_F(TrayIconTest, EachOpeningShowsTheItemsOwnMenuOnce)
 {
     QPointer<QMenu> first = &openMenu();
     const QPoint where = first->pos();
@@ -163,7 +163,7 @@ TEST_F(StatusItemControllerTest, EachOpeningShowsTheItemsOwnMenuOnce)
     EXPECT_EQ(second->actions().size(), 7);
 }
 
-TEST_F(StatusItemControllerTest, TheLateTrayHostGetsTheItemAndItsMenuAndAClickTogglesThePanel)
+TEST_F(TrayIconTest, TheLateTrayHostGetsTheItemAndItsMenuAndAClickTogglesThePanel)
 {
     EXPECT_EQ(lateHost->offers, 1);
     EXPECT_EQ(lateHost->name, QStringLiteral("Plumcrest"));
@@ -178,16 +178,16 @@ TEST_F(StatusItemControllerTest, TheLateTrayHostGetsTheItemAndItsMenuAndAClickTo
     EXPECT_TRUE(QTest::qWaitForWindowActive(&settings->window()));
 }
 
-TEST_F(StatusItemControllerTest, WithoutALateTrayHostTheItemStillWorks)
+TEST_F(TrayIconTest, WithoutALateTrayHostTheItemStillWorks)
 {
-    controller = std::make_unique<StatusItemController>(panel.get(), settings.get(), help.get(),
-                                                        StatusItemController::Commands{});
-    controller->handleStatusItemClick(QSystemTrayIcon::Trigger);
+    controller = std::make_unique<TrayIcon>(panel.get(), settings.get(), help.get(),
+                                                        TrayIcon::Commands{});
+    controller->handleActivation(QSystemTrayIcon::Trigger);
     EXPECT_TRUE(panel->isVisible());
     EXPECT_EQ(openMenu().actions().size(), 7);
 }
 
-TEST_F(StatusItemControllerTest, SettingsAndHelpBringTheirWindowsToTheFront)
+TEST_F(TrayIconTest, SettingsAndHelpBringTheirWindowsToTheFront)
 {
     choose(openMenu(), "Settings");
     EXPECT_TRUE(QTest::qWaitForWindowActive(&settings->window()));
@@ -195,7 +195,7 @@ TEST_F(StatusItemControllerTest, SettingsAndHelpBringTheirWindowsToTheFront)
     EXPECT_TRUE(QTest::qWaitForWindowActive(&help->window()));
 }
 
-TEST_F(StatusItemControllerTest, AboutAndReportBugsAskTheViewModel)
+TEST_F(TrayIconTest, AboutAndReportBugsAskTheViewModel)
 {
     choose(openMenu(), "About");
     choose(openMenu(), "Report Bugs");
@@ -203,7 +203,7 @@ TEST_F(StatusItemControllerTest, AboutAndReportBugsAskTheViewModel)
     EXPECT_EQ(bugReports, 1);
 }
 
-TEST_F(StatusItemControllerTest, TheSettingsShortcutWorksWhileTheMenuIsOpen)
+TEST_F(TrayIconTest, TheSettingsShortcutWorksWhileTheMenuIsOpen)
 {
     QPointer<QMenu> menu = &openMenu();
     QTest::keyClick(menu.data(), Qt::Key_Comma, Qt::ControlModifier);
@@ -211,7 +211,7 @@ TEST_F(StatusItemControllerTest, TheSettingsShortcutWorksWhileTheMenuIsOpen)
     EXPECT_TRUE(menu.isNull() || !menu->isVisible());
 }
 
-TEST_F(StatusItemControllerTest, OtherKeysInTheMenuChooseNothing)
+TEST_F(TrayIconTest, OtherKeysInTheMenuChooseNothing)
 {
     QMenu& menu = openMenu();
     QTest::keyClick(&menu, Qt::Key_Comma);
@@ -220,14 +220,14 @@ TEST_F(StatusItemControllerTest, OtherKeysInTheMenuChooseNothing)
     EXPECT_FALSE(settings->window().isVisible());
 }
 
-TEST_F(StatusItemControllerTest, CommandsWhoseTargetIsGoneDoNothing)
+TEST_F(TrayIconTest, CommandsWhoseTargetIsGoneDoNothing)
 {
     settings.reset();
     help.reset();
     panel.reset();
     controller->openSettings();
     controller->openHelp();
-    controller->handleStatusItemClick(QSystemTrayIcon::Trigger);
+    controller->handleActivation(QSystemTrayIcon::Trigger);
     QMenu& menu = openMenu();
     EXPECT_EQ(menu.actions().size(), 7);
 }

@@ -1,4 +1,4 @@
-#include "app/StatusItemController.h"
+#include "app/TrayIcon.h"
 
 #include "platform/linux/AppIconTheme.h"
 #include "platform/linux/QtScreens.h"
@@ -18,7 +18,7 @@ namespace plumcrest {
 
 namespace {
 
-QPixmap drawStatusIcon(int side)
+QPixmap drawIcon(int side)
 {
     QPixmap pixmap(side, side);
     pixmap.fill(Qt::transparent);
@@ -64,7 +64,7 @@ const QString accessibleName = QStringLiteral("Plumcrest");
 // An open popup menu holds the keyboard, and Qt matches a shortcut of a menu's item only
 // through the menu's own place in a menu bar, which a tray menu lacks; the menu therefore
 // answers its items' shortcuts itself.
-class StatusItemMenu : public QMenu {
+class TrayMenu : public QMenu {
 protected:
     void keyPressEvent(QKeyEvent* event) override
     {
@@ -82,59 +82,59 @@ protected:
 
 }  // namespace
 
-QIcon StatusItemController::statusIcon()
+QIcon TrayIcon::drawnIcon()
 {
     QIcon icon;
     for (const int side : {16, 22, 24, 32, 48, 64}) {
-        icon.addPixmap(drawStatusIcon(side));
+        icon.addPixmap(drawIcon(side));
     }
     return icon;
 }
 
-QIcon StatusItemController::trayIcon()
+QIcon TrayIcon::themedIcon()
 {
-    const QString name = QString::fromUtf8(build::kBundleIdentifier.data(),
-                                           static_cast<qsizetype>(build::kBundleIdentifier.size()))
+    const QString name = QString::fromUtf8(build::kAppId.data(),
+                                           static_cast<qsizetype>(build::kAppId.size()))
                          + QStringLiteral("-symbolic");
     // Installed under a prefix of its own, the icon is where the toolkit does not look by itself.
     const QString ownIcons = AppIconTheme::privateSearchPath(QCoreApplication::applicationDirPath(), name);
     if (!ownIcons.isEmpty() && !QIcon::themeSearchPaths().contains(ownIcons)) {
         QIcon::setThemeSearchPaths(QIcon::themeSearchPaths() << ownIcons);
     }
-    return QIcon::fromTheme(name, statusIcon());
+    return QIcon::fromTheme(name, drawnIcon());
 }
 
-StatusItemController::StatusItemController(FloatingPanelController* panelController,
-                                           SettingsWindowController* settingsWindowController,
-                                           HelpWindowController* helpWindowController, Commands commands,
+TrayIcon::TrayIcon(PanelWindow* panelWindow,
+                                           SettingsWindow* settingsWindow,
+                                           HelpWindow* helpWindow, Commands commands,
                                            std::shared_ptr<LateTrayHost> lateTrayHost, QObject* parent)
     : QObject(parent)
-    , m_panelController(panelController)
-    , m_settingsWindowController(settingsWindowController)
-    , m_helpWindowController(helpWindowController)
+    , m_panelWindow(panelWindow)
+    , m_settingsWindow(settingsWindow)
+    , m_helpWindow(helpWindow)
     , m_commands(std::move(commands))
     , m_lateTrayHost(std::move(lateTrayHost))
 {
     buildMenu();
-    m_statusItem.setIcon(trayIcon());
+    m_systemTrayIcon.setIcon(themedIcon());
     // Tray hosts and screen readers name an item by its tool tip; there is no text beside the image.
-    m_statusItem.setToolTip(accessibleName);
-    m_statusItem.setContextMenu(m_menu.get());
-    connect(&m_statusItem, &QSystemTrayIcon::activated, this, &StatusItemController::handleStatusItemClick);
-    m_statusItem.show();
+    m_systemTrayIcon.setToolTip(accessibleName);
+    m_systemTrayIcon.setContextMenu(m_menu.get());
+    connect(&m_systemTrayIcon, &QSystemTrayIcon::activated, this, &TrayIcon::handleActivation);
+    m_systemTrayIcon.show();
     if (m_lateTrayHost) {
-        m_lateTrayHost->offer(m_statusItem.icon(), accessibleName, *m_menu,
-                              [controller = QPointer<StatusItemController>(this)] {
+        m_lateTrayHost->offer(m_systemTrayIcon.icon(), accessibleName, *m_menu,
+                              [controller = QPointer<TrayIcon>(this)] {
                                   if (controller) {
-                                      controller->handleStatusItemClick(QSystemTrayIcon::Trigger);
+                                      controller->handleActivation(QSystemTrayIcon::Trigger);
                                   }
                               });
     }
 }
 
-StatusItemController::~StatusItemController() = default;
+TrayIcon::~TrayIcon() = default;
 
-void StatusItemController::handleStatusItemClick(QSystemTrayIcon::ActivationReason reason)
+void TrayIcon::handleActivation(QSystemTrayIcon::ActivationReason reason)
 {
     switch (reason) {
     case QSystemTrayIcon::Context:
@@ -143,8 +143,8 @@ void StatusItemController::handleStatusItemClick(QSystemTrayIcon::ActivationReas
     // Qt reports a quick second left click as a double click only; it still toggles the panel.
     case QSystemTrayIcon::Trigger:
     case QSystemTrayIcon::DoubleClick:
-        if (m_panelController) {
-            m_panelController->toggleFromStatusItem(itemFrame());
+        if (m_panelWindow) {
+            m_panelWindow->toggleFromTrayIcon(iconFrame());
         }
         break;
     case QSystemTrayIcon::MiddleClick:
@@ -153,35 +153,35 @@ void StatusItemController::handleStatusItemClick(QSystemTrayIcon::ActivationReas
     }
 }
 
-void StatusItemController::buildMenu()
+void TrayIcon::buildMenu()
 {
-    m_menu = std::make_unique<StatusItemMenu>();
-    m_menu->setObjectName(QStringLiteral("StatusItemMenu"));
-    m_menu->addAction(tr("&Help"), this, &StatusItemController::openHelp);
-    m_menu->addAction(tr("&About"), this, &StatusItemController::openAbout);
-    m_menu->addAction(tr("&Report Bugs"), this, &StatusItemController::openBugReport);
+    m_menu = std::make_unique<TrayMenu>();
+    m_menu->setObjectName(QStringLiteral("TrayMenu"));
+    m_menu->addAction(tr("&Help"), this, &TrayIcon::openHelp);
+    m_menu->addAction(tr("&About"), this, &TrayIcon::openAbout);
+    m_menu->addAction(tr("&Report Bugs"), this, &TrayIcon::openBugReport);
     m_menu->addSeparator();
     m_menu->addAction(tr("&Settings"), QKeySequence(Qt::CTRL | Qt::Key_Comma), this,
-                      &StatusItemController::openSettings);
+                      &TrayIcon::openSettings);
     m_menu->addSeparator();
-    m_menu->addAction(tr("&Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q), this, &StatusItemController::quitApp);
+    m_menu->addAction(tr("&Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q), this, &TrayIcon::quitApp);
 }
 
-void StatusItemController::showContextMenu()
+void TrayIcon::showContextMenu()
 {
-    if (m_panelController) {
-        m_panelController->close();
+    if (m_panelWindow) {
+        m_panelWindow->close();
     }
     // An embedded tray item opens its menu itself before it reports the click.
     if (!m_menu->isVisible()) {
-        const QRect geometry = m_statusItem.geometry();
+        const QRect geometry = m_systemTrayIcon.geometry();
         m_menu->popup(geometry.isValid() ? geometry.bottomLeft() : QCursor::pos());
     }
 }
 
-std::optional<ScreenRect> StatusItemController::itemFrame() const
+std::optional<ScreenRect> TrayIcon::iconFrame() const
 {
-    const QRect geometry = m_statusItem.geometry();
+    const QRect geometry = m_systemTrayIcon.geometry();
     if (!geometry.isValid()) {
         return std::nullopt;
     }
@@ -189,35 +189,35 @@ std::optional<ScreenRect> StatusItemController::itemFrame() const
     return QtScreens::fromQt(geometry, primary ? primary->geometry() : QRect());
 }
 
-void StatusItemController::openHelp()
+void TrayIcon::openHelp()
 {
-    if (m_helpWindowController) {
-        m_helpWindowController->show();
+    if (m_helpWindow) {
+        m_helpWindow->show();
     }
 }
 
-void StatusItemController::openAbout()
+void TrayIcon::openAbout()
 {
     if (m_commands.openAbout) {
         m_commands.openAbout();
     }
 }
 
-void StatusItemController::openBugReport()
+void TrayIcon::openBugReport()
 {
     if (m_commands.openBugReport) {
         m_commands.openBugReport();
     }
 }
 
-void StatusItemController::openSettings()
+void TrayIcon::openSettings()
 {
-    if (m_settingsWindowController) {
-        m_settingsWindowController->show();
+    if (m_settingsWindow) {
+        m_settingsWindow->show();
     }
 }
 
-void StatusItemController::quitApp()
+void TrayIcon::quitApp()
 {
     QCoreApplication::quit();
 }

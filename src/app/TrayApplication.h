@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/FloatingPanelController.h"
-#include "app/HostedWindowController.h"
-#include "app/StatusItemController.h"
+#include "app/PanelWindow.h"
+#include "app/AppWindow.h"
+#include "app/TrayIcon.h"
 #include "platform/LateTrayHost.h"
 #include "platform/Screens.h"
 #include "state/AppViewModel.h"
@@ -18,7 +18,7 @@ namespace plumcrest {
 
 // Builds the shell once launching has finished and turns the panel requests into calls on the
 // panel controller. It is the only owner of the controllers, which live until it goes.
-class AppDelegate : public QObject {
+class TrayApplication : public QObject {
     Q_OBJECT
 
 public:
@@ -32,12 +32,12 @@ public:
     };
 
     // The late tray host, when there is one, also shows the tray item; the item takes it over.
-    AppDelegate(AppViewModel& viewModel, PanelRequests& panelRequests, std::shared_ptr<Screens> screens, Views views,
+    TrayApplication(AppViewModel& viewModel, PanelRequests& panelRequests, std::shared_ptr<Screens> screens, Views views,
                 PanelWindowKind panelKind = PanelWindowKind::nearPointer,
                 std::shared_ptr<LateTrayHost> lateTrayHost = nullptr, QObject* parent = nullptr);
-    ~AppDelegate() override;
+    ~TrayApplication() override;
 
-    void applicationDidFinishLaunching();
+    void start();
 
     // Near the request's point; without a request, near the pointer.
     void showPanel(const std::optional<FloatingPanelRequest>& request);
@@ -53,21 +53,21 @@ public:
     void openHelp();
     void openAbout();
 
-    FloatingPanelController* panelController() const { return m_panelController.get(); }
-    StatusItemController* statusItemController() const { return m_statusItemController.get(); }
-    SettingsWindowController* settingsWindowController() const { return m_settingsWindowController.get(); }
-    HelpWindowController* helpWindowController() const { return m_helpWindowController.get(); }
-    AboutWindowController* aboutWindowController() const { return m_aboutWindowController.get(); }
+    PanelWindow* panelWindow() const { return m_panelWindow.get(); }
+    TrayIcon* trayIcon() const { return m_trayIcon.get(); }
+    SettingsWindow* settingsWindow() const { return m_settingsWindow.get(); }
+    HelpWindow* helpWindow() const { return m_helpWindow.get(); }
+    AboutWindow* aboutWindow() const { return m_aboutWindow.get(); }
 
 private:
     void reportMissingTray() const;
 
-    // Destroyed in reverse: the status item, which refers to the others, goes first.
-    std::unique_ptr<FloatingPanelController> m_panelController;
-    std::unique_ptr<SettingsWindowController> m_settingsWindowController;
-    std::unique_ptr<HelpWindowController> m_helpWindowController;
-    std::unique_ptr<AboutWindowController> m_aboutWindowController;
-    std::unique_ptr<StatusItemController> m_statusItemController;
+    // Destroyed in reverse: the tray icon, which refers to the others, goes first.
+    std::unique_ptr<PanelWindow> m_panelWindow;
+    std::unique_ptr<SettingsWindow> m_settingsWindow;
+    std::unique_ptr<HelpWindow> m_helpWindow;
+    std::unique_ptr<AboutWindow> m_aboutWindow;
+    std::unique_ptr<TrayIcon> m_trayIcon;
 
     AppViewModel& m_viewModel;
     PanelRequests& m_panelRequests;

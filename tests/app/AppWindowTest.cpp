@@ -1,4 +1,4 @@
-#include "app/HostedWindowController.h"
+#include "app/AppWindow.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -13,7 +13,7 @@ namespace {
 
 struct WindowCase {
     const char* name;
-    std::function<std::unique_ptr<HostedWindowController>(QWidget*)> make;
+    std::function<std::unique_ptr<AppWindow>(QWidget*)> make;
     QString title;
     QSize contentSize;
 };
@@ -23,7 +23,7 @@ void PrintTo(const WindowCase& windowCase, std::ostream* out)
     *out << windowCase.name;
 }
 
-class HostedWindowControllerTest : public ::testing::TestWithParam<WindowCase> {
+class AppWindowTest : public ::testing::TestWithParam<WindowCase> {
 protected:
     void SetUp() override
     {
@@ -34,10 +34,10 @@ protected:
     QWidget& window() { return controller->window(); }
 
     QPointer<QLabel> content;
-    std::unique_ptr<HostedWindowController> controller;
+    std::unique_ptr<AppWindow> controller;
 };
 
-TEST_P(HostedWindowControllerTest, IsBuiltHiddenTitledFixedAndCentred)
+TEST_P(AppWindowTest, IsBuiltHiddenTitledFixedAndCentred)
 {
     EXPECT_FALSE(window().isVisible());
     EXPECT_EQ(window().windowTitle(), GetParam().title);
@@ -54,7 +54,7 @@ TEST_P(HostedWindowControllerTest, IsBuiltHiddenTitledFixedAndCentred)
     EXPECT_EQ(content->window(), &window());
 }
 
-TEST_P(HostedWindowControllerTest, ShowBringsItToTheFrontActive)
+TEST_P(AppWindowTest, ShowBringsItToTheFrontActive)
 {
     QWidget other;
     other.show();
@@ -71,7 +71,7 @@ TEST_P(HostedWindowControllerTest, ShowBringsItToTheFrontActive)
     EXPECT_TRUE(QTest::qWaitForWindowActive(&window()));
 }
 
-TEST_P(HostedWindowControllerTest, ClosingHidesTheSameWindowWhichReturnsWhereItWas)
+TEST_P(AppWindowTest, ClosingHidesTheSameWindowWhichReturnsWhereItWas)
 {
     controller->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
@@ -88,7 +88,7 @@ TEST_P(HostedWindowControllerTest, ClosingHidesTheSameWindowWhichReturnsWhereItW
     EXPECT_EQ(content->window(), &window());
 }
 
-TEST_P(HostedWindowControllerTest, ShowRestoresAMinimizedWindow)
+TEST_P(AppWindowTest, ShowRestoresAMinimizedWindow)
 {
     controller->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
@@ -99,15 +99,15 @@ TEST_P(HostedWindowControllerTest, ShowRestoresAMinimizedWindow)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Windows, HostedWindowControllerTest,
+    Windows, AppWindowTest,
     ::testing::Values(WindowCase{"Settings",
-                                 [](QWidget* content) -> std::unique_ptr<HostedWindowController> {
-                                     return std::make_unique<SettingsWindowController>(content);
+                                 [](QWidget* content) -> std::unique_ptr<AppWindow> {
+                                     return std::make_unique<SettingsWindow>(content);
                                  },
                                  QStringLiteral("Settings"), QSize(420, 480)},
                       WindowCase{"Help",
-                                 [](QWidget* content) -> std::unique_ptr<HostedWindowController> {
-                                     return std::make_unique<HelpWindowController>(content);
+                                 [](QWidget* content) -> std::unique_ptr<AppWindow> {
+                                     return std::make_unique<HelpWindow>(content);
                                  },
                                  QStringLiteral("Help"), QSize(440, 320)}),
     [](const ::testing::TestParamInfo<WindowCase>& testCase) { return std::string(testCase.param.name); });

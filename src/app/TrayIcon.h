@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/FloatingPanelController.h"
-#include "app/HostedWindowController.h"
+#include "app/PanelWindow.h"
+#include "app/AppWindow.h"
 #include "platform/LateTrayHost.h"
 
 #include <QIcon>
@@ -19,7 +19,7 @@ namespace plumcrest {
 // opens the menu, which is the item's own, so hosts that draw menus themselves get it too.
 // Offered as well to tray hosts that start later on the session bus, when there are such.
 // The controllers are referred to weakly; a command whose target is gone does nothing.
-class StatusItemController : public QObject {
+class TrayIcon : public QObject {
     Q_OBJECT
 
 public:
@@ -29,21 +29,21 @@ public:
         std::function<void()> openBugReport;
     };
 
-    StatusItemController(FloatingPanelController* panelController, SettingsWindowController* settingsWindowController,
-                         HelpWindowController* helpWindowController, Commands commands,
+    TrayIcon(PanelWindow* panelWindow, SettingsWindow* settingsWindow,
+                         HelpWindow* helpWindow, Commands commands,
                          std::shared_ptr<LateTrayHost> lateTrayHost = nullptr, QObject* parent = nullptr);
-    ~StatusItemController() override;
+    ~TrayIcon() override;
 
     // The calendar-with-plus image of the item.
-    static QIcon statusIcon();
+    static QIcon drawnIcon();
     // The item's icon: the monochrome one installed in the icon theme, which the desktop's theme
     // may restyle, and the drawn image where the theme has none.
-    static QIcon trayIcon();
+    static QIcon themedIcon();
 
-    QSystemTrayIcon& statusItem() { return m_statusItem; }
+    QSystemTrayIcon& systemTrayIcon() { return m_systemTrayIcon; }
     QMenu* contextMenu() const { return m_menu.get(); }
 
-    void handleStatusItemClick(QSystemTrayIcon::ActivationReason reason);
+    void handleActivation(QSystemTrayIcon::ActivationReason reason);
 
     void openHelp();
     void openAbout();
@@ -54,12 +54,12 @@ public:
 private:
     void buildMenu();
     void showContextMenu();
-    std::optional<ScreenRect> itemFrame() const;
+    std::optional<ScreenRect> iconFrame() const;
 
-    QSystemTrayIcon m_statusItem;
-    QPointer<FloatingPanelController> m_panelController;
-    QPointer<SettingsWindowController> m_settingsWindowController;
-    QPointer<HelpWindowController> m_helpWindowController;
+    QSystemTrayIcon m_systemTrayIcon;
+    QPointer<PanelWindow> m_panelWindow;
+    QPointer<SettingsWindow> m_settingsWindow;
+    QPointer<HelpWindow> m_helpWindow;
     Commands m_commands;
     std::unique_ptr<QMenu> m_menu;
     std::shared_ptr<LateTrayHost> m_lateTrayHost;

@@ -18,13 +18,13 @@ enum class PanelWindowKind {
 // the user works in, and a click into it makes it focusable so its fields take typing. Once it
 // has been active, losing activation hides it, except to a window of the panel's own (a dialog
 // it is the parent of), which hands the activation back when it closes.
-class CursorPopoverPanel : public QWidget {
+class QuickEventPanel : public QWidget {
     Q_OBJECT
 
 public:
     // Takes ownership of the content, which fills the panel.
-    explicit CursorPopoverPanel(QWidget* content, PanelWindowKind kind = PanelWindowKind::nearPointer);
-    ~CursorPopoverPanel() override;
+    explicit QuickEventPanel(QWidget* content, PanelWindowKind kind = PanelWindowKind::nearPointer);
+    ~QuickEventPanel() override;
 
     bool acceptsFocus() const;
     // Takes the keyboard: the panel becomes the active window with its first control focused.
