@@ -306,7 +306,8 @@ private:
     {
         const auto& lines = m_in.layout.lines();
         std::size_t above = index;
-        while (above > 0 && lines[above - 1].isEmpty()) {
+        // A label alone ("Wo:") has no words of its own, but is no empty line.
+        while (above > 0 && lines[above - 1].firstToken >= lines[above - 1].endToken) {
             --above;
         }
         if (above == 0) {
@@ -317,10 +318,10 @@ private:
         for (std::size_t i = label.firstToken; i < label.endToken; ++i) {
             words += m_in.tokens[i].isWord() ? 1 : 0;
         }
-        const Token& last = m_in.tokens[label.endToken - 1];
-        if (words == 0 || words > 2 || label.endToken <= label.firstToken) {
+        if (words == 0 || words > 2) {
             return;
         }
+        const Token& last = m_in.tokens[label.endToken - 1];
         m_lines[index].afterPlaceLabel = (m_facts[label.firstToken].lists & kPlaceLabel) != 0;
         m_lines[index].afterLabel = !m_lines[index].afterPlaceLabel
                                     && (last.isSymbol(':') || (m_facts[label.firstToken].lists & kLabel) != 0);

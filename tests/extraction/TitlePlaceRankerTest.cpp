@@ -135,6 +135,29 @@ TEST(TitlePlaceRankerTest, EvidenceOfLabelsHeadingsAndNeighbours)
     EXPECT_TRUE(hasFeature(*desk, Feature::roleCallToAction));
 }
 
+// A label on a line of its own tells what the next line holds, with or without its colon.
+TEST(TitlePlaceRankerTest, LabelOnTheLineAbove)
+{
+    struct Case {
+        const char* text;
+        const char* phrase;
+        Feature feature;
+    };
+    const Case cases[] = {
+        {"Quarterly review\nMonday 9 March 10:00\n\nLocation\nFernway HQ", "Fernway HQ", Feature::afterPlaceLabelLine},
+        {"Probe am Freitag um 19 Uhr\nWo:\nRathaus, Saal 2", "Rathaus, Saal 2", Feature::afterPlaceLabelLine},
+        {"Réunion lundi à 10 h\nLieu :\nSalle Vauban", "Salle Vauban", Feature::afterPlaceLabelLine},
+        {"Meeting on Monday at 10:00\nAgenda:\nBudget review", "Budget review", Feature::afterLabelLine},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto candidates = titlePlaceCandidates(c.text, kDay, "Europe/Paris");
+        const RankedCandidate* found = phrase(candidates, c.phrase);
+        ASSERT_NE(found, nullptr);
+        EXPECT_TRUE(hasFeature(*found, c.feature));
+    }
+}
+
 TEST(TitlePlaceRankerTest, SignaturesAndHeadersGiveNoPhrases)
 {
     const std::string text =
