@@ -77,6 +77,7 @@ struct SpanTotals {
     bool comma = false;
     bool dash = false;
     bool bracket = false;
+    int openBrackets = 0;  // opened and not yet closed
     bool upper = false;
     bool link = false;
     bool versus = false;
@@ -99,6 +100,8 @@ bool isQuote(const Token& token)
     constexpr std::string_view kQuotes[] = {"\"", "\u201C", "\u201D", "\u201E", "\u00AB", "\u00BB", "\u2039", "\u203A"};
     return std::find(std::begin(kQuotes), std::end(kQuotes), token.text) != std::end(kQuotes);
 }
+
+bool isArrow(const Token& token) { return token.text == "\u2192" || token.isSymbol('>'); }
 
 bool isBracket(const Token& token) { return token.isSymbol('(') || token.isSymbol('['); }
 
@@ -131,7 +134,7 @@ public:
     CandidateScan(const RankerInput& input, std::vector<RankedCandidate>* out)
         : m_in(input), m_out(out), m_titleWeights(Ranker::weights(RankedField::title)),
           m_placeWeights(Ranker::weights(RankedField::place)),
-          m_rankTitle(out != nullptr || input.ruleTitle.empty()), m_rankPlace(out != nullptr || !input.rulePlace)
+          m_rankTitle(out != nullptr || input.ruleTitle.empty())
     {
         readTokens();
         readLines();
@@ -140,6 +143,7 @@ public:
         if (m_in.rulePlace) {
             m_rulePlace = locate(m_in.text, m_in.rulePlace->text);
         }
+        m_rankPlace = !m_in.rulePlace || m_rulePlace.found;
     }
 
     // The rule finders' answers stand where they found one: they hold the forms this project's
@@ -149,7 +153,7 @@ public:
     {
         scoreRuleAnswers();
         for (std::size_t line = 0; line < m_lines.size(); ++line) {
-            if (!m_lines[line].skip) {
+            if (!m_lines[line].skip && (m_rankTitle || mayHoldPlace(line))) {
                 scanLine(line);
             }
         }
@@ -158,13 +162,27 @@ public:
             result.title =
                 withCapital(cutAtWord(spanText(m_bestTitleSpan->first, m_bestTitleSpan->second), kMaxTitleBytes));
         }
-        if (!m_in.rulePlace && m_bestPlaceSpan) {
+        if (m_bestPlaceSpan) {
             result.place = spanText(m_bestPlaceSpan->first, m_bestPlaceSpan->second);
         }
         return result;
     }
 
 private:
+    // Where the rule finder found a place, only its line can complete it.
+    bool mayHoldPlace(std::size_t index) const
+    {
+        if (!m_rankPlace) {
+            return false;
+        }
+        if (!m_in.rulePlace) {
+            return true;
+        }
+        const TextLine& line = m_in.layout.lines()[index];
+        return m_in.tokens[line.contentToken].begin <= m_rulePlace.begin
+               && m_in.tokens[line.endToken - 1].end >= m_rulePlace.end;
+    }
+
     void readTokens()
     {
         const Tokens& tokens = m_in.tokens;
@@ -416,23 +434,18 @@ private:
         m_bestTitle = m_titleScore;
         write("title", m_in.ruleTitle);
 
+        // The place a phrase must beat: the rule finder's, or none where it found none.
         begin();
-        add(F::noPlace);
-        if (!m_in.rulePlace) {
+        if (m_in.rulePlace) {
+            add(F::ruleAnswer);
+            add(F::placeRuleSame);
+        } else {
+            add(F::noPlace);
             add(F::noPlaceRuleEmpty);
         }
         addGenres();
         m_bestPlace = m_placeScore;
-        write("place", "");
-
-        if (m_in.rulePlace) {
-            begin();
-            add(F::ruleAnswer);
-            add(F::placeRuleSame);
-            addGenres();
-            m_bestPlace = std::max(m_bestPlace, m_placeScore);
-            write("place", m_in.rulePlace->text);
-        }
+        write("place", m_in.rulePlace ? m_in.rulePlace->text : std::string());
     }
 
     bool connectorAt(std::size_t i) const
@@ -494,7 +507,8 @@ private:
                     break;
                 }
                 grow(totals, t);
-                if (endsPhrase(e)) {
+                // No phrase leaves a bracket open: "Room 402 (4th floor" names nothing.
+                if (endsPhrase(e) && totals.openBrackets == 0) {
                     scoreSpan(index, line, s, e, totals);
                 }
             }
@@ -523,6 +537,8 @@ private:
             totals.comma = totals.comma || token.isSymbol(',');
             totals.dash = totals.dash || isDash(token);
             totals.bracket = totals.bracket || isBracket(token);
+            totals.openBrackets += isBracket(token) ? 1 : 0;
+            totals.openBrackets -= token.isSymbol(')') || token.isSymbol(']') ? 1 : 0;
         }
     }
 
@@ -750,6 +766,34 @@ private:
         }
     }
 
+    // Where the rule finder found a place, a phrase may only complete its name: "Raum B" → "Raum
+    // B 204". It adds no article, no part after a comma, a bracket or a little word ("Studio Zen,
+    // 3e étage", "Room 402 (4th floor)", "Raum 3.07 zur Planung"), no second place of a journey
+    // ("… → Washington Union Station") and no verb ("Schulhof statt").
+    bool completesRulePlace(std::size_t s, std::size_t e) const
+    {
+        if (!m_in.rulePlace) {
+            return true;
+        }
+        const Tokens& tokens = m_in.tokens;
+        const std::size_t begin = tokens[s].begin;
+        const std::size_t end = tokens[e - 1].end;
+        if (begin > m_rulePlace.begin || end < m_rulePlace.end || end - begin <= m_rulePlace.end - m_rulePlace.begin) {
+            return false;
+        }
+        for (std::size_t i = s; i < e; ++i) {
+            if (tokens[i].begin >= m_rulePlace.begin && tokens[i].end <= m_rulePlace.end) {
+                continue;
+            }
+            if (tokens[i].isSymbol(',') || tokens[i].isSymbol(';') || isBracket(tokens[i]) || isArrow(tokens[i])
+                || connectorAt(i)
+                || (m_facts[i].lists & kLeftover) != 0) {
+                return false;
+            }
+        }
+        return true;
+    }
+
     // One word of letters and digits: a booking reference, a flight, a seat ("X7KQ2M", "23A").
     bool isCode(std::size_t s, std::size_t e) const
     {
@@ -788,7 +832,7 @@ private:
 
     void scoreSpan(std::size_t index, const TextLine& line, std::size_t s, std::size_t e, const SpanTotals& totals)
     {
-        const bool place = namesPlace(s, e, totals, m_lines[index]) && m_rankPlace;
+        const bool place = m_rankPlace && namesPlace(s, e, totals, m_lines[index]) && completesRulePlace(s, e);
         if (!m_rankTitle && !place && m_out == nullptr) {
             return;
         }
@@ -815,9 +859,10 @@ private:
     std::vector<RankedCandidate>* m_out;
     const Ranker::FieldWeights& m_titleWeights;
     const Ranker::FieldWeights& m_placeWeights;
-    // Which fields are left to choose: those the rule finders left empty, or both for training.
+    // Which fields are left to choose: the title where the rule finder found none (both for
+    // training); the place where it found none or where a phrase around its place may complete it.
     bool m_rankTitle;
-    bool m_rankPlace;
+    bool m_rankPlace = false;
     std::vector<TokenFacts> m_facts;
     std::vector<LineFacts> m_lines;
     std::vector<std::size_t> m_genres;
@@ -839,10 +884,6 @@ private:
 
 TitleAndPlace chooseTitleAndPlace(const RankerInput& input, std::vector<RankedCandidate>* candidates)
 {
-    // Where the rule finders answered both, nothing is left to choose, unless for training.
-    if (candidates == nullptr && !input.ruleTitle.empty() && input.rulePlace) {
-        return {input.ruleTitle, input.rulePlace->text};
-    }
     CandidateScan scan(input, candidates);
     return scan.choose();
 }

@@ -42,9 +42,10 @@ struct TitleAndPlace {
     std::string place;
 };
 
-// The title and place: the rule finders' answers where they found one, else the best of the text's
-// phrases by the trained weights (for the place, no place at all is a candidate). Where
-// `candidates` is given, every candidate is also written there, the rule answers first.
+// The title and place by the trained weights. The rule finder's title stands where it found one;
+// else the best phrase is the title. The rule finder's place stands unless a phrase around it
+// scores more ("Raum B 204" for "Raum B"); where it found none, the best phrase or no place at all.
+// Where `candidates` is given, every candidate is also written there, the rule answers first.
 TitleAndPlace chooseTitleAndPlace(const RankerInput& input, std::vector<RankedCandidate>* candidates = nullptr);
 
 // Every title and place candidate of a text with its evidence, read exactly as extractEvent reads

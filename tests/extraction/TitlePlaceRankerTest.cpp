@@ -72,20 +72,36 @@ TEST(TitlePlaceRankerTest, WordClassesOfEachLanguage)
     EXPECT_EQ(wordClasses(""), 0);
 }
 
-TEST(TitlePlaceRankerTest, RuleAnswersComeFirstThenNoPlace)
+// The rule finders' answers come first: the title, then the place, or no place where they found
+// none. Where they found a place, only phrases around it may be places.
+TEST(TitlePlaceRankerTest, RuleAnswersComeFirstAndBoundThePlace)
 {
-    const std::string text = "Team lunch with Anna on Friday at 12:30 in Room 4";
-    const auto candidates = titlePlaceCandidates(text, kDay, "Europe/Berlin");
-    const auto result = extractEvent(text, kDay, "Europe/Berlin").details;
-    ASSERT_GE(candidates.size(), 3u);
-    EXPECT_EQ(candidates[0].field, "title");
-    EXPECT_EQ(candidates[0].text, result.title);
-    EXPECT_TRUE(hasFeature(candidates[0], Feature::ruleAnswer));
-    EXPECT_EQ(candidates[1].field, "place");
-    EXPECT_EQ(candidates[1].text, "");
-    EXPECT_TRUE(hasFeature(candidates[1], Feature::noPlace));
-    EXPECT_EQ(candidates[2].field, "place");
-    EXPECT_EQ(candidates[2].text, result.location);
+    struct Case {
+        const char* text;
+        const char* zone;
+    };
+    const Case cases[] = {
+        {"Team lunch with Anna on Friday at 12:30 in Room 4", "Europe/Berlin"},
+        {"Elternabend am Dienstag um 19:30 im Raum B 204", "Europe/Berlin"},
+        {"Dentist on Friday at 4pm", "America/New_York"},
+        {"Kick-off meeting tomorrow 10:00", "Europe/London"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto candidates = titlePlaceCandidates(c.text, kDay, c.zone);
+        ASSERT_GE(candidates.size(), 2u);
+        EXPECT_EQ(candidates[0].field, "title");
+        EXPECT_TRUE(hasFeature(candidates[0], Feature::ruleAnswer));
+        EXPECT_EQ(candidates[1].field, "place");
+        const bool placeFound = hasFeature(candidates[1], Feature::ruleAnswer);
+        EXPECT_NE(placeFound, hasFeature(candidates[1], Feature::noPlace));
+        EXPECT_EQ(placeFound, !candidates[1].text.empty());
+        for (const RankedCandidate& phrase : phrases(candidates)) {
+            if (placeFound && phrase.field == "phrase") {
+                EXPECT_NE(phrase.text.find(candidates[1].text), std::string::npos) << phrase.text;
+            }
+        }
+    }
 }
 
 // Phrases stop at dates and times, at sentence ends, never end on a little word nor cut a word.

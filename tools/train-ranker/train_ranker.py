@@ -62,13 +62,10 @@ def is_right(field, text, expect):
 
 def examples(cases, candidates, field):
     """Per case: the features of each candidate of the field and whether it is right; cases whose
-    candidates hold no right one teach nothing and are left out. The engine ranks places only
-    where the rule finder found none, so only those cases teach the place weights."""
+    candidates hold no right one teach nothing and are left out."""
     out, unreachable = [], 0
     for case in cases:
         pool = [c for c in candidates.get(case["id"], []) if c["field"] in POOLS[field]]
-        if field == "place" and any(c["field"] == "place" and c["text"] for c in pool):
-            continue
         labels = [is_right(field, c["text"], case["expect"]) for c in pool]
         if not pool or labels[0] is None:
             continue
