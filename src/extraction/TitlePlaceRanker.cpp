@@ -25,6 +25,8 @@ constexpr std::size_t kHeadingWords = 10;
 constexpr std::size_t kFieldLabelTokens = 4;
 constexpr std::size_t kNoLine = std::numeric_limits<std::size_t>::max();
 constexpr std::size_t kMaxTitleBytes = 80;
+// A word of letters and digits this long is a tracking or booking code, in no place's name.
+constexpr std::size_t kCodeBytes = 8;
 
 // The word lists of the language rules a candidate's evidence reads.
 constexpr std::uint32_t bit(WordList list) { return Lexicon::listBit(list); }
@@ -78,6 +80,11 @@ struct SpanTotals {
     bool dash = false;
     bool bracket = false;
     int openBrackets = 0;  // opened and not yet closed
+    // The word being read, written without spaces: "1Z999AA10123456784" is one of letters and digits.
+    std::size_t runBytes = 0;
+    bool runDigits = false;
+    bool runLetters = false;
+    bool longCode = false;
     bool upper = false;
     bool link = false;
     bool versus = false;
@@ -105,10 +112,8 @@ bool isArrow(const Token& token) { return token.text == "\u2192" || token.isSymb
 
 bool isBracket(const Token& token) { return token.isSymbol('(') || token.isSymbol('['); }
 
-char asciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-// Where an answer stands in the text, compared without ASCII case: a title's first letter may
-// have been made a capital, so the search starts after it.
+// Where an answer stands in the text. A title's first letter may have been made a capital, so
+// the search starts after it.
 ByteRange locate(std::string_view text, std::string_view answer)
 {
     if (answer.empty()) {
@@ -119,13 +124,10 @@ ByteRange locate(std::string_view text, std::string_view answer)
         ++lead;
     }
     const std::string_view rest = answer.substr(lead);
-    const auto found = std::search(text.begin() + static_cast<long>(std::min(lead, text.size())), text.end(),
-                                   rest.begin(), rest.end(),
-                                   [](char a, char b) { return asciiLower(a) == asciiLower(b); });
-    if (found == text.end() && !rest.empty()) {
+    const std::size_t at = text.find(rest, std::min(lead, text.size()));
+    if (at == std::string_view::npos || at < lead) {
         return {};
     }
-    const auto at = static_cast<std::size_t>(found - text.begin());
     return {at - lead, at + rest.size(), true};
 }
 
@@ -519,6 +521,17 @@ private:
     {
         const Token& token = m_in.tokens[t];
         const TokenFacts& facts = m_facts[t];
+        if (token.spaceBefore || token.lineBreakBefore || (!token.isWord() && !token.isNumber())) {
+            totals.runBytes = 0;
+            totals.runDigits = false;
+            totals.runLetters = false;
+        }
+        if (token.isWord() || token.isNumber()) {
+            totals.runBytes += token.end - token.begin;
+            totals.runDigits = totals.runDigits || token.isNumber();
+            totals.runLetters = totals.runLetters || token.isWord();
+            totals.longCode = totals.longCode || (totals.runBytes >= kCodeBytes && totals.runDigits && totals.runLetters);
+        }
         totals.lists |= facts.lists;
         totals.classes |= facts.classes;
         totals.link = totals.link || facts.linkMark;
@@ -811,7 +824,7 @@ private:
 
     // What a place shows: a venue, room or street word, a number of an address, a label or a
     // preposition before it, or a name of two capitalised words; and none of the title's words,
-    // no code, nor a verb in or right after it ("the office will be closed" says what happens,
+    // no code or long code in it, nor a verb in or right after it ("the office will be closed" says what happens,
     // not where).
     bool namesPlace(std::size_t s, std::size_t e, const SpanTotals& totals, const LineFacts& line) const
     {
@@ -819,7 +832,7 @@ private:
         const std::size_t end = m_in.tokens[e - 1].end;
         const bool verbAfter = e < m_in.tokens.size() && (m_facts[e].classes & wordClassBit(WordClass::verb)) != 0;
         if ((m_ruleTitle.found && begin < m_ruleTitle.end && m_ruleTitle.begin < end)
-            || (totals.classes & wordClassBit(WordClass::verb)) != 0 || verbAfter || isCode(s, e)) {
+            || (totals.classes & wordClassBit(WordClass::verb)) != 0 || verbAfter || isCode(s, e) || totals.longCode) {
             return false;
         }
         const bool words = (totals.classes & wordClassBit(WordClass::venue)) != 0
