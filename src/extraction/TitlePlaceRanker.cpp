@@ -193,7 +193,7 @@ private:
             const Token& token = tokens[i];
             TokenFacts& facts = m_facts[i];
             if (token.isWord()) {
-                facts.classes = wordClasses(token.text);
+                facts.classes = tokenWordClasses(token);
                 facts.lists = m_in.lexicon.listsAt(i);
                 facts.versus = token.is("v") || token.is("vs") || token.is("versus") || token.is("gegen")
                                || token.is("contra");

@@ -72,6 +72,20 @@ TEST(TitlePlaceRankerTest, WordClassesOfEachLanguage)
     EXPECT_EQ(wordClasses(""), 0);
 }
 
+// A text's tokens are looked up eight bytes at a time: they find what their folded words find,
+// short or long, and their prefixes find nothing.
+TEST(TitlePlaceRankerTest, TokensFindTheirWordClasses)
+{
+    const Tokens tokens = tokenize("Salle à manger, hall, Haupteingang, a, Versammlungsraum, appointments 4 Hal Sal");
+    for (const Token& token : tokens) {
+        SCOPED_TRACE(std::string(token.text));
+        EXPECT_EQ(tokenWordClasses(token), token.isWord() ? wordClasses(token.text) : 0);
+    }
+    EXPECT_NE(tokenWordClasses(tokens[0]), 0);
+    EXPECT_EQ(tokenWordClasses(tokens[tokens.size() - 1]), 0);
+    EXPECT_EQ(tokenWordClasses(tokens[tokens.size() - 2]), 0);
+}
+
 // The rule finders' answers come first: the title, then the place, or no place where they found
 // none. Where they found a place, only phrases around it may be places.
 TEST(TitlePlaceRankerTest, RuleAnswersComeFirstAndBoundThePlace)
