@@ -182,7 +182,6 @@ void fillDates(ExtractionResult& result, const Mention* primary, const std::vect
     }
 }
 
-
 // The event a text names; where `candidates` is given, the title and place candidates also go there.
 ExtractionResult extract(std::string_view text, std::string_view referenceDate, std::string_view referenceZone,
                          std::vector<RankedCandidate>* candidates)

@@ -148,9 +148,9 @@ public:
         m_rankPlace = !m_in.rulePlace || m_rulePlace.found;
     }
 
-    // The rule finders' answers stand where they found one: they hold the forms this project's
-    // own texts teach, which the weights trained on the corpus alone do not all keep. The ranker
-    // fills what they leave empty.
+    // The rule finders' answers hold the forms this project's own texts teach, which the weights
+    // trained on the corpus alone do not all keep: their title stands where they found one, and
+    // their place unless a phrase completes it. The ranker fills what they leave empty.
     TitleAndPlace choose()
     {
         scoreRuleAnswers();
