@@ -18,7 +18,7 @@ namespace plumcrest::extraction {
 #define PLUMCREST_GENRES(X) X(genreMail) X(genreChat) X(genreBooking) X(genreReminder) X(genreNotice)
 
 #define PLUMCREST_CANDIDATE_FEATURES(X)                                                                               \
-    X(bias) X(noPlace) X(noPlaceRuleEmpty) X(ruleAnswer)                                                             \
+    X(bias) X(noPlace) X(noPlaceRuleEmpty) X(ruleAnswer) X(ruleJoinsLines) X(lowerAfterConnector)                                                             \
     X(lineFirst) X(lineSecond) X(lineEarly) X(lineLater) X(firstOwnLine)                                              \
     X(lineShort) X(lineMedium) X(lineLong) X(wholeLine) X(startsLine) X(endsLine)                                     \
     X(length1) X(length2) X(length3) X(length4to5) X(length6to8) X(length9up)                                         \

@@ -44,6 +44,7 @@ constexpr std::uint32_t kTitleLead = bit(WordList::titleLead);
 constexpr std::uint32_t kSignOff = bit(WordList::signOff);
 constexpr std::uint32_t kLeftover = bit(WordList::leftover);
 constexpr std::uint32_t kPlaceLabel = bit(WordList::placeLabel);
+constexpr std::uint32_t kSeat = bit(WordList::seat);
 constexpr std::uint32_t kLabel = bit(WordList::subjectLabel) | bit(WordList::whenLabel);
 
 constexpr std::uint16_t kConnectorClasses = wordClassBit(WordClass::connector) | wordClassBit(WordClass::join);
@@ -80,6 +81,7 @@ struct SpanTotals {
     bool dash = false;
     bool bracket = false;
     int openBrackets = 0;  // opened and not yet closed
+    bool arrow = false;
     // The word being read, written without spaces: "1Z999AA10123456784" is one of letters and digits.
     std::size_t runBytes = 0;
     bool runDigits = false;
@@ -135,8 +137,7 @@ class CandidateScan {
 public:
     CandidateScan(const RankerInput& input, std::vector<RankedCandidate>* out)
         : m_in(input), m_out(out), m_titleWeights(Ranker::weights(RankedField::title)),
-          m_placeWeights(Ranker::weights(RankedField::place)),
-          m_rankTitle(out != nullptr || input.ruleTitle.empty())
+          m_placeWeights(Ranker::weights(RankedField::place))
     {
         readTokens();
         readLines();
@@ -145,46 +146,34 @@ public:
         if (m_in.rulePlace) {
             m_rulePlace = locate(m_in.text, m_in.rulePlace->text);
         }
-        m_rankPlace = !m_in.rulePlace || m_rulePlace.found;
     }
 
-    // The rule finders' answers hold the forms this project's own texts teach, which the weights
-    // trained on the corpus alone do not all keep: their title stands where they found one, and
-    // their place unless a phrase completes it. The ranker fills what they leave empty.
+    // Every field is chosen by the weights: the rule finders' answers are candidates beside the
+    // text's phrases, and for the place, no place at all.
     TitleAndPlace choose()
     {
         scoreRuleAnswers();
         for (std::size_t line = 0; line < m_lines.size(); ++line) {
-            if (!m_lines[line].skip && (m_rankTitle || mayHoldPlace(line))) {
+            if (!m_lines[line].skip) {
                 scanLine(line);
             }
         }
-        TitleAndPlace result{m_in.ruleTitle, m_in.rulePlace ? m_in.rulePlace->text : std::string()};
-        if (result.title.empty() && m_bestTitleSpan) {
+        TitleAndPlace result;
+        if (m_bestTitleSpan) {
             result.title =
                 withCapital(cutAtWord(spanText(m_bestTitleSpan->first, m_bestTitleSpan->second), kMaxTitleBytes));
+        } else {
+            result.title = m_in.ruleTitle;
         }
         if (m_bestPlaceSpan) {
             result.place = spanText(m_bestPlaceSpan->first, m_bestPlaceSpan->second);
+        } else if (m_placeIsRule) {
+            result.place = m_in.rulePlace->text;
         }
         return result;
     }
 
 private:
-    // Where the rule finder found a place, only its line can complete it.
-    bool mayHoldPlace(std::size_t index) const
-    {
-        if (!m_rankPlace) {
-            return false;
-        }
-        if (!m_in.rulePlace) {
-            return true;
-        }
-        const TextLine& line = m_in.layout.lines()[index];
-        return m_in.tokens[line.contentToken].begin <= m_rulePlace.begin
-               && m_in.tokens[line.endToken - 1].end >= m_rulePlace.end;
-    }
-
     void readTokens()
     {
         const Tokens& tokens = m_in.tokens;
@@ -210,17 +199,20 @@ private:
     }
 
     // A full stop ends a sentence before a line break or a capital, not after an abbreviation or
-    // an ordinal: "Bahnhofstr. 3", "Av. de la Gare", "Dr. Weiss", "im 3. OG" go on.
+    // an ordinal: "Bahnhofstr. 3", "Av. de la Gare", "Dr. Weiss", "im 3. OG" go on, and "100 Main
+    // St." keeps its full stop.
     bool endsSentence(std::size_t i) const
     {
         const Tokens& tokens = m_in.tokens;
+        if (i > 0 && m_in.lexicon.inList(i - 1, WordList::abbreviation)) {
+            return false;
+        }
         if (i + 1 >= tokens.size() || tokens[i + 1].lineBreakBefore) {
             return true;
         }
         const Token& next = tokens[i + 1];
         const bool ordinal = i > 0 && tokens[i - 1].isNumber() && tokens[i - 1].digits() <= 2;
-        return next.spaceBefore && next.isWord() && next.capitalized && !ordinal
-               && !(i > 0 && m_in.lexicon.inList(i - 1, WordList::abbreviation));
+        return next.spaceBefore && next.isWord() && next.capitalized && !ordinal;
     }
 
     // Whether tokens i and i + 1 are written as one word: "Saint-Jean", "Grandpa's", "2.14".
@@ -436,18 +428,29 @@ private:
         m_bestTitle = m_titleScore;
         write("title", m_in.ruleTitle);
 
-        // The place a phrase must beat: the rule finder's, or none where it found none.
         begin();
-        if (m_in.rulePlace) {
-            add(F::ruleAnswer);
-            add(F::placeRuleSame);
-        } else {
-            add(F::noPlace);
+        add(F::noPlace);
+        if (!m_in.rulePlace) {
             add(F::noPlaceRuleEmpty);
         }
         addGenres();
         m_bestPlace = m_placeScore;
-        write("place", m_in.rulePlace ? m_in.rulePlace->text : std::string());
+        write("place", "");
+
+        if (m_in.rulePlace) {
+            begin();
+            add(F::ruleAnswer);
+            add(F::placeRuleSame);
+            // "The Corner Bookshop" above "48 Main Street": a venue joined with its address.
+            const Place& place = *m_in.rulePlace;
+            if (place.first < place.last && lineIndex(place.first) != lineIndex(place.last - 1)) {
+                add(F::ruleJoinsLines);
+            }
+            addGenres();
+            m_placeIsRule = m_placeScore > m_bestPlace;
+            m_bestPlace = std::max(m_bestPlace, m_placeScore);
+            write("place", m_in.rulePlace->text);
+        }
     }
 
     bool connectorAt(std::size_t i) const
@@ -466,6 +469,11 @@ private:
             return true;
         }
         if (joined(s - 1) || (s >= 2 && !token.spaceBefore && joined(s - 2))) {
+            return false;
+        }
+        // No phrase cuts a name at its small word: "Tag der | offenen Tür", "Museo del | Prado".
+        if (s >= line.contentToken + 2 && m_in.lexicon.inList(s - 1, WordList::nameJoiner) && m_in.tokens[s - 2].isWord()
+            && m_in.tokens[s - 2].capitalized) {
             return false;
         }
         const Token& before = m_in.tokens[s - 1];
@@ -550,6 +558,7 @@ private:
             totals.comma = totals.comma || token.isSymbol(',');
             totals.dash = totals.dash || isDash(token);
             totals.bracket = totals.bracket || isBracket(token);
+            totals.arrow = totals.arrow || isArrow(token);
             totals.openBrackets += isBracket(token) ? 1 : 0;
             totals.openBrackets -= token.isSymbol(')') || token.isSymbol(']') ? 1 : 0;
         }
@@ -659,6 +668,7 @@ private:
                     {before.capitalized, F::prevCapitalised},
                     {connectorAt(s - 1), F::prevConnector},
                     {!before.capitalized && !connectorAt(s - 1), F::prevLowerCase},
+                    {connectorAt(s - 1) && !tokens[s].capitalized && !connectorAt(s), F::lowerAfterConnector},
                 };
                 bool any = false;
                 for (const auto& [holds, feature] : word) {
@@ -779,34 +789,6 @@ private:
         }
     }
 
-    // Where the rule finder found a place, a phrase may only complete its name: "Raum B" → "Raum
-    // B 204". It adds no article, no part after a comma, a bracket or a little word ("Studio Zen,
-    // 3e étage", "Room 402 (4th floor)", "Raum 3.07 zur Planung"), no second place of a journey
-    // ("… → Washington Union Station") and no verb ("Schulhof statt").
-    bool completesRulePlace(std::size_t s, std::size_t e) const
-    {
-        if (!m_in.rulePlace) {
-            return true;
-        }
-        const Tokens& tokens = m_in.tokens;
-        const std::size_t begin = tokens[s].begin;
-        const std::size_t end = tokens[e - 1].end;
-        if (begin > m_rulePlace.begin || end < m_rulePlace.end || end - begin <= m_rulePlace.end - m_rulePlace.begin) {
-            return false;
-        }
-        for (std::size_t i = s; i < e; ++i) {
-            if (tokens[i].begin >= m_rulePlace.begin && tokens[i].end <= m_rulePlace.end) {
-                continue;
-            }
-            if (tokens[i].isSymbol(',') || tokens[i].isSymbol(';') || isBracket(tokens[i]) || isArrow(tokens[i])
-                || connectorAt(i)
-                || (m_facts[i].lists & kLeftover) != 0) {
-                return false;
-            }
-        }
-        return true;
-    }
-
     // One word of letters and digits: a booking reference, a flight, a seat ("X7KQ2M", "23A").
     bool isCode(std::size_t s, std::size_t e) const
     {
@@ -824,15 +806,23 @@ private:
 
     // What a place shows: a venue, room or street word, a number of an address, a label or a
     // preposition before it, or a name of two capitalised words; and none of the title's words,
-    // no code or long code in it, nor a verb in or right after it ("the office will be closed" says what happens,
+    // no code, no arrow of a journey, no seat ("Coche 5, Plaza 12A"), nor a verb in
+    // or right after it ("the office will be closed" says what happens,
     // not where).
     bool namesPlace(std::size_t s, std::size_t e, const SpanTotals& totals, const LineFacts& line) const
     {
         const std::size_t begin = m_in.tokens[s].begin;
         const std::size_t end = m_in.tokens[e - 1].end;
         const bool verbAfter = e < m_in.tokens.size() && (m_facts[e].classes & wordClassBit(WordClass::verb)) != 0;
+        // Where the rule finder joined a venue with the address on the next line, a part of it
+        // says less than the whole.
+        const Place* rule = m_in.rulePlace ? &*m_in.rulePlace : nullptr;
+        if (rule != nullptr && rule->first < rule->last && lineIndex(rule->first) != lineIndex(rule->last - 1)
+            && s >= rule->first && e <= rule->last) {
+            return false;
+        }
         if ((m_ruleTitle.found && begin < m_ruleTitle.end && m_ruleTitle.begin < end)
-            || (totals.classes & wordClassBit(WordClass::verb)) != 0 || verbAfter || isCode(s, e) || totals.longCode) {
+            || (totals.classes & wordClassBit(WordClass::verb)) != 0 || verbAfter || isCode(s, e) || totals.arrow || (totals.lists & (kLeftover | kSeat)) != 0) {
             return false;
         }
         const bool words = (totals.classes & wordClassBit(WordClass::venue)) != 0
@@ -845,10 +835,11 @@ private:
 
     void scoreSpan(std::size_t index, const TextLine& line, std::size_t s, std::size_t e, const SpanTotals& totals)
     {
-        const bool place = m_rankPlace && namesPlace(s, e, totals, m_lines[index]) && completesRulePlace(s, e);
-        if (!m_rankTitle && !place && m_out == nullptr) {
+        // A tracking or booking code names neither an event nor a place.
+        if (totals.longCode) {
             return;
         }
+        const bool place = namesPlace(s, e, totals, m_lines[index]);
         begin(m_lines[index].role);
         add(F::bias);
         addGenres();
@@ -857,7 +848,7 @@ private:
         addEdges(line, s, e);
         addMention(index, s);
         addRules(s, e);
-        if (m_rankTitle && m_titleScore > m_bestTitle) {
+        if (m_titleScore > m_bestTitle) {
             m_bestTitle = m_titleScore;
             m_bestTitleSpan = {s, e};
         }
@@ -872,10 +863,6 @@ private:
     std::vector<RankedCandidate>* m_out;
     const Ranker::FieldWeights& m_titleWeights;
     const Ranker::FieldWeights& m_placeWeights;
-    // Which fields are left to choose: the title where the rule finder found none (both for
-    // training); the place where it found none or where a phrase around its place may complete it.
-    bool m_rankTitle;
-    bool m_rankPlace = false;
     std::vector<TokenFacts> m_facts;
     std::vector<LineFacts> m_lines;
     std::vector<std::size_t> m_genres;
@@ -889,6 +876,7 @@ private:
     std::vector<FeatureId> m_ids;
     double m_bestTitle = 0;
     double m_bestPlace = 0;
+    bool m_placeIsRule = false;
     std::optional<std::pair<std::size_t, std::size_t>> m_bestTitleSpan;
     std::optional<std::pair<std::size_t, std::size_t>> m_bestPlaceSpan;
 };

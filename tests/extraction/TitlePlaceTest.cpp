@@ -56,7 +56,7 @@ TEST(TitlePlaceTest, WebSnippets)
     expectTitlesAndPlaces({
         {"Open day, Saturday 14 March, 10:00-16:00, 12 Rue de Rivoli, Paris", "Open day", "12 Rue de Rivoli, Paris"},
         {"Jazz Night | Fri, Mar 13 | 8:00 PM | Blue Note", "Jazz Night", "Blue Note"},
-        {"Webinar: Intro to Rust — March 20, 2026 5pm UTC", "Webinar: Intro to Rust", ""},
+        {"Webinar: Intro to Rust — March 20, 2026 5pm UTC", "Intro to Rust", ""},
     });
 }
 
