@@ -28,4 +28,36 @@ const Ranker::Weights& Ranker::table()
     return table;
 }
 
+const std::array<Ranker::Pair, kFeatureCount>& Ranker::pairs()
+{
+    static const auto all = [] {
+        std::array<Pair, kFeatureCount> result{};
+        for (std::size_t id = 0; id < kFeatureCount; ++id) {
+            result[id] = {table()[0][id], table()[1][id]};
+        }
+        return result;
+    }();
+    return all;
+}
+
+const std::array<Ranker::RolePairs, kRoles + 1>& Ranker::rolePairs()
+{
+    static const auto rows = [] {
+        std::array<RolePairs, kRoles + 1> result{};
+        for (std::size_t role = 0; role <= kRoles; ++role) {
+            for (std::size_t id = 0; id < kBaseFeatures; ++id) {
+                Pair pair = pairs()[id];
+                if (role < kRoles) {
+                    const FeatureId paired = inRoleFeature(role, static_cast<FeatureId>(id));
+                    pair.title += pairs()[paired].title;
+                    pair.place += pairs()[paired].place;
+                }
+                result[role][id] = pair;
+            }
+        }
+        return result;
+    }();
+    return rows;
+}
+
 }  // namespace plumcrest::extraction

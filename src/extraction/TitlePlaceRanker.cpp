@@ -136,8 +136,7 @@ ByteRange locate(std::string_view text, std::string_view answer)
 class CandidateScan {
 public:
     CandidateScan(const RankerInput& input, std::vector<RankedCandidate>* out)
-        : m_in(input), m_out(out), m_titleWeights(Ranker::weights(RankedField::title)),
-          m_placeWeights(Ranker::weights(RankedField::place))
+        : m_in(input), m_out(out), m_pairs(Ranker::pairs())
     {
         readTokens();
         readLines();
@@ -386,6 +385,7 @@ private:
     void begin(std::size_t role = kNoRole)
     {
         m_role = role;
+        m_roleWeights = &Ranker::withRole(role);
         m_titleScore = 0;
         m_placeScore = 0;
         m_ids.clear();
@@ -393,17 +393,14 @@ private:
     void add(F feature) { add(featureId(feature)); }
     void add(FeatureId id)
     {
-        addOne(id);
-        if (m_role != kNoRole && id < kBaseFeatures) {
-            addOne(inRoleFeature(m_role, id));
-        }
-    }
-    void addOne(FeatureId id)
-    {
-        m_titleScore += m_titleWeights[id];
-        m_placeScore += m_placeWeights[id];
+        const Ranker::Pair& pair = id < kBaseFeatures ? (*m_roleWeights)[id] : m_pairs[id];
+        m_titleScore += pair.title;
+        m_placeScore += pair.place;
         if (m_out != nullptr) {
             m_ids.push_back(id);
+            if (m_role != kNoRole && id < kBaseFeatures) {
+                m_ids.push_back(inRoleFeature(m_role, id));
+            }
         }
     }
     void addGenres()
@@ -861,8 +858,8 @@ private:
 
     const RankerInput& m_in;
     std::vector<RankedCandidate>* m_out;
-    const Ranker::FieldWeights& m_titleWeights;
-    const Ranker::FieldWeights& m_placeWeights;
+    const std::array<Ranker::Pair, kFeatureCount>& m_pairs;
+    const Ranker::RolePairs* m_roleWeights = nullptr;
     std::vector<TokenFacts> m_facts;
     std::vector<LineFacts> m_lines;
     std::vector<std::size_t> m_genres;
