@@ -390,6 +390,20 @@ private:
         m_placeScore = 0;
         m_ids.clear();
     }
+    // The sums so far, kept where many phrases share their first features: those of their line,
+    // and of their start.
+    struct Partial {
+        double title = 0;
+        double place = 0;
+        std::size_t ids = 0;  // how many of m_ids are the shared ones
+    };
+    Partial partial() const { return {m_titleScore, m_placeScore, m_ids.size()}; }
+    void restore(const Partial& shared)
+    {
+        m_titleScore = shared.title;
+        m_placeScore = shared.place;
+        m_ids.resize(shared.ids);
+    }
     void add(F feature) { add(featureId(feature)); }
     void add(FeatureId id)
     {
@@ -502,10 +516,17 @@ private:
     void scanLine(std::size_t index)
     {
         const TextLine& line = m_in.layout.lines()[index];
+        begin(m_lines[index].role);
+        addLineConstants(m_lines[index]);
+        const Partial lineScore = partial();
         for (std::size_t s = line.contentToken; s < line.endToken; ++s) {
             if (!startsPhrase(s, line)) {
                 continue;
             }
+            restore(lineScore);
+            addBefore(line, s);
+            addMention(index, s);
+            m_start = partial();
             SpanTotals totals;
             const std::size_t limit = std::min(line.endToken, s + kMaxSpanTokens);
             for (std::size_t e = s + 1; e <= limit; ++e) {
@@ -561,10 +582,27 @@ private:
         }
     }
 
-    void addLine(const LineFacts& facts, const TextLine& line, std::size_t s, std::size_t e)
+    // What every phrase of a line shares.
+    void addLineConstants(const LineFacts& facts)
     {
+        add(F::bias);
+        addGenres();
         add(facts.ordinal == 0 ? F::lineFirst : facts.ordinal == 1 ? F::lineSecond : facts.ordinal <= 4 ? F::lineEarly : F::lineLater);
         add(facts.words <= 3 ? F::lineShort : facts.words <= 8 ? F::lineMedium : F::lineLong);
+        if (facts.afterPlaceLabel) {
+            add(F::afterPlaceLabelLine);
+        } else if (facts.afterLabel) {
+            add(F::afterLabelLine);
+        }
+        add(static_cast<FeatureId>(featureId(F::roleSubject) + facts.role));
+        for (const std::size_t genre : m_genres) {
+            add(roleGenreFeature(facts.role, genre));
+        }
+    }
+
+    // How much of its line a phrase covers.
+    void addCover(const LineFacts& facts, const TextLine& line, std::size_t s, std::size_t e)
+    {
         const bool starts = s == line.contentToken;
         const bool ends = e == line.endToken;
         std::size_t cover = 3;
@@ -578,20 +616,10 @@ private:
             add(F::endsLine);
             cover = 2;
         }
-        if (facts.afterPlaceLabel) {
-            add(F::afterPlaceLabelLine);
-        } else if (facts.afterLabel) {
-            add(F::afterLabelLine);
-        }
-        const FeatureId role = static_cast<FeatureId>(featureId(F::roleSubject) + facts.role);
-        add(role);
         add(roleCoverFeature(facts.role, cover));
-        for (const std::size_t genre : m_genres) {
-            add(roleGenreFeature(facts.role, genre));
-        }
     }
 
-    void addShape(const SpanTotals& totals, std::size_t s)
+    void addShape(const SpanTotals& totals)
     {
         const std::size_t n = totals.words;
         add(n <= 1 ? F::length1 : n == 2 ? F::length2 : n == 3 ? F::length3 : n <= 5 ? F::length4to5 : n <= 8 ? F::length6to8 : F::length9up);
@@ -601,9 +629,6 @@ private:
             add(F::mostlyCapitalised);
         } else if (totals.capitalised == 0) {
             add(F::noCapitals);
-        }
-        if (m_in.tokens[s].capitalized) {
-            add(F::firstCapitalised);
         }
         add(totals.lowerCase == 0 ? F::lowerCase0 : totals.lowerCase == 1 ? F::lowerCase1 : F::lowerCase2up);
         const std::pair<bool, F> present[] = {
@@ -638,7 +663,8 @@ private:
         }
     }
 
-    void addEdges(const TextLine& line, std::size_t s, std::size_t e)
+    // What stands before a phrase and its first word: the same for every phrase from s.
+    void addBefore(const TextLine& line, std::size_t s)
     {
         const Tokens& tokens = m_in.tokens;
         if (s > line.contentToken) {
@@ -679,6 +705,12 @@ private:
                 }
             }
         }
+        addFirst(s);
+    }
+
+    void addAfter(const TextLine& line, std::size_t e)
+    {
+        const Tokens& tokens = m_in.tokens;
         if (e < line.endToken) {
             const Token& next = tokens[e];
             const TokenFacts& facts = m_facts[e];
@@ -702,14 +734,18 @@ private:
                 }
             }
         }
-        addEnds(s, e - 1);
+        addLast(e - 1);
     }
 
-    void addEnds(std::size_t first, std::size_t last)
+    static bool hasClass(const TokenFacts& facts, WordClass c) { return (facts.classes & wordClassBit(c)) != 0; }
+
+    void addFirst(std::size_t first)
     {
         const TokenFacts& a = m_facts[first];
-        const TokenFacts& z = m_facts[last];
-        const auto cls = [](const TokenFacts& facts, WordClass c) { return (facts.classes & wordClassBit(c)) != 0; };
+        const auto cls = hasClass;
+        if (m_in.tokens[first].capitalized) {
+            add(F::firstCapitalised);
+        }
         const std::pair<bool, F> ends[] = {
             {cls(a, WordClass::event), F::firstEvent},
             {cls(a, WordClass::venue), F::firstVenue},
@@ -727,6 +763,19 @@ private:
             {(a.lists & kStatus) != 0, F::firstStatus},
             {(a.lists & kRoom) != 0, F::firstRoom},
             {(a.lists & kStreet) != 0, F::firstStreet},
+        };
+        for (const auto& [holds, feature] : ends) {
+            if (holds) {
+                add(feature);
+            }
+        }
+    }
+
+    void addLast(std::size_t last)
+    {
+        const TokenFacts& z = m_facts[last];
+        const auto cls = hasClass;
+        const std::pair<bool, F> ends[] = {
             {connectorAt(last), F::lastConnector},
             {cls(z, WordClass::venue), F::lastVenue},
             {cls(z, WordClass::event), F::lastEvent},
@@ -837,13 +886,10 @@ private:
             return;
         }
         const bool place = namesPlace(s, e, totals, m_lines[index]);
-        begin(m_lines[index].role);
-        add(F::bias);
-        addGenres();
-        addLine(m_lines[index], line, s, e);
-        addShape(totals, s);
-        addEdges(line, s, e);
-        addMention(index, s);
+        restore(m_start);
+        addCover(m_lines[index], line, s, e);
+        addShape(totals);
+        addAfter(line, e);
         addRules(s, e);
         if (m_titleScore > m_bestTitle) {
             m_bestTitle = m_titleScore;
@@ -871,6 +917,7 @@ private:
     static constexpr std::size_t kNoRole = kRoles;
     std::size_t m_role = kNoRole;  // the line's role of the phrase being scored
     std::vector<FeatureId> m_ids;
+    Partial m_start;  // the sums shared by the phrases from the start being read
     double m_bestTitle = 0;
     double m_bestPlace = 0;
     bool m_placeIsRule = false;
