@@ -405,6 +405,13 @@ private:
         m_ids.resize(shared.ids);
     }
     void add(F feature) { add(featureId(feature)); }
+    bool addIf(bool holds, F feature)
+    {
+        if (holds) {
+            add(feature);
+        }
+        return holds;
+    }
     void add(FeatureId id)
     {
         const Ranker::Pair& pair = id < kBaseFeatures ? (*m_roleWeights)[id] : m_pairs[id];
@@ -631,36 +638,29 @@ private:
             add(F::noCapitals);
         }
         add(totals.lowerCase == 0 ? F::lowerCase0 : totals.lowerCase == 1 ? F::lowerCase1 : F::lowerCase2up);
-        const std::pair<bool, F> present[] = {
-            {totals.upper, F::hasUpperCase},
-            {(totals.classes & wordClassBit(WordClass::event)) != 0, F::hasEvent},
-            {(totals.classes & wordClassBit(WordClass::venue)) != 0, F::hasVenue},
-            {(totals.lists & kRoom) != 0, F::hasRoom},
-            {(totals.lists & kStreet) != 0, F::hasStreet},
-            {totals.number, F::hasNumber},
-            {(totals.classes & wordClassBit(WordClass::booking)) != 0, F::hasBooking},
-            {(totals.classes & wordClassBit(WordClass::reminder)) != 0, F::hasReminder},
-            {(totals.lists & kStatus) != 0, F::hasStatus},
-            {(totals.classes & wordClassBit(WordClass::question)) != 0, F::hasQuestion},
-            {totals.link, F::hasLink},
-            {(totals.classes & wordClassBit(WordClass::join)) != 0, F::hasJoin},
-            {(totals.lists & kDocument) != 0, F::hasDocument},
-            {totals.comma, F::hasComma},
-            {(totals.lists & kPersonTitle) != 0, F::hasPersonTitle},
-            {(totals.lists & kPossessive) != 0, F::hasPossessive},
-            {(totals.lists & kGreeting) != 0, F::hasGreeting},
-            {(totals.classes & wordClassBit(WordClass::callToAction)) != 0, F::hasCallToAction},
-            {totals.dash, F::hasDash},
-            {totals.bracket, F::hasBracket},
-            {(totals.lists & kArticle) != 0, F::hasArticle},
-            {totals.versus, F::hasVersus},
-            {(totals.classes & wordClassBit(WordClass::verb)) != 0, F::hasVerb},
-        };
-        for (const auto& [holds, feature] : present) {
-            if (holds) {
-                add(feature);
-            }
-        }
+        addIf(totals.upper, F::hasUpperCase);
+        addIf((totals.classes & wordClassBit(WordClass::event)) != 0, F::hasEvent);
+        addIf((totals.classes & wordClassBit(WordClass::venue)) != 0, F::hasVenue);
+        addIf((totals.lists & kRoom) != 0, F::hasRoom);
+        addIf((totals.lists & kStreet) != 0, F::hasStreet);
+        addIf(totals.number, F::hasNumber);
+        addIf((totals.classes & wordClassBit(WordClass::booking)) != 0, F::hasBooking);
+        addIf((totals.classes & wordClassBit(WordClass::reminder)) != 0, F::hasReminder);
+        addIf((totals.lists & kStatus) != 0, F::hasStatus);
+        addIf((totals.classes & wordClassBit(WordClass::question)) != 0, F::hasQuestion);
+        addIf(totals.link, F::hasLink);
+        addIf((totals.classes & wordClassBit(WordClass::join)) != 0, F::hasJoin);
+        addIf((totals.lists & kDocument) != 0, F::hasDocument);
+        addIf(totals.comma, F::hasComma);
+        addIf((totals.lists & kPersonTitle) != 0, F::hasPersonTitle);
+        addIf((totals.lists & kPossessive) != 0, F::hasPossessive);
+        addIf((totals.lists & kGreeting) != 0, F::hasGreeting);
+        addIf((totals.classes & wordClassBit(WordClass::callToAction)) != 0, F::hasCallToAction);
+        addIf(totals.dash, F::hasDash);
+        addIf(totals.bracket, F::hasBracket);
+        addIf((totals.lists & kArticle) != 0, F::hasArticle);
+        addIf(totals.versus, F::hasVersus);
+        addIf((totals.classes & wordClassBit(WordClass::verb)) != 0, F::hasVerb);
     }
 
     // What stands before a phrase and its first word: the same for every phrase from s.
@@ -681,25 +681,17 @@ private:
             } else if (isBracket(before)) {
                 add(F::prevBracket);
             } else if (before.isWord()) {
-                const std::pair<bool, F> word[] = {
-                    {(facts.lists & kPreposition) != 0, F::prevPlacePreposition},
-                    {(facts.classes & wordClassBit(WordClass::join)) != 0, F::prevJoin},
-                    {(facts.lists & kArticle) != 0, F::prevArticle},
-                    {(facts.classes & wordClassBit(WordClass::event)) != 0, F::prevEvent},
-                    {(facts.classes & wordClassBit(WordClass::venue)) != 0, F::prevVenue},
-                    {(facts.lists & kPersonTitle) != 0, F::prevPersonTitle},
-                    {before.capitalized, F::prevCapitalised},
-                    {connectorAt(s - 1), F::prevConnector},
-                    {!before.capitalized && !connectorAt(s - 1), F::prevLowerCase},
-                    {connectorAt(s - 1) && !tokens[s].capitalized && !connectorAt(s), F::lowerAfterConnector},
-                };
                 bool any = false;
-                for (const auto& [holds, feature] : word) {
-                    if (holds) {
-                        add(feature);
-                        any = true;
-                    }
-                }
+                any = addIf((facts.lists & kPreposition) != 0, F::prevPlacePreposition) || any;
+                any = addIf((facts.classes & wordClassBit(WordClass::join)) != 0, F::prevJoin) || any;
+                any = addIf((facts.lists & kArticle) != 0, F::prevArticle) || any;
+                any = addIf((facts.classes & wordClassBit(WordClass::event)) != 0, F::prevEvent) || any;
+                any = addIf((facts.classes & wordClassBit(WordClass::venue)) != 0, F::prevVenue) || any;
+                any = addIf((facts.lists & kPersonTitle) != 0, F::prevPersonTitle) || any;
+                any = addIf(before.capitalized, F::prevCapitalised) || any;
+                any = addIf(connectorAt(s - 1), F::prevConnector) || any;
+                any = addIf(!before.capitalized && !connectorAt(s - 1), F::prevLowerCase) || any;
+                any = addIf(connectorAt(s - 1) && !tokens[s].capitalized && !connectorAt(s), F::lowerAfterConnector) || any;
                 if (!any) {
                     add(F::prevOtherWord);
                 }
@@ -714,25 +706,18 @@ private:
         if (e < line.endToken) {
             const Token& next = tokens[e];
             const TokenFacts& facts = m_facts[e];
-            const std::pair<bool, F> after[] = {
-                {m_in.taken[e] != 0, F::nextTaken},
-                {next.isSymbol(','), F::nextComma},
-                {isBracket(next), F::nextBracket},
-                {(facts.lists & kPreposition) != 0, F::nextPlacePreposition},
-                {(facts.classes & wordClassBit(WordClass::join)) != 0, F::nextJoin},
-                {next.isWord(), F::nextWord},
-                {next.isWord() && next.capitalized, F::nextCapitalised},
-                {next.isSymbol('.'), F::nextFullStop},
-                {next.isSymbol('?'), F::nextQuestion},
-                {connectorAt(e), F::nextConnector},
-                {(facts.lists & kLeftover) != 0, F::nextLeftover},
-                {next.isWord() && !next.capitalized && !connectorAt(e), F::nextLowerCase},
-            };
-            for (const auto& [holds, feature] : after) {
-                if (holds) {
-                    add(feature);
-                }
-            }
+            addIf(m_in.taken[e] != 0, F::nextTaken);
+            addIf(next.isSymbol(','), F::nextComma);
+            addIf(isBracket(next), F::nextBracket);
+            addIf((facts.lists & kPreposition) != 0, F::nextPlacePreposition);
+            addIf((facts.classes & wordClassBit(WordClass::join)) != 0, F::nextJoin);
+            addIf(next.isWord(), F::nextWord);
+            addIf(next.isWord() && next.capitalized, F::nextCapitalised);
+            addIf(next.isSymbol('.'), F::nextFullStop);
+            addIf(next.isSymbol('?'), F::nextQuestion);
+            addIf(connectorAt(e), F::nextConnector);
+            addIf((facts.lists & kLeftover) != 0, F::nextLeftover);
+            addIf(next.isWord() && !next.capitalized && !connectorAt(e), F::nextLowerCase);
         }
         addLast(e - 1);
     }
@@ -742,53 +727,39 @@ private:
     void addFirst(std::size_t first)
     {
         const TokenFacts& a = m_facts[first];
-        const auto cls = hasClass;
+        constexpr auto cls = hasClass;
         if (m_in.tokens[first].capitalized) {
             add(F::firstCapitalised);
         }
-        const std::pair<bool, F> ends[] = {
-            {cls(a, WordClass::event), F::firstEvent},
-            {cls(a, WordClass::venue), F::firstVenue},
-            {connectorAt(first), F::firstConnector},
-            {(a.lists & kArticle) != 0, F::firstArticle},
-            {m_in.tokens[first].isNumber(), F::firstNumber},
-            {(a.lists & kPersonTitle) != 0, F::firstPersonTitle},
-            {(a.lists & kReplyPrefix) != 0, F::firstReplyPrefix},
-            {(a.lists & kTitleLead) != 0, F::firstTitleLead},
-            {(a.lists & kGreeting) != 0, F::firstGreeting},
-            {cls(a, WordClass::booking), F::firstBooking},
-            {cls(a, WordClass::reminder), F::firstReminder},
-            {cls(a, WordClass::callToAction), F::firstCallToAction},
-            {cls(a, WordClass::question), F::firstQuestion},
-            {(a.lists & kStatus) != 0, F::firstStatus},
-            {(a.lists & kRoom) != 0, F::firstRoom},
-            {(a.lists & kStreet) != 0, F::firstStreet},
-        };
-        for (const auto& [holds, feature] : ends) {
-            if (holds) {
-                add(feature);
-            }
-        }
+        addIf(cls(a, WordClass::event), F::firstEvent);
+        addIf(cls(a, WordClass::venue), F::firstVenue);
+        addIf(connectorAt(first), F::firstConnector);
+        addIf((a.lists & kArticle) != 0, F::firstArticle);
+        addIf(m_in.tokens[first].isNumber(), F::firstNumber);
+        addIf((a.lists & kPersonTitle) != 0, F::firstPersonTitle);
+        addIf((a.lists & kReplyPrefix) != 0, F::firstReplyPrefix);
+        addIf((a.lists & kTitleLead) != 0, F::firstTitleLead);
+        addIf((a.lists & kGreeting) != 0, F::firstGreeting);
+        addIf(cls(a, WordClass::booking), F::firstBooking);
+        addIf(cls(a, WordClass::reminder), F::firstReminder);
+        addIf(cls(a, WordClass::callToAction), F::firstCallToAction);
+        addIf(cls(a, WordClass::question), F::firstQuestion);
+        addIf((a.lists & kStatus) != 0, F::firstStatus);
+        addIf((a.lists & kRoom) != 0, F::firstRoom);
+        addIf((a.lists & kStreet) != 0, F::firstStreet);
     }
 
     void addLast(std::size_t last)
     {
         const TokenFacts& z = m_facts[last];
-        const auto cls = hasClass;
-        const std::pair<bool, F> ends[] = {
-            {connectorAt(last), F::lastConnector},
-            {cls(z, WordClass::venue), F::lastVenue},
-            {cls(z, WordClass::event), F::lastEvent},
-            {m_in.tokens[last].isNumber(), F::lastNumber},
-            {m_in.tokens[last].kind == Token::Kind::symbol, F::lastSymbol},
-            {(z.lists & kRoom) != 0, F::lastRoom},
-            {(z.lists & kStreet) != 0, F::lastStreet},
-        };
-        for (const auto& [holds, feature] : ends) {
-            if (holds) {
-                add(feature);
-            }
-        }
+        constexpr auto cls = hasClass;
+        addIf(connectorAt(last), F::lastConnector);
+        addIf(cls(z, WordClass::venue), F::lastVenue);
+        addIf(cls(z, WordClass::event), F::lastEvent);
+        addIf(m_in.tokens[last].isNumber(), F::lastNumber);
+        addIf(m_in.tokens[last].kind == Token::Kind::symbol, F::lastSymbol);
+        addIf((z.lists & kRoom) != 0, F::lastRoom);
+        addIf((z.lists & kStreet) != 0, F::lastStreet);
     }
 
     void addMention(std::size_t index, std::size_t s)
