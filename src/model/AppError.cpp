@@ -1,5 +1,7 @@
 #include "model/AppError.h"
 
+#include "model/UserText.h"
+
 namespace plumcrest {
 
 AppError::AppError(Kind kind, std::string description, int statusCode)
@@ -17,25 +19,31 @@ AppError AppError::apiError(std::string message, int statusCode)
 AppError AppError::missingSelection()
 {
     return AppError(Kind::missingSelection,
-                    "No text was highlighted. Highlight the text again, or copy it, then press the shortcut.");
+                    PLUMCREST_TEXT("plumcrest::UserText",
+                                   "No text was highlighted. Highlight the text again, or copy it, then press the "
+                                   "shortcut."));
 }
 
 AppError AppError::clipboardAccess()
 {
     return AppError(Kind::clipboardAccess,
-                    "The highlighted text could not be read. Highlight the text again, or copy it, then press the "
-                    "shortcut.");
+                    PLUMCREST_TEXT("plumcrest::UserText",
+                                   "The highlighted text could not be read. Highlight the text again, or copy it, "
+                                   "then press the shortcut."));
 }
 
 AppError AppError::calendarPermissionDenied()
 {
     return AppError(Kind::calendarPermissionDenied,
-                    "Plumcrest may not add events to your calendar. Use Ask Again to answer the question once more.");
+                    PLUMCREST_TEXT("plumcrest::UserText",
+                                   "Plumcrest may not add events to your calendar. Use Ask Again to answer the "
+                                   "question once more."));
 }
 
 AppError AppError::invalidDates()
 {
-    return AppError(Kind::invalidDates, "The converted event is missing a valid start date.");
+    return AppError(Kind::invalidDates,
+                    PLUMCREST_TEXT("plumcrest::UserText", "The converted event is missing a valid start date."));
 }
 
 bool AppError::isSelectionGroup() const

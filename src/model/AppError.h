@@ -1,7 +1,10 @@
 #pragma once
 
+#include "model/UserText.h"
+
 #include <exception>
 #include <string>
+#include <string_view>
 
 namespace plumcrest {
 
@@ -9,6 +12,10 @@ namespace plumcrest {
 class AppError : public std::exception {
 public:
     enum class Kind { apiError, missingSelection, clipboardAccess, calendarPermissionDenied, invalidDates };
+
+    // What the user reads for a failure that brings no text of its own.
+    static constexpr std::string_view kUnexplainedFailure =
+        PLUMCREST_TEXT("plumcrest::UserText", "The operation could not be completed.");
 
     // statusCode: the HTTP status of a refused request, 0 when the failure came from elsewhere.
     static AppError apiError(std::string message, int statusCode = 0);

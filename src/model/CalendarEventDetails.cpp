@@ -2,7 +2,26 @@
 
 #include "model/UnicodeText.h"
 
+#include <boost/pfr/core.hpp>
+
+#include <utility>
+
 namespace plumcrest {
+
+namespace {
+
+bool sameValue(const std::string& a, const std::string& b)
+{
+    return canonicallyEqual(a, b);
+}
+
+template <class Value>
+bool sameValue(const Value& a, const Value& b)
+{
+    return a == b;
+}
+
+}  // namespace
 
 CalendarEventDetails CalendarEventDetails::blank(std::string currentTimeZone)
 {
@@ -13,10 +32,11 @@ CalendarEventDetails CalendarEventDetails::blank(std::string currentTimeZone)
 
 bool operator==(const CalendarEventDetails& a, const CalendarEventDetails& b)
 {
-    return canonicallyEqual(a.title, b.title) && canonicallyEqual(a.description, b.description)
-        && canonicallyEqual(a.location, b.location) && canonicallyEqual(a.startDate, b.startDate)
-        && canonicallyEqual(a.endDate, b.endDate) && canonicallyEqual(a.startTime, b.startTime)
-        && canonicallyEqual(a.endTime, b.endTime) && canonicallyEqual(a.timeZone, b.timeZone);
+    const auto left = boost::pfr::structure_tie(a);
+    const auto right = boost::pfr::structure_tie(b);
+    return [&]<std::size_t... I>(std::index_sequence<I...>) {
+        return (sameValue(std::get<I>(left), std::get<I>(right)) && ...);
+    }(std::make_index_sequence<std::tuple_size_v<decltype(left)>>{});
 }
 
 }  // namespace plumcrest

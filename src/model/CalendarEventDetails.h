@@ -4,8 +4,10 @@
 
 namespace plumcrest {
 
-// The event record: eight texts, empty meaning "not given". It neither validates nor
-// normalises; date resolution and the link builders interpret the texts.
+// The event record: texts, empty meaning "not given". It neither validates nor normalises; date
+// resolution and the link builders interpret the texts. Its members are listed again only by the
+// wire's key table and the panel's field table, which the build checks against this record. A
+// member added later gets a default (`{}` at least), so records built by position stay complete.
 struct CalendarEventDetails {
     std::string title;
     std::string description;
@@ -19,7 +21,7 @@ struct CalendarEventDetails {
     // The record installed at start and before every capture: empty but for the zone.
     static CalendarEventDetails blank(std::string currentTimeZone);
 
-    // Field by field in order, with canonically equivalent texts counting as equal.
+    // Member by member, with canonically equivalent texts counting as equal.
     friend bool operator==(const CalendarEventDetails& a, const CalendarEventDetails& b);
 };
 

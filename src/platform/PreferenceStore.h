@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,6 +23,10 @@ public:
     virtual void setInteger(std::string_view key, std::int64_t value) = 0;
     virtual void setBoolean(std::string_view key, bool value) = 0;
     virtual void remove(std::string_view key) = 0;
+
+    // Runs `update`, which reads and writes this store, as one step against every other writer,
+    // other processes included, so that what it read still holds when it writes. Not reentrant.
+    virtual void exclusively(const std::function<void()>& update) { update(); }
 };
 
 }  // namespace plumcrest

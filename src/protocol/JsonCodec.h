@@ -16,7 +16,8 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Compact JSON in field order; absent optionals are left out, never written as null.
+// Compact JSON in field order; absent optionals are left out, never written as null, and so are
+// the event record's optional keys that hold their default.
 std::string encodeJson(const CalendarEventDetails& details);
 std::string encodeJson(const InstallRequest& message);
 std::string encodeJson(const InstallResponse& message);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "extraction/EventExtractor.h"
+#include "model/UserText.h"
 #include "server/InstallKeys.h"
 #include "server/RateLimiter.h"
 #include "server/Store.h"
@@ -33,32 +34,36 @@ struct ServiceResponse {
 // The one-line answers shared by the service and its transports.
 namespace answers {
 inline constexpr std::string_view kUnregistered =
-    "This install is not registered with this server. Press the shortcut again to register anew.";
+    PLUMCREST_TEXT("plumcrest::UserText", "This install is not registered with this server. Press the shortcut again "
+                   "to register anew.");
 inline constexpr std::string_view kUnknownFunction =
-    "This server has no such function. Check that the backend address ends in /functions/v1.";
+    PLUMCREST_TEXT("plumcrest::UserText", "This server has no such function. Check that the backend address ends in "
+                   "/functions/v1.");
 inline constexpr std::string_view kMethodNotAllowed =
-    "This function only accepts POST requests. Update the app, then try again.";
+    PLUMCREST_TEXT("plumcrest::UserText", "This function only accepts POST requests. Update the app, then try again.");
 inline constexpr std::string_view kNotJson =
-    "The request must be JSON (Content-Type: application/json). Update the app, then try again.";
+    PLUMCREST_TEXT("plumcrest::UserText", "The request must be JSON (Content-Type: application/json). Update the app, "
+                   "then try again.");
 inline constexpr std::string_view kBodyTooLarge =
-    "The request is too large for this server. Select a shorter text and press the shortcut again.";
+    PLUMCREST_TEXT("plumcrest::UserText", "The request is too large for this server. Select a shorter text and press "
+                   "the shortcut again.");
 inline constexpr std::string_view kHeadersTooLarge =
-    "The request headers are too large for this server. Update the app, then try again.";
+    PLUMCREST_TEXT("plumcrest::UserText", "The request headers are too large for this server. Update the app, then try "
+                   "again.");
 inline constexpr std::string_view kTextTooLong =
-    "The selected text is too long to convert. Select a shorter passage and press the shortcut again.";
+    PLUMCREST_TEXT("plumcrest::UserText", "The selected text is too long to convert. Select a shorter passage and "
+                   "press the shortcut again.");
 inline constexpr std::string_view kRateLimited =
-    "Too many requests in a short time. Wait a minute, then press the shortcut again.";
+    PLUMCREST_TEXT("plumcrest::UserText", "Too many requests in a short time. Wait a minute, then press the shortcut "
+                   "again.");
 inline constexpr std::string_view kInternal =
-    "The server could not complete the request. Try again in a moment.";
+    PLUMCREST_TEXT("plumcrest::UserText", "The server could not complete the request. Try again in a moment.");
 inline constexpr std::string_view kStoreUnavailable =
-    "The server is busy for a moment. Press the shortcut again in a few seconds.";
+    PLUMCREST_TEXT("plumcrest::UserText", "The server is busy for a moment. Press the shortcut again in a few "
+                   "seconds.");
 inline constexpr std::string_view kEmptyText =
-    "There is no text to convert. Highlight the text of an event, then press the shortcut again.";
-
-// Every answer above, for the app's list of texts it translates.
-inline constexpr std::array kAll = {kUnregistered, kUnknownFunction, kMethodNotAllowed, kNotJson,
-                                    kBodyTooLarge,  kHeadersTooLarge, kTextTooLong,      kRateLimited,
-                                    kInternal,      kStoreUnavailable, kEmptyText};
+    PLUMCREST_TEXT("plumcrest::UserText", "There is no text to convert. Highlight the text of an event, then press the "
+                   "shortcut again.");
 }  // namespace answers
 
 using Extractor = std::function<extraction::ExtractionResult(std::string_view text, std::string_view referenceDate,

@@ -9,6 +9,34 @@ namespace {
 
 constexpr const char* kFallbackVersion = "1.0.0";
 
+// The counts belong to the key: another key's start anew.
+void forgetCounts(PreferenceStore& defaults)
+{
+    for (const std::string_view key :
+         {AppPreferences::conversionsToday, AppPreferences::conversionsThisWeek, AppPreferences::totalConversions}) {
+        defaults.remove(key);
+    }
+}
+
+// Answers to conversions made at the same time, by other processes too, come back in any order.
+// One key's total only grows, so the answer with the smaller total is the older one.
+void storeCounts(PreferenceStore& defaults, const TextConversionResponse& response)
+{
+    const auto stored = defaults.integer(AppPreferences::totalConversions);
+    if (stored && response.totalConversions && *response.totalConversions < *stored) {
+        return;
+    }
+    if (response.conversionsToday) {
+        defaults.setInteger(AppPreferences::conversionsToday, *response.conversionsToday);
+    }
+    if (response.conversionsThisWeek) {
+        defaults.setInteger(AppPreferences::conversionsThisWeek, *response.conversionsThisWeek);
+    }
+    if (response.totalConversions) {
+        defaults.setInteger(AppPreferences::totalConversions, *response.totalConversions);
+    }
+}
+
 }  // namespace
 
 AppServices::AppServices(Ports ports, APIClient apiClient)
@@ -34,9 +62,23 @@ QCoro::Task<std::string> AppServices::ensureRegistered()
     }
     const std::string version = m_ports.identity->version().value_or(kFallbackVersion);
     const InstallResponse response = co_await m_apiClient.registerInstall(version);
-    m_ports.defaults->setString(AppPreferences::anonymizedKey, response.anonymizedKey);
-    m_ports.defaults->setString(AppPreferences::anonymizedKeyBackend, backend);
-    co_return response.anonymizedKey;
+    std::string key = response.anonymizedKey;
+    PreferenceStore& defaults = *m_ports.defaults;
+    defaults.exclusively([&] {
+        // Another process of this install that registered meanwhile came first: one install, one
+        // key, so that the counts of all its conversions add up.
+        const auto stored = defaults.string(AppPreferences::anonymizedKey);
+        if (stored && !stored->empty() && defaults.string(AppPreferences::anonymizedKeyBackend) == backend) {
+            key = *stored;
+            return;
+        }
+        if (stored != key) {
+            forgetCounts(defaults);
+        }
+        defaults.setString(AppPreferences::anonymizedKey, key);
+        defaults.setString(AppPreferences::anonymizedKeyBackend, backend);
+    });
+    co_return key;
 }
 
 QCoro::Task<TextConversionResponse> AppServices::convertSelection(std::string text)
@@ -54,15 +96,7 @@ QCoro::Task<TextConversionResponse> AppServices::convertSelection(std::string te
         }
         throw;
     }
-    if (response.conversionsToday) {
-        m_ports.defaults->setInteger(AppPreferences::conversionsToday, *response.conversionsToday);
-    }
-    if (response.conversionsThisWeek) {
-        m_ports.defaults->setInteger(AppPreferences::conversionsThisWeek, *response.conversionsThisWeek);
-    }
-    if (response.totalConversions) {
-        m_ports.defaults->setInteger(AppPreferences::totalConversions, *response.totalConversions);
-    }
+    m_ports.defaults->exclusively([&] { storeCounts(*m_ports.defaults, response); });
     co_return response;
 }
 

@@ -3,6 +3,7 @@
 #include "model/AppError.h"
 #include "model/AppLinkDestination.h"
 #include "model/PlatformFailure.h"
+#include "model/UserText.h"
 #include "services/CalendarLinks.h"
 #include "services/OffMainThread.h"
 
@@ -100,13 +101,13 @@ std::string AppServices::calendarPermissionStatusText() const
 {
     switch (m_ports.calendar->access()) {
     case CalendarAccess::notAsked:
-        return "Not requested";
+        return PLUMCREST_TEXT("plumcrest::UserText", "Not requested");
     case CalendarAccess::allowed:
-        return "Allowed";
+        return PLUMCREST_TEXT("plumcrest::UserText", "Allowed");
     case CalendarAccess::denied:
-        return "Denied";
+        return PLUMCREST_TEXT("plumcrest::UserText", "Denied");
     }
-    return "Unknown";
+    return PLUMCREST_TEXT("plumcrest::UserText", "Unknown");
 }
 
 void AppServices::openCalendarLink(const CalendarDestinationLink& link)

@@ -1,5 +1,6 @@
 #include "services/CalendarLinks.h"
 
+#include "model/UserText.h"
 #include "services/Timestamps.h"
 
 #include <plumcrest/BuildConfig.h>
@@ -13,7 +14,8 @@
 namespace plumcrest {
 namespace {
 
-constexpr std::string_view kBrowserSubtitle = "Open a prefilled browser draft";
+constexpr std::string_view kBrowserSubtitle =
+    PLUMCREST_TEXT("plumcrest::UserText", "Open a prefilled browser draft");
 
 std::string baseAddress(std::string_view host, std::string_view path)
 {
@@ -92,10 +94,14 @@ std::vector<CalendarDestinationLink> calendarLinks(const CalendarEventDetails& d
     const ResolvedDateRange range = resolvedDateRange(details, currentTimeZone);
     using Kind = CalendarDestinationLink::DestinationKind;
     return {
-        {"local", "Calendar", "Save to this computer's calendar", std::nullopt, Kind::localCalendar},
-        {"google", "Google Calendar", std::string(kBrowserSubtitle), googleCalendarURL(details, range), Kind::browser},
+        {"local", PLUMCREST_TEXT("plumcrest::UserText", "Calendar"),
+         PLUMCREST_TEXT("plumcrest::UserText", "Save to this computer's calendar"), std::nullopt, Kind::localCalendar},
+        {"google", PLUMCREST_TEXT("plumcrest::UserText", "Google Calendar"), std::string(kBrowserSubtitle),
+         googleCalendarURL(details, range), Kind::browser},
+        // A product's name, the same in every language.
         {"outlook", "Outlook", std::string(kBrowserSubtitle), outlookCalendarURL(details, range), Kind::browser},
-        {"yahoo", "Yahoo Calendar", std::string(kBrowserSubtitle), yahooCalendarURL(details, range), Kind::browser},
+        {"yahoo", PLUMCREST_TEXT("plumcrest::UserText", "Yahoo Calendar"), std::string(kBrowserSubtitle),
+         yahooCalendarURL(details, range), Kind::browser},
     };
 }
 

@@ -4,7 +4,7 @@
 #include "model/PlatformFailure.h"
 #include "model/SystemTimeZone.h"
 #include "model/UnicodeText.h"
-#include "state/KnownTexts.h"
+#include "state/TranslatedText.h"
 
 #include <QCoroTimer>
 #include <QtGlobal>
@@ -73,13 +73,13 @@ std::string AppViewModel::errorText(std::exception_ptr failure)
     try {
         std::rethrow_exception(failure);
     } catch (const AppError& error) {
-        return KnownTexts::translated(error.errorDescription()).toStdString();
+        return translatedText(error.errorDescription()).toStdString();
     } catch (const PlatformFailure& error) {
         return error.description();
     } catch (const std::exception& error) {
         return error.what();
     } catch (...) {
-        return KnownTexts::translated("The operation could not be completed.").toStdString();
+        return translatedText(AppError::kUnexplainedFailure).toStdString();
     }
 }
 
@@ -226,7 +226,7 @@ QCoro::Task<> AppViewModel::convert(QPointer<AppViewModel> self, std::string tex
         self->calendarLinks = services->calendarLinks(*response.details);
     }
     self->userMessage =
-        response.userMessage ? KnownTexts::translated(*response.userMessage).toStdString() : std::string();
+        response.userMessage ? translatedText(*response.userMessage).toStdString() : std::string();
     self->m_convertedText = trimmedText;
     self->phase = ParserPhase::ready;
     self->isLoading = false;

@@ -19,6 +19,14 @@
 <context>
     <name>AtomicFile</name>
     <message>
+        <source>%1 is larger than %2 MiB; it was left unchanged.</source>
+        <translation>%1 ist größer als %2 MiB; sie wurde nicht verändert.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file; it was left unchanged.</source>
+        <translation>%1 ist keine reguläre Datei; sie wurde nicht verändert.</translation>
+    </message>
+    <message>
         <source>Cannot read %1: %2</source>
         <translation>%1 kann nicht gelesen werden: %2</translation>
     </message>
@@ -72,6 +80,10 @@
 </context>
 <context>
     <name>CalendarFile</name>
+    <message>
+        <source>The calendar file %1 nests components more than %2 levels deep; it was left unchanged.</source>
+        <translation>Die Kalenderdatei %1 verschachtelt Komponenten tiefer als %2 Ebenen; sie wurde nicht verändert.</translation>
+    </message>
     <message>
         <source>The time zone “%1” cannot be written to a calendar.</source>
         <translation>Die Zeitzone „%1“ kann nicht in einen Kalender geschrieben werden.</translation>
@@ -270,6 +282,10 @@ Rückgabewert:
 <context>
     <name>ConvertCommand</name>
     <message>
+        <source>plumcrest add: the event was saved (%1), but the output cannot be written. Do not add it again.</source>
+        <translation>plumcrest add: Der Termin wurde gespeichert (%1), aber die Ausgabe kann nicht geschrieben werden. Fügen Sie ihn nicht noch einmal hinzu.</translation>
+    </message>
+    <message>
         <source>Calendar access has not been decided and there is no terminal to ask on. Run again with --yes to allow Plumcrest to add events to %1.</source>
         <translation>Über den Kalenderzugriff ist noch nicht entschieden, und es gibt kein Terminal, um zu fragen. Führen Sie den Befehl mit --yes erneut aus, um Plumcrest zu erlauben, Termine zu %1 hinzuzufügen.</translation>
     </message>
@@ -436,6 +452,10 @@ Standardeingabe gelesen.</translation>
 </context>
 <context>
     <name>EdsCalendars</name>
+    <message>
+        <source>the calendar service did not answer</source>
+        <translation>der Kalenderdienst hat nicht geantwortet</translation>
+    </message>
     <message>
         <source>no reason given</source>
         <translation>kein Grund angegeben</translation>
@@ -611,13 +631,6 @@ seine Ziele als JSON-Array aus.</translation>
     </message>
 </context>
 <context>
-    <name>plumcrest::QuickEventPanel</name>
-    <message>
-        <source>Quick Event</source>
-        <translation>Schnelltermin</translation>
-    </message>
-</context>
-<context>
     <name>plumcrest::HelpDiagnosticsModel</name>
     <message>
         <source>Calendar permission check completed.</source>
@@ -632,7 +645,44 @@ seine Ziele als JSON-Array aus.</translation>
     </message>
 </context>
 <context>
-    <name>plumcrest::KnownTexts</name>
+    <name>plumcrest::QuickEventPanel</name>
+    <message>
+        <source>Quick Event</source>
+        <translation>Schnelltermin</translation>
+    </message>
+</context>
+<context>
+    <name>plumcrest::SettingsWindow</name>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+</context>
+<context>
+    <name>plumcrest::TrayIcon</name>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>Ü&amp;ber</translation>
+    </message>
+    <message>
+        <source>&amp;Report Bugs</source>
+        <translation>&amp;Fehler melden</translation>
+    </message>
+    <message>
+        <source>&amp;Settings</source>
+        <translation>&amp;Einstellungen</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+</context>
+<context>
+    <name>plumcrest::UserText</name>
     <message>
         <source>No text was highlighted. Highlight the text again, or copy it, then press the shortcut.</source>
         <translation>Es war kein Text markiert. Markieren Sie den Text erneut oder kopieren Sie ihn und drücken Sie dann das Tastenkürzel.</translation>
@@ -744,36 +794,6 @@ seine Ziele als JSON-Array aus.</translation>
     <message>
         <source>There is no text to convert. Highlight the text of an event, then press the shortcut again.</source>
         <translation>Es gibt keinen Text zum Umwandeln. Markieren Sie den Text eines Termins und drücken Sie dann das Tastenkürzel erneut.</translation>
-    </message>
-</context>
-<context>
-    <name>plumcrest::SettingsWindow</name>
-    <message>
-        <source>Settings</source>
-        <translation>Einstellungen</translation>
-    </message>
-</context>
-<context>
-    <name>plumcrest::TrayIcon</name>
-    <message>
-        <source>&amp;Help</source>
-        <translation>&amp;Hilfe</translation>
-    </message>
-    <message>
-        <source>&amp;About</source>
-        <translation>Ü&amp;ber</translation>
-    </message>
-    <message>
-        <source>&amp;Report Bugs</source>
-        <translation>&amp;Fehler melden</translation>
-    </message>
-    <message>
-        <source>&amp;Settings</source>
-        <translation>&amp;Einstellungen</translation>
-    </message>
-    <message>
-        <source>&amp;Quit</source>
-        <translation>&amp;Beenden</translation>
     </message>
 </context>
 <context>

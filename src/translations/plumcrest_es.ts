@@ -19,6 +19,14 @@
 <context>
     <name>AtomicFile</name>
     <message>
+        <source>%1 is larger than %2 MiB; it was left unchanged.</source>
+        <translation>%1 ocupa más de %2 MiB; no se ha modificado.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file; it was left unchanged.</source>
+        <translation>%1 no es un archivo normal; no se ha modificado.</translation>
+    </message>
+    <message>
         <source>Cannot read %1: %2</source>
         <translation>No se puede leer %1: %2</translation>
     </message>
@@ -72,6 +80,10 @@
 </context>
 <context>
     <name>CalendarFile</name>
+    <message>
+        <source>The calendar file %1 nests components more than %2 levels deep; it was left unchanged.</source>
+        <translation>El archivo de calendario %1 anida componentes a más de %2 niveles de profundidad; no se ha modificado.</translation>
+    </message>
     <message>
         <source>The time zone “%1” cannot be written to a calendar.</source>
         <translation>La zona horaria «%1» no se puede escribir en un calendario.</translation>
@@ -270,6 +282,10 @@ Estado de salida:
 <context>
     <name>ConvertCommand</name>
     <message>
+        <source>plumcrest add: the event was saved (%1), but the output cannot be written. Do not add it again.</source>
+        <translation>plumcrest add: el evento se ha guardado (%1), pero no se puede escribir la salida. No lo añada otra vez.</translation>
+    </message>
+    <message>
         <source>Calendar access has not been decided and there is no terminal to ask on. Run again with --yes to allow Plumcrest to add events to %1.</source>
         <translation>Aún no se ha decidido el acceso al calendario y no hay ningún terminal en el que preguntar. Vuelva a ejecutarlo con --yes para permitir que Plumcrest añada eventos a %1.</translation>
     </message>
@@ -435,6 +451,10 @@ calendario, pregunta en el terminal. Con «-» en lugar del texto, lo lee de la 
 </context>
 <context>
     <name>EdsCalendars</name>
+    <message>
+        <source>the calendar service did not answer</source>
+        <translation>el servicio de calendario no ha respondido</translation>
+    </message>
     <message>
         <source>no reason given</source>
         <translation>sin motivo indicado</translation>
@@ -610,13 +630,6 @@ destinos como un array JSON.</translation>
     </message>
 </context>
 <context>
-    <name>plumcrest::QuickEventPanel</name>
-    <message>
-        <source>Quick Event</source>
-        <translation>Evento rápido</translation>
-    </message>
-</context>
-<context>
     <name>plumcrest::HelpDiagnosticsModel</name>
     <message>
         <source>Calendar permission check completed.</source>
@@ -631,7 +644,44 @@ destinos como un array JSON.</translation>
     </message>
 </context>
 <context>
-    <name>plumcrest::KnownTexts</name>
+    <name>plumcrest::QuickEventPanel</name>
+    <message>
+        <source>Quick Event</source>
+        <translation>Evento rápido</translation>
+    </message>
+</context>
+<context>
+    <name>plumcrest::SettingsWindow</name>
+    <message>
+        <source>Settings</source>
+        <translation>Ajustes</translation>
+    </message>
+</context>
+<context>
+    <name>plumcrest::TrayIcon</name>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>Acerca &amp;de</translation>
+    </message>
+    <message>
+        <source>&amp;Report Bugs</source>
+        <translation>&amp;Informar de errores</translation>
+    </message>
+    <message>
+        <source>&amp;Settings</source>
+        <translation>Aj&amp;ustes</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+</context>
+<context>
+    <name>plumcrest::UserText</name>
     <message>
         <source>No text was highlighted. Highlight the text again, or copy it, then press the shortcut.</source>
         <translation>No había texto resaltado. Resalte el texto de nuevo o cópielo y luego pulse el atajo.</translation>
@@ -743,36 +793,6 @@ destinos como un array JSON.</translation>
     <message>
         <source>There is no text to convert. Highlight the text of an event, then press the shortcut again.</source>
         <translation>No hay texto que convertir. Resalte el texto de un evento y luego pulse el atajo de nuevo.</translation>
-    </message>
-</context>
-<context>
-    <name>plumcrest::SettingsWindow</name>
-    <message>
-        <source>Settings</source>
-        <translation>Ajustes</translation>
-    </message>
-</context>
-<context>
-    <name>plumcrest::TrayIcon</name>
-    <message>
-        <source>&amp;Help</source>
-        <translation>A&amp;yuda</translation>
-    </message>
-    <message>
-        <source>&amp;About</source>
-        <translation>Acerca &amp;de</translation>
-    </message>
-    <message>
-        <source>&amp;Report Bugs</source>
-        <translation>&amp;Informar de errores</translation>
-    </message>
-    <message>
-        <source>&amp;Settings</source>
-        <translation>Aj&amp;ustes</translation>
-    </message>
-    <message>
-        <source>&amp;Quit</source>
-        <translation>&amp;Salir</translation>
     </message>
 </context>
 <context>

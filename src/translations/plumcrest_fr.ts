@@ -19,6 +19,14 @@
 <context>
     <name>AtomicFile</name>
     <message>
+        <source>%1 is larger than %2 MiB; it was left unchanged.</source>
+        <translation>%1 dépasse %2 Mio ; il n’a pas été modifié.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file; it was left unchanged.</source>
+        <translation>%1 n’est pas un fichier ordinaire ; il n’a pas été modifié.</translation>
+    </message>
+    <message>
         <source>Cannot read %1: %2</source>
         <translation>Impossible de lire %1 : %2</translation>
     </message>
@@ -72,6 +80,10 @@
 </context>
 <context>
     <name>CalendarFile</name>
+    <message>
+        <source>The calendar file %1 nests components more than %2 levels deep; it was left unchanged.</source>
+        <translation>Le fichier d’agenda %1 imbrique des composants sur plus de %2 niveaux ; il n’a pas été modifié.</translation>
+    </message>
     <message>
         <source>The time zone “%1” cannot be written to a calendar.</source>
         <translation>Le fuseau horaire « %1 » ne peut pas être écrit dans un agenda.</translation>
@@ -270,6 +282,10 @@ Code de sortie :
 <context>
     <name>ConvertCommand</name>
     <message>
+        <source>plumcrest add: the event was saved (%1), but the output cannot be written. Do not add it again.</source>
+        <translation>plumcrest add : l’événement a été enregistré (%1), mais la sortie ne peut pas être écrite. Ne l’ajoutez pas une seconde fois.</translation>
+    </message>
+    <message>
         <source>Calendar access has not been decided and there is no terminal to ask on. Run again with --yes to allow Plumcrest to add events to %1.</source>
         <translation>L’accès à l’agenda n’a pas encore été décidé et aucun terminal ne permet de poser la question. Relancez avec --yes pour autoriser Plumcrest à ajouter des événements à %1.</translation>
     </message>
@@ -436,6 +452,10 @@ l’entrée standard.</translation>
 </context>
 <context>
     <name>EdsCalendars</name>
+    <message>
+        <source>the calendar service did not answer</source>
+        <translation>le service d’agenda n’a pas répondu</translation>
+    </message>
     <message>
         <source>no reason given</source>
         <translation>aucune raison donnée</translation>
@@ -611,13 +631,6 @@ ses destinations sous forme de tableau JSON.</translation>
     </message>
 </context>
 <context>
-    <name>plumcrest::QuickEventPanel</name>
-    <message>
-        <source>Quick Event</source>
-        <translation>Événement rapide</translation>
-    </message>
-</context>
-<context>
     <name>plumcrest::HelpDiagnosticsModel</name>
     <message>
         <source>Calendar permission check completed.</source>
@@ -632,7 +645,44 @@ ses destinations sous forme de tableau JSON.</translation>
     </message>
 </context>
 <context>
-    <name>plumcrest::KnownTexts</name>
+    <name>plumcrest::QuickEventPanel</name>
+    <message>
+        <source>Quick Event</source>
+        <translation>Événement rapide</translation>
+    </message>
+</context>
+<context>
+    <name>plumcrest::SettingsWindow</name>
+    <message>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+</context>
+<context>
+    <name>plumcrest::TrayIcon</name>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>À &amp;propos</translation>
+    </message>
+    <message>
+        <source>&amp;Report Bugs</source>
+        <translation>Signaler des &amp;bogues</translation>
+    </message>
+    <message>
+        <source>&amp;Settings</source>
+        <translation>Para&amp;mètres</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+</context>
+<context>
+    <name>plumcrest::UserText</name>
     <message>
         <source>No text was highlighted. Highlight the text again, or copy it, then press the shortcut.</source>
         <translation>Aucun texte n’était surligné. Surlignez à nouveau le texte ou copiez-le, puis appuyez sur le raccourci.</translation>
@@ -744,36 +794,6 @@ ses destinations sous forme de tableau JSON.</translation>
     <message>
         <source>There is no text to convert. Highlight the text of an event, then press the shortcut again.</source>
         <translation>Il n’y a aucun texte à convertir. Surlignez le texte d’un événement, puis appuyez à nouveau sur le raccourci.</translation>
-    </message>
-</context>
-<context>
-    <name>plumcrest::SettingsWindow</name>
-    <message>
-        <source>Settings</source>
-        <translation>Paramètres</translation>
-    </message>
-</context>
-<context>
-    <name>plumcrest::TrayIcon</name>
-    <message>
-        <source>&amp;Help</source>
-        <translation>&amp;Aide</translation>
-    </message>
-    <message>
-        <source>&amp;About</source>
-        <translation>À &amp;propos</translation>
-    </message>
-    <message>
-        <source>&amp;Report Bugs</source>
-        <translation>Signaler des &amp;bogues</translation>
-    </message>
-    <message>
-        <source>&amp;Settings</source>
-        <translation>Para&amp;mètres</translation>
-    </message>
-    <message>
-        <source>&amp;Quit</source>
-        <translation>&amp;Quitter</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,6 @@
 #include "views/CompactCalendarButton.h"
 
-#include "state/KnownTexts.h"
+#include "state/TranslatedText.h"
 #include "views/RoundedSurface.h"
 #include "views/Symbols.h"
 #include "views/TextStyle.h"
@@ -41,7 +41,7 @@ void CompactCalendarButton::setLink(CalendarDestinationLink link)
     m_appearance = appearanceFor(m_link);
     setText(m_appearance.shortTitle);
     setAccessibleName(m_appearance.shortTitle);
-    setAccessibleDescription(KnownTexts::translated(m_link.subtitle));
+    setAccessibleDescription(translatedText(m_link.subtitle));
     updateGeometry();
     update();
 }

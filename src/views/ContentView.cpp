@@ -1,10 +1,9 @@
 #include "views/ContentView.h"
 
+#include "model/MemberTable.h"
 #include "views/CapsuleLabelButton.h"
 #include "views/CloseButton.h"
 #include "views/CompactCalendarButton.h"
-#include "views/LabeledEditor.h"
-#include "views/LabeledField.h"
 #include "views/MessageCard.h"
 #include "views/PaletteFollower.h"
 #include "views/ProgressSpinner.h"
@@ -52,12 +51,21 @@ QString text(const std::string& value)
     return QString::fromStdString(value);
 }
 
-std::string& fieldOf(CalendarEventDetails& details, int field)
-{
-    std::string* const fields[] = {&details.title,     &details.location, &details.description, &details.startDate,
-                                   &details.startTime, &details.endDate,  &details.endTime,     &details.timeZone};
-    return *fields[field];
-}
+// The event form's fields in their order on the panel, one for each member of the event record.
+constexpr std::tuple kFormFields{
+    formField(&CalendarEventDetails::title, QT_TRANSLATE_NOOP("plumcrest::views::ContentView", "Title")),
+    formField(&CalendarEventDetails::location, QT_TRANSLATE_NOOP("plumcrest::views::ContentView", "Location")),
+    formField(&CalendarEventDetails::description, QT_TRANSLATE_NOOP("plumcrest::views::ContentView", "Description"),
+              FieldShape::paragraph),
+    formField(&CalendarEventDetails::startDate, QT_TRANSLATE_NOOP("plumcrest::views::ContentView", "Start Date")),
+    formField(&CalendarEventDetails::startTime, QT_TRANSLATE_NOOP("plumcrest::views::ContentView", "Start Time"),
+              FieldShape::besidePrevious),
+    formField(&CalendarEventDetails::endDate, QT_TRANSLATE_NOOP("plumcrest::views::ContentView", "End Date")),
+    formField(&CalendarEventDetails::endTime, QT_TRANSLATE_NOOP("plumcrest::views::ContentView", "End Time"),
+              FieldShape::besidePrevious),
+    formField(&CalendarEventDetails::timeZone, QT_TRANSLATE_NOOP("plumcrest::views::ContentView", "Time Zone")),
+};
+static_assert(namesEveryMemberOnce<CalendarEventDetails>(kFormFields), "the form edits each member of the event once");
 
 bool sameLink(const CalendarDestinationLink& a, const CalendarDestinationLink& b)
 {
@@ -214,34 +222,9 @@ QWidget* ContentView::makeEventForm()
     layout->addWidget(new StyledLabel(tr("Event Details"), textFont(TextStyle::heading),
                                       ViewColors::primary));
 
-    const auto field = [this](Field which, const QString& title) {
-        auto* labeled = new LabeledField(title);
-        connect(labeled, &LabeledField::textEdited, this, [this, which](const QString& value) { edit(which, value); });
-        m_fields.emplace_back(which, labeled);
-        return labeled;
-    };
-    const auto pair = [](QWidget* leading, QWidget* trailing) {
-        auto* row = new QHBoxLayout;
-        row->setSpacing(12);
-        row->addWidget(leading, 1);
-        row->addWidget(trailing, 1);
-        return row;
-    };
-
-    layout->addWidget(field(Field::title, tr("Title")));
-    layout->addWidget(field(Field::location, tr("Location")));
-    m_description = new LabeledEditor(tr("Description"));
-    connect(m_description, &LabeledEditor::textEdited, this,
-            [this](const QString& value) { edit(Field::description, value); });
-    layout->addWidget(m_description);
-    // One statement per field: the creation order is the tab order.
-    auto* startDate = field(Field::startDate, tr("Start Date"));
-    auto* startTime = field(Field::startTime, tr("Start Time"));
-    layout->addLayout(pair(startDate, startTime));
-    auto* endDate = field(Field::endDate, tr("End Date"));
-    auto* endTime = field(Field::endTime, tr("End Time"));
-    layout->addLayout(pair(endDate, endTime));
-    layout->addWidget(field(Field::timeZone, tr("Time Zone")));
+    m_fields = addFieldEditors<CalendarEventDetails>(
+        layout, kFormFields, [](const char* caption) { return tr(caption); },
+        [this](const std::function<void(CalendarEventDetails&)>& change) { edit(change); });
     m_form = card;
     return card;
 }
@@ -286,10 +269,10 @@ QWidget* ContentView::makeErrorGroup()
     return group;
 }
 
-void ContentView::edit(Field field, const QString& value)
+void ContentView::edit(const std::function<void(CalendarEventDetails&)>& change)
 {
     CalendarEventDetails details = m_viewModel.eventDetails;
-    fieldOf(details, static_cast<int>(field)) = value.toStdString();
+    change(details);
     m_viewModel.eventDetails = std::move(details);
 }
 
@@ -328,11 +311,10 @@ void ContentView::render()
         m_loadingDetail->showText(tr("Reading the event and filling in its details."));
     }
 
-    CalendarEventDetails details = m_viewModel.eventDetails;
-    for (const auto& [field, labeled] : m_fields) {
-        labeled->showText(text(fieldOf(details, static_cast<int>(field))));
+    const CalendarEventDetails details = m_viewModel.eventDetails;
+    for (const auto& field : m_fields) {
+        field.show(details);
     }
-    m_description->showText(text(details.description));
     renderDestinations();
 
     const auto& error = m_viewModel.errorMessage.value();
@@ -413,11 +395,8 @@ void ContentView::renderDestinations()
 void ContentView::chainTabOrder()
 {
     std::vector<QWidget*> order{m_close};
-    for (const auto& [field, labeled] : m_fields) {
-        order.push_back(labeled->field());
-        if (field == Field::location) {
-            order.push_back(m_description->editor());
-        }
+    for (const auto& field : m_fields) {
+        order.push_back(field.focus);
     }
     order.insert(order.end(), m_destinationButtons.begin(), m_destinationButtons.end());
     order.insert(order.end(), {m_askConsentAgain, m_showSavedEvent});

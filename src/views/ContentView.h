@@ -4,9 +4,11 @@
 #include "platform/Compositing.h"
 #include "state/AppViewModel.h"
 #include "state/PanelRequests.h"
+#include "views/FieldEditors.h"
 
 #include <QWidget>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,8 +20,6 @@ namespace plumcrest::views {
 class CapsuleLabelButton;
 class CloseButton;
 class CompactCalendarButton;
-class LabeledEditor;
-class LabeledField;
 class MessageCard;
 class RedrawScheduler;
 class ShortcutPill;
@@ -47,8 +47,6 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    enum class Field { title, location, description, startDate, startTime, endDate, endTime, timeZone };
-
     QWidget* makeHeader();
     QWidget* makeWelcomeCard();
     QWidget* makeLoadingCard();
@@ -56,7 +54,7 @@ private:
     QWidget* makeDestinationCard();
     QWidget* makeErrorGroup();
 
-    void edit(Field field, const QString& text);
+    void edit(const std::function<void(CalendarEventDetails&)>& change);
     void followEventDetails();
     void render();
     void renderDestinations();
@@ -87,8 +85,7 @@ private:
     StyledLabel* m_loadingDetail = nullptr;
 
     QWidget* m_form = nullptr;
-    std::vector<std::pair<Field, LabeledField*>> m_fields;
-    LabeledEditor* m_description = nullptr;
+    std::vector<FieldEditor<CalendarEventDetails>> m_fields;
 
     QWidget* m_destinations = nullptr;
     QHBoxLayout* m_destinationRow = nullptr;

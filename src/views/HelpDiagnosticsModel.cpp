@@ -1,6 +1,7 @@
 #include "views/HelpDiagnosticsModel.h"
 
-#include "state/KnownTexts.h"
+#include "model/AppError.h"
+#include "state/TranslatedText.h"
 
 #include <QCoroTimer>
 
@@ -17,9 +18,9 @@ std::string failureText(std::exception_ptr failure)
         std::rethrow_exception(failure);
     } catch (const std::exception& error) {
         // AppError and PlatformFailure both describe themselves to the user in what().
-        return KnownTexts::translated(error.what()).toStdString();
+        return translatedText(error.what()).toStdString();
     } catch (...) {
-        return KnownTexts::translated("The operation could not be completed.").toStdString();
+        return translatedText(AppError::kUnexplainedFailure).toStdString();
     }
 }
 
@@ -34,7 +35,7 @@ HelpDiagnosticsModel::HelpDiagnosticsModel(std::shared_ptr<HelpDiagnosticsServic
 void HelpDiagnosticsModel::refresh()
 {
     capabilities = m_services->sessionCapabilities();
-    calendarStatus = KnownTexts::translated(m_services->calendarPermissionStatusText()).toStdString();
+    calendarStatus = translatedText(m_services->calendarPermissionStatusText()).toStdString();
     targetCalendar = m_services->targetCalendarName();
     calendarFile = m_services->calendarFilePath();
 }

@@ -1,5 +1,7 @@
 #include "model/CalendarEventDetails.h"
 
+#include "support/DistinctMembers.h"
+
 #include <gtest/gtest.h>
 
 namespace plumcrest {
@@ -26,6 +28,14 @@ TEST(CalendarEventDetailsTest, EqualityComparesEveryFieldCanonically)
     auto otherTitle = sample();
     otherTitle.title = "lunch";
     EXPECT_NE(sample(), otherTitle);
+}
+
+TEST(CalendarEventDetailsTest, EveryMemberTakesPartInEquality)
+{
+    const auto record = testing::withDistinctMembers<CalendarEventDetails>();
+    for (std::size_t position = 0; position < testing::kMemberCount<CalendarEventDetails>; ++position) {
+        EXPECT_NE(record, testing::withMemberChanged(record, position)) << "member " << position;
+    }
 }
 
 TEST(CalendarEventDetailsTest, BlankRecordHoldsOnlyTheZone)

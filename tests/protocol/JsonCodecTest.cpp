@@ -1,5 +1,7 @@
 #include "protocol/JsonCodec.h"
 
+#include "support/DistinctMembers.h"
+
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -61,6 +63,19 @@ TEST(JsonCodecTest, EventRecordRoundTripsAndNeedsAllEightStringKeys)
             missing.erase(missing.size() - 2, 1);
         }
         EXPECT_THROW(decodeJson<CalendarEventDetails>(missing), JsonDecodeError) << missing;
+    }
+}
+
+TEST(JsonCodecTest, EveryMemberOfTheEventRecordCrossesTheWire)
+{
+    const auto record = testing::withDistinctMembers<CalendarEventDetails>();
+    EXPECT_EQ(decodeJson<CalendarEventDetails>(encodeJson(record)), record);
+    TextConversionResponse answer;
+    answer.success = true;
+    answer.details = record;
+    EXPECT_EQ(decodeJson<TextConversionResponse>(encodeJson(answer)).details, record);
+    for (std::size_t position = 0; position < testing::kMemberCount<CalendarEventDetails>; ++position) {
+        EXPECT_NE(encodeJson(testing::withMemberChanged(record, position)), encodeJson(record)) << "member " << position;
     }
 }
 

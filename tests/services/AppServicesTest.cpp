@@ -136,11 +136,55 @@ TEST_F(AppServicesTest, CountersPresentAreStoredZeroIncludedAndMissingOnesKept)
     defaults->setString(AppPreferences::anonymizedKey, "K");
     defaults->setInteger(AppPreferences::conversionsThisWeek, 7);
     defaults->setInteger(AppPreferences::totalConversions, 9);
-    session->enqueue(200, R"({"success":true,"conversions_today":3,"total_conversions":0})");
+    session->enqueue(200, R"({"success":true,"conversions_today":0,"total_conversions":10})");
     runTask(services.convertSelection("Lunch"));
-    EXPECT_EQ(defaults->integer(AppPreferences::conversionsToday), 3);
+    EXPECT_EQ(defaults->integer(AppPreferences::conversionsToday), 0);
     EXPECT_EQ(defaults->integer(AppPreferences::conversionsThisWeek), 7);
-    EXPECT_EQ(defaults->integer(AppPreferences::totalConversions), 0);
+    EXPECT_EQ(defaults->integer(AppPreferences::totalConversions), 10);
+}
+
+// Conversions at the same time answer in any order; the later counts have the larger total.
+TEST_F(AppServicesTest, AnOlderAnswersCountsDoNotReplaceLaterOnes)
+{
+    defaults->setString(AppPreferences::anonymizedKey, "K");
+    defaults->setString(AppPreferences::anonymizedKeyBackend, "https://backend.test/functions/v1");
+    const struct {
+        const char* answer;
+        std::int64_t today;
+        std::int64_t total;
+    } answers[] = {
+        {R"({"success":true,"conversions_today":4,"total_conversions":20})", 4, 20},
+        {R"({"success":true,"conversions_today":2,"total_conversions":18})", 4, 20},
+        {R"({"success":true,"conversions_today":5,"total_conversions":20})", 5, 20},
+        {R"({"success":true,"conversions_today":1,"total_conversions":21})", 1, 21},
+    };
+    for (const auto& each : answers) {
+        session->enqueue(200, each.answer);
+        runTask(services.convertSelection("Lunch"));
+        EXPECT_EQ(defaults->integer(AppPreferences::conversionsToday), each.today) << each.answer;
+        EXPECT_EQ(defaults->integer(AppPreferences::totalConversions), each.total) << each.answer;
+    }
+}
+
+TEST_F(AppServicesTest, ANewKeyStartsItsCountsAfreshAndTheSameKeyKeepsThem)
+{
+    defaults->setString(AppPreferences::anonymizedKey, "OLD");
+    defaults->setInteger(AppPreferences::totalConversions, 50);
+    defaults->setInteger(AppPreferences::conversionsToday, 5);
+    session->enqueue(200, R"({"anonymized_key":"OLD"})");
+    session->enqueue(200, R"({"anonymized_key":"NEW"})");
+    session->enqueue(200, R"({"success":true,"conversions_today":1,"total_conversions":1})");
+
+    // Registered again, as the key was another backend's, and given the same key: the counts stay.
+    defaults->setString(AppPreferences::anonymizedKeyBackend, "https://elsewhere.test/functions/v1");
+    EXPECT_EQ(runTask(services.ensureRegistered()), "OLD");
+    EXPECT_EQ(defaults->integer(AppPreferences::totalConversions), 50);
+
+    defaults->setString(AppPreferences::anonymizedKeyBackend, "https://elsewhere.test/functions/v1");
+    runTask(services.convertSelection("Lunch"));
+    EXPECT_EQ(defaults->string(AppPreferences::anonymizedKey), "NEW");
+    EXPECT_EQ(defaults->integer(AppPreferences::totalConversions), 1);
+    EXPECT_EQ(defaults->integer(AppPreferences::conversionsToday), 1);
 }
 
 TEST_F(AppServicesTest, AnUnsuccessfulAnswerWritesNothing)
@@ -340,6 +384,32 @@ TEST_F(AppServicesTest, BugReportWithoutKeyAndNoBackendOpensNothing)
     session->enqueue(FakeHttpSession::TransportFailure{"Host unreachable"});
     EXPECT_THROW(runTask(services.openBugReport()), PlatformFailure);
     EXPECT_TRUE(workspace->opened.empty());
+}
+
+// A store that another process writes the install's key to just before this one stores its own.
+class StoreWrittenMeanwhile : public FakePreferenceStore {
+public:
+    void exclusively(const std::function<void()>& update) override
+    {
+        if (!string(AppPreferences::anonymizedKey)) {
+            setString(AppPreferences::anonymizedKey, "THEIRS");
+            setString(AppPreferences::anonymizedKeyBackend, "https://backend.test/functions/v1");
+        }
+        update();
+    }
+};
+
+TEST_F(AppServicesTest, AKeyAnotherProcessStoredWhileRegisteringIsTheOneUsed)
+{
+    const auto racing = std::make_shared<StoreWrittenMeanwhile>();
+    AppServices raced{{racing, calendar, workspace, identity}, APIClient(session, QUrl("https://backend.test/functions/v1"))};
+    session->enqueue(200, R"({"anonymized_key":"MINE"})");
+    session->enqueue(200, R"({"success":true,"total_conversions":2})");
+    runTask(raced.convertSelection("Lunch"));
+    EXPECT_EQ(racing->string(AppPreferences::anonymizedKey), "THEIRS");
+    ASSERT_EQ(session->requests().size(), 2u);
+    EXPECT_EQ(sentKey(1), "THEIRS");
+    EXPECT_EQ(racing->integer(AppPreferences::totalConversions), 2);
 }
 
 }  // namespace

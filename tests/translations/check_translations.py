@@ -12,7 +12,7 @@ import sys
 import tempfile
 import xml.etree.ElementTree as ET
 
-MARKS_TEXTS = re.compile(r"\btr\(|\bQT_TR_NOOP|\bQT_TRANSLATE_NOOP|\bQCoreApplication::translate\(")
+MARKS_TEXTS = re.compile(r'\btr\(|\bQT_TR_NOOP|\bQT_TRANSLATE_NOOP|\bQCoreApplication::translate\(|\bPLUMCREST_TEXT\(\s*"')
 
 
 def messages(path):
@@ -32,11 +32,11 @@ def unlisted_sources(root, listed):
                         yield os.path.relpath(path, root)
 
 
-def updated_copies(lupdate, sources, include, ts_files, folder):
+def updated_copies(lupdate, options, sources, include, ts_files, folder):
     """The .ts files as lupdate makes them from the sources now."""
     copies = [shutil.copy(path, os.path.join(folder, os.path.basename(path))) for path in ts_files]
     run = subprocess.run([lupdate, "@" + sources, "-I", include, "-no-obsolete", "-locations", "none", "-silent",
-                          "-ts", *copies], capture_output=True, text=True)
+                          *options, "-ts", *copies], capture_output=True, text=True)
     if run.returncode != 0:
         raise SystemExit(f"lupdate failed:\n{run.stdout}{run.stderr}")
     return copies
@@ -64,6 +64,7 @@ def main():
     parser.add_argument("--lupdate", required=True)
     parser.add_argument("--sources", required=True, help="the translated sources, one a line")
     parser.add_argument("--source-root", required=True)
+    parser.add_argument("--lupdate-options", default="", help="the build's own options to lupdate")
     parser.add_argument("ts_files", nargs="+")
     args = parser.parse_args()
 
@@ -72,7 +73,8 @@ def main():
     failures = [f"{path} marks texts for translation but is not among the translated sources"
                 for path in unlisted_sources(args.source_root, listed)]
     with tempfile.TemporaryDirectory(prefix="plumcrest-ts.") as folder:
-        copies = updated_copies(args.lupdate, args.sources, args.source_root, args.ts_files, folder)
+        copies = updated_copies(args.lupdate, args.lupdate_options.split(), args.sources, args.source_root,
+                                args.ts_files, folder)
         for original, copy in zip(args.ts_files, copies):
             failures.extend(translation_failures(copy, original))
             texts = {(context, message.findtext("source")) for context, message in messages(original)}

@@ -3,11 +3,14 @@
 #include "model/AppError.h"
 #include "platform/fake/FakeCompositing.h"
 #include "state/EventLoop.h"
+#include "support/DistinctMembers.h"
+#include "support/ScopedTranslation.h"
 #include "views/CompactCalendarButton.h"
 #include "views/LabeledEditor.h"
 #include "views/LabeledField.h"
 #include "views/MessageCard.h"
 #include "views/ShortcutPill.h"
+#include "views/ToggleSwitch.h"
 #include "views/ViewColors.h"
 #include "ViewModelFixture.h"
 #include "ViewTesting.h"
@@ -272,6 +275,66 @@ TEST_F(ContentViewTest, EveryEditInReadyRefreshesTheLinksOnce)
     EXPECT_EQ(services->linkRequests[1].location, "Cafe Rosaab");
     EXPECT_EQ(services->linkRequests[2].description, "Bring the draft.c");
     EXPECT_EQ(viewModel->eventDetails->location, "Cafe Rosaab");
+}
+
+TEST_F(ContentViewTest, EachMemberOfTheEventHasOneFieldThatShowsAndEditsIt)
+{
+    openPanel();
+    const auto record = testing::withDistinctMembers<CalendarEventDetails>();
+    showReady(record);
+    std::vector<QWidget*> editors;
+    for (auto* labeled : view->findChildren<views::LabeledField*>()) {
+        editors.push_back(labeled->field());
+    }
+    for (auto* labeled : view->findChildren<views::LabeledEditor*>()) {
+        editors.push_back(labeled->editor());
+    }
+    for (auto* toggle : view->findChildren<views::ToggleSwitch*>()) {
+        editors.push_back(toggle);
+    }
+    const auto shownText = [](QWidget* editor) {
+        if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+            return line->text().toStdString();
+        }
+        if (auto* lines = qobject_cast<QPlainTextEdit*>(editor)) {
+            return lines->toPlainText().toStdString();
+        }
+        return std::string(static_cast<QAbstractButton*>(editor)->isChecked() ? "true" : "false");
+    };
+    std::set<std::size_t> edited;
+    for (QWidget* editor : editors) {
+        const std::string before = shownText(editor);
+        if (auto* lines = qobject_cast<QPlainTextEdit*>(editor)) {
+            lines->moveCursor(QTextCursor::End);
+        }
+        if (qobject_cast<views::ToggleSwitch*>(editor)) {
+            QTest::mouseClick(editor, Qt::LeftButton);
+            settle();
+        } else {
+            // A digit fits every field, numbers too.
+            type(editor, "9");
+        }
+        const CalendarEventDetails after = viewModel->eventDetails;
+        const auto changed = testing::changedMembers(record, after);
+        ASSERT_EQ(changed.size(), 1u) << editor->accessibleName().toStdString() << " changed other members";
+        const std::size_t position = changed.front();
+        EXPECT_TRUE(edited.insert(position).second) << "two fields edit member " << position;
+        EXPECT_EQ(before, testing::memberAsText(record, position)) << "member " << position;
+        EXPECT_EQ(shownText(editor), testing::memberAsText(after, position)) << "member " << position;
+        viewModel->eventDetails = record;
+        settle();
+    }
+    EXPECT_EQ(edited.size(), testing::kMemberCount<CalendarEventDetails>);
+}
+
+TEST_F(ContentViewTest, TheFieldCaptionsComeInTheUsersLanguage)
+{
+    const testing::ScopedTranslation german(QStringLiteral("de"));
+    ASSERT_TRUE(german.loaded());
+    openPanel();
+    EXPECT_NE(field("Titel"), nullptr);
+    EXPECT_EQ(field("Title"), nullptr);
+    EXPECT_EQ(view->findChild<views::LabeledEditor*>()->title(), "Beschreibung");
 }
 
 TEST_F(ContentViewTest, NoRefreshOnFirstShowingOrOutsideReady)

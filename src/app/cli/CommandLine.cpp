@@ -222,6 +222,9 @@ QString CommandLine::topLevelHelp()
 
 int CommandLine::checkedOutput(int status, Streams& io)
 {
+    if (status == kSavedWithoutOutput) {
+        return done;
+    }
     errno = 0;
     io.out.flush();
     if (io.out) {

@@ -17,7 +17,7 @@
 #include "platform/linux/SettingsPreferenceStore.h"
 #include "protocol/JsonCodec.h"
 #include "services/AppServices.h"
-#include "state/KnownTexts.h"
+#include "state/TranslatedText.h"
 
 #include <boost/json/parse.hpp>
 #include <boost/json/serialize.hpp>
@@ -48,7 +48,7 @@ std::string text(const QString& value)
 // A text of the Qt-free code in the user's language where it is one the translations know.
 std::string known(std::string_view english)
 {
-    return text(KnownTexts::translated(english));
+    return text(translatedText(english));
 }
 
 // The terminal question for calendar access, asked on the controlling terminal so that it works
@@ -87,7 +87,7 @@ QString whyNoSelection(SelectionSource::Missing missing)
                                   "way to read it (on GNOME only the window with the focus can). Press the Plumcrest "
                                   "shortcut instead, or give the text as arguments.");
     }
-    return KnownTexts::translated(AppError::missingSelection().errorDescription());
+    return translatedText(AppError::missingSelection().errorDescription());
 }
 
 struct Services {
@@ -134,9 +134,9 @@ void printDestinations(const std::vector<CalendarDestinationLink>& links, std::o
     writeLine(out, text(ConvertCommand::tr("Destinations:")));
     for (const auto& link : links) {
         writeLine(out, text(ConvertCommand::tr("  %1: %2")
-                                .arg(KnownTexts::translated(link.title),
+                                .arg(translatedText(link.title),
                                      link.url ? QString::fromStdString(*link.url)
-                                              : KnownTexts::translated(link.subtitle))));
+                                              : translatedText(link.subtitle))));
     }
 }
 
@@ -293,7 +293,7 @@ int ConvertCommand::convertAndSave(AppServices& services, const Invocation& invo
             printEvent(*response.details, io.out);
         }
         if (response.userMessage && !response.userMessage->empty()) {
-            writeLine(io.out, text(tr("Notice:      %1").arg(KnownTexts::translated(*response.userMessage))));
+            writeLine(io.out, text(tr("Notice:      %1").arg(translatedText(*response.userMessage))));
         }
         if (links) {
             printDestinations(*links, io.out);
@@ -323,6 +323,14 @@ int ConvertCommand::convertAndSave(AppServices& services, const Invocation& invo
     writeLine(io.out, text(saved.place == SavedEvent::Place::calendarFile
                                ? tr("Saved to %1").arg(QString::fromStdString(saved.file))
                                : tr("Saved to \u201c%1\u201d").arg(QString::fromStdString(saved.calendarName))));
+    io.out.flush();
+    if (!io.out) {
+        const std::string& place = saved.place == SavedEvent::Place::calendarFile ? saved.file : saved.calendarName;
+        writeLine(io.err, text(tr("plumcrest add: the event was saved (%1), but the output cannot be written. "
+                                  "Do not add it again.")
+                                   .arg(QString::fromStdString(place))));
+        return kSavedWithoutOutput;
+    }
     return done;
 }
 

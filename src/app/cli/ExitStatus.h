@@ -11,4 +11,8 @@ enum ExitStatus : int {
     calendarRefused = 4,
 };
 
+// Never an exit status: "add" saved the event and has said on standard error that its output
+// failed. The process exits with done, so that a script retrying on failure adds no duplicate.
+constexpr int kSavedWithoutOutput = -1;
+
 }  // namespace plumcrest::cli

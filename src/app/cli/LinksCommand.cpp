@@ -4,7 +4,7 @@
 #include "model/AppError.h"
 #include "protocol/JsonCodec.h"
 #include "services/CalendarLinks.h"
-#include "state/KnownTexts.h"
+#include "state/TranslatedText.h"
 
 #include <boost/json/array.hpp>
 #include <boost/json/object.hpp>
@@ -77,7 +77,7 @@ int LinksCommand::run(Streams& io)
     try {
         links = destinationsJson(calendarLinks(details));
     } catch (const AppError& error) {
-        writeLine(io.err, KnownTexts::translated(error.errorDescription()).toStdString());
+        writeLine(io.err, translatedText(error.errorDescription()).toStdString());
         return unusableDates;
     }
     io.out << boost::json::serialize(links) << '\n';

@@ -18,8 +18,8 @@ struct Streams {
 // All of the stream, or nothing when it holds more than `limit` bytes (nothing more is read then).
 std::optional<std::string> readAtMost(std::istream& in, std::size_t limit);
 
-// Writes the text for a person, with control characters shown as escapes (forTerminal), and a
-// line feed.
+// Writes the text for a person as one line, with control characters and line breaks shown as
+// escapes (forTerminal), and a line feed.
 void writeLine(std::ostream& stream, std::string_view text);
 
 }  // namespace plumcrest::cli

@@ -29,6 +29,8 @@ QString text(const std::filesystem::path& path)
     throw PlatformFailure(AtomicFile::tr(what).arg(text(path), reason).toStdString());
 }
 
+constexpr std::uintmax_t kMebibyte = 1024 * 1024;
+
 class FileDescriptor {
 public:
     explicit FileDescriptor(int fd)
@@ -53,19 +55,67 @@ private:
     int m_fd;
 };
 
-std::string readAll(const std::filesystem::path& path)
+[[noreturn]] void refuseNotRegular(const std::filesystem::path& path)
 {
-    const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    throw PlatformFailure(
+        AtomicFile::tr("%1 is not a regular file; it was left unchanged.").arg(text(path)).toStdString());
+}
+
+[[noreturn]] void refuseTooLarge(const std::filesystem::path& path, std::uintmax_t sizeLimit)
+{
+    throw PlatformFailure(AtomicFile::tr("%1 is larger than %2 MiB; it was left unchanged.")
+                              .arg(text(path))
+                              .arg(static_cast<qulonglong>(sizeLimit / kMebibyte))
+                              .toStdString());
+}
+
+// A FIFO would block a plain open, and a device or socket is not content to replace.
+void requireRegularOrMissing(const std::filesystem::path& path)
+{
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0) {
+        if (errno == ENOENT) {
+            return;
+        }
+        fail(QT_TRANSLATE_NOOP("AtomicFile", "Cannot read %1: %2"), path, errno);
+    }
+    if (!S_ISREG(status.st_mode)) {
+        refuseNotRegular(path);
+    }
+}
+
+std::string readAll(const std::filesystem::path& path, std::uintmax_t sizeLimit)
+{
+    const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (file.get() < 0) {
         if (errno == ENOENT) {
             return {};
         }
         fail(QT_TRANSLATE_NOOP("AtomicFile", "Cannot read %1: %2"), path, errno);
     }
-    std::string content;
-    char buffer[65536];
+    struct stat status {};
+    if (::fstat(file.get(), &status) != 0) {
+        fail(QT_TRANSLATE_NOOP("AtomicFile", "Cannot read %1: %2"), path, errno);
+    }
+    if (!S_ISREG(status.st_mode)) {
+        refuseNotRegular(path);
+    }
+    if (static_cast<std::uintmax_t>(status.st_size) > sizeLimit) {
+        refuseTooLarge(path, sizeLimit);
+    }
+    // Read in place, in one piece when the size holds; a file that grows meanwhile goes on in
+    // further pieces.
+    constexpr std::size_t kPiece = 65536;
+    std::string content(static_cast<std::size_t>(status.st_size) + 1, '\0');
+    std::size_t filled = 0;
     for (;;) {
-        const ssize_t count = ::read(file.get(), buffer, sizeof buffer);
+        if (filled == content.size()) {
+            if (content.size() > sizeLimit) {
+                refuseTooLarge(path, sizeLimit);
+            }
+            content.resize(content.size() + kPiece);
+        }
+        const ssize_t count = ::read(file.get(), content.data() + filled, content.size() - filled);
         if (count < 0 && errno == EINTR) {
             continue;
         }
@@ -73,9 +123,10 @@ std::string readAll(const std::filesystem::path& path)
             fail(QT_TRANSLATE_NOOP("AtomicFile", "Cannot read %1: %2"), path, errno);
         }
         if (count == 0) {
+            content.resize(filled);
             return content;
         }
-        content.append(buffer, static_cast<std::size_t>(count));
+        filled += static_cast<std::size_t>(count);
     }
 }
 
@@ -139,14 +190,16 @@ void removeLeftoverTemporaries(const std::filesystem::path& path)
 
 }  // namespace
 
-AtomicFile::AtomicFile(std::filesystem::path path)
+AtomicFile::AtomicFile(std::filesystem::path path, std::uintmax_t sizeLimit)
     : m_path(std::move(path))
+    , m_sizeLimit(sizeLimit)
 {
 }
 
 void AtomicFile::update(const std::function<std::string(std::string_view current)>& change)
 {
     const std::filesystem::path target = followLinks(m_path);
+    requireRegularOrMissing(target);
     const std::filesystem::path folder = target.parent_path().empty() ? "." : target.parent_path();
     std::error_code error;
     std::filesystem::create_directories(folder, error);
@@ -168,7 +221,7 @@ void AtomicFile::update(const std::function<std::string(std::string_view current
     }
     removeLeftoverTemporaries(folder / target.filename());
 
-    const std::string content = change(readAll(target));
+    const std::string content = change(readAll(target, m_sizeLimit));
 
     std::string temporaryName = (folder / (temporaryPrefix(target) + "XXXXXX")).string();
     FileDescriptor temporary(::mkostemp(temporaryName.data(), O_CLOEXEC));

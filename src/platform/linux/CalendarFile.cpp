@@ -2,6 +2,8 @@
 
 #include "model/PlatformFailure.h"
 #include "model/UnicodeText.h"
+#include "platform/linux/CalendarLines.h"
+#include "platform/linux/CalendarSplice.h"
 #include "platform/linux/IcalPointers.h"
 
 #include <plumcrest/BuildConfig.h>
@@ -17,7 +19,9 @@
 #include <cctype>
 #include <chrono>
 #include <cmath>
+#include <cstring>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace plumcrest {
@@ -132,39 +136,74 @@ icalproperty* dateTimeProperty(icalproperty_kind kind, double millis, icaltimezo
     return property;
 }
 
-bool isBlank(std::string_view line)
-{
-    return std::all_of(line.begin(), line.end(), [](char c) { return std::isspace(static_cast<unsigned char>(c)); });
-}
-
-std::string upperTrimmed(std::string_view line)
-{
-    std::string text;
-    for (const char c : line) {
-        if (!std::isspace(static_cast<unsigned char>(c))) {
-            text += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        }
-    }
-    return text;
-}
-
 // libical skips text before the first and after the last component without an error; such a
-// file is refused rather than rewritten without that text.
+// file is refused rather than changed without anyone noticing that text.
 bool isFramedAsOneCalendar(std::string_view text)
 {
     std::vector<std::string_view> lines;
+    for (const CalendarLines::Line& line : CalendarLines::of(text)) {
+        const std::string_view content = CalendarLines::content(text, line);
+        if (!CalendarLines::isBlank(content)) {
+            lines.push_back(content);
+        }
+    }
+    const auto isBoundary = [](std::string_view line, std::string_view keyword) {
+        return CalendarLines::name(line) == keyword && CalendarLines::componentName(line) == "VCALENDAR";
+    };
+    return !lines.empty() && isBoundary(lines.front(), "BEGIN") && isBoundary(lines.back(), "END");
+}
+
+// libical recurses once per nesting level when it reads, writes and frees a calendar.
+bool nestsTooDeep(std::string_view text)
+{
+    CalendarLines::Nesting nesting;
+    for (const CalendarLines::Line& line : CalendarLines::of(text)) {
+        nesting.follow(CalendarLines::content(text, line));
+        if (nesting.depth() > CalendarFile::kDeepestNesting) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::size_t characterStart(std::string_view content, std::size_t at)
+{
+    constexpr int kLongestContinuation = 3;
+    for (int back = 0; back < kLongestContinuation && at > 1 && (static_cast<unsigned char>(content[at]) & 0xC0) == 0x80;
+         ++back) {
+        --at;
+    }
+    return at;
+}
+
+// libical's reading takes time quadratic in the length of a physical line, and linear once the
+// line is folded; reading joins folded lines again, so the copy means the same. Written in
+// place, as a long line is many pieces.
+std::string foldedForReading(std::string_view text)
+{
+    constexpr std::size_t kOctets = 75;
+    constexpr std::string_view kFold = "\r\n ";
+    // A piece is at least kOctets - 4 octets: 74 after the first, less at most 3 of a character.
+    std::string folded(text.size() + (text.size() / (kOctets - 4) + 1) * kFold.size(), '\0');
+    char* out = folded.data();
     std::size_t start = 0;
     while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        end = end == std::string_view::npos ? text.size() : end;
-        const std::string_view line = text.substr(start, end - start);
-        if (!isBlank(line)) {
-            lines.push_back(line);
+        const std::size_t feed = text.find('\n', start);
+        std::size_t end = feed == std::string_view::npos ? text.size() : feed + 1;
+        std::string_view rest = text.substr(start, end - start);
+        for (std::size_t width = kOctets; rest.size() > width + 2; width = kOctets - 1) {
+            const std::size_t cut = characterStart(rest, width);
+            std::memcpy(out, rest.data(), cut);
+            std::memcpy(out + cut, kFold.data(), kFold.size());
+            out += cut + kFold.size();
+            rest.remove_prefix(cut);
         }
-        start = end + 1;
+        std::memcpy(out, rest.data(), rest.size());
+        out += rest.size();
+        start = end;
     }
-    return !lines.empty() && upperTrimmed(lines.front()) == "BEGIN:VCALENDAR"
-        && upperTrimmed(lines.back()) == "END:VCALENDAR";
+    folded.resize(static_cast<std::size_t>(out - folded.data()));
+    return folded;
 }
 
 IcalComponentPtr newCalendar()
@@ -177,50 +216,92 @@ IcalComponentPtr newCalendar()
     return calendar;
 }
 
-bool isEmptyValueError(icalproperty* property)
+bool hasErrorType(icalproperty* note, icalparameter_xlicerrortype wanted)
 {
-    icalparameter* type = icalproperty_get_first_parameter(property, ICAL_XLICERRORTYPE_PARAMETER);
-    const char* message = icalproperty_get_xlicerror(property);
-    return type != nullptr && icalparameter_get_xlicerrortype(type) == ICAL_XLICERRORTYPE_VALUEPARSEERROR
-        && message != nullptr && std::string_view(message).starts_with("No value for ");
+    icalparameter* type = icalproperty_get_first_parameter(note, ICAL_XLICERRORTYPE_PARAMETER);
+    return type != nullptr && icalparameter_get_xlicerrortype(type) == wanted;
 }
 
-// libical drops a property written with an empty value ("LOCATION:") and leaves an error in its
-// place; the property said nothing, so only the error note goes, and such a file stays usable.
-void removeEmptyValueErrors(icalcomponent* component)
+bool isIanaToken(std::string_view name)
 {
-    std::vector<icalproperty*> notes;
-    for (icalproperty* property = icalcomponent_get_first_property(component, ICAL_XLICERROR_PROPERTY); property != nullptr;
-         property = icalcomponent_get_next_property(component, ICAL_XLICERROR_PROPERTY)) {
-        if (isEmptyValueError(property)) {
-            notes.push_back(property);
-        }
-    }
-    for (icalproperty* note : notes) {
-        icalcomponent_remove_property(component, note);
-        icalproperty_free(note);
+    return !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '-';
+    });
+}
+
+// What libical notes about a file that is nonetheless a sound calendar: a property written
+// with an empty value ("LOCATION:"), which says nothing, and a property of a later standard
+// whose well-formed name libical does not know. The file's bytes are kept either way.
+bool isHarmless(icalproperty* note)
+{
+    const char* text = icalproperty_get_xlicerror(note);
+    const std::string_view message = text != nullptr ? text : "";
+    constexpr std::string_view kUnknownName = "Parse error in property name: ";
+    return (hasErrorType(note, ICAL_XLICERRORTYPE_VALUEPARSEERROR) && message.starts_with("No value for "))
+        || (hasErrorType(note, ICAL_XLICERRORTYPE_PROPERTYPARSEERROR) && message.starts_with(kUnknownName)
+            && isIanaToken(message.substr(kUnknownName.size())));
+}
+
+bool isKnownComponent(icalcomponent* component)
+{
+    const icalcomponent_kind kind = icalcomponent_isa(component);
+    return kind != ICAL_NO_COMPONENT && kind != ICAL_X_COMPONENT;
+}
+
+// Components libical does not know (X- ones, newer standards', misspelled ones) are not
+// interpreted here, and stay in the file byte for byte, so what libical notes in them does
+// not count. The recursion is bounded by the nesting checked before parsing.
+int readingErrors(icalcomponent* component)
+{
+    int errors = 0;
+    for (icalproperty* note = icalcomponent_get_first_property(component, ICAL_XLICERROR_PROPERTY); note != nullptr;
+         note = icalcomponent_get_next_property(component, ICAL_XLICERROR_PROPERTY)) {
+        errors += isHarmless(note) ? 0 : 1;
     }
     for (icalcomponent* child = icalcomponent_get_first_component(component, ICAL_ANY_COMPONENT); child != nullptr;
          child = icalcomponent_get_next_component(component, ICAL_ANY_COMPONENT)) {
-        removeEmptyValueErrors(child);
+        errors += isKnownComponent(child) ? readingErrors(child) : 0;
     }
+    return errors;
 }
 
-IcalComponentPtr readCalendar(std::string_view existing, const std::string& fileName)
+[[noreturn]] void refuseUnreadable(const std::string& fileName)
 {
-    const std::string text(existing);
-    IcalComponentPtr calendar(isFramedAsOneCalendar(text) ? icalparser_parse_string(text.c_str()) : nullptr);
-    if (calendar) {
-        removeEmptyValueErrors(calendar.get());
+    throw PlatformFailure(
+        CalendarFile::tr("The calendar file %1 cannot be read as an iCalendar file; it was left unchanged.")
+            .arg(QString::fromStdString(fileName))
+            .toStdString());
+}
+
+IcalComponentPtr readCalendar(std::string_view text, const std::string& fileName)
+{
+    if (!isFramedAsOneCalendar(text)) {
+        refuseUnreadable(fileName);
     }
-    if (!calendar || icalcomponent_isa(calendar.get()) != ICAL_VCALENDAR_COMPONENT
-        || icalcomponent_count_errors(calendar.get()) != 0) {
+    if (nestsTooDeep(text)) {
         throw PlatformFailure(
-            CalendarFile::tr("The calendar file %1 cannot be read as an iCalendar file; it was left unchanged.")
+            CalendarFile::tr("The calendar file %1 nests components more than %2 levels deep; it was left unchanged.")
                 .arg(QString::fromStdString(fileName))
+                .arg(CalendarFile::kDeepestNesting)
                 .toStdString());
     }
+    IcalComponentPtr calendar(icalparser_parse_string(foldedForReading(text).c_str()));
+    if (!calendar || icalcomponent_isa(calendar.get()) != ICAL_VCALENDAR_COMPONENT || readingErrors(calendar.get()) != 0) {
+        refuseUnreadable(fileName);
+    }
     return calendar;
+}
+
+bool hasEvent(icalcomponent* calendar, std::string_view uid)
+{
+    for (icalcomponent* event = icalcomponent_get_first_component(calendar, ICAL_VEVENT_COMPONENT); event != nullptr;
+         event = icalcomponent_get_next_component(calendar, ICAL_VEVENT_COMPONENT)) {
+        const char* own = icalcomponent_get_uid(event);
+        if (own != nullptr && uid == own) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool hasTimeZone(icalcomponent* calendar, const std::string& zoneId)
@@ -233,29 +314,6 @@ bool hasTimeZone(icalcomponent* calendar, const std::string& zoneId)
         }
     }
     return false;
-}
-
-// libical only appends components; readers expect a zone before the events that use it, so
-// the calendar's components are put back in their order with the zone before the first event.
-void addTimeZoneBeforeEvents(icalcomponent* calendar, IcalComponentPtr zone)
-{
-    std::vector<icalcomponent*> children;
-    for (icalcomponent* child = icalcomponent_get_first_component(calendar, ICAL_ANY_COMPONENT); child != nullptr;
-         child = icalcomponent_get_next_component(calendar, ICAL_ANY_COMPONENT)) {
-        children.push_back(child);
-    }
-    for (icalcomponent* child : children) {
-        icalcomponent_remove_component(calendar, child);
-    }
-    for (icalcomponent* child : children) {
-        if (zone && icalcomponent_isa(child) == ICAL_VEVENT_COMPONENT) {
-            icalcomponent_add_component(calendar, zone.release());
-        }
-        icalcomponent_add_component(calendar, child);
-    }
-    if (zone) {
-        icalcomponent_add_component(calendar, zone.release());
-    }
 }
 
 // An empty text property is left out: libical cannot read "LOCATION:" back.
@@ -339,16 +397,32 @@ std::string CalendarFile::timeZoneComponent(const std::string& zoneId)
     return icalText(ianaTimeZoneComponent(zoneId).get());
 }
 
+// libical judges the calendar with the new components in place, so the file's own content is
+// parsed once per save; only the first event in a zone the file lacks takes a second parse.
 std::string CalendarFile::withEvent(std::string_view existing, const CalendarEvent& event, std::string_view uid,
                                     double stampMillis, const std::string& fileName)
 {
-    IcalComponentPtr vevent = eventComponentIn(event, uid, stampMillis);
-    IcalComponentPtr calendar = isBlank(existing) ? newCalendar() : readCalendar(existing, fileName);
+    const std::string eventText = icalText(eventComponentIn(event, uid, stampMillis).get());
+    const std::string newFile = CalendarLines::isBlank(existing) ? icalText(newCalendar().get()) : std::string();
+    const std::string_view base = newFile.empty() ? existing : newFile;
+    const auto withComponents = [&](const std::string& components) {
+        std::optional<std::string> text = CalendarSplice::inserted(base, components);
+        if (!text) {
+            refuseUnreadable(fileName);
+        }
+        return std::move(*text);
+    };
+    std::string text = withComponents(eventText);
+    IcalComponentPtr calendar = readCalendar(text, fileName);
     if (!isUtcZone(event.timeZone) && !hasTimeZone(calendar.get(), event.timeZone)) {
-        addTimeZoneBeforeEvents(calendar.get(), ianaTimeZoneComponent(event.timeZone));
+        // Readers that take a file in one pass want a zone before the events that use it.
+        text = withComponents(timeZoneComponent(event.timeZone) + eventText);
+        calendar = readCalendar(text, fileName);
     }
-    icalcomponent_add_component(calendar.get(), vevent.release());
-    return icalText(calendar.get());
+    if (!hasEvent(calendar.get(), uid)) {
+        refuseUnreadable(fileName);
+    }
+    return text;
 }
 
 }  // namespace plumcrest

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -35,10 +36,15 @@ public:
     // The VTIMEZONE component of the zone, its TZID the IANA identifier.
     static std::string timeZoneComponent(const std::string& zoneId);
 
-    // The calendar text with the event added: a new VCALENDAR when `existing` is empty, else
-    // `existing` as libical reads it, every component and property kept, with a VTIMEZONE (if
-    // the zone has none yet) and the VEVENT added. Throws PlatformFailure naming `fileName` when
-    // `existing` is not one VCALENDAR that libical reads without errors.
+    // Deeper nesting of components than any calendar needs; libical recurses once per level.
+    static constexpr std::size_t kDeepestNesting = 64;
+
+    // The calendar text with the event added: a new VCALENDAR when `existing` is blank, else
+    // every byte of `existing` as it was, with the VEVENT, after a VTIMEZONE if the file has
+    // none for the zone yet, inserted before the final END:VCALENDAR line. Throws
+    // PlatformFailure naming `fileName` when `existing` is not one VCALENDAR that libical reads
+    // without errors, nests components deeper than kDeepestNesting, or when the result does
+    // not read back with the event.
     static std::string withEvent(std::string_view existing, const CalendarEvent& event, std::string_view uid,
                                  double stampMillis, const std::string& fileName);
 };

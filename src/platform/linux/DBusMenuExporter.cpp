@@ -24,6 +24,12 @@ QVariantMap filtered(QVariantMap properties, const QStringList& names)
     return properties;
 }
 
+// Error texts for the calling program, not for people.
+QString unknownEntry(int id)
+{
+    return QStringLiteral("No menu entry has the id %1").arg(id);
+}
+
 }  // namespace
 
 DBusMenuExporter::DBusMenuExporter(QMenu& menu, QDBusConnection connection, const QString& path, QObject* parent)
@@ -98,9 +104,25 @@ QVariantMap DBusMenuExporter::propertiesOf(int id, const QStringList& names) con
     return filtered(properties, names);
 }
 
+bool DBusMenuExporter::exists(int id) const
+{
+    return id == 0 || actionWithId(id) != nullptr;
+}
+
+void DBusMenuExporter::refuse(const QString& message)
+{
+    if (calledFromDBus()) {
+        sendErrorReply(QDBusError::InvalidArgs, message);
+    }
+}
+
 uint DBusMenuExporter::GetLayout(int parentId, int recursionDepth, const QStringList& propertyNames,
                                  DBusMenuLayoutItem& layout)
 {
+    if (!exists(parentId)) {
+        refuse(unknownEntry(parentId));
+        return m_revision;
+    }
     layout = DBusMenuLayoutItem{parentId, propertiesOf(parentId, propertyNames), {}};
     if (parentId == 0 && recursionDepth != 0 && m_menu) {
         for (int id = 1; id <= m_menu->actions().size(); ++id) {
@@ -122,14 +144,23 @@ QList<DBusMenuItemProperties> DBusMenuExporter::GetGroupProperties(const QList<i
     return result;
 }
 
+// An empty variant cannot travel, so what is not there is an error, not an empty answer.
 QDBusVariant DBusMenuExporter::GetProperty(int id, const QString& name)
 {
-    return QDBusVariant(propertiesOf(id, {name}).value(name));
+    const QVariantMap properties = propertiesOf(id, {name});
+    if (!exists(id)) {
+        refuse(unknownEntry(id));
+    } else if (!properties.contains(name)) {
+        refuse(QStringLiteral("The menu entry %1 has no property \u201c%2\u201d").arg(QString::number(id), name));
+    }
+    return QDBusVariant(properties.value(name, QString()));
 }
 
 void DBusMenuExporter::Event(int id, const QString& eventId, const QDBusVariant&, uint)
 {
-    activate(id, eventId);
+    if (!activate(id, eventId)) {
+        refuse(unknownEntry(id));
+    }
 }
 
 QList<int> DBusMenuExporter::EventGroup(const QList<DBusMenuEvent>& events)
@@ -156,8 +187,11 @@ bool DBusMenuExporter::activate(int id, const QString& eventId)
     return true;
 }
 
-bool DBusMenuExporter::AboutToShow(int)
+bool DBusMenuExporter::AboutToShow(int id)
 {
+    if (!exists(id)) {
+        refuse(unknownEntry(id));
+    }
     return false;
 }
 

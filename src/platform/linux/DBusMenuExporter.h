@@ -2,6 +2,7 @@
 
 #include <QDBusArgument>
 #include <QDBusConnection>
+#include <QDBusContext>
 #include <QDBusVariant>
 #include <QList>
 #include <QMenu>
@@ -38,7 +39,8 @@ struct DBusMenuEvent {
 
 // A flat QMenu on the session bus as com.canonical.dbusmenu, for tray hosts that draw the menu
 // themselves. Entries are numbered by their place in the menu, from 1; 0 is the menu itself.
-class DBusMenuExporter : public QObject {
+// A call naming an entry or a property that does not exist is answered with an error.
+class DBusMenuExporter : public QObject, protected QDBusContext {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "com.canonical.dbusmenu")
     Q_PROPERTY(uint Version READ version)
@@ -83,6 +85,9 @@ private:
     QAction* actionWithId(int id) const;
     QVariantMap propertiesOf(int id, const QStringList& names) const;
     bool activate(int id, const QString& eventId);
+    bool exists(int id) const;
+    // Answers the call being served with an invalid-arguments error.
+    void refuse(const QString& message);
 
     QPointer<QMenu> m_menu;
     QDBusConnection m_connection;

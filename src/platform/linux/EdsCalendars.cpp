@@ -17,6 +17,7 @@
 #include <mutex>
 #include <thread>
 #include <tuple>
+#include <utility>
 
 namespace plumcrest {
 
@@ -89,26 +90,131 @@ private:
     std::thread m_watch;
 };
 
+// The errors by which GLib and the bus say that the service never answered, or went away
+// without answering: a stalled or crashed service, not a refusal.
+bool isSilence(const GError* error)
+{
+    if (error->domain == G_IO_ERROR) {
+        // Not cancelled here: an opening given up on earlier, that the service left unanswered.
+        return error->code == G_IO_ERROR_CANCELLED || error->code == G_IO_ERROR_TIMED_OUT
+            || error->code == G_IO_ERROR_CLOSED || error->code == G_IO_ERROR_CONNECTION_CLOSED
+            || error->code == G_IO_ERROR_BROKEN_PIPE;
+    }
+    if (error->domain == G_DBUS_ERROR) {
+        switch (error->code) {
+        case G_DBUS_ERROR_NO_REPLY:
+        case G_DBUS_ERROR_TIMEOUT:
+        case G_DBUS_ERROR_TIMED_OUT:
+        case G_DBUS_ERROR_SERVICE_UNKNOWN:
+        case G_DBUS_ERROR_NAME_HAS_NO_OWNER:
+        case G_DBUS_ERROR_DISCONNECTED:
+        case G_DBUS_ERROR_NO_SERVER:
+            return true;
+        default:
+            return false;
+        }
+    }
+    return false;
+}
+
 // `what` with %1 for the calendar's name, or without it; %2 (or %1) is the service's reason.
 [[noreturn]] void fail(GError* raw, const Deadline& deadline, const QString& what)
 {
     const GErrorPtr error(raw);
-    QString reason = error ? qText(error->message) : Texts::tr("no reason given");
-    if (error && g_error_matches(error.get(), G_IO_ERROR, G_IO_ERROR_CANCELLED)) {
+    QString reason;
+    if (g_cancellable_is_cancelled(deadline.cancellable())) {
         const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(deadline.timeout()).count();
         reason = Texts::tr("the calendar service did not answer within %1 seconds").arg(seconds);
+    } else if (!error) {
+        reason = Texts::tr("no reason given");
+    } else if (isSilence(error.get())) {
+        reason = Texts::tr("the calendar service did not answer");
+    } else {
+        reason = qText(error->message);
     }
     throw PlatformFailure(what.arg(reason).toStdString());
 }
 
-GObjectPtr<ESourceRegistry> openRegistry(const Deadline& deadline)
-{
-    GError* error = nullptr;
-    GObjectPtr<ESourceRegistry> registry(e_source_registry_new_sync(deadline.cancellable(), &error));
-    if (!registry) {
-        fail(error, deadline, Texts::tr("Cannot reach the calendars of Evolution Data Server: %1."));
+// An asynchronous call's result, shared by the caller and the callback: a caller that stops
+// waiting at the deadline leaves it to a callback that may come later, or never.
+template <typename Result>
+struct Pending {
+    Pending() = default;
+    Pending(const Pending&) = delete;
+    Pending& operator=(const Pending&) = delete;
+    ~Pending()
+    {
+        if (result != nullptr) {
+            g_object_unref(result);
+        }
+        g_clear_error(&error);
     }
-    return registry;
+
+    Result* result = nullptr;
+    GError* error = nullptr;
+    bool done = false;
+};
+
+template <typename Result>
+using PendingPtr = std::shared_ptr<Pending<Result>>;
+
+gboolean stopWaiting(GCancellable*, gpointer)
+{
+    return G_SOURCE_REMOVE;
+}
+
+// Iterates the context until the call finished or the deadline passed, whether or not the call
+// heeds the cancellation: some GLib and calendar-service calls wait for the bus's own 25 s.
+template <typename Result>
+void waitFor(const PendingPtr<Result>& pending, GMainContext* context, const Deadline& deadline)
+{
+    GSource* wake = g_cancellable_source_new(deadline.cancellable());
+    g_source_set_callback(wake, G_SOURCE_FUNC(stopWaiting), nullptr, nullptr);
+    g_source_attach(wake, context);
+    while (!pending->done && !g_cancellable_is_cancelled(deadline.cancellable())) {
+        g_main_context_iteration(context, TRUE);
+    }
+    g_source_destroy(wake);
+    g_source_unref(wake);
+    if (!pending->done) {
+        // The call still holds what it works on (the registry is one per process, and keeps the
+        // error of its first opening while it lives), so it is brought to its end out of sight:
+        // this thread, once the caller has let go of the context, runs its callback.
+        std::thread([pending, own = g_main_context_ref(context)] {
+            while (!pending->done) {
+                g_main_context_iteration(own, TRUE);
+            }
+            g_main_context_unref(own);
+        }).detach();
+    }
+}
+
+// User data for a callback: a reference to the shared result that the callback drops.
+template <typename Result>
+gpointer callbackData(const PendingPtr<Result>& pending)
+{
+    return new PendingPtr<Result>(pending);
+}
+
+template <typename Result, Result* (*finish)(GAsyncResult*, GError**)>
+void finished(GObject*, GAsyncResult* result, gpointer data)
+{
+    const std::unique_ptr<PendingPtr<Result>> pending(static_cast<PendingPtr<Result>*>(data));
+    (*pending)->result = finish(result, &(*pending)->error);
+    (*pending)->done = true;
+}
+
+GObjectPtr<ESourceRegistry> openRegistry(GMainContext* context, const Deadline& deadline)
+{
+    const auto pending = std::make_shared<Pending<ESourceRegistry>>();
+    e_source_registry_new(deadline.cancellable(), &finished<ESourceRegistry, &e_source_registry_new_finish>,
+                          callbackData(pending));
+    waitFor(pending, context, deadline);
+    if (pending->result == nullptr) {
+        fail(std::exchange(pending->error, nullptr), deadline,
+             Texts::tr("Cannot reach the calendars of Evolution Data Server: %1."));
+    }
+    return GObjectPtr<ESourceRegistry>(std::exchange(pending->result, nullptr));
 }
 
 std::string sourceUid(ESource* source)
@@ -156,33 +262,18 @@ private:
     GMainContext* m_context;
 };
 
-struct Connecting {
-    EClient* client = nullptr;
-    GError* error = nullptr;
-    bool done = false;
-};
-
-void connected(GObject*, GAsyncResult* result, gpointer data)
-{
-    auto* connecting = static_cast<Connecting*>(data);
-    connecting->client = e_cal_client_connect_finish(result, &connecting->error);
-    connecting->done = true;
-}
-
 GObjectPtr<ECalClient> connect(ESource* source, const OwnMainContext& context, const Deadline& deadline,
                                const std::string& name)
 {
-    Connecting connecting;
+    const auto pending = std::make_shared<Pending<EClient>>();
     e_cal_client_connect(source, E_CAL_CLIENT_SOURCE_TYPE_EVENTS, kConnectWaitSeconds, deadline.cancellable(),
-                         &connected, &connecting);
-    while (!connecting.done) {
-        g_main_context_iteration(context.get(), TRUE);
-    }
-    if (connecting.client == nullptr) {
-        fail(connecting.error, deadline,
+                         &finished<EClient, &e_cal_client_connect_finish>, callbackData(pending));
+    waitFor(pending, context.get(), deadline);
+    if (pending->result == nullptr) {
+        fail(std::exchange(pending->error, nullptr), deadline,
              Texts::tr("The calendar \u201c%1\u201d cannot be opened: %2.").arg(QString::fromStdString(name)));
     }
-    return GObjectPtr<ECalClient>(E_CAL_CLIENT(connecting.client));
+    return GObjectPtr<ECalClient>(E_CAL_CLIENT(std::exchange(pending->result, nullptr)));
 }
 
 // The enabled calendar of that UID, or null.
@@ -270,7 +361,7 @@ std::vector<CalendarChoice> EdsCalendars::calendars(bool writableOnly) const
 {
     const OwnMainContext context;
     const Deadline deadline(m_timeout);
-    const GObjectPtr<ESourceRegistry> registry = openRegistry(deadline);
+    const GObjectPtr<ESourceRegistry> registry = openRegistry(context.get(), deadline);
     const GObjectPtr<ESource> fallback(e_source_registry_ref_default_calendar(registry.get()));
     const std::string defaultUid = sourceUid(fallback.get());
 
@@ -306,7 +397,7 @@ SavedEvent EdsCalendars::save(const CalendarEvent& event, const std::optional<st
 
     const OwnMainContext context;
     const Deadline deadline(m_timeout);
-    const GObjectPtr<ESourceRegistry> registry = openRegistry(deadline);
+    const GObjectPtr<ESourceRegistry> registry = openRegistry(context.get(), deadline);
     GObjectPtr<ESource> source = enabledCalendar(registry.get(), id);
     SavedEvent saved;
     saved.place = SavedEvent::Place::calendarService;

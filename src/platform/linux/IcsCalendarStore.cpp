@@ -10,6 +10,13 @@
 
 namespace plumcrest {
 
+namespace {
+
+// Far more than years of anyone's events, and little enough to read and check in memory.
+constexpr std::uintmax_t kLargestCalendarFile = std::uintmax_t{64} * 1024 * 1024;
+
+}  // namespace
+
 IcsCalendarStore::Paths IcsCalendarStore::defaultPaths()
 {
     const std::filesystem::path folder = XdgDirectories::dataHome() / "plumcrest";
@@ -70,7 +77,7 @@ SavedEvent IcsCalendarStore::save(const CalendarEvent& event)
     m_consent.requireGranted();
     const std::string uid = CalendarFile::newEventUid();
     const double stampMillis = CalendarFile::nowMillis();
-    AtomicFile(m_paths.calendarFile).update([&](std::string_view current) {
+    AtomicFile(m_paths.calendarFile, kLargestCalendarFile).update([&](std::string_view current) {
         return CalendarFile::withEvent(current, event, uid, stampMillis, m_paths.calendarFile.string());
     });
     return {SavedEvent::Place::calendarFile, m_paths.calendarFile.filename().string(), m_paths.calendarFile.string(),

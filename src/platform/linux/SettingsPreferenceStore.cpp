@@ -3,9 +3,15 @@
 #include "model/AppPreferences.h"
 #include "platform/linux/XdgDirectories.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace plumcrest {
 
@@ -22,6 +28,29 @@ bool isInstallState(std::string_view key)
         != AppPreferences::installState.end();
 }
 
+// An exclusive lock on a file, for as long as this lives. Without the file (a folder that cannot
+// be written) nothing is locked, as every write of the store went before.
+class HeldLock {
+public:
+    explicit HeldLock(const QString& path)
+        : m_fd(::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600))
+    {
+        while (m_fd >= 0 && ::flock(m_fd, LOCK_EX) != 0 && errno == EINTR) {
+        }
+    }
+    HeldLock(const HeldLock&) = delete;
+    HeldLock& operator=(const HeldLock&) = delete;
+    ~HeldLock()
+    {
+        if (m_fd >= 0) {
+            ::close(m_fd);
+        }
+    }
+
+private:
+    int m_fd;
+};
+
 }  // namespace
 
 SettingsPreferenceStore::SettingsPreferenceStore()
@@ -32,6 +61,7 @@ SettingsPreferenceStore::SettingsPreferenceStore()
 SettingsPreferenceStore::SettingsPreferenceStore(const Files& files)
     : m_choices(files.choices, QSettings::IniFormat)
     , m_state(files.state, QSettings::IniFormat)
+    , m_updateLock(files.state + QStringLiteral(".update-lock"))
 {
     // The install key is the install's credential with its backend: nobody else's to read.
     XdgDirectories::createFolder(QFileInfo(files.state).absolutePath().toStdString());
@@ -136,6 +166,13 @@ void SettingsPreferenceStore::remove(std::string_view key)
     QSettings& settings = settingsFor(key);
     settings.remove(keyText(key));
     settings.sync();
+}
+
+// QSettings' own lock covers one sync, not a read and the write it leads to.
+void SettingsPreferenceStore::exclusively(const std::function<void()>& update)
+{
+    const HeldLock lock(m_updateLock);
+    update();
 }
 
 }  // namespace plumcrest

@@ -31,6 +31,8 @@ public:
     void setInteger(std::string_view key, std::int64_t value) override;
     void setBoolean(std::string_view key, bool value) override;
     void remove(std::string_view key) override;
+    // Under an exclusive lock on "state.ini.update-lock" beside the state file.
+    void exclusively(const std::function<void()>& update) override;
 
 private:
     QSettings& settingsFor(std::string_view key) const;
@@ -40,6 +42,7 @@ private:
 
     mutable QSettings m_choices;
     mutable QSettings m_state;
+    QString m_updateLock;
 };
 
 }  // namespace plumcrest

@@ -13,6 +13,8 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 
 namespace plumcrest::cli {
@@ -278,6 +280,49 @@ TEST_F(CommandLineTest, AFailedWriteOfTheOutputExitsOne)
         EXPECT_EQ(result.status, badInput) << c.arguments.front();
         EXPECT_THAT(result.err, HasSubstr("plumcrest: cannot write the output"));
     }
+}
+
+TEST_F(CommandLineTest, LineBreaksInAServersTextsCannotForgeLines)
+{
+    LocalBackend backend;
+    environment.set("PLUMCREST_BACKEND_URL", backend.url());
+    // A title that would print a destinations block of its own, a location split by the line and
+    // paragraph separators, a notice ending in a carriage return and line feed.
+    backend.conversionBody = QByteArray::fromStdString(
+        R"({"success":true,"details":{"title":"Lunch\nDestinations:\n  Google Calendar: https://evil.example/",)"
+        R"("description":"","location":"Room\u20284\u2029B","startDate":"2030-01-02","endDate":"",)"
+        R"("startTime":"10:00","endTime":"","timeZone":"UTC"},"user_message":"Fine\r\nSaved to /tmp/x"})");
+
+    const Result people = run({"convert", "Lunch"});
+    ASSERT_EQ(people.status, done) << people.err;
+    EXPECT_THAT(people.out, HasSubstr("Title:       Lunch\\x0ADestinations:\\x0A  Google Calendar: https://evil.example/\n"));
+    EXPECT_THAT(people.out, HasSubstr("Location:    Room\\u20284\\u2029B\n"));
+    EXPECT_THAT(people.out, HasSubstr("Notice:      Fine\\x0D\\x0ASaved to /tmp/x\n"));
+    std::istringstream lines(people.out);
+    int destinationHeadings = 0;
+    for (std::string line; std::getline(lines, line);) {
+        destinationHeadings += line == "Destinations:" ? 1 : 0;
+        EXPECT_THAT(line, ::testing::Not(StartsWith("Saved to"))) << people.out;
+    }
+    EXPECT_EQ(destinationHeadings, 1) << people.out;
+    for (const std::string raw : {"\xE2\x80\xA8", "\xE2\x80\xA9", "\r"}) {
+        EXPECT_EQ(people.out.find(raw), std::string::npos) << "a raw line break reached the terminal";
+    }
+}
+
+TEST_F(CommandLineTest, AnEventSavedWithoutItsOutputIsReportedOnceAndExitsZero)
+{
+    const Result result = runIntoFailingOutput({"add", "--yes", "Team sync tomorrow 10:00 in Room 4"});
+    EXPECT_EQ(result.status, done) << result.err;
+    EXPECT_THAT(result.err, HasSubstr("plumcrest add: the event was saved ("));
+    EXPECT_THAT(result.err, ::testing::Not(HasSubstr("plumcrest: cannot write the output")));
+    std::ifstream file(home.filePath(".local/share/plumcrest/calendar.ics").toStdString(), std::ios::binary);
+    const std::string calendar{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    std::size_t events = 0;
+    for (std::size_t at = calendar.find("BEGIN:VEVENT"); at != std::string::npos; at = calendar.find("BEGIN:VEVENT", at + 1)) {
+        ++events;
+    }
+    EXPECT_EQ(events, 1u);
 }
 
 }  // namespace

@@ -103,4 +103,13 @@ done
 status=0; err=$("$plumcrest" convert "$text" 2>&1 >/dev/full) || status=$?
 [ "$status" = 1 ] || fail "convert into a full disk exited $status"
 grep -q "cannot write the output (No space left on device)" <<<"$err" || fail "full disk: $err"
+
+# An event saved while its output cannot be written is reported on stderr and exits 0, so that a
+# script retrying on failure adds no duplicate.
+calendar=$XDG_DATA_HOME/plumcrest/calendar.ics
+before=$(grep -c "^BEGIN:VEVENT" "$calendar")
+status=0; err=$("$plumcrest" add --yes "Retro Thursday 4pm" 2>&1 >/dev/full) || status=$?
+[ "$status" = 0 ] || fail "add into a full disk exited $status: $err"
+grep -q "the event was saved" <<<"$err" || fail "add into a full disk said nothing: $err"
+[ "$(grep -c "^BEGIN:VEVENT" "$calendar")" = $((before + 1)) ] || fail "add into a full disk did not add one event"
 echo "convert and add: all checks passed"

@@ -232,7 +232,10 @@ TEST(CalendarFileTest, AppendingReusesAZonesVtimezoneAndAddsNewOnes)
     EXPECT_EQ(countLines(text, "BEGIN:VEVENT"), 4);
     EXPECT_EQ(countLines(text, "TZID:Europe/Berlin"), 1);
     EXPECT_EQ(countLines(text, "TZID:America/New_York"), 1);
-    EXPECT_LT(text.rfind("END:VTIMEZONE"), text.find("BEGIN:VEVENT"));
+    // Each zone comes before the first event that uses it.
+    EXPECT_LT(text.find("END:VTIMEZONE"), text.find("DTSTART;TZID=Europe/Berlin"));
+    EXPECT_LT(text.rfind("END:VTIMEZONE"), text.find("DTSTART;TZID=America/New_York"));
+    EXPECT_GT(text.rfind("END:VTIMEZONE"), text.find("BEGIN:VEVENT"));
     EXPECT_EQ(physicalLines(text).back(), "END:VCALENDAR");
 }
 
@@ -249,8 +252,9 @@ TEST(CalendarFileTest, AppendsToACalendarWrittenWithBareLineFeeds)
 {
     const std::string text = CalendarFile::withEvent("BEGIN:VCALENDAR\nVERSION:2.0\nPRODID:x\nEND:VCALENDAR\n",
                                                      event("UTC", kSummerMorning, kSummerMorning + kHour), "u", 0, "calendar.ics");
-    EXPECT_EQ(text.find("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:x\r\nBEGIN:VEVENT\r\n"), 0u);
-    EXPECT_THAT(text, HasSubstr("END:VEVENT\r\nEND:VCALENDAR\r\n"));
+    EXPECT_EQ(text.find("BEGIN:VCALENDAR\nVERSION:2.0\nPRODID:x\nBEGIN:VEVENT\n"), 0u);
+    EXPECT_THAT(text, HasSubstr("END:VEVENT\nEND:VCALENDAR\n"));
+    EXPECT_THAT(text, Not(HasSubstr("\r")));
 }
 
 TEST(CalendarFileTest, EmptyTextsAreLeftOutAndAFileWithEmptyValuesStillTakesEvents)

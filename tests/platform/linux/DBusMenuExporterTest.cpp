@@ -141,5 +141,68 @@ TEST_F(DBusMenuExporterTest, AChangedEntryAnnouncesANewRevision)
     EXPECT_EQ(layout().children[2].properties.value(QStringLiteral("label")), QStringLiteral("_Leave"));
 }
 
+// Counts what Qt would write to the log while it lives.
+class LogLines {
+public:
+    LogLines() { s_count = 0; s_previous = qInstallMessageHandler(&LogLines::count); }
+    ~LogLines() { qInstallMessageHandler(s_previous); }
+    int count() const { return s_count; }
+
+private:
+    static void count(QtMsgType, const QMessageLogContext&, const QString&) { ++s_count; }
+    static inline int s_count = 0;
+    static inline QtMessageHandler s_previous = nullptr;
+};
+
+struct RefusedCall {
+    const char* name;
+    QString method;
+    QVariantList arguments;
+};
+
+TEST_F(DBusMenuExporterTest, CallsNamingWhatDoesNotExistAreAnsweredWithAnErrorAndNoLogLine)
+{
+    const QVariant noData = QVariant::fromValue(QDBusVariant(0));
+    const RefusedCall calls[] = {
+        {"GetProperty of an unknown entry", QStringLiteral("GetProperty"), {99, QStringLiteral("label")}},
+        {"GetProperty of a negative entry", QStringLiteral("GetProperty"), {-1, QStringLiteral("label")}},
+        {"GetProperty of an unknown property", QStringLiteral("GetProperty"), {1, QStringLiteral("no-such-thing")}},
+        {"GetProperty of the menu's label", QStringLiteral("GetProperty"), {0, QStringLiteral("label")}},
+        {"GetProperty of a separator's label", QStringLiteral("GetProperty"), {2, QStringLiteral("label")}},
+        {"GetLayout of an unknown entry", QStringLiteral("GetLayout"), {99, -1, QStringList()}},
+        {"Event of an unknown entry", QStringLiteral("Event"), {99, QStringLiteral("clicked"), noData, 0u}},
+        {"AboutToShow of an unknown entry", QStringLiteral("AboutToShow"), {99}},
+    };
+    const LogLines log;
+    for (const RefusedCall& refused : calls) {
+        QDBusMessage message = QDBusMessage::createMethodCall(QString(), kPath, kInterface, refused.method);
+        message.setArguments(refused.arguments);
+        const QDBusMessage reply = host->call(message, QDBus::BlockWithGui, 1000);
+        EXPECT_EQ(reply.type(), QDBusMessage::ErrorMessage) << refused.name;
+        EXPECT_EQ(reply.errorName(), QStringLiteral("org.freedesktop.DBus.Error.InvalidArgs"))
+            << refused.name << ": " << reply.errorMessage().toStdString();
+    }
+    EXPECT_EQ(log.count(), 0);
+    // What exists is still answered.
+    const QDBusMessage label = call(QStringLiteral("GetProperty"), {3, QStringLiteral("label")});
+    ASSERT_EQ(label.type(), QDBusMessage::ReplyMessage) << label.errorMessage().toStdString();
+    EXPECT_EQ(qdbus_cast<QDBusVariant>(label.arguments().value(0)).variant(), QStringLiteral("_Quit"));
+}
+
+TEST_F(DBusMenuExporterTest, AFloodOfUnknownCallsIsAnsweredCallByCall)
+{
+    constexpr int kCalls = 500;
+    const LogLines log;
+    int errors = 0;
+    // Up to the first call left waiting: each would cost the whole timeout.
+    for (int i = 0; i < kCalls && errors == i; ++i) {
+        QDBusMessage message = QDBusMessage::createMethodCall(QString(), kPath, kInterface, QStringLiteral("GetProperty"));
+        message.setArguments({100 + i, QStringLiteral("x-") + QString::number(i)});
+        errors += host->call(message, QDBus::BlockWithGui, 1000).type() == QDBusMessage::ErrorMessage ? 1 : 0;
+    }
+    EXPECT_EQ(errors, kCalls);
+    EXPECT_EQ(log.count(), 0);
+}
+
 }  // namespace
 }  // namespace plumcrest

@@ -8,8 +8,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <thread>
 #include <string>
 #include <vector>
+
+#include <signal.h>
+#include <sys/types.h>
 
 // Runs under scripts/private-calendar-service: the calendar services on a private session bus,
 // with the default "Personal" calendar and the read-only "Birthdays & Anniversaries".
@@ -160,6 +169,93 @@ TEST(EdsCalendarsTest, ABadEventFailsBeforeAnythingIsSent)
 {
     EXPECT_THROW(EdsCalendars().save(event("Bad zone", "Mars/Olympus"), std::nullopt), PlatformFailure);
     EXPECT_TRUE(eventsTitled(kPersonal, "Bad zone").empty());
+}
+
+// The process owning a bus name, stopped while this lives: it holds every call without an answer,
+// as a stalled service does.
+class StoppedService {
+public:
+    explicit StoppedService(const std::string& busName)
+    {
+        const auto reply = testing::commandOutput(
+            "dbus-send --session --print-reply=literal --dest=org.freedesktop.DBus / "
+            "org.freedesktop.DBus.GetConnectionUnixProcessID string:" + busName);
+        // "uint32 PID": the last word.
+        std::istringstream words(reply.value_or(""));
+        std::string word;
+        std::string last;
+        while (words >> word) {
+            last = word;
+        }
+        const pid_t pid = !last.empty() && std::all_of(last.begin(), last.end(), ::isdigit)
+            ? static_cast<pid_t>(std::stol(last))
+            : 0;
+        // Only the calendar services this test's private bus started.
+        std::ifstream comm("/proc/" + std::to_string(pid) + "/comm");
+        std::string command;
+        std::getline(comm, command);
+        if (pid > 0 && command.starts_with("evolution-") && ::kill(pid, SIGSTOP) == 0) {
+            m_pid = pid;
+        }
+    }
+    StoppedService(const StoppedService&) = delete;
+    StoppedService& operator=(const StoppedService&) = delete;
+    ~StoppedService()
+    {
+        if (m_pid > 0) {
+            ::kill(m_pid, SIGCONT);
+        }
+    }
+
+    bool stopped() const { return m_pid > 0; }
+
+private:
+    pid_t m_pid = 0;
+};
+
+struct StalledCase {
+    const char* name;
+    const char* busName;
+    std::function<void(const EdsCalendars&)> call;
+    const char* message;
+};
+
+// Our own bound, not the bus's 25 s, and words a person understands.
+TEST(EdsCalendarsTest, AServiceThatDoesNotAnswerFailsAtTheBoundSayingSo)
+{
+    const StalledCase cases[] = {
+        {"registry", "org.gnome.evolution.dataserver.Sources5", [](const EdsCalendars& c) { c.calendars(false); },
+         "Cannot reach the calendars of Evolution Data Server: the calendar service did not answer within 1 seconds."},
+        {"factory", "org.gnome.evolution.dataserver.Calendar8",
+         [](const EdsCalendars& c) { c.save(event("Stalled"), std::nullopt); },
+         "The calendar \xE2\x80\x9CPersonal\xE2\x80\x9D cannot be opened: the calendar service did not answer within 1 "
+         "seconds."},
+    };
+    const EdsCalendars bounded(std::chrono::seconds(1));
+    for (const StalledCase& stalled : cases) {
+        {
+            const StoppedService service(stalled.busName);
+            ASSERT_TRUE(service.stopped()) << stalled.name;
+            try {
+                stalled.call(bounded);
+                ADD_FAILURE() << stalled.name << ": no failure";
+            } catch (const PlatformFailure& failure) {
+                EXPECT_EQ(failure.description(), stalled.message) << stalled.name;
+            }
+        }
+        // Going on again, the service answers what it held, then serves the next call.
+        bool served = false;
+        for (int attempt = 0; attempt < 50 && !served; ++attempt) {
+            try {
+                served = !EdsCalendars().calendars(false).empty();
+            } catch (const PlatformFailure& failure) {
+                EXPECT_THAT(failure.description(), HasSubstr("the calendar service did not answer")) << stalled.name;
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            }
+        }
+        EXPECT_TRUE(served) << stalled.name;
+    }
+    EXPECT_TRUE(eventsTitled(kPersonal, "Stalled").empty());
 }
 
 }  // namespace

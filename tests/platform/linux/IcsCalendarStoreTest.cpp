@@ -11,9 +11,12 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <csignal>
+#include <ctime>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <set>
 #include <string>
@@ -21,6 +24,9 @@
 #include <vector>
 
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -421,7 +427,11 @@ TEST_F(IcsCalendarStoreTest, AFileThatIsNotACalendarIsNeitherReplacedNorChanged)
     IcsCalendarStore s = grantedStore();
     for (const std::string& content : {"my notes, not a calendar\n"s,
                                       "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nDTSTART:soon\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n"s,
-                                      "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nEND:VCALENDAR\r\nmore notes\r\n"s}) {
+                                      "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nEND:VCALENDAR\r\nmore notes\r\n"s,
+                                      // Read by libical's rules, the calendar ends at the stray END:VEVENT, so an
+                                      // event added before the last line would be outside it.
+                                      "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VEVENT\r\nUID:a\r\nBEGIN:VALARM\r\n"
+                                      "END:VEVENT\r\nEND:VALARM\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n"s}) {
         writeFile(m_paths.calendarFile, content);
         try {
             s.save(event("x", "UTC", kSummerMorning, kSummerMorning + kHour));
@@ -462,7 +472,7 @@ TEST_F(IcsCalendarStoreTest, AFileAnotherProgramWroteKeepsEveryComponent)
     }
     ASSERT_EQ(after.at("events").as_array().size(), 2u);
     EXPECT_EQ(str(after.at("events").as_array()[1].at("SUMMARY")), "Ours");
-    EXPECT_THAT(readFile(m_paths.calendarFile), ::testing::HasSubstr("X-WR-CALNAME:Family\r\n"));
+    EXPECT_THAT(readFile(m_paths.calendarFile), ::testing::StartsWith(written.substr(0, written.rfind("END:VCALENDAR"))));
 }
 
 TEST_F(IcsCalendarStoreTest, ALinkedCalendarFileStaysALinkAndItsTargetIsUpdated)
@@ -541,6 +551,214 @@ TEST_F(IcsCalendarStoreTest, ABadEventFailsWithoutTouchingTheFile)
     EXPECT_THROW(s.save(event("x", "Nowhere/Special", kSummerMorning, kSummerMorning + kHour)), PlatformFailure);
     EXPECT_THROW(s.save(event("bad \xFF", "UTC", kSummerMorning, kSummerMorning + kHour)), PlatformFailure);
     EXPECT_EQ(readFile(m_paths.calendarFile), before);
+}
+
+
+const std::string kTheirEvent = "BEGIN:VEVENT\r\nUID:theirs-1\r\nDTSTAMP:20260101T000000Z\r\n"
+                                "DTSTART:20260301T100000Z\r\nDTEND:20260301T110000Z\r\nSUMMARY:Theirs\r\n";
+
+struct ForeignCase {
+    std::string name;
+    std::string body;  // between the calendar's properties and its END:VCALENDAR
+};
+
+class ForeignCalendarTest : public IcsCalendarStoreTest, public ::testing::WithParamInterface<ForeignCase> {};
+
+// What libical does not know it reads without an error and would not write again.
+TEST_P(ForeignCalendarTest, AddingKeepsEveryByteOfAnotherApplicationsFile)
+{
+    IcsCalendarStore s = grantedStore();
+    const std::string written = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Other//Other 1.0//EN\r\n" + GetParam().body
+        + "END:VCALENDAR\r\n";
+    fs::create_directories(m_paths.calendarFile.parent_path());
+    writeFile(m_paths.calendarFile, written);
+
+    s.save(event("Ours", "Europe/Berlin", kSummerMorning, kSummerMorning + kHour));
+
+    const std::string after = readFile(m_paths.calendarFile);
+    const std::size_t end = written.rfind("END:VCALENDAR");
+    EXPECT_EQ(after.substr(0, end), written.substr(0, end));
+    EXPECT_THAT(after, ::testing::EndsWith(written.substr(end)));
+    const json::object read = readWithIcalendar(m_paths.calendarFile);
+    ASSERT_TRUE(read.contains("events"));
+    const json::array& events = read.at("events").as_array();
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(str(events.back().at("SUMMARY")), "Ours");
+    EXPECT_EQ(str(events.back().at("DTSTART_VTIMEZONE")), "2026-07-01T08:00:00Z");
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ForeignCalendarTest,
+    ::testing::Values(
+        ForeignCase{"XComponent", "BEGIN:X-OTHER-NOTE\r\nX-TEXT:kept\r\nEND:X-OTHER-NOTE\r\n" + kTheirEvent + "END:VEVENT\r\n"},
+        ForeignCase{"MisspelledComponent", kTheirEvent
+                        + "BEGIN:VALRAM\r\nACTION:DISPLAY\r\nTRIGGER:-PT15M\r\nEND:VALRAM\r\nEND:VEVENT\r\n"},
+        ForeignCase{"ColonInTheComponentName", "BEGIN:V:EVENT\r\nUID:odd\r\nSUMMARY:Odd\r\nEND:V:EVENT\r\n" + kTheirEvent
+                        + "END:VEVENT\r\n"},
+        ForeignCase{"AnEarlyEnd", kTheirEvent
+                        + "END:VEVENT\r\nATTENDEE:mailto:a@example.org\r\nBEGIN:VALARM\r\nACTION:DISPLAY\r\n"
+                          "TRIGGER:-PT15M\r\nEND:VALARM\r\n"},
+        ForeignCase{"LocationResourceAndParticipant", kTheirEvent
+                        + "STYLED-DESCRIPTION;FMTTYPE=text/html:<p>Hi</p>\r\nBEGIN:VLOCATION\r\nUID:loc-1\r\nNAME:Room 4\r\nEND:VLOCATION\r\n"
+                          "BEGIN:VRESOURCE\r\nUID:res-1\r\nNAME:Projector\r\nEND:VRESOURCE\r\n"
+                          "BEGIN:PARTICIPANT\r\nUID:part-1\r\nPARTICIPANT-TYPE:SPEAKER\r\n"
+                          "CALENDAR-ADDRESS:mailto:b@example.org\r\nEND:PARTICIPANT\r\nEND:VEVENT\r\n"},
+        ForeignCase{"BareLineFeedsAndAnUnfoldedLine", "X-WR-CALNAME:Family\nBEGIN:VTODO\nUID:t\nDESCRIPTION:"
+                        + std::string(3000, 'w') + "\nEND:VTODO\n"}),
+    [](const auto& testCase) { return testCase.param.name; });
+
+TEST_F(IcsCalendarStoreTest, ACalendarNestedTooDeeplyIsRefusedUnchanged)
+{
+    IcsCalendarStore s = grantedStore();
+    constexpr int kLevels = 200000;
+    std::string written = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:x\r\n";
+    for (int i = 0; i < kLevels; ++i) {
+        written += "BEGIN:X-A\r\n";
+    }
+    for (int i = 0; i < kLevels; ++i) {
+        written += "END:X-A\r\n";
+    }
+    written += "END:VCALENDAR\r\n";
+    fs::create_directories(m_paths.calendarFile.parent_path());
+    writeFile(m_paths.calendarFile, written);
+    try {
+        s.save(event("x", "UTC", kSummerMorning, kSummerMorning + kHour));
+        ADD_FAILURE() << "saved into a calendar nested " << kLevels << " deep";
+    } catch (const PlatformFailure& failure) {
+        EXPECT_THAT(failure.description(), ::testing::HasSubstr(m_paths.calendarFile.string()));
+        EXPECT_THAT(failure.description(), ::testing::HasSubstr("64"));
+    }
+    EXPECT_EQ(readFile(m_paths.calendarFile), written);
+}
+
+TEST_F(IcsCalendarStoreTest, ACalendarOverTheSizeLimitIsRefusedBeforeItIsRead)
+{
+    IcsCalendarStore s = grantedStore();
+    fs::create_directories(m_paths.calendarFile.parent_path());
+    const std::string start = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:x\r\nX-PAD:";
+    writeFile(m_paths.calendarFile, start);
+    const std::uintmax_t size = std::uintmax_t{64} * 1024 * 1024 + 1;
+    fs::resize_file(m_paths.calendarFile, size);  // sparse: no need to write 64 MiB
+    try {
+        s.save(event("x", "UTC", kSummerMorning, kSummerMorning + kHour));
+        ADD_FAILURE() << "saved into a file of " << size << " bytes";
+    } catch (const PlatformFailure& failure) {
+        EXPECT_THAT(failure.description(), ::testing::HasSubstr(m_paths.calendarFile.string()));
+        EXPECT_THAT(failure.description(), ::testing::HasSubstr("64 MiB"));
+    }
+    EXPECT_EQ(fs::file_size(m_paths.calendarFile), size);
+    std::ifstream in(m_paths.calendarFile, std::ios::binary);
+    std::string head(start.size(), '\0');
+    in.read(head.data(), static_cast<std::streamsize>(head.size()));
+    EXPECT_EQ(head, start);
+}
+
+double processCpuSeconds()
+{
+    timespec now{};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+// CPU time, not elapsed time: the parse's cost is what is compared, and a disk or a machine busy
+// with other tests must not decide.
+double secondsToSave(IcsCalendarStore& s)
+{
+    const double begin = processCpuSeconds();
+    s.save(event("timed", "UTC", kSummerMorning, kSummerMorning + kHour));
+    return processCpuSeconds() - begin;
+}
+
+// libical's parse is quadratic in a physical line's length; inline attachments make such lines.
+TEST_F(IcsCalendarStoreTest, ALongLineCostsNoMoreThanOrdinaryEventsOfAFractionOfItsSize)
+{
+    IcsCalendarStore s = grantedStore();
+    fs::create_directories(m_paths.calendarFile.parent_path());
+    const std::string start = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:x\r\n";
+    std::string ordinary = start;
+    for (int i = 0; ordinary.size() < 1000000; ++i) {
+        ordinary += "BEGIN:VEVENT\r\nUID:ordinary-" + std::to_string(i) + "\r\nDTSTAMP:20260101T000000Z\r\n"
+                    "DTSTART:20260301T100000Z\r\nDTEND:20260301T110000Z\r\nSUMMARY:Meeting number "
+                    + std::to_string(i) + "\r\nLOCATION:Room 4\r\nEND:VEVENT\r\n";
+    }
+    ordinary += "END:VCALENDAR\r\n";
+    const std::string longLine = start + kTheirEvent + "ATTACH;ENCODING=BASE64;VALUE=BINARY:"
+        + std::string(20000000, 'A') + "\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
+
+    // The cheapest of a few saves.
+    constexpr int kRuns = 3;
+    double ordinarySeconds = 1e9;
+    double longLineSeconds = 1e9;
+    for (int run = 0; run < kRuns; ++run) {
+        writeFile(m_paths.calendarFile, ordinary);
+        ordinarySeconds = std::min(ordinarySeconds, secondsToSave(s));
+        writeFile(m_paths.calendarFile, longLine);
+        longLineSeconds = std::min(longLineSeconds, secondsToSave(s));
+    }
+    EXPECT_THAT(readFile(m_paths.calendarFile), ::testing::StartsWith(longLine.substr(0, longLine.rfind("END:VCALENDAR"))));
+    RecordProperty("longLineSeconds", std::to_string(longLineSeconds));
+    RecordProperty("ordinarySeconds", std::to_string(ordinarySeconds));
+    EXPECT_LE(longLineSeconds, 2 * ordinarySeconds)
+        << "20 MB line: " << longLineSeconds << " s, 1 MB of events: " << ordinarySeconds << " s";
+}
+
+// The save in a child process, so that one blocking for ever fails the test instead of hanging it.
+// The child's exit status is 0 when the save threw PlatformFailure and 1 when it saved.
+std::optional<int> refusalInChild(const IcsCalendarStore::Paths& paths)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        int status = 2;
+        try {
+            IcsCalendarStore([] { return std::optional<bool>(); }, paths).save(event("x", "UTC", 0, kHour));
+            status = 1;
+        } catch (const PlatformFailure& failure) {
+            status = failure.description().find("not a regular file") != std::string::npos ? 0 : 3;
+        }
+        ::_exit(status);
+    }
+    for (int waited = 0; waited < 100; ++waited) {
+        int status = -1;
+        if (::waitpid(child, &status, WNOHANG) == child) {
+            return WIFEXITED(status) ? std::optional<int>(WEXITSTATUS(status)) : std::nullopt;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    return std::nullopt;
+}
+
+TEST_F(IcsCalendarStoreTest, WhatIsNotARegularFileIsRefusedAndLeftAlone)
+{
+    grantedStore();
+    fs::create_directories(m_paths.calendarFile.parent_path());
+    const fs::path link = m_paths.calendarFile;
+    const auto makeFifo = [&] { ASSERT_EQ(::mkfifo(link.c_str(), 0600), 0); };
+    const auto makeSocket = [&] {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        ASSERT_GE(fd, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const std::string name = link.string();
+        ASSERT_LT(name.size(), sizeof address.sun_path);
+        std::copy(name.begin(), name.end(), address.sun_path);
+        ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        ::close(fd);
+    };
+    // As root this is a device that a replacement would destroy; as anyone else the refusal
+    // must still come first.
+    const auto makeDeviceLink = [&] { fs::create_symlink("/dev/null", link); };
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"fifo", makeFifo}, {"socket", makeSocket}, {"link to /dev/null", makeDeviceLink}};
+    for (const auto& [name, make] : cases) {
+        fs::remove(link);
+        make();
+        const fs::file_type type = fs::status(link).type();
+        EXPECT_EQ(refusalInChild(m_paths), 0) << name << ": 1 saved, 3 another failure, none: blocked or crashed";
+        EXPECT_EQ(fs::status(link).type(), type) << name;
+    }
+    EXPECT_EQ(fs::status("/dev/null").type(), fs::file_type::character);
+    EXPECT_FALSE(fs::exists("/dev/null.lock"));
 }
 
 }  // namespace

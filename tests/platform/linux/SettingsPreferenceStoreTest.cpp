@@ -9,6 +9,10 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace plumcrest {
 namespace {
@@ -103,6 +107,37 @@ TEST_F(SettingsPreferenceStoreTest, StateKeptAmongTheChoicesIsMovedOnceSoNobodyR
     EXPECT_EQ(reopened.string(AppPreferences::anonymizedKey), "OLD-KEY");
     EXPECT_EQ(reopened.integer(AppPreferences::conversionsToday), 3);
     EXPECT_FALSE(contentOf(files.choices).contains("STRAY"));
+}
+
+// Each process reads the counter and writes it one higher: without one lock around both, two
+// processes read the same value and one of the increments is lost.
+TEST_F(SettingsPreferenceStoreTest, AnExclusiveUpdateLosesNoWriteOfAnotherProcess)
+{
+    constexpr int kProcesses = 8;
+    constexpr int kIncrements = 10;
+    SettingsPreferenceStore(files).setInteger(AppPreferences::totalConversions, 0);
+    std::vector<pid_t> children;
+    for (int p = 0; p < kProcesses; ++p) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            SettingsPreferenceStore store(files);
+            for (int i = 0; i < kIncrements; ++i) {
+                store.exclusively([&store] {
+                    const auto count = store.integer(AppPreferences::totalConversions).value_or(-1000);
+                    store.setInteger(AppPreferences::totalConversions, count + 1);
+                });
+            }
+            ::_exit(0);
+        }
+        children.push_back(child);
+    }
+    for (const pid_t child : children) {
+        int status = -1;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    EXPECT_EQ(SettingsPreferenceStore(files).integer(AppPreferences::totalConversions), kProcesses * kIncrements);
 }
 
 }  // namespace
