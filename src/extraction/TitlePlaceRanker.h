@@ -42,10 +42,9 @@ struct TitleAndPlace {
     std::string place;
 };
 
-// The title and place by the trained weights. The rule finder's title stands where it found one;
-// else the best phrase is the title. The rule finder's place stands unless a phrase around it
-// scores more ("Raum B 204" for "Raum B"); where it found none, the best phrase or no place at all.
-// Where `candidates` is given, every candidate is also written there, the rule answers first.
+// The best title and place by the trained weights, among the text's phrases and the rule
+// finders' answers (for the place, no place at all is a candidate too). Where `candidates` is
+// given, every candidate is also written there, the rule answers first.
 TitleAndPlace chooseTitleAndPlace(const RankerInput& input, std::vector<RankedCandidate>* candidates = nullptr);
 
 // Every title and place candidate of a text with its evidence, read exactly as extractEvent reads

@@ -86,35 +86,41 @@ TEST(TitlePlaceRankerTest, TokensFindTheirWordClasses)
     EXPECT_EQ(tokenWordClasses(tokens[tokens.size() - 2]), 0);
 }
 
-// The rule finders' answers come first: the title, then the place, or no place where they found
-// none. Where they found a place, only phrases around it may be places.
-TEST(TitlePlaceRankerTest, RuleAnswersComeFirstAndBoundThePlace)
+// The rule finders' answers come first: the title, no place, then the rule finder's place where it
+// found one; the no-place candidate says whether it did. The place chosen is one of the candidates.
+TEST(TitlePlaceRankerTest, RuleAnswersComeFirst)
 {
     struct Case {
         const char* text;
         const char* zone;
+        const char* rulePlace;  // "" where the rule finder finds none
     };
     const Case cases[] = {
-        {"Team lunch with Anna on Friday at 12:30 in Room 4", "Europe/Berlin"},
-        {"Elternabend am Dienstag um 19:30 im Raum B 204", "Europe/Berlin"},
-        {"Dentist on Friday at 4pm", "America/New_York"},
-        {"Kick-off meeting tomorrow 10:00", "Europe/London"},
+        {"Team lunch with Anna on Friday at 12:30 in Room 4", "Europe/Berlin", "Room 4"},
+        {"Elternabend am Dienstag um 19:30 im Raum B 204", "Europe/Berlin", "Raum B"},
+        {"Dentist on Friday at 4pm", "America/New_York", ""},
+        {"Kick-off meeting tomorrow 10:00", "Europe/London", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         const auto candidates = titlePlaceCandidates(c.text, kDay, c.zone);
-        ASSERT_GE(candidates.size(), 2u);
+        ASSERT_GE(candidates.size(), 3u);
         EXPECT_EQ(candidates[0].field, "title");
         EXPECT_TRUE(hasFeature(candidates[0], Feature::ruleAnswer));
         EXPECT_EQ(candidates[1].field, "place");
-        const bool placeFound = hasFeature(candidates[1], Feature::ruleAnswer);
-        EXPECT_NE(placeFound, hasFeature(candidates[1], Feature::noPlace));
-        EXPECT_EQ(placeFound, !candidates[1].text.empty());
-        for (const RankedCandidate& phrase : phrases(candidates)) {
-            if (placeFound && phrase.field == "phrase") {
-                EXPECT_NE(phrase.text.find(candidates[1].text), std::string::npos) << phrase.text;
-            }
+        EXPECT_EQ(candidates[1].text, "");
+        EXPECT_TRUE(hasFeature(candidates[1], Feature::noPlace));
+        const bool found = *c.rulePlace != '\0';
+        EXPECT_EQ(hasFeature(candidates[1], Feature::noPlaceRuleEmpty), !found);
+        EXPECT_EQ(candidates[2].field == "place", found);
+        if (found) {
+            EXPECT_EQ(candidates[2].text, c.rulePlace);
+            EXPECT_TRUE(hasFeature(candidates[2], Feature::ruleAnswer));
         }
+        const std::string chosen = extractEvent(c.text, kDay, c.zone).details.location;
+        EXPECT_TRUE(std::any_of(candidates.begin(), candidates.end(), [&](const RankedCandidate& candidate) {
+            return candidate.field != "title" && candidate.field != "title-phrase" && candidate.text == chosen;
+        })) << chosen;
     }
 }
 
