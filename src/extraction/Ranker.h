@@ -6,16 +6,11 @@
 
 namespace plumcrest::extraction {
 
-enum class RankedField { title, place };
-
 // The trained weights of each field's features (ranker/title-place.weights, compiled in): a
 // candidate's score is the sum of its features' weights, the best candidate the one that scores
 // most. A feature the file does not name weighs nothing.
 class Ranker {
 public:
-    using FieldWeights = std::array<double, kFeatureCount>;
-    static const FieldWeights& weights(RankedField field) { return table()[field == RankedField::title ? 0 : 1]; }
-
     // What one feature adds to both fields' scores.
     struct Pair {
         double title = 0;
@@ -29,7 +24,8 @@ public:
     static const std::array<Pair, kFeatureCount>& pairs();
 
 private:
-    using Weights = std::array<FieldWeights, 2>;
+    using FieldWeights = std::array<double, kFeatureCount>;
+    using Weights = std::array<FieldWeights, 2>;  // title, place
     static const Weights& table();
     static const std::array<RolePairs, kRoles + 1>& rolePairs();
 };
