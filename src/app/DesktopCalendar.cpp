@@ -5,7 +5,7 @@
 
 namespace plumcrest {
 
-std::shared_ptr<DesktopCalendarStore> makeDesktopCalendar(IcsCalendarStore::ConsentPrompt prompt,
+std::shared_ptr<DesktopCalendarStore> makeDesktopCalendar(DesktopCalendarStore::ConsentPrompt prompt,
                                                           std::shared_ptr<PreferenceStore> preferences,
                                                           std::optional<std::string> fixedChoice)
 {

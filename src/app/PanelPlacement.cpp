@@ -53,6 +53,18 @@ ScreenPoint panelOrigin(ScreenPoint point, const std::vector<ScreenInfo>& screen
     return {x, y};
 }
 
+PanelSize fittedSize(PanelSize wanted, const ScreenRect& area)
+{
+    return {std::max(0.0, std::min(wanted.width, area.width - 2 * screenMargin)),
+            std::max(0.0, std::min(wanted.height, area.height - 2 * screenMargin))};
+}
+
+PanelSize panelSizeFor(ScreenPoint point, const std::vector<ScreenInfo>& screens,
+                       const std::optional<ScreenInfo>& mainScreen, PanelSize wanted)
+{
+    return fittedSize(wanted, visibleAreaFor(point, screens, mainScreen));
+}
+
 ScreenPoint panelOrigin(std::optional<ScreenPoint> near, const Screens& screens, PanelSize size)
 {
     return panelOrigin(near.value_or(screens.mouseLocation()), screens.screens(), screens.mainScreen(), size);

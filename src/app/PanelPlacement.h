@@ -24,6 +24,15 @@ ScreenPoint panelOrigin(ScreenPoint point, const std::vector<ScreenInfo>& screen
 // The same, at the pointer when no point is given.
 ScreenPoint panelOrigin(std::optional<ScreenPoint> near, const Screens& screens, PanelSize size = quickEventPanelSize);
 
+// The wanted size, less what does not fit in the area within the screen margins; the content
+// scrolls in what is left.
+PanelSize fittedSize(PanelSize wanted, const ScreenRect& area);
+
+// The panel's size on the screen holding the point (the main screen when none does): the wanted
+// size fitted to that screen's visible frame.
+PanelSize panelSizeFor(ScreenPoint point, const std::vector<ScreenInfo>& screens,
+                       const std::optional<ScreenInfo>& mainScreen, PanelSize wanted = quickEventPanelSize);
+
 // The point under a tray icon that the panel hangs from: the middle of its bottom edge.
 ScreenPoint trayIconAnchor(const ScreenRect& iconFrame);
 

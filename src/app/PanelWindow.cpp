@@ -11,22 +11,33 @@ PanelWindow::PanelWindow(QWidget* content, std::shared_ptr<Screens> screens,
     , m_screens(std::move(screens))
     , m_kind(kind)
 {
+    setPanelSize(panelSize);
+}
+
+void PanelWindow::setPanelSize(PanelSize size)
+{
     // A fixed size also tells tiling compositors to float the window.
-    m_panel->setFixedSize(static_cast<int>(panelSize.width), static_cast<int>(panelSize.height));
+    m_panel->setFixedSize(static_cast<int>(size.width), static_cast<int>(size.height));
 }
 
 PanelWindow::~PanelWindow() = default;
 
 void PanelWindow::show(std::optional<ScreenPoint> near)
 {
+    const ScreenPoint point = near.value_or(m_screens->mouseLocation());
+    const std::vector<ScreenInfo> screens = m_screens->screens();
+    const std::optional<ScreenInfo> mainScreen = m_screens->mainScreen();
+    // Where the compositor chooses the place, the pointer's screen is still the best guess.
+    const PanelSize size = panelSizeFor(point, screens, mainScreen, panelSize);
+    setPanelSize(size);
     if (m_kind == PanelWindowKind::byCompositor) {
         m_panel->show();
         m_panel->raise();
         m_panel->activateWindow();
         return;
     }
-    const ScreenPoint origin = panelOrigin(near, *m_screens, panelSize);
-    m_panel->setGeometry(toQtGeometry({origin.x, origin.y, panelSize.width, panelSize.height}));
+    const ScreenPoint origin = panelOrigin(point, screens, mainScreen, size);
+    m_panel->setGeometry(toQtGeometry({origin.x, origin.y, size.width, size.height}));
     m_panel->show();
     m_panel->raise();
 }

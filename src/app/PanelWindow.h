@@ -24,8 +24,9 @@ public:
                             PanelWindowKind kind = PanelWindowKind::nearPointer, QObject* parent = nullptr);
     ~PanelWindow() override;
 
-    // Places the panel for the point (the pointer when absent) and brings it to the front;
-    // also moves it when it is already visible.
+    // Places the panel for the point (the pointer when absent), at most as large as that
+    // screen's visible frame less a margin, and brings it to the front; also moves it when it is
+    // already visible.
     void show(std::optional<ScreenPoint> near);
     void close();
     // Gives a visible panel the keyboard.
@@ -37,6 +38,8 @@ public:
     QuickEventPanel& panel() { return *m_panel; }
 
 private:
+    void setPanelSize(PanelSize size);
+
     std::unique_ptr<QuickEventPanel> m_panel;
     std::shared_ptr<Screens> m_screens;
     PanelWindowKind m_kind;

@@ -53,17 +53,19 @@ constexpr const char* waylandNotice =
     "and reading the selection work only for X11 applications. Bind a shortcut to the command "
     "\"plumcrest capture\" in your desktop's keyboard settings to capture from any application.";
 
-std::optional<bool> askCalendarConsent(QWidget* over)
+std::optional<bool> askCalendarConsent(QWidget* over, const ConsentTarget& target)
 {
-    CalendarConsentDialog dialog(IcsCalendarStore::defaultPaths().calendarFile, over);
+    CalendarConsentDialog dialog(target, over);
     return dialog.ask();
 }
 
 // The calendar "settings" of this desktop: the consent question again, so a refusal can be undone.
-void showCalendarConsent(QWidget* over)
+void showCalendarConsent(QWidget* over, const ConsentTarget& target)
 {
     try {
-        CalendarConsent(IcsCalendarStore::defaultPaths().consentFile).ask([over] { return askCalendarConsent(over); });
+        CalendarConsent(IcsCalendarStore::defaultPaths().consentFile).ask([over, &target] {
+            return askCalendarConsent(over, target);
+        });
     } catch (const PlatformFailure&) {
         // Nothing to report to: the next save asks again and shows its own failure.
     }
@@ -78,13 +80,10 @@ SessionCapabilities sessionCapabilities()
     return {SessionCapabilities::Selection::available, SessionCapabilities::Shortcut::grabbed};
 }
 
-// Qt shows the tray item on the session bus itself when a tray host runs there at start, and
-// embeds it in an X11 tray otherwise; an item of our own serves the hosts that start later.
+// Every tray host on the session bus, whether it ran before the app or came later, gets the
+// app's own item; Qt's serves an X11 tray.
 std::shared_ptr<LateTrayHost> lateTrayHost()
 {
-    if (StatusNotifierItem::hostRunning()) {
-        return nullptr;
-    }
     return std::make_shared<StatusNotifierItem>();
 }
 
@@ -96,9 +95,12 @@ struct Desktop {
     std::shared_ptr<AppIdentity> identity = std::make_shared<InstalledAppIdentity>();
     std::shared_ptr<Workspace> workspace = std::make_shared<DesktopWorkspace>();
     std::shared_ptr<SettingsOpener> settingsOpener =
-        std::make_shared<DesktopSettingsOpener>([this] { showCalendarConsent(questionWindow()); });
-    std::shared_ptr<CalendarStore> calendar =
-        makeDesktopCalendar([this] { return askCalendarConsent(questionWindow()); }, defaults);
+        std::make_shared<DesktopSettingsOpener>([this] {
+            showCalendarConsent(questionWindow(), desktopCalendar->consentTarget());
+        });
+    std::shared_ptr<DesktopCalendarStore> desktopCalendar = makeDesktopCalendar(
+        [this](const ConsentTarget& target) { return askCalendarConsent(questionWindow(), target); }, defaults);
+    std::shared_ptr<CalendarStore> calendar = desktopCalendar;
     std::shared_ptr<Screens> screens = std::make_shared<QtScreens>();
     SessionAdapters session;
     std::shared_ptr<SelectionCapture> selection;

@@ -121,7 +121,10 @@ TrayIcon::TrayIcon(PanelWindow* panelWindow,
     m_systemTrayIcon.setToolTip(accessibleName);
     m_systemTrayIcon.setContextMenu(m_menu.get());
     connect(&m_systemTrayIcon, &QSystemTrayIcon::activated, this, &TrayIcon::handleActivation);
-    m_systemTrayIcon.show();
+    // With a host on the bus the toolkit's item would go there too, named and drawn its own way.
+    if (!m_lateTrayHost || !m_lateTrayHost->isHostRunning()) {
+        m_systemTrayIcon.show();
+    }
     if (m_lateTrayHost) {
         m_lateTrayHost->offer(m_systemTrayIcon.icon(), accessibleName, *m_menu,
                               [controller = QPointer<TrayIcon>(this)] {

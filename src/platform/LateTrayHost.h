@@ -8,12 +8,16 @@
 
 namespace plumcrest {
 
-// The app's tray item for tray hosts that start after the app on the desktop bus. The toolkit
-// settles at start whether its own item uses the bus, so a host that starts later would not
-// see the app otherwise.
+// The app's tray item on the desktop bus, for the tray hosts there: those that start after the
+// app, which the toolkit's own item would never reach (it settles at start whether it uses the
+// bus), and those already running, so that every host shows the same item, whenever it started.
 class LateTrayHost {
 public:
     virtual ~LateTrayHost() = default;
+
+    // Whether a host on the bus runs now; the toolkit's own item then stays hidden, since it
+    // would be a second item on the bus.
+    virtual bool isHostRunning() const = 0;
 
     // Offers the item to every such host from now on; once is enough. The menu stays the
     // caller's; a host's primary click runs `activated`.

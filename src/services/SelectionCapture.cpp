@@ -18,7 +18,7 @@ void throwIfGone(const std::weak_ptr<bool>& alive)
     }
 }
 
-// A precise timer: a coarse one may fire up to 5% early, and the waits are minimums.
+// A precise timer: a coarse one may fire up to 5% early.
 QCoro::Task<void> waitFor(std::chrono::milliseconds duration)
 {
     QTimer timer;
@@ -54,18 +54,21 @@ QCoro::Task<std::string> SelectionCapture::captureSelectedText()
     const std::int64_t savedChangeCount = m_clipboard.changeCount();
     const std::weak_ptr<bool> alive = m_alive;
 
-    co_await waitFor(waitBeforeKeystroke);
+    // One turn of the event loop first, so the panel shows before the application is asked.
+    co_await waitFor(std::chrono::milliseconds::zero());
     throwIfGone(alive);
 
-    // A keystroke not sent here (a terminal) ends, after the wait, as a copy that never came.
-    if (m_copyKeystroke.send() == CopyKeystroke::Result::unavailable) {
+    // The keystroke lets go of the shortcut's keys itself. Where none was sent here (a terminal)
+    // no copy can come.
+    switch (m_copyKeystroke.send()) {
+    case CopyKeystroke::Result::unavailable:
         throw nothingHighlighted ? AppError::missingSelection() : AppError::clipboardAccess();
+    case CopyKeystroke::Result::notSentHere:
+        throw AppError::missingSelection();
+    case CopyKeystroke::Result::sent:
+        break;
     }
-
-    co_await waitFor(waitAfterKeystroke);
-    throwIfGone(alive);
-
-    if (m_clipboard.changeCount() == savedChangeCount) {
+    if (!co_await clipboardChanged(savedChangeCount, alive)) {
         throw AppError::missingSelection();
     }
     const auto copied = m_clipboard.text();
@@ -75,6 +78,19 @@ QCoro::Task<std::string> SelectionCapture::captureSelectedText()
         throw AppError::missingSelection();
     }
     co_return text;
+}
+
+QCoro::Task<bool> SelectionCapture::clipboardChanged(std::int64_t since, std::weak_ptr<bool> alive)
+{
+    const auto deadline = std::chrono::steady_clock::now() + kCopyTimeout;
+    while (m_clipboard.changeCount() == since) {
+        if (std::chrono::steady_clock::now() >= deadline) {
+            co_return false;
+        }
+        co_await waitFor(kCopyPollInterval);
+        throwIfGone(alive);
+    }
+    co_return true;
 }
 
 bool SelectionCapture::selectionAccessAllowed()

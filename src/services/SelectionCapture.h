@@ -17,8 +17,11 @@ namespace plumcrest {
 // first, then by a copy keystroke through the clipboard, which it puts back as it was.
 class SelectionCapture {
 public:
-    static constexpr std::chrono::milliseconds waitBeforeKeystroke{140};
-    static constexpr std::chrono::milliseconds waitAfterKeystroke{280};
+    // How long the application may take to put the copied text on the clipboard; only a copy
+    // that never comes waits this long.
+    static constexpr std::chrono::milliseconds kCopyTimeout{500};
+    // How often the clipboard's change counter is looked at while waiting for the copy.
+    static constexpr std::chrono::milliseconds kCopyPollInterval{2};
 
     // The ports must outlive this object.
     SelectionCapture(SelectionSource& selection, Clipboard& clipboard, CopyKeystroke& copyKeystroke);
@@ -31,6 +34,9 @@ public:
     SelectionSource::Reach selectionReach() { return m_selection.reach(); }
 
 private:
+    // True once the clipboard's contents differ from those counted at `since`, false when the
+    // timeout passed first.
+    QCoro::Task<bool> clipboardChanged(std::int64_t since, std::weak_ptr<bool> alive);
     static std::optional<std::string> usableText(const SelectionSource::Reading& reading);
 
     SelectionSource& m_selection;

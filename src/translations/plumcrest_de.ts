@@ -442,6 +442,10 @@ Standardeingabe gelesen.</translation>
         <source>Saved to “%1”</source>
         <translation>Gespeichert in „%1“</translation>
     </message>
+    <message>
+        <source>no text is highlighted. Highlight the text in any application, then run this command again, or give the text as arguments.</source>
+        <translation>Es ist kein Text markiert. Markieren Sie den Text in einer beliebigen Anwendung und führen Sie diesen Befehl dann erneut aus, oder geben Sie den Text als Argumente an.</translation>
+    </message>
 </context>
 <context>
     <name>DesktopCalendarStore</name>
@@ -628,6 +632,10 @@ seine Ziele als JSON-Array aus.</translation>
     <message>
         <source>Allow</source>
         <translation>Erlauben</translation>
+    </message>
+    <message>
+        <source>Events are added to your calendar “%1”. Plumcrest never reads your calendars.</source>
+        <translation>Termine werden Ihrem Kalender „%1“ hinzugefügt. Plumcrest liest Ihre Kalender nie.</translation>
     </message>
 </context>
 <context>

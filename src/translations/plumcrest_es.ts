@@ -441,6 +441,10 @@ calendario, pregunta en el terminal. Con «-» en lugar del texto, lo lee de la 
         <source>Saved to “%1”</source>
         <translation>Guardado en «%1»</translation>
     </message>
+    <message>
+        <source>no text is highlighted. Highlight the text in any application, then run this command again, or give the text as arguments.</source>
+        <translation>no hay texto resaltado. Resalte el texto en cualquier aplicación y vuelva a ejecutar este comando, o indique el texto como argumentos.</translation>
+    </message>
 </context>
 <context>
     <name>DesktopCalendarStore</name>
@@ -627,6 +631,10 @@ destinos como un array JSON.</translation>
     <message>
         <source>Allow</source>
         <translation>Permitir</translation>
+    </message>
+    <message>
+        <source>Events are added to your calendar “%1”. Plumcrest never reads your calendars.</source>
+        <translation>Los eventos se añaden a su calendario «%1». Plumcrest nunca lee sus calendarios.</translation>
     </message>
 </context>
 <context>

@@ -442,6 +442,10 @@ l’entrée standard.</translation>
         <source>Saved to “%1”</source>
         <translation>Enregistré dans « %1 »</translation>
     </message>
+    <message>
+        <source>no text is highlighted. Highlight the text in any application, then run this command again, or give the text as arguments.</source>
+        <translation>aucun texte n’est surligné. Surlignez le texte dans n’importe quelle application, puis relancez cette commande, ou donnez le texte en arguments.</translation>
+    </message>
 </context>
 <context>
     <name>DesktopCalendarStore</name>
@@ -628,6 +632,10 @@ ses destinations sous forme de tableau JSON.</translation>
     <message>
         <source>Allow</source>
         <translation>Autoriser</translation>
+    </message>
+    <message>
+        <source>Events are added to your calendar “%1”. Plumcrest never reads your calendars.</source>
+        <translation>Les événements sont ajoutés à votre agenda « %1 ». Plumcrest ne lit jamais vos agendas.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 
 #include "views/DebugRow.h"
 #include "views/HelpStep.h"
+#include "views/PaddedButton.h"
 #include "views/PaletteFollower.h"
 #include "views/PermissionCard.h"
 #include "views/RedrawScheduler.h"
@@ -84,7 +85,7 @@ QPushButton* prominentButton(const QString& text)
 
 QPushButton* borderedButton(const QString& text, const QString& description)
 {
-    auto* button = new QPushButton(text);
+    auto* button = new PaddedButton(text);
     button->setAccessibleName(text);
     button->setAccessibleDescription(description);
     return button;

@@ -42,6 +42,8 @@ void LabeledField::showText(const QString& text)
 {
     if (m_field->text() != text) {
         m_field->setText(text);
+        // A text too long for the field shows its start, where a title says what it is.
+        m_field->setCursorPosition(0);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "views/SettingsView.h"
 
 #include "model/DesktopSession.h"
+#include "views/MiddleElidingComboBox.h"
 #include "views/RedrawScheduler.h"
 #include "views/StyledLabel.h"
 #include "views/TextStyle.h"
@@ -58,7 +59,7 @@ SettingsView::SettingsView(AppViewModel& viewModel, QWidget* parent)
     , m_redraw(new RedrawScheduler([this] { render(); }, this))
     , m_launchAtLogin(new ToggleSwitch(tr("Launch at login")))
     , m_shortcutMenu(new QComboBox)
-    , m_calendarMenu(new QComboBox)
+    , m_calendarMenu(new MiddleElidingComboBox)
     , m_currentShortcut(new StyledLabel(QString(), textFont(TextStyle::caption), ViewColors::secondary))
     , m_shortcutUnavailable(
           new StyledLabel(QString(), textFont(TextStyle::caption), ViewColors::secondary, StyledLabel::Wrap::words))
@@ -102,14 +103,13 @@ SettingsView::SettingsView(AppViewModel& viewModel, QWidget* parent)
     shortcutGroup->addWidget(m_currentShortcut);
 
     m_calendarMenu->setAccessibleName(tr("Save events to"));
-    m_calendarMenu->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     auto* calendarTitle = new StyledLabel(tr("Save events to"), textFont(TextStyle::subheading, QFont::DemiBold),
                                           ViewColors::primary);
     calendarTitle->setBuddy(m_calendarMenu);
     auto* calendarGroup = new QVBoxLayout;
     calendarGroup->setSpacing(8);
     calendarGroup->addWidget(calendarTitle);
-    calendarGroup->addWidget(m_calendarMenu, 0, Qt::AlignLeft);
+    calendarGroup->addWidget(m_calendarMenu);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 24, 24, 24);

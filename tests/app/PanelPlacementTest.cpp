@@ -94,6 +94,42 @@ TEST(PanelOriginWithoutPoint, PrefersTheGivenPoint)
     EXPECT_EQ(origin, (ScreenPoint{790, 220}));
 }
 
+// The panel takes at most the visible frame of the pointer's screen less the 18 px margins; the
+// form scrolls in what is left.
+TEST(PanelSizeFor, FitsTheVisibleFrameOfThePointersScreen)
+{
+    const ScreenInfo shortScreen{{0, 0, 960, 540}, {0, 32, 960, 508}};
+    const ScreenInfo lowScreen{{960, 0, 640, 400}, {960, 0, 640, 400}};
+    const ScreenInfo narrowScreen{{0, 540, 400, 800}, {0, 540, 400, 800}};
+    const ScreenInfo roomyScreen{{-2000, 0, 2000, 1200}, {-2000, 0, 2000, 1200}};
+    const std::vector<ScreenInfo> screens{shortScreen, lowScreen, narrowScreen, roomyScreen};
+    struct Case {
+        const char* name;
+        ScreenPoint point;
+        PanelSize expected;
+    };
+    const Case cases[] = {
+        {"a screen taller than the panel", {-1000, 100}, {420, 560}},
+        {"540 px less a tray bar", {400, 100}, {420, 472}},
+        {"400 px", {1200, 100}, {420, 364}},
+        {"narrower than the panel", {200, 900}, {364, 560}},
+        {"outside every screen: the main screen's", {5000, 5000}, {420, 472}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const PanelSize size = panelSizeFor(c.point, screens, shortScreen);
+        EXPECT_DOUBLE_EQ(size.width, c.expected.width);
+        EXPECT_DOUBLE_EQ(size.height, c.expected.height);
+    }
+}
+
+TEST(FittedSize, NeverGrowsAndNeverGoesBelowNothing)
+{
+    EXPECT_DOUBLE_EQ(fittedSize({420, 480}, {0, 0, 2000, 2000}).height, 480);
+    EXPECT_DOUBLE_EQ(fittedSize({420, 480}, {0, 0, 20, 20}).width, 0);
+    EXPECT_DOUBLE_EQ(fittedSize({420, 480}, {0, 0, 20, 20}).height, 0);
+}
+
 TEST(TrayIconAnchor, IsTheMiddleOfTheItemsBottomEdge)
 {
     EXPECT_EQ(trayIconAnchor({1200, 0, 24, 32}), (ScreenPoint{1212, 0}));

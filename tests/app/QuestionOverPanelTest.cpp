@@ -52,7 +52,8 @@ protected:
             if (operation != "saveToCalendar") {
                 return;
             }
-            CalendarConsentDialog question("/tmp/calendar.ics", tray->windowForQuestions());
+            CalendarConsentDialog question({ConsentTarget::Kind::calendarFile, "/tmp/calendar.ics"},
+                                           tray->windowForQuestions());
             QTimer::singleShot(0, &question, [this, &question] {
                 during.asked = QTest::qWaitForWindowActive(&question);
                 during.over = question.parentWidget();

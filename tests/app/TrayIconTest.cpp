@@ -178,6 +178,24 @@ TEST_F(TrayIconTest, TheLateTrayHostGetsTheItemAndItsMenuAndAClickTogglesThePane
     EXPECT_TRUE(QTest::qWaitForWindowActive(&settings->window()));
 }
 
+// Whether a host on the bus ran before the app or came later, it gets the one item with the same
+// title, icon and menu; only without one there does the toolkit's item show (in an X11 tray).
+TEST_F(TrayIconTest, OneItemWhenTheBusHostRanFirstOrCameLater)
+{
+    for (const bool hostRanFirst : {true, false}) {
+        SCOPED_TRACE(hostRanFirst ? "host before the app" : "host after the app");
+        auto host = std::make_shared<FakeLateTrayHost>();
+        host->hostRunning = hostRanFirst;
+        TrayIcon item(panel.get(), settings.get(), help.get(), TrayIcon::Commands{}, host);
+
+        EXPECT_EQ(item.systemTrayIcon().isVisible(), !hostRanFirst);
+        EXPECT_EQ(host->offers, 1);
+        EXPECT_EQ(host->name, QStringLiteral("Plumcrest"));
+        EXPECT_EQ(host->icon().name(), TrayIcon::themedIcon().name());
+        EXPECT_EQ(host->menu, item.contextMenu());
+    }
+}
+
 TEST_F(TrayIconTest, WithoutALateTrayHostTheItemStillWorks)
 {
     controller = std::make_unique<TrayIcon>(panel.get(), settings.get(), help.get(),

@@ -34,7 +34,8 @@ gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, Gio, GLib  # noqa: E402
 
 
-from desktop_testing import HANG_GUARD, descendants, wait_for  # noqa: E402
+from desktop_testing import (HANG_GUARD, accessible_application, descendants,  # noqa: E402
+                             private_accessibility_bus, wait_for)
 
 INVITATION = "Team lunch with Anna on Friday, December 19, 2026 at 12:30 at Café Luna"
 ZONE = "Europe/Berlin"
@@ -162,16 +163,7 @@ class DesktopSession(unittest.TestCase):
         return path
 
     def application(self):
-        def find():
-            desktop = Atspi.get_desktop(0)
-            # Apps of earlier tests come and go on the one accessibility bus of the session.
-            desktop.clear_cache()
-            for index in range(desktop.get_child_count()):
-                app = desktop.get_child_at_index(index)
-                if app is not None and app.get_name().lower() == "plumcrest":
-                    return app
-            return None
-        return wait_for("the app on the accessibility bus", find)
+        return accessible_application(Atspi)
 
     def find(self, what, match):
         def search():
@@ -459,6 +451,34 @@ class TrayAppEndToEnd(DesktopSession):
         self.wait_until_released("the grab to leave the key labelled Q", key_q)
         shortcut_opens_the_panel("super+shift+Cyrillic_ef", "10-russian-and-us.png")
 
+    def test_convert_selection_reads_a_highlight_left_for_a_terminal_and_one_xclip_holds(self):
+        env = self.env
+        expected = self.expected_event()
+        holder = self.start(ARGS.holder, INVITATION, "--own-primary")
+        self.assertEqual(holder.stdout.readline().strip(), "ready")
+        holder_window = wait_for("the test application's window",
+                                 lambda: visible_windows_named("selection holder", env))[0]
+        # The user switches to a terminal to type the command.
+        self.start("xterm", "-title", "terminal", "-e", "sleep", "120")
+        terminal = wait_for("the terminal's window", lambda: visible_windows_named("terminal", env))[0]
+        wait_for("the terminal to be active", lambda: active_window(env) == terminal)
+        self.assertNotEqual(active_window(env), holder_window)
+
+        def converted_title():
+            converted = subprocess.run([ARGS.plumcrest, "convert", "--selection", "--json"], env=env,
+                                       timeout=HANG_GUARD, capture_output=True, text=True)
+            self.assertEqual(converted.returncode, 0, converted.stderr)
+            return json.loads(converted.stdout)["response"]["details"]["title"]
+
+        self.assertEqual(converted_title(), expected["title"])
+
+        # A selection set from the command line has no window behind it at all.
+        other = "Dentist appointment on Monday, December 21, 2026 at 10:00"
+        subprocess.run(["xclip", "-selection", "primary", "-i"], input=other, env=env, check=True, text=True,
+                       timeout=HANG_GUARD)
+        other_title = json.loads(run(ARGS.extract, other, time.strftime("%Y-%m-%d"), ZONE))["title"]
+        self.assertEqual(converted_title(), other_title)
+
     def test_a_subcommand_starts_the_app_when_none_runs(self):
         env = self.env
         helped = subprocess.run([ARGS.plumcrest, "help-window"], env=env, timeout=2 * HANG_GUARD,
@@ -507,11 +527,7 @@ class TrayAppEndToEnd(DesktopSession):
     @without_tray
     def test_a_status_notifier_host_started_after_the_app_gets_the_item_and_its_menu(self):
         env = self.env
-        # The tray icon installed in the user's icon theme, as the package installs it system-wide.
-        icons = os.path.join(env["XDG_DATA_HOME"], "icons", "hicolor", "symbolic", "apps")
-        os.makedirs(icons)
-        shutil.copy(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "data", "icons",
-                                 "app.plumcrest.Plumcrest-symbolic.svg"), icons)
+        self.install_tray_icon()
         app = self.start(ARGS.plumcrest)
         wait_for("the settings window", lambda: visible_windows_named("Settings", env))
 
@@ -521,6 +537,52 @@ class TrayAppEndToEnd(DesktopSession):
         item = self.line_of(watcher)
         self.assertTrue(item.startswith("org.kde.StatusNotifierItem-"), item)
 
+        call, click = self.check_bus_item(item)
+
+        click("_Help")
+        help_window = wait_for("the help window", lambda: visible_windows_named("Help", env))[0]
+        wait_for("the help window to be active", lambda: active_window(env) == help_window)
+
+        # The primary click of the host opens the panel.
+        call("/StatusNotifierItem", "org.kde.StatusNotifierItem", "Activate", "(ii)", 640, 780)
+        wait_for("the panel from the host's click", lambda: visible_windows_named("Quick Event", env))
+        self.screenshot("13-panel-from-a-status-notifier-host.png")
+
+        click("_Quit")
+        self.assertEqual(app.wait(timeout=HANG_GUARD), 0)
+
+    @without_tray
+    def test_a_status_notifier_host_running_before_the_app_gets_the_same_single_item(self):
+        env = self.env
+        self.install_tray_icon()
+        watcher = self.start(sys.executable, ARGS.watcher)
+        self.assertEqual(self.line_of(watcher), "ready")
+        app = self.start(ARGS.plumcrest)
+        item = self.line_of(watcher)
+        self.assertTrue(item.startswith("org.kde.StatusNotifierItem-"), item)
+        _, click = self.check_bus_item(item)
+
+        # The menu works, and by then any second item would have registered too.
+        click("_Help")
+        wait_for("the help window", lambda: visible_windows_named("Help", env))
+        registered = Gio.bus_get_sync(Gio.BusType.SESSION, None).call_sync(
+            "org.kde.StatusNotifierWatcher", "/StatusNotifierWatcher", "org.freedesktop.DBus.Properties", "Get",
+            GLib.Variant("(ss)", ("org.kde.StatusNotifierWatcher", "RegisteredStatusNotifierItems")), None,
+            Gio.DBusCallFlags.NONE, HANG_GUARD * 1000, None).unpack()[0]
+        self.assertEqual(registered, [item])
+        click("_Quit")
+        self.assertEqual(app.wait(timeout=HANG_GUARD), 0)
+
+    def install_tray_icon(self):
+        """The tray icon in the user's icon theme, as the package installs it system-wide."""
+        icons = os.path.join(self.env["XDG_DATA_HOME"], "icons", "hicolor", "symbolic", "apps")
+        os.makedirs(icons)
+        shutil.copy(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "data", "icons",
+                                 "app.plumcrest.Plumcrest-symbolic.svg"), icons)
+
+    def check_bus_item(self, item):
+        """Checks the app's item on the bus as a host shows it: title, icon and menu. Returns a
+        caller of the item's methods and a clicker of its menu's entries."""
         bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
 
         def call(path, interface, method, signature, *arguments):
@@ -558,17 +620,7 @@ class TrayAppEndToEnd(DesktopSession):
         def click(label):
             call(menu, "com.canonical.dbusmenu", "Event", "(isvu)", ids[label], "clicked", GLib.Variant("i", 0), 0)
 
-        click("_Help")
-        help_window = wait_for("the help window", lambda: visible_windows_named("Help", env))[0]
-        wait_for("the help window to be active", lambda: active_window(env) == help_window)
-
-        # The primary click of the host opens the panel.
-        call("/StatusNotifierItem", "org.kde.StatusNotifierItem", "Activate", "(ii)", 640, 780)
-        wait_for("the panel from the host's click", lambda: visible_windows_named("Quick Event", env))
-        self.screenshot("13-panel-from-a-status-notifier-host.png")
-
-        click("_Quit")
-        self.assertEqual(app.wait(timeout=HANG_GUARD), 0)
+        return call, click
 
     @staticmethod
     def line_of(process):
@@ -658,19 +710,6 @@ class TrayAppEndToEnd(DesktopSession):
         self.quit_through_the_tray_menu(app)
 
 
-def private_accessibility_bus():
-    """Without XDG_RUNTIME_DIR the accessibility bus launcher, started by this session bus, puts its
-    socket in the home folder's cache, where every other session of the same user puts theirs: an
-    app would then register on another session's accessibility bus. A private runtime folder for
-    the launcher keeps this run's bus its own."""
-    runtime = tempfile.mkdtemp(prefix="plumcrest-e2e-runtime.")
-    bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
-    bus.call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
-                  "UpdateActivationEnvironment", GLib.Variant("(a{ss})", ({"XDG_RUNTIME_DIR": runtime},)),
-                  None, Gio.DBusCallFlags.NONE, HANG_GUARD * 1000, None)
-    return runtime
-
-
 def main():
     global ARGS
     parser = argparse.ArgumentParser()
@@ -683,7 +722,7 @@ def main():
     parser.add_argument("--shots", required=True)
     parser.add_argument("--eds-tool", required=True)
     ARGS, rest = parser.parse_known_args()
-    runtime = private_accessibility_bus()
+    runtime = private_accessibility_bus(Gio, GLib)
     try:
         program = unittest.main(argv=[sys.argv[0]] + rest, verbosity=2, exit=False)
     finally:

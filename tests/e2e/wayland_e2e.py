@@ -32,7 +32,9 @@ TEST_USER = "plumcrest-test"
 APP_ID = "app.plumcrest.Plumcrest"
 INVITATION = "Team lunch with Anna on Friday, December 19, 2026 at 12:30 at Café Luna"
 ZONE = "Europe/Berlin"
-NO_SELECTION = "No text was highlighted. Highlight the text again, or copy it, then press the shortcut."
+# The command line's own words: run the command again, not press a shortcut.
+NO_SELECTION = ("no text is highlighted. Highlight the text in any application, then run this command again, "
+                "or give the text as arguments.")
 # Debian's own, which has the accessibility bindings and which the test user can run.
 PYTHON = "/usr/bin/python3"
 

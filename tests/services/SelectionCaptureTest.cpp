@@ -11,6 +11,7 @@
 
 #include <QTimer>
 
+#include <chrono>
 #include <string>
 #include <variant>
 
@@ -117,6 +118,40 @@ TEST_F(SelectionCaptureTest, NoCopyFailsWithMissingSelectionAndLeavesTheClipboar
     EXPECT_EQ(clipboard.changeCount(), changeCount);
     EXPECT_EQ(clipboard.restoreCount(), 0);
     EXPECT_EQ(clipboard.contents(), earlier);
+}
+
+// The application answers the keystroke after a while of its own: within the bound the copy is
+// awaited and taken; past it the capture has ended and a copy arriving later is not touched.
+TEST_F(SelectionCaptureTest, CopyIsAwaitedUntilItArrivesWithinTheBound)
+{
+    struct Case {
+        const char* name;
+        std::chrono::milliseconds delay;
+        Outcome expected;
+    };
+    const Case cases[] = {
+        {"on the next turn of the loop", std::chrono::milliseconds::zero(), Outcome(copiedMarker)},
+        {"well within the bound", SelectionCapture::kCopyTimeout / 5, Outcome(copiedMarker)},
+        {"past the bound", SelectionCapture::kCopyTimeout * 2, Outcome(AppError::Kind::missingSelection)},
+    };
+    const ClipboardSnapshot earlier{{{FakeClipboard::plainTextType, "earlier"}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        clipboard.setContents(earlier);
+        QTimer late;
+        late.setSingleShot(true);
+        QObject::connect(&late, &QTimer::timeout, [this] {
+            clipboard.setContents({{{FakeClipboard::plainTextType, copiedMarker}}});
+        });
+        copyKeystroke.onSend = [&late, &c] { late.start(c.delay); };
+
+        EXPECT_EQ(capture(), c.expected);
+        if (std::holds_alternative<std::string>(c.expected)) {
+            EXPECT_EQ(clipboard.contents(), earlier);
+        } else {
+            EXPECT_TRUE(late.isActive());
+        }
+    }
 }
 
 TEST_F(SelectionCaptureTest, SuccessfulCopyRestoresEveryEarlierFormat)

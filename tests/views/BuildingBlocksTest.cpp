@@ -4,6 +4,7 @@
 #include "views/LabeledEditor.h"
 #include "views/LabeledField.h"
 #include "views/MessageCard.h"
+#include "views/PaddedButton.h"
 #include "views/TextStyle.h"
 #include "ViewTesting.h"
 
@@ -86,6 +87,34 @@ TEST(LabeledField, TheTitleIsCaptionPlaceholderAndName)
     EXPECT_EQ(edits.count(), 0);
     QTest::keyClicks(field.field(), "x");
     EXPECT_EQ(edits.count(), 1);
+}
+
+TEST(LabeledField, ALongTextShowsItsStartWhileTheUsersTypingStaysWhereItIs)
+{
+    views::LabeledField field("Title");
+    field.resize(120, field.sizeHint().height());
+    const QString title = QStringLiteral("Quarterly planning meeting with the whole product team and guests");
+    field.showText(title);
+    EXPECT_EQ(field.field()->cursorPosition(), 0);
+
+    field.field()->end(false);
+    QTest::keyClicks(field.field(), "!");
+    // The form echoes the edit back; the user's cursor stays after what was typed.
+    field.showText(title + QStringLiteral("!"));
+    EXPECT_EQ(field.field()->cursorPosition(), title.size() + 1);
+}
+
+// The help window's "Ask Again" in each language, and a label short enough for the style's
+// minimum width: each keeps its room on both sides, also where a layout squeezes it.
+TEST(PaddedButton, TheLabelKeepsItsPaddingInEveryLanguage)
+{
+    for (const char* label : {"Ask Again", "Erneut fragen", "Demander \u00e0 nouveau", "Preguntar de nuevo", "OK"}) {
+        SCOPED_TRACE(label);
+        views::PaddedButton button(QString::fromUtf8(label));
+        const int textWidth = button.fontMetrics().horizontalAdvance(button.text());
+        EXPECT_GE(button.sizeHint().width() - textWidth, 2 * views::PaddedButton::kPadding);
+        EXPECT_EQ(button.minimumSizeHint(), button.sizeHint());
+    }
 }
 
 TEST(LabeledEditor, ShowingAValueIsNotAnEdit)

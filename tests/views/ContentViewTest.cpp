@@ -267,6 +267,8 @@ TEST_F(ContentViewTest, EveryEditInReadyRefreshesTheLinksOnce)
     openPanel();
     showReady(lunch());
     services->linkRequests.clear();
+    // A shown text puts the cursor at its start; the user goes to the end to add to it.
+    field("Location")->end(false);
     type(field("Location"), "ab");
     QPlainTextEdit* description = view->findChild<views::LabeledEditor*>()->editor();
     description->moveCursor(QTextCursor::End);

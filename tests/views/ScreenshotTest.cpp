@@ -9,6 +9,8 @@
 #include "views/HelpView.h"
 #include "views/SettingsView.h"
 #include "views/ViewColors.h"
+#include "DesktopLook.h"
+#include "StaticHelpServices.h"
 #include "ViewModelFixture.h"
 #include "ViewTesting.h"
 #include "state/EventLoop.h"
@@ -22,7 +24,6 @@
 #include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -36,17 +37,6 @@ namespace {
 
 using testing::settle;
 using views::ViewColors::Scheme;
-
-class StaticHelpServices : public HelpDiagnosticsServices {
-public:
-    SessionCapabilities sessionCapabilities() const override { return {}; }
-    std::string calendarPermissionStatusText() const override { return "Not requested"; }
-    QCoro::Task<bool> requestCalendarPermissionIfNeeded() override { co_return true; }
-    void openKeyboardSettings() override {}
-    void askCalendarConsentAgain() override {}
-    std::optional<std::string> targetCalendarName() const override { return "Personal"; }
-    std::string calendarFilePath() const override { return "/home/ana/.local/share/plumcrest/calendar.ics"; }
-};
 
 // One way the views can look.
 struct Look {
@@ -171,20 +161,11 @@ class Screenshots : public testing::ViewModelFixture, public ::testing::WithPara
 protected:
     void SetUp() override
     {
-        m_palette = QApplication::palette();
-        QApplication::setPalette(views::ViewColors::paletteFor(GetParam().scheme));
-        if (*GetParam().language) {
-            ASSERT_TRUE(m_translator.load(QStringLiteral(":/i18n/plumcrest_%1.qm").arg(GetParam().language)));
-            QCoreApplication::installTranslator(&m_translator);
-        }
+        ASSERT_TRUE(m_look.apply(GetParam().scheme, GetParam().language));
         ViewModelFixture::SetUp();
     }
 
-    void TearDown() override
-    {
-        QCoreApplication::removeTranslator(&m_translator);
-        QApplication::setPalette(m_palette);
-    }
+    void TearDown() override { m_look.restore(); }
 
     // Renders, saves and measures one picture of `view`.
     void shoot(QWidget& view, const QString& name, QColor backdrop = views::ViewColors::windowBackground())
@@ -200,8 +181,7 @@ protected:
     QColor desktop() const { return GetParam().scheme == Scheme::dark ? QColor(0x1a, 0x1d, 0x21) : QColor(0x4a, 0x55, 0x68); }
 
 private:
-    QPalette m_palette;
-    QTranslator m_translator;
+    testing::DesktopLook m_look;
 };
 
 TEST_P(Screenshots, Panel)
@@ -265,7 +245,7 @@ TEST_P(Screenshots, Settings)
 
 TEST_P(Screenshots, Help)
 {
-    HelpDiagnosticsModel diagnostics(std::make_shared<StaticHelpServices>());
+    HelpDiagnosticsModel diagnostics(std::make_shared<testing::StaticHelpServices>());
     FakeAppIdentity identity;
     views::HelpView view(diagnostics, *settings, identity);
     view.resize(440, 320);
@@ -333,7 +313,7 @@ TEST_F(LiveSchemeChange, ThePanelSettingsAndHelpRedrawInTheNewScheme)
         },
         QStringLiteral("settings"));
 
-    HelpDiagnosticsModel diagnostics(std::make_shared<StaticHelpServices>());
+    HelpDiagnosticsModel diagnostics(std::make_shared<testing::StaticHelpServices>());
     FakeAppIdentity identity;
     expectSwitchedLikeOpened(
         [&] {

@@ -1,6 +1,7 @@
 #include "views/SettingsView.h"
 
 #include "model/AppPreferences.h"
+#include "views/MiddleElidingComboBox.h"
 #include "views/StyledLabel.h"
 #include "views/ToggleSwitch.h"
 #include "ViewModelFixture.h"
@@ -226,6 +227,27 @@ TEST_F(SettingsViewTest, SaveEventsToListsTheCalendarsAndKeepsTheChoiceByItsId)
     ASSERT_TRUE(testing::waitUntil([&] { settle(); return calendars->count() == 3; }));
     EXPECT_EQ(calendars->currentIndex(), 0);
     EXPECT_EQ(defaults->string(AppPreferences::calendarTarget), "home-uid");
+}
+
+// A calendar file deep in the home folder: the box keeps to the window's width and cuts the path
+// in the middle, keeping its start and the file's name.
+TEST_F(SettingsViewTest, ALongCalendarPathIsCutInTheMiddleWithinTheWindow)
+{
+    const std::string path = "/home/someone-with-a-long-name/.local/share/plumcrest/calendars/2026/calendar.ics";
+    calendarChoices = {{kFileChoiceId, "Calendar file (calendar.ics)", path, true}};
+    makeState();
+    auto view = openSettings();
+    auto* calendars = static_cast<views::MiddleElidingComboBox*>(calendarMenu(*view));
+    ASSERT_TRUE(testing::waitUntil([&] { settle(); return calendars->count() == 1; }));
+    settle();
+
+    const QRect inView(calendars->mapTo(view.get(), QPoint(0, 0)), calendars->size());
+    EXPECT_TRUE(view->rect().contains(inView)) << inView.right() << " in " << view->width();
+    const QString shown = calendars->shownText();
+    EXPECT_LT(shown.size(), calendars->currentText().size());
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("Calendar file"))) << shown.toStdString();
+    EXPECT_TRUE(shown.endsWith(QStringLiteral("calendar.ics"))) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QChar(0x2026))) << shown.toStdString();
 }
 
 }  // namespace

@@ -47,7 +47,7 @@ Subcommand CalendarsCommand::calendars()
 std::vector<CalendarChoice> CalendarsCommand::listed(bool writableOnly)
 {
     // Listing asks nothing: the consent question belongs to saving.
-    const auto calendar = makeDesktopCalendar([] { return std::optional<bool>(); },
+    const auto calendar = makeDesktopCalendar([](const ConsentTarget&) { return std::optional<bool>(); },
                                               std::make_shared<SettingsPreferenceStore>());
     return writableOnly ? calendar->calendars() : calendar->allCalendars();
 }

@@ -12,7 +12,7 @@
 #include "model/PlatformFailure.h"
 #include "model/UnicodeText.h"
 #include "platform/linux/DesktopWorkspace.h"
-#include "platform/linux/IcsCalendarStore.h"
+#include "platform/linux/ConsentTarget.h"
 #include "platform/linux/InstalledAppIdentity.h"
 #include "platform/linux/SettingsPreferenceStore.h"
 #include "protocol/JsonCodec.h"
@@ -53,17 +53,17 @@ std::string known(std::string_view english)
 
 // The terminal question for calendar access, asked on the controlling terminal so that it works
 // while standard input carries the text.
-std::optional<bool> askOnTerminal(const std::filesystem::path& calendarFile)
+std::optional<bool> askOnTerminal(const ConsentTarget& target)
 {
     std::fstream terminal("/dev/tty", std::ios::in | std::ios::out);
-    const QString file = QString::fromStdString(calendarFile.string());
+    const QString calendar = QString::fromStdString(target.name);
     if (!terminal) {
         throw PlatformFailure(text(ConvertCommand::tr("Calendar access has not been decided and there is no terminal "
                                                       "to ask on. Run again with --yes to allow Plumcrest to add "
                                                       "events to %1.")
-                                       .arg(file)));
+                                       .arg(calendar)));
     }
-    terminal << text(ConvertCommand::tr("Allow Plumcrest to add events to your calendar (%1)? [y/N] ").arg(file))
+    terminal << text(ConvertCommand::tr("Allow Plumcrest to add events to your calendar (%1)? [y/N] ").arg(calendar))
              << std::flush;
     std::string answer;
     if (!std::getline(terminal, answer)) {
@@ -87,7 +87,8 @@ QString whyNoSelection(SelectionSource::Missing missing)
                                   "way to read it (on GNOME only the window with the focus can). Press the Plumcrest "
                                   "shortcut instead, or give the text as arguments.");
     }
-    return translatedText(AppError::missingSelection().errorDescription());
+    return ConvertCommand::tr("no text is highlighted. Highlight the text in any application, then run this command "
+                              "again, or give the text as arguments.");
 }
 
 struct Services {
@@ -99,9 +100,8 @@ struct Services {
 Services makeServices(bool yes, std::optional<std::string> calendar)
 {
     const BackendConnection backend = BackendConnection::configured();
-    const auto paths = IcsCalendarStore::defaultPaths();
-    auto prompt = [yes, file = paths.calendarFile]() -> std::optional<bool> {
-        return yes ? std::optional<bool>(true) : askOnTerminal(file);
+    auto prompt = [yes](const ConsentTarget& target) -> std::optional<bool> {
+        return yes ? std::optional<bool>(true) : askOnTerminal(target);
     };
     Services made;
     made.builtInBackend = backend.builtIn;

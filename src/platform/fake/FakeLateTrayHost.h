@@ -12,6 +12,9 @@ public:
     QString name;
     QPointer<QMenu> menu;
     int offers = 0;
+    bool hostRunning = false;
+
+    bool isHostRunning() const override { return hostRunning; }
 
     void offer(const QIcon& icon, const QString& offeredName, QMenu& offeredMenu,
                std::function<void()> activated) override
@@ -31,6 +34,7 @@ public:
     }
 
     bool hasIcon() const { return !m_icon.isNull(); }
+    const QIcon& icon() const { return m_icon; }
 
 private:
     QIcon m_icon;

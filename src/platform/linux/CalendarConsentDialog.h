@@ -1,20 +1,22 @@
 #pragma once
 
+#include "platform/linux/ConsentTarget.h"
+
 #include <QMessageBox>
 
-#include <filesystem>
 #include <optional>
 
 class QAbstractButton;
 
 namespace plumcrest {
 
-// The app's question before its first calendar save, with the buttons "Allow" and "Don't Allow".
+// The app's question before its first calendar save, with the buttons "Allow" and "Don't Allow";
+// it names the calendar the events will go to.
 class CalendarConsentDialog : public QMessageBox {
     Q_OBJECT
 
 public:
-    explicit CalendarConsentDialog(const std::filesystem::path& calendarFile, QWidget* parent = nullptr);
+    explicit CalendarConsentDialog(const ConsentTarget& target, QWidget* parent = nullptr);
 
     QAbstractButton* allowButton() const { return m_allow; }
     QAbstractButton* denyButton() const { return m_deny; }

@@ -9,9 +9,10 @@
 
 namespace plumcrest {
 
-DesktopCalendarStore::DesktopCalendarStore(IcsCalendarStore::ConsentPrompt prompt, Choice chosen,
-                                           std::optional<EdsCalendars> eds, IcsCalendarStore::Paths paths)
-    : m_file(std::move(prompt), std::move(paths))
+DesktopCalendarStore::DesktopCalendarStore(ConsentPrompt prompt, Choice chosen, std::optional<EdsCalendars> eds,
+                                           IcsCalendarStore::Paths paths)
+    // Not movable (the mutex), so `this` stays the object the file's question asks about.
+    : m_file([this, prompt = std::move(prompt)] { return prompt(consentTarget()); }, std::move(paths))
     , m_chosen(std::move(chosen))
     , m_eds(std::move(eds))
 {
@@ -60,16 +61,37 @@ std::vector<CalendarChoice> DesktopCalendarStore::choices(bool writableOnly) con
         file.isDefault = !serviceHasDefault;
         choices.push_back(std::move(file));
     }
-    // The chosen calendar while it is listed, else the default, as a save would pick.
-    const std::optional<std::string> chosen = m_chosen();
-    auto target = std::find_if(choices.begin(), choices.end(), [&](const auto& c) { return chosen && c.id == *chosen; });
-    if (target == choices.end()) {
-        target = std::find_if(choices.begin(), choices.end(), [](const auto& c) { return c.isDefault; });
-    }
-    if (target != choices.end()) {
-        rememberTarget(target->id == kFileChoiceId ? *m_file.targetCalendarName() : target->name);
+    if (const auto picked = target(choices)) {
+        rememberTarget(picked->id == kFileChoiceId ? *m_file.targetCalendarName() : picked->name);
     }
     return choices;
+}
+
+std::optional<CalendarChoice> DesktopCalendarStore::target(const std::vector<CalendarChoice>& choices) const
+{
+    const std::optional<std::string> chosen = m_chosen();
+    auto picked = std::find_if(choices.begin(), choices.end(), [&](const auto& c) { return chosen && c.id == *chosen; });
+    if (picked == choices.end()) {
+        picked = std::find_if(choices.begin(), choices.end(), [](const auto& c) { return c.isDefault; });
+    }
+    if (picked == choices.end()) {
+        return std::nullopt;
+    }
+    return *picked;
+}
+
+ConsentTarget DesktopCalendarStore::consentTarget() const
+{
+    const ConsentTarget file{ConsentTarget::Kind::calendarFile, m_file.calendarFile().string()};
+    const std::optional<std::string> chosen = m_chosen();
+    if (!m_eds || (chosen && *chosen == kFileChoiceId)) {
+        return file;
+    }
+    const auto picked = target(calendars());
+    if (!picked || picked->id == kFileChoiceId) {
+        return file;
+    }
+    return {ConsentTarget::Kind::serviceCalendar, picked->name};
 }
 
 SavedEvent DesktopCalendarStore::save(const CalendarEvent& event)

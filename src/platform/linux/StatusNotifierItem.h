@@ -25,7 +25,8 @@ public:
 
     // Whether a tray host runs on the bus now, which is what the toolkit asks at start to
     // choose its own item.
-    static bool hostRunning(QDBusConnection connection = QDBusConnection::sessionBus());
+    static bool hostRunning(QDBusConnection connection);
+    bool isHostRunning() const override { return hostRunning(m_connection); }
 
     void offer(const QIcon& icon, const QString& name, QMenu& menu, std::function<void()> activated) override;
 

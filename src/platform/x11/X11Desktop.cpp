@@ -110,14 +110,4 @@ ClientIdentity clientOf(xcb_connection_t* connection, xcb_window_t window)
     return identity;
 }
 
-bool sameClient(const ClientIdentity& a, const ClientIdentity& b)
-{
-    // A process may hold several connections (toolkits often open one for the clipboard), so the
-    // process decides; the connection only when the server cannot tell the process.
-    if (a.pid && b.pid) {
-        return *a.pid == *b.pid;
-    }
-    return a.clientXid && b.clientXid && *a.clientXid == *b.clientXid;
-}
-
 }  // namespace plumcrest::x11

@@ -30,6 +30,5 @@ struct ClientIdentity {
     std::optional<std::uint32_t> clientXid;
 };
 ClientIdentity clientOf(xcb_connection_t* connection, xcb_window_t window);
-bool sameClient(const ClientIdentity& a, const ClientIdentity& b);
 
 }  // namespace plumcrest::x11

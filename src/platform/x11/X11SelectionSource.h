@@ -7,10 +7,10 @@
 
 namespace plumcrest::x11 {
 
-// On X11 the highlighted text of the application that made the last selection is the PRIMARY
-// selection. A PRIMARY owned by another client than the active window's is stale: left behind
-// by an application the user has since left. Reading it costs at most the timeout, however the
-// owner behaves.
+// On X11 the highlighted text is the PRIMARY selection, whoever holds it: an application, a
+// terminal, or a tool like xclip; the application the user has since switched from included, so
+// that a command typed in a terminal converts what was highlighted elsewhere. Reading it costs at
+// most the timeout, however the owner behaves.
 class X11SelectionSource : public SelectionSource {
 public:
     explicit X11SelectionSource(std::chrono::milliseconds timeout = SelectionReader::defaultTimeout);

@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <vector>
 
 // Without Evolution Data Server; with it, see EdsDesktopCalendarStoreTest.
 namespace plumcrest {
@@ -37,12 +38,17 @@ protected:
 
     DesktopCalendarStore store(std::optional<std::string> chosen)
     {
-        return DesktopCalendarStore([] { return std::optional<bool>(true); }, [chosen] { return chosen; },
-                                    std::nullopt, m_paths);
+        return DesktopCalendarStore(
+            [this](const ConsentTarget& target) {
+                m_askedAbout.push_back(target);
+                return std::optional<bool>(true);
+            },
+            [chosen] { return chosen; }, std::nullopt, m_paths);
     }
 
     fs::path m_folder;
     IcsCalendarStore::Paths m_paths;
+    std::vector<ConsentTarget> m_askedAbout;
 };
 
 TEST_F(DesktopCalendarStoreTest, WithoutTheCalendarServiceEverythingGoesToTheFile)
@@ -58,6 +64,7 @@ TEST_F(DesktopCalendarStoreTest, WithoutTheCalendarServiceEverythingGoesToTheFil
 
     EXPECT_THROW(s.save(utcEvent()), PlatformFailure) << "saved without consent";
     s.requestAccess([](bool, std::optional<std::string>) {});
+    EXPECT_EQ(m_askedAbout, (std::vector<ConsentTarget>{{ConsentTarget::Kind::calendarFile, m_paths.calendarFile.string()}}));
     const SavedEvent saved = s.save(utcEvent());
     EXPECT_EQ(saved.place, SavedEvent::Place::calendarFile);
     EXPECT_EQ(saved.file, m_paths.calendarFile.string());

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <vector>
 
 // Runs with EdsCalendarsTest on the private calendar service.
 namespace plumcrest {
@@ -27,9 +28,16 @@ TEST(EdsDesktopCalendarStoreTest, TheServiceIsTheDefaultAndTheFileStaysAChoice)
     ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
     const fs::path folder = pattern;
     std::optional<std::string> chosen;
-    DesktopCalendarStore store([] { return std::optional<bool>(true); }, [&chosen] { return chosen; }, EdsCalendars(),
-                               {folder / "calendar.ics", folder / "calendar-consent"});
+    std::vector<ConsentTarget> askedAbout;
+    DesktopCalendarStore store(
+        [&askedAbout](const ConsentTarget& target) {
+            askedAbout.push_back(target);
+            return std::optional<bool>(true);
+        },
+        [&chosen] { return chosen; }, EdsCalendars(), {folder / "calendar.ics", folder / "calendar-consent"});
     store.requestAccess([](bool, std::optional<std::string>) {});
+    // The question names the service's calendar that the save goes to, not the file.
+    EXPECT_EQ(askedAbout, (std::vector<ConsentTarget>{{ConsentTarget::Kind::serviceCalendar, "Personal"}}));
 
     const std::vector<CalendarChoice> choices = store.calendars();
     ASSERT_GE(choices.size(), 2u);
@@ -45,6 +53,7 @@ TEST(EdsDesktopCalendarStoreTest, TheServiceIsTheDefaultAndTheFileStaysAChoice)
     EXPECT_FALSE(fs::exists(folder / "calendar.ics"));
 
     chosen = kFileChoiceId;
+    EXPECT_EQ(store.consentTarget(), (ConsentTarget{ConsentTarget::Kind::calendarFile, (folder / "calendar.ics").string()}));
     const SavedEvent toFile = store.save(berlinEvent("Into the file"));
     EXPECT_EQ(toFile.place, SavedEvent::Place::calendarFile);
     EXPECT_TRUE(fs::exists(folder / "calendar.ics"));

@@ -1,6 +1,7 @@
 // A small X application for the adapter tests: a line edit holding a selected text, owning
-// PRIMARY with it, or nothing, or CLIPBOARD. Prints "ready" once its window is shown.
-//   plumcrest_selection_holder TEXT (--own-primary | --no-primary | --own-clipboard)
+// PRIMARY with it, or nothing, or CLIPBOARD, or leaving PRIMARY to whoever holds it. Prints "ready"
+// once its window is shown.
+//   plumcrest_selection_holder TEXT (--own-primary | --no-primary | --own-clipboard | --leave-primary)
 
 #include <QApplication>
 #include <QClipboard>
@@ -14,12 +15,13 @@ int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
     if (argc != 3) {
-        std::fprintf(stderr, "usage: %s TEXT (--own-primary | --no-primary | --own-clipboard)\n", argv[0]);
+        std::fprintf(stderr, "usage: %s TEXT (--own-primary | --no-primary | --own-clipboard | --leave-primary)\n", argv[0]);
         return 2;
     }
     const QString text = QString::fromUtf8(argv[1]);
     const bool ownPrimary = std::strcmp(argv[2], "--own-primary") == 0;
     const bool ownClipboard = std::strcmp(argv[2], "--own-clipboard") == 0;
+    const bool leavePrimary = std::strcmp(argv[2], "--leave-primary") == 0;
 
     QLineEdit field;
     field.setText(QStringLiteral("before ") + text + QStringLiteral(" after"));
@@ -33,7 +35,7 @@ int main(int argc, char** argv)
     QTimer::singleShot(0, [&] {
         if (ownPrimary) {
             QGuiApplication::clipboard()->setText(text, QClipboard::Selection);
-        } else {
+        } else if (!leavePrimary) {
             QGuiApplication::clipboard()->clear(QClipboard::Selection);
         }
         if (ownClipboard) {

@@ -93,12 +93,13 @@ enum UsKey : xcb_keycode_t { usQ = 24, usE = 26, usA = 38, usD = 40 };
 // The test application holding a selection, as the active window.
 class SelectionHolder {
 public:
-    enum class Owns { primary, nothing, clipboard };
+    enum class Owns { primary, nothing, clipboard, primaryLeftAlone };
 
     SelectionHolder(const QString& text, Owns owns)
     {
         const char* mode = owns == Owns::primary ? "--own-primary"
             : owns == Owns::clipboard            ? "--own-clipboard"
+            : owns == Owns::primaryLeftAlone     ? "--leave-primary"
                                                  : "--no-primary";
         m_process.start(PLUMCREST_SELECTION_HOLDER, {text, mode});
         ready = m_process.waitForReadyRead(hangMilliseconds) && m_process.readLine().trimmed() == "ready"
@@ -187,15 +188,59 @@ TEST_F(X11AdaptersTest, AnXServerOfItsOwnReachesEveryApplication)
     EXPECT_EQ(selection.reach(), SelectionSource::Reach::everyApplication);
 }
 
-TEST_F(X11AdaptersTest, PrimaryOfAnotherClientIsStale)
+// The user highlights in one application and then switches to another (a terminal, the panel):
+// the highlight is still the one to read, whoever holds it.
+TEST_F(X11AdaptersTest, PrimaryIsReadWhoeverOwnsIt)
+{
+    struct Case {
+        const char* owner;
+        std::function<void()> highlight;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"this application, while another window is active",
+         [] { QGuiApplication::clipboard()->setText("left behind by the test", QClipboard::Selection); },
+         "left behind by the test"},
+        {"xclip, which owns no window at all",
+         [] {
+             QProcess xclip;
+             xclip.start("xclip", {"-selection", "primary", "-i"});
+             xclip.write("Lunch with Ada Friday 12:30");
+             xclip.closeWriteChannel();
+             // xclip stays in the background to serve the selection; the parent exits at once.
+             EXPECT_TRUE(xclip.waitForFinished(hangMilliseconds));
+         },
+         "Lunch with Ada Friday 12:30"},
+    };
+    SelectionHolder holder("unused", SelectionHolder::Owns::nothing);
+    ASSERT_TRUE(holder.ready);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.owner);
+        c.highlight();
+        drainServerEvents();
+        EXPECT_TRUE(spinUntil([&] { return selectedText() == std::optional<std::string>(c.expected); }));
+    }
+}
+
+TEST_F(X11AdaptersTest, SelectionOfAnApplicationLeftForAnotherIsRead)
+{
+    SelectionHolder highlighted("Review Thursday 9:15", SelectionHolder::Owns::primary);
+    ASSERT_TRUE(highlighted.ready);
+    SelectionHolder switchedTo("unrelated", SelectionHolder::Owns::primaryLeftAlone);
+    ASSERT_TRUE(switchedTo.ready);
+    drainServerEvents();
+
+    EXPECT_EQ(selectedText(), std::optional<std::string>("Review Thursday 9:15"));
+}
+
+TEST_F(X11AdaptersTest, UnownedPrimaryIsNothingSelected)
 {
     SelectionHolder holder("unused", SelectionHolder::Owns::nothing);
     ASSERT_TRUE(holder.ready);
-    QGuiApplication::clipboard()->setText("left behind by the test", QClipboard::Selection);
     drainServerEvents();
 
     EXPECT_EQ(selectedText(), std::nullopt);
-    EXPECT_EQ(lastMissing, SelectionSource::Missing::stale);
+    EXPECT_EQ(lastMissing, SelectionSource::Missing::nothingSelected);
 }
 
 TEST_F(X11AdaptersTest, OwnerThatDoesNotAnswerCostsOnlyABoundedWait)
