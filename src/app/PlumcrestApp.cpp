@@ -96,8 +96,9 @@ struct Desktop {
         [this](const ConsentTarget& target) { return askCalendarConsent(questionWindow(), target); }, defaults);
     std::shared_ptr<CalendarStore> calendar = desktopCalendar;
     std::shared_ptr<Screens> screens = std::make_shared<QtScreens>();
-    // Read once at start: new events and events without a zone of their own are in it.
-    std::string hostTimeZone = systemTimeZoneId();
+    // Read again whenever it is needed, so that a zone changed while the app runs (a laptop
+    // that travels) holds for new events and events without a zone of their own.
+    std::function<std::string()> hostTimeZone = systemTimeZoneId;
     SessionAdapters session;
     std::shared_ptr<SelectionCapture> selection;
     BackendConnection backend;
@@ -114,7 +115,7 @@ struct Desktop {
                                                          APIClient(backend.session, backend.baseURL,
                                                                    ReferenceClock::system(hostTimeZone))))
         , calendarService(std::make_shared<CalendarService>(
-              CalendarService::Ports{calendar, workspace, fixedTimeZone(hostTimeZone)}))
+              CalendarService::Ports{calendar, workspace, [zone = hostTimeZone] { return timeZoneNamed(zone()); }}))
         , openers(std::make_shared<DesktopOpeners>(workspace, settingsOpener))
     {
     }

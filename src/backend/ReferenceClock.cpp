@@ -12,7 +12,7 @@
 
 namespace plumcrest {
 
-ReferenceClock ReferenceClock::system(std::string zoneId)
+ReferenceClock ReferenceClock::system(std::function<std::string()> zoneId)
 {
     return ReferenceClock{
         [] {
@@ -20,7 +20,7 @@ ReferenceClock ReferenceClock::system(std::string zoneId)
                                            std::chrono::system_clock::now().time_since_epoch())
                                            .count());
         },
-        [zoneId = std::move(zoneId)] { return zoneId; },
+        std::move(zoneId),
     };
 }
 

@@ -10,8 +10,8 @@ struct ReferenceClock {
     std::function<double()> nowMilliseconds;  // since the Unix epoch
     std::function<std::string()> zoneId;
 
-    // The system's clock, in the host's zone as read once by the caller.
-    static ReferenceClock system(std::string zoneId);
+    // The system's clock, in the zone the caller reads for each request.
+    static ReferenceClock system(std::function<std::string()> zoneId);
 
     // The local day of now() in zoneId(), "yyyy-MM-dd" in ASCII digits on the Gregorian
     // calendar, whatever the user's locale.

@@ -11,6 +11,7 @@
 #include "extraction/TextLayout.h"
 #include "extraction/TimeZoneFinder.h"
 #include "extraction/TitleFinder.h"
+#include "extraction/TitlePlaceRanker.h"
 #include "extraction/ZoneRegion.h"
 #include "extraction/ZoneShift.h"
 #include "model/UnicodeText.h"
@@ -297,9 +298,9 @@ void fillDates(ExtractionResult& result, const EventReading& reading, const std:
     }
 }
 
-}  // namespace
-
-ExtractionResult extractEvent(std::string_view text, std::string_view referenceDate, std::string_view referenceZone)
+// The event a text names; where `candidates` is given, the title and place candidates also go there.
+ExtractionResult extract(std::string_view text, std::string_view referenceDate, std::string_view referenceZone,
+                         std::vector<RankedCandidate>* candidates)
 {
     ExtractionResult result;
     CalendarEventDetails& details = result.details;
@@ -314,7 +315,8 @@ ExtractionResult extractEvent(std::string_view text, std::string_view referenceD
     const std::vector<Mention> mentions = findMentions(context);
     const auto zone = findTimeZone(source, tokens, lexicon);
     details.timeZone = zone ? zone->zoneId : std::string(referenceZone);
-    TokenFlags taken = takenTokens(tokens.size(), mentions, zone);
+    const TokenFlags dateTokens = takenTokens(tokens.size(), mentions, zone);
+    TokenFlags taken = dateTokens;
 
     const TextLayout layout(tokens, lexicon);
     const CivilDate reference = referenceDay(referenceDate);
@@ -323,15 +325,34 @@ ExtractionResult extractEvent(std::string_view text, std::string_view referenceD
     fillDates(result, reading, mentions, context, layout, reference, source, zone);
 
     const bool eventQuoted = primary != nullptr && layout.lineOf(primary->first).part == TextLine::Part::quoted;
-    if (auto place = findPlace(source, tokens, layout, taken, lexicon, eventQuoted)) {
-        details.location = std::move(place->text);
+    const std::optional<Place> place = findPlace(source, tokens, layout, taken, lexicon, eventQuoted);
+    if (place) {
         for (std::size_t i = place->first; i < place->last; ++i) {
             taken[i] = 1;
         }
     }
-    details.title =
-        findTitle(source, tokens, layout, std::move(taken), lexicon, primary != nullptr ? primary->first : tokens.size());
+    const std::size_t eventToken = primary != nullptr ? primary->first : tokens.size();
+    const std::string title = findTitle(source, tokens, layout, std::move(taken), lexicon, eventToken);
+    const RankerInput input{source, tokens, layout, lexicon, dateTokens, eventToken, title, place};
+    TitleAndPlace chosen = chooseTitleAndPlace(input, candidates);
+    details.title = std::move(chosen.title);
+    details.location = std::move(chosen.place);
     return result;
+}
+
+}  // namespace
+
+ExtractionResult extractEvent(std::string_view text, std::string_view referenceDate, std::string_view referenceZone)
+{
+    return extract(text, referenceDate, referenceZone, nullptr);
+}
+
+std::vector<RankedCandidate> titlePlaceCandidates(std::string_view text, std::string_view referenceDate,
+                                                  std::string_view referenceZone)
+{
+    std::vector<RankedCandidate> candidates;
+    extract(text, referenceDate, referenceZone, &candidates);
+    return candidates;
 }
 
 }  // namespace plumcrest::extraction

@@ -277,29 +277,6 @@ TokenIndexes trimmedTitle(const TitleScan& scan, Span span, bool cut)
     return withoutEmptyBrackets(scan, title);
 }
 
-std::string withCapital(std::string title)
-{
-    if (title.empty()) {
-        return title;
-    }
-    const auto* bytes = reinterpret_cast<const uint8_t*>(title.data());
-    const auto length = static_cast<int32_t>(std::min<std::size_t>(title.size(), 4));
-    int32_t next = 0;
-    UChar32 c = 0;
-    U8_NEXT(bytes, next, length, c);
-    const UChar32 upper = c < 0 ? c : u_totitle(c);
-    if (upper == c || upper < 0) {
-        return title;
-    }
-    char buffer[4];
-    int32_t written = 0;
-    UBool error = false;
-    U8_APPEND(buffer, written, 4, upper, error);
-    if (error) {
-        return title;
-    }
-    return std::string(buffer, static_cast<std::size_t>(written)) + title.substr(static_cast<std::size_t>(next));
-}
 
 std::string joinedTitle(const TitleScan& scan, const TokenIndexes& kept)
 {
@@ -478,6 +455,30 @@ std::string findTitle(std::string_view text, const Tokens& tokens, const TextLay
         }
     }
     return {};
+}
+
+std::string withCapital(std::string title)
+{
+    if (title.empty()) {
+        return title;
+    }
+    const auto* bytes = reinterpret_cast<const uint8_t*>(title.data());
+    const auto length = static_cast<int32_t>(std::min<std::size_t>(title.size(), 4));
+    int32_t next = 0;
+    UChar32 c = 0;
+    U8_NEXT(bytes, next, length, c);
+    const UChar32 upper = c < 0 ? c : u_totitle(c);
+    if (upper == c || upper < 0) {
+        return title;
+    }
+    char buffer[4];
+    int32_t written = 0;
+    UBool error = false;
+    U8_APPEND(buffer, written, 4, upper, error);
+    if (error) {
+        return title;
+    }
+    return std::string(buffer, static_cast<std::size_t>(written)) + title.substr(static_cast<std::size_t>(next));
 }
 
 }  // namespace plumcrest::extraction

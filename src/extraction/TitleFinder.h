@@ -20,4 +20,7 @@ namespace plumcrest::extraction {
 std::string findTitle(std::string_view text, const Tokens& tokens, const TextLayout& layout, TokenFlags taken,
                       const Lexicon& lexicon, std::size_t eventToken, std::size_t maxBytes = 80);
 
+// The title with its first letter a capital, where the letter has one.
+std::string withCapital(std::string title);
+
 }  // namespace plumcrest::extraction

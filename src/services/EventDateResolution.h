@@ -38,7 +38,7 @@ struct ResolvedDateRange {
 // empty, misspelt and made-up offset identifiers ("GMT+5") all answer null.
 TimeZoneHandle timeZoneNamed(std::string_view identifier);
 
-// The current zone for resolutions, always the one of this identifier (the host's, read once).
+// The current zone for resolutions, always the one of this identifier (a command-line run, tests).
 CurrentTimeZone fixedTimeZone(std::string identifier);
 
 // A Gregorian calendar fit for reading event texts (the calendar every resolution uses).

@@ -34,7 +34,7 @@ std::optional<AppError::Kind> appErrorKind(std::exception_ptr failure)
 
 AppViewModel::AppViewModel(Collaborators collaborators, QObject* parent)
     : ObservableObject(parent)
-    , eventDetails(this, "eventDetails", CalendarEventDetails::blank(collaborators.hostTimeZone))
+    , eventDetails(this, "eventDetails", CalendarEventDetails::blank(collaborators.hostTimeZone()))
     , m_settings(collaborators.settings)
     , m_conversion(std::move(collaborators.conversion))
     , m_capture(std::move(collaborators.capture))
@@ -70,7 +70,7 @@ std::string AppViewModel::errorText(std::exception_ptr failure)
 
 void AppViewModel::resetEvent()
 {
-    eventDetails = CalendarEventDetails::blank(m_hostTimeZone);
+    eventDetails = CalendarEventDetails::blank(m_hostTimeZone());
 }
 
 std::function<void()> AppViewModel::shortcutHandler()

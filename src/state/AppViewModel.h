@@ -43,8 +43,8 @@ public:
         ShortcutRegistrar* shortcut = nullptr;
         std::shared_ptr<Screens> screens;
         PanelRequests* panelRequests = nullptr;
-        // The host's zone (IANA), which a blank event starts in.
-        std::string hostTimeZone;
+        // The host's zone (IANA) as it is now, which a blank event starts in.
+        std::function<std::string()> hostTimeZone;
     };
 
     // The success line after a save: where the event went, or the store's notice when it did
@@ -132,7 +132,7 @@ private:
     ShortcutRegistrar* m_shortcut;
     std::shared_ptr<Screens> m_screens;
     QPointer<PanelRequests> m_panelRequests;
-    std::string m_hostTimeZone;
+    std::function<std::string()> m_hostTimeZone;
     // Each capture flow takes the next number; only the flow holding the latest one may assign
     // after its waits, so a slow earlier flow cannot overwrite a newer selection's result.
     std::uint64_t m_latestFlow = 0;

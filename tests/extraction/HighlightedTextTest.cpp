@@ -123,7 +123,7 @@ TEST(HighlightedTextTest, TitlesWithoutLeftoversLabelsOrSpeakers)
         {kFr, "La réunion de rentrée aura lieu le jeudi 2 avril à 18h",
          {"La réunion de rentrée", "", "2026-04-02", "18:00"}},
         {kEs, "El taller de fotografía será el martes 17 de marzo de 17 a 19 h",
-         {"El taller de fotografía", "", "2026-03-17", "17:00", "2026-03-17", "19:00"}},
+         {"Taller de fotografía", "", "2026-03-17", "17:00", "2026-03-17", "19:00"}},
         // Headings and status lines name no event.
         {kDe, "BOARDING PASS\nLH 1234 Frankfurt → Lisbon\nDeparts 10:40 · Gate B12\nThu, 19 Mar 2026\nSeat 23A",
          {"LH 1234 Frankfurt → Lisbon", "Frankfurt", "2026-03-19", "10:40"}},
@@ -217,14 +217,14 @@ TEST(HighlightedTextTest, NoticesListingsAndConfirmations)
               "München",
          {"Terminerinnerung", "Praxis Dr. Schulz, Lindenstraße 8, 80331 München", "2026-03-23", "09:40"}},
         {kDe, "Conference: PyCon DE 2026\nDates: 14–16 April 2026\nVenue: Darmstadtium, Schlossgraben 1, Darmstadt",
-         {"Conference: PyCon DE 2026", "Darmstadtium, Schlossgraben 1, Darmstadt", "2026-04-14", "", "2026-04-16"}},
+         {"PyCon DE 2026", "Darmstadtium, Schlossgraben 1, Darmstadt", "2026-04-14", "", "2026-04-16"}},
         {kDe, "---------- Weitergeleitete Nachricht ---------\nVon: Eva Klein <eva@example.de>\nDatum: Mo., 9. März "
               "2026 um 11:02\nBetreff: Sommerfest Planung\nAn: Team\n\nHallo zusammen, wir treffen uns am Donnerstag, "
               "12. März um 15 Uhr im Raum 3.07 zur Planung.",
          {"Sommerfest Planung", "Raum 3.07", "2026-03-12", "15:00"}},
         {kFr, "Journée d'étude « Villes et climat »\nJeudi 9 avril 2026, 9h30–17h\nAmphithéâtre Richelieu, Sorbonne, "
               "17 rue de la Sorbonne, Paris 5e",
-         {"Journée d'étude « Villes et climat »", "Amphithéâtre Richelieu, Sorbonne, 17 rue de la Sorbonne, Paris 5e",
+         {"Villes et climat", "Amphithéâtre Richelieu, Sorbonne, 17 rue de la Sorbonne, Paris 5e",
           "2026-04-09", "09:30", "2026-04-09", "17:00"}},
         {kFr, "[12/03/2026 18:45] Léa: Apéro vendredi 19h chez Marc ?\n[12/03/2026 18:47] Hugo: ok pour moi",
          {"Apéro", "Marc", "2026-03-13", "19:00"}},
@@ -232,7 +232,7 @@ TEST(HighlightedTextTest, NoticesListingsAndConfirmations)
          {"Club de lectura", "Biblioteca Municipal, Calle Mayor 12", "2026-03-25", "19:30"}},
         {kDe, "Webinar gratuito: Marketing digital para pymes\nMartes 24 de marzo, 18:00 (hora de Madrid) / 12:00 (hora "
               "de Ciudad de México)\nInscríbete en https://zoom.us/webinar/register/WN_abc123",
-         {"Webinar gratuito: Marketing digital para pymes", "https://zoom.us/webinar/register/WN_abc123", "2026-03-24",
+         {"Marketing digital para pymes", "https://zoom.us/webinar/register/WN_abc123", "2026-03-24",
           "18:00", "", "", "Europe/Madrid"}},
     });
 }
@@ -255,7 +255,7 @@ TEST(HighlightedTextTest, EndsFromTravelDurationsAndRanges)
         {kDe, "Yoga für Anfänger\nMontag, 16. März, 18 Uhr\nDauer: 90 Minuten\nOrt: Studio Lotus, Bergmannstraße 12",
          {"Yoga für Anfänger", "Studio Lotus, Bergmannstraße 12", "2026-03-16", "18:00", "2026-03-16", "19:30"}},
         {kFr, "Webinaire « Déclarer ses impôts »\njeudi 2 avril à 12h30 (heure de Paris)\nDurée : 1 h",
-         {"Webinaire « Déclarer ses impôts »", "", "2026-04-02", "12:30", "2026-04-02", "13:30", "Europe/Paris"}},
+         {"Déclarer ses impôts", "", "2026-04-02", "12:30", "2026-04-02", "13:30", "Europe/Paris"}},
         {kEs, "Consulta de nutrición: martes 24 de marzo, 11:15. Duración aproximada: 30 minutos.",
          {"Consulta de nutrición", "", "2026-03-24", "11:15", "2026-03-24", "11:45"}},
         {kUk, "School trip to the Science Museum\nFriday 27 March\nCoach leaves school at 8.45am, returning at about "
@@ -374,7 +374,7 @@ TEST(HighlightedTextTest, NumbersThatAreNoDatesTimesOrZones)
          {"Fahrt zur Messe mit IC 2013", "Köln Hbf", "2026-03-12", "09:17"}},
         {kUs, "Delivery of order 2026-0317 on Friday 13 March", {"Delivery of order 2026-0317", "", "2026-03-13"}},
         {kDe, "Zahnarzt Dr. Meier am Dienstag, 24.03. um 10:30 Uhr, Praxis im 3. OG",
-         {"Zahnarzt Dr. Meier", "", "2026-03-24", "10:30"}},
+         {"Zahnarzt Dr. Meier", "Praxis im 3. OG", "2026-03-24", "10:30"}},
         {kEs, "Consulta en el 4º piso, jueves 12 de marzo a las 16:00",
          {"Consulta en el 4º piso", "", "2026-03-12", "16:00"}},
         {kFr, "Réunion parents-professeurs le jeudi 19 mars à 17h30, salle 12, 2e étage",

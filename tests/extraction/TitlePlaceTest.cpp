@@ -56,14 +56,15 @@ TEST(TitlePlaceTest, WebSnippets)
     expectTitlesAndPlaces({
         {"Open day, Saturday 14 March, 10:00-16:00, 12 Rue de Rivoli, Paris", "Open day", "12 Rue de Rivoli, Paris"},
         {"Jazz Night | Fri, Mar 13 | 8:00 PM | Blue Note", "Jazz Night", "Blue Note"},
-        {"Webinar: Intro to Rust — March 20, 2026 5pm UTC", "Webinar: Intro to Rust", ""},
+        {"Webinar: Intro to Rust — March 20, 2026 5pm UTC", "Intro to Rust", ""},
     });
 }
 
 TEST(TitlePlaceTest, TitleIsCutAtAWordWithinEightyBytes)
 {
-    const std::string text = "A very long event name that keeps going and going well beyond what fits a calendar "
-                             "title line comfortably tomorrow";
+    // A heading is the title whatever its length; a plain sentence would give its noun phrase.
+    const std::string text = "Quarterly Review Of The Regional Sales Figures For The Northern And Western Districts "
+                             "With Our Partners\nTomorrow 10:00";
     const auto title = extractEvent(text, referenceDate, referenceZone).details.title;
     EXPECT_LE(title.size(), 80u);
     EXPECT_GT(title.size(), 60u);

@@ -56,7 +56,7 @@ TEST_F(BackendConversionTest, NoKeyOrAnEmptyKeyRegistersFirstAndStoresTheKey)
     for (const bool storedEmpty : {false, true}) {
         defaults = std::make_shared<FakePreferenceStore>();
         session = std::make_shared<FakeHttpSession>();
-        BackendConversion fresh{{defaults, identity, workspace}, APIClient(session, QUrl("https://b.test/functions/v1"), ReferenceClock::system("UTC"))};
+        BackendConversion fresh{{defaults, identity, workspace}, APIClient(session, QUrl("https://b.test/functions/v1"), ReferenceClock::system([] { return std::string("UTC"); }))};
         if (storedEmpty) {
             defaults->setString(AppPreferences::anonymizedKey, "");
         }
@@ -88,7 +88,7 @@ TEST_F(BackendConversionTest, AKeyIsUsedOnlyWithTheBackendThatIssuedIt)
         defaults = std::make_shared<FakePreferenceStore>();
         session = std::make_shared<FakeHttpSession>();
         BackendConversion switched{{defaults, identity, workspace},
-                             APIClient(session, QUrl("https://backend.test/functions/v1"), ReferenceClock::system("UTC"))};
+                             APIClient(session, QUrl("https://backend.test/functions/v1"), ReferenceClock::system([] { return std::string("UTC"); }))};
         defaults->setString(AppPreferences::anonymizedKey, "OLD");
         if (c.issuer) {
             defaults->setString(AppPreferences::anonymizedKeyBackend, *c.issuer);
@@ -260,7 +260,7 @@ TEST_F(BackendConversionTest, AKeyAnotherProcessStoredWhileRegisteringIsTheOneUs
 {
     const auto racing = std::make_shared<StoreWrittenMeanwhile>();
     BackendConversion raced{{racing, identity, workspace},
-                            APIClient(session, QUrl("https://backend.test/functions/v1"), ReferenceClock::system("UTC"))};
+                            APIClient(session, QUrl("https://backend.test/functions/v1"), ReferenceClock::system([] { return std::string("UTC"); }))};
     session->enqueue(200, R"({"anonymized_key":"MINE"})");
     session->enqueue(200, R"({"success":true,"total_conversions":2})");
     runTask(raced.convertSelection("Lunch"));

@@ -58,6 +58,7 @@ protected:
     std::unique_ptr<PanelRequests> panelRequestsObject;
     std::unique_ptr<AppSettingsStore> settings;
     std::unique_ptr<AppViewModel> model;
+    std::string hostZone = kHostZone;
     // Every announcement, service call, registration and notification, in order.
     std::vector<std::string> events;
     std::vector<std::optional<FloatingPanelRequest>> panelRequests;
@@ -69,6 +70,7 @@ protected:
         settings.reset();
         events.clear();
         panelRequests.clear();
+        hostZone = kHostZone;
         defaults = std::make_shared<FakePreferenceStore>();
         autostart = std::make_shared<FakeAutostart>();
         services = std::make_shared<FakeViewModelServices>();
@@ -77,7 +79,7 @@ protected:
         panelRequestsObject = std::make_unique<PanelRequests>();
         settings = std::make_unique<AppSettingsStore>(AppSettingsStore::Collaborators{defaults, autostart, shortcut->registrar()});
         model = std::make_unique<AppViewModel>(
-            AppViewModel::Collaborators{services, services, services, services, settings.get(), shortcut->registrar(), screens, panelRequestsObject.get(), kHostZone});
+            AppViewModel::Collaborators{services, services, services, services, settings.get(), shortcut->registrar(), screens, panelRequestsObject.get(), [this] { return hostZone; }});
         services->log = [this](const std::string& call) { events.push_back(call); };
         shortcut->log = [this](const std::string& call) { events.push_back(call); };
         QObject::connect(model.get(), &ObservableObject::aboutToChange, [this](const char* property) {
@@ -119,6 +121,15 @@ protected:
         ASSERT_EQ(model->phase, ParserPhase::ready);
     }
 };
+
+// A laptop that travels: the zone the host has when a capture starts is the blank event's.
+TEST_F(AppViewModelTest, ABlankEventIsInTheZoneTheHostHasWhenTheCaptureStarts)
+{
+    hostZone = "Asia/Tokyo";
+    services->captures.push_back(failure<std::string>(AppError::missingSelection()));
+    captureAndWait();
+    EXPECT_EQ(model->eventDetails.value(), CalendarEventDetails::blank("Asia/Tokyo"));
+}
 
 TEST_F(AppViewModelTest, ConstructionGivesTheInitialValuesAndStartsNothing)
 {

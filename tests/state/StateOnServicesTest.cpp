@@ -42,7 +42,7 @@ protected:
     PanelRequests panelRequests;
     std::shared_ptr<BackendConversion> conversion = std::make_shared<BackendConversion>(
         BackendConversion::Ports{defaults, std::make_shared<FakeAppIdentity>(), workspace},
-        APIClient(session, QUrl("https://backend.test/functions/v1"), ReferenceClock::system("Europe/Berlin")));
+        APIClient(session, QUrl("https://backend.test/functions/v1"), ReferenceClock::system([] { return std::string("Europe/Berlin"); })));
     std::shared_ptr<CalendarService> calendar =
         std::make_shared<CalendarService>(CalendarService::Ports{std::make_shared<FakeCalendarStore>(), workspace, fixedTimeZone("Europe/Berlin")});
 
@@ -56,7 +56,7 @@ protected:
                 &shortcut,
                 std::make_shared<FakeScreens>(),
                 &panelRequests,
-                "Europe/Berlin"};
+                [] { return std::string("Europe/Berlin"); }};
     }
     AppSettingsStore settings{{defaults, std::make_shared<FakeAutostart>(), &shortcut}};
     AppViewModel model{collaborators(settings)};

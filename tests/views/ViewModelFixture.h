@@ -48,7 +48,7 @@ protected:
         settings = std::make_unique<AppSettingsStore>(AppSettingsStore::Collaborators{
             defaults, autostart, shortcut.registrar(), [this] { return listed(calendarChoices); }});
         viewModel = std::make_unique<AppViewModel>(
-            AppViewModel::Collaborators{services, services, services, services, settings.get(), shortcut.registrar(), screens, &panelRequests, "Europe/Berlin"});
+            AppViewModel::Collaborators{services, services, services, services, settings.get(), shortcut.registrar(), screens, &panelRequests, [] { return std::string("Europe/Berlin"); }});
     }
 };
 

@@ -109,7 +109,7 @@ Services makeServices(bool yes, std::optional<std::string> calendar)
     const std::string hostZone = systemTimeZoneId();
     made.conversion = std::make_unique<BackendConversion>(
         BackendConversion::Ports{preferences, std::make_shared<InstalledAppIdentity>(), workspace},
-        APIClient(backend.session, backend.baseURL, ReferenceClock::system(hostZone)));
+        APIClient(backend.session, backend.baseURL, ReferenceClock::system([hostZone] { return hostZone; })));
     made.calendar = std::make_unique<CalendarService>(CalendarService::Ports{
         makeDesktopCalendar(prompt, preferences, std::move(calendar)), workspace, fixedTimeZone(hostZone)});
     return made;

@@ -2,6 +2,8 @@
 //
 //   plumcrest-extract --jsonl            one case per line in, one answer per line out, in order
 //   plumcrest-extract TEXT [DATE [ZONE]]  one text, the whole event record as JSON
+//   plumcrest-extract --candidates       like --jsonl, but each case's title and place candidates
+//                                        with their features: what tools/train-ranker reads
 //
 // A case is {"id", "text", "referenceDate", "referenceTimezone", …}; other keys are ignored.
 
@@ -12,6 +14,7 @@
 #include <boost/json.hpp>
 
 #include "extraction/EventExtractor.h"
+#include "extraction/TitlePlaceRanker.h"
 
 namespace {
 
@@ -26,7 +29,42 @@ std::string stringField(const json::object& object, std::string_view key)
     return std::string(value->get_string());
 }
 
-int runJsonLines()
+json::object candidatesAnswer(const json::object& request)
+{
+    namespace ex = plumcrest::extraction;
+    json::array list;
+    for (const ex::RankedCandidate& candidate :
+         ex::titlePlaceCandidates(stringField(request, "text"), stringField(request, "referenceDate"),
+                                  stringField(request, "referenceTimezone"))) {
+        json::array features;
+        for (const ex::FeatureId id : candidate.features) {
+            features.emplace_back(ex::featureName(id));
+        }
+        list.push_back(json::object{{"field", candidate.field}, {"text", candidate.text}, {"features", features}});
+    }
+    return json::object{{"candidates", list}};
+}
+
+json::object eventAnswer(const json::object& request)
+{
+    const auto result = plumcrest::extraction::extractEvent(
+        stringField(request, "text"), stringField(request, "referenceDate"), stringField(request, "referenceTimezone"));
+    const auto& details = result.details;
+    json::object answer;
+    answer["startDate"] = details.startDate;
+    answer["startTime"] = details.startTime;
+    answer["endDate"] = details.endDate;
+    answer["endTime"] = details.endTime;
+    answer["timeZone"] = details.timeZone;
+    answer["title"] = details.title;
+    answer["location"] = details.location;
+    if (result.notice) {
+        answer["notice"] = *result.notice;
+    }
+    return answer;
+}
+
+int runJsonLines(bool candidates)
 {
     std::ios::sync_with_stdio(false);
     std::string line;
@@ -42,22 +80,9 @@ int runJsonLines()
             answer["error"] = "not a JSON object";
         } else {
             const json::object& request = parsed.get_object();
+            answer = candidates ? candidatesAnswer(request) : eventAnswer(request);
             if (const json::value* id = request.if_contains("id")) {
                 answer["id"] = *id;
-            }
-            const auto result = plumcrest::extraction::extractEvent(stringField(request, "text"),
-                                                                    stringField(request, "referenceDate"),
-                                                                    stringField(request, "referenceTimezone"));
-            const auto& details = result.details;
-            answer["startDate"] = details.startDate;
-            answer["startTime"] = details.startTime;
-            answer["endDate"] = details.endDate;
-            answer["endTime"] = details.endTime;
-            answer["timeZone"] = details.timeZone;
-            answer["title"] = details.title;
-            answer["location"] = details.location;
-            if (result.notice) {
-                answer["notice"] = *result.notice;
             }
         }
         out += json::serialize(answer);
@@ -77,7 +102,10 @@ int runJsonLines()
 int main(int argc, char** argv)
 {
     if (argc >= 2 && std::string_view(argv[1]) == "--jsonl") {
-        return runJsonLines();
+        return runJsonLines(false);
+    }
+    if (argc >= 2 && std::string_view(argv[1]) == "--candidates") {
+        return runJsonLines(true);
     }
     if (argc < 2 || std::string_view(argv[1]) == "--help") {
         std::fprintf(stderr, "usage: plumcrest-extract --jsonl | plumcrest-extract TEXT [yyyy-MM-dd [ZONE]]\n");
