@@ -92,7 +92,13 @@ TEST(ConnectionFlood, TwoHundredSlowClientsOnOneAddressLeaveAnotherAddressAnswer
             ASSERT_EQ(response.status, 200) << "health check " << i;
             EXPECT_EQ(response.body, "ok");
         }
-        const auto same = healthFrom(server.port(), "127.0.0.1");
+        // A health check that found the table full evicted one of the attack's connections; the
+        // attack takes that place back on its next round, so the probe may need to wait for it.
+        RawResponse same = healthFrom(server.port(), "127.0.0.1");
+        for (int attempt = 0; attempt < 20 && same.status != c.sameAddressStatus; ++attempt) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            same = healthFrom(server.port(), "127.0.0.1");
+        }
         EXPECT_EQ(same.status, c.sameAddressStatus);
         if (c.sameAddressStatus == 503) {
             EXPECT_EQ(same.headers.at("retry-after"), "60");
