@@ -29,8 +29,8 @@ gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, Gio, GLib  # noqa: E402
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests", "e2e"))
-from desktop_testing import (HANG_GUARD, accessible_application, descendants,  # noqa: E402
-                             private_accessibility_bus, wait_for)
+from desktop_testing import (HANG_GUARD, accessible_application,  # noqa: E402
+                             find_in_app, private_accessibility_bus, wait_for)
 
 ZONE = "Europe/Berlin"
 PATHS = (("selection", "--own-primary"), ("copy fallback", "--no-primary"))
@@ -90,11 +90,7 @@ class Bench:
         return accessible_application(Atspi)
 
     def find(self, what, match):
-        def search():
-            app = self.application()
-            app.clear_cache()
-            return next((node for node in descendants(app) if match(node)), None)
-        return wait_for(what, search)
+        return find_in_app(Atspi, what, match)
 
     def title_field(self):
         return self.find("the Title field", lambda node: node.get_role() in (Atspi.Role.TEXT, Atspi.Role.ENTRY)

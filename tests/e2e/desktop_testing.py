@@ -43,6 +43,15 @@ def accessible_application(Atspi, name="plumcrest"):
     return wait_for("the app on the accessibility bus", find)
 
 
+def find_in_app(Atspi, what, match):
+    """The first object of the app's accessibility tree that matches, once there is one."""
+    def search():
+        app = accessible_application(Atspi)
+        app.clear_cache()
+        return next((node for node in descendants(app) if match(node)), None)
+    return wait_for(what, search)
+
+
 def private_accessibility_bus(Gio, GLib):
     """Without XDG_RUNTIME_DIR the accessibility bus launcher, started by this session bus, puts its
     socket in the home folder's cache, where every other session of the same user puts theirs: an

@@ -35,7 +35,7 @@ from gi.repository import Atspi, Gio, GLib  # noqa: E402
 
 
 from desktop_testing import (HANG_GUARD, accessible_application, descendants,  # noqa: E402
-                             private_accessibility_bus, wait_for)
+                             find_in_app, private_accessibility_bus, wait_for)
 
 INVITATION = "Team lunch with Anna on Friday, December 19, 2026 at 12:30 at Café Luna"
 ZONE = "Europe/Berlin"
@@ -166,12 +166,8 @@ class DesktopSession(unittest.TestCase):
         return accessible_application(Atspi)
 
     def find(self, what, match):
-        def search():
-            app = self.application()
-            app.clear_cache()
-            return next((node for node in descendants(app) if match(node)), None)
         try:
-            return wait_for(what, search)
+            return find_in_app(Atspi, what, match)
         except AssertionError as failure:
             self.screenshot("failed-" + re.sub(r"\W+", "-", what).strip("-") + ".png")
             seen = sorted({f"{node.get_role_name()} {node.get_name()!r}" for node in descendants(self.application())})
